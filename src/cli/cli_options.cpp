@@ -1,0 +1,215 @@
+#include "cli/cli_options.h"
+
+#include <array>
+#include <charconv>
+
+#include "legend/parameters.h"
+
+namespace cli {
+namespace {
+
+using legend::Field;
+
+using Apply = std::optional<std::string> (*)(Request&, std::string_view value);
+
+struct Option {
+    std::string_view name;
+    std::string_view shortName;
+    bool takesValue;
+    Apply apply;
+};
+
+std::optional<std::string> CheckText(std::string_view value)
+{
+    if (value.find_first_of("\r\n") != std::string_view::npos)
+        return std::string("a TEXT cannot hold a line break");
+    return std::nullopt;
+}
+
+template <Field field>
+std::optional<std::string> SetField(Request& request, std::string_view value)
+{
+    if (auto error = CheckText(value))
+        return error;
+    request.form.Text(field) = std::string(value);
+    return std::nullopt;
+}
+
+std::optional<std::string> SetType(Request& request, std::string_view value)
+{
+    static constexpr std::array<std::string_view, 4> kTypes = {"pie", "pie-circles", "circles", "bar"};
+    for (size_t i = 0; i < kTypes.size(); ++i) {
+        if (value == kTypes[i]) {
+            request.form.diagramType = static_cast<int>(i);
+            return std::nullopt;
+        }
+    }
+    return "unknown diagram type '" + std::string(value) + "' (pie, pie-circles, circles or bar)";
+}
+
+std::optional<std::string> SetCircles(Request& request, std::string_view value)
+{
+    if (value == "overlapping")
+        request.form.circlePositions = legend::kOverlapping;
+    else if (value == "separate")
+        request.form.circlePositions = legend::kSeparate;
+    else
+        return "unknown circle position '" + std::string(value) + "' (overlapping or separate)";
+    return std::nullopt;
+}
+
+// "K=TEXT" into grid column `column`, row K. Rows beyond the largest
+// category count a build accepts can never be drawn, so they are not kept.
+template <int column>
+std::optional<std::string> SetCell(Request& request, std::string_view value)
+{
+    const size_t equals = value.find('=');
+    if (equals == std::string_view::npos)
+        return "'" + std::string(value) + "' is not of the form K=TEXT";
+    const std::string_view k = value.substr(0, equals);
+    unsigned long long row = 0;
+    const auto [end, error] = std::from_chars(k.data(), k.data() + k.size(), row);
+    const bool allDigits = !k.empty() && end == k.data() + k.size() && k.find_first_not_of("0123456789") == k.npos;
+    if (!allDigits || (error == std::errc() && row == 0))
+        return "row '" + std::string(k) + "' is not a whole number of at least 1";
+    if (auto textError = CheckText(value.substr(equals + 1)))
+        return textError;
+    if (error == std::errc() && row <= static_cast<unsigned long long>(legend::kMaxCategories))
+        request.form.grid.SetCell(column, static_cast<int>(row), std::string(value.substr(equals + 1)));
+    return std::nullopt;
+}
+
+std::optional<std::string> SetOutput(Request& request, std::string_view value)
+{
+    if (value.empty())
+        return std::string("the output file name is empty");
+    request.outputPath = std::string(value);
+    return std::nullopt;
+}
+
+std::optional<std::string> SetMeasures(Request& request, std::string_view)
+{
+    request.measures = true;
+    return std::nullopt;
+}
+
+std::optional<std::string> SetHelp(Request& request, std::string_view)
+{
+    request.action = Action::Help;
+    return std::nullopt;
+}
+
+std::optional<std::string> SetVersion(Request& request, std::string_view)
+{
+    request.action = Action::Version;
+    return std::nullopt;
+}
+
+constexpr std::array kOptions = {
+    Option{"--type", "", true, SetType},
+    Option{"--circles", "", true, SetCircles},
+    Option{"--title", "", true, SetField<Field::EditLegendaTitel>},
+    Option{"--description1", "", true, SetField<Field::EditOmschrijving1>},
+    Option{"--description2", "", true, SetField<Field::EditOmschrijving2>},
+    Option{"--width", "", true, SetField<Field::EditPaginaBreedte>},
+    Option{"--size", "", true, SetField<Field::EditStraal>},
+    Option{"--categories", "", true, SetField<Field::EditParten>},
+    Option{"--max", "", true, SetField<Field::EditMaxWaarde>},
+    Option{"--circle-color", "", true, SetField<Field::EditCirkelKleur>},
+    Option{"--bar-width", "", true, SetField<Field::EditStaafBreedte>},
+    Option{"--label", "", true, SetCell<legend::CategoryGrid::kLabel>},
+    Option{"--color", "", true, SetCell<legend::CategoryGrid::kColour>},
+    Option{"--output", "-o", true, SetOutput},
+    Option{"--measures", "", false, SetMeasures},
+    Option{"--help", "-h", false, SetHelp},
+    Option{"--version", "", false, SetVersion},
+};
+
+const Option* FindOption(std::string_view name)
+{
+    for (const Option& option : kOptions) {
+        if (name == option.name || (!option.shortName.empty() && name == option.shortName))
+            return &option;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ParseResult ParseArguments(const std::vector<std::string_view>& arguments)
+{
+    ParseResult result;
+    // The circle chart of the window always has a position selected.
+    result.request.form.circlePositions = legend::kOverlapping;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view name = arguments[i];
+        std::optional<std::string_view> inlineValue;
+        if (name.starts_with("--")) {
+            if (const size_t equals = name.find('='); equals != std::string_view::npos) {
+                inlineValue = name.substr(equals + 1);
+                name = name.substr(0, equals);
+            }
+        }
+        const Option* option = FindOption(name);
+        if (!option) {
+            result.usageError = "unknown option '" + std::string(arguments[i]) + "'";
+            return result;
+        }
+        std::string_view value;
+        if (option->takesValue) {
+            if (inlineValue) {
+                value = *inlineValue;
+            } else if (i + 1 < arguments.size()) {
+                value = arguments[++i];
+            } else {
+                result.usageError = "option '" + std::string(name) + "' needs a value";
+                return result;
+            }
+        } else if (inlineValue) {
+            result.usageError = "option '" + std::string(name) + "' takes no value";
+            return result;
+        }
+        if (auto error = option->apply(result.request, value)) {
+            result.usageError = "option '" + std::string(name) + "': " + *error;
+            return result;
+        }
+        if (result.request.action != Action::Build)
+            return result;
+    }
+    return result;
+}
+
+std::string UsageText()
+{
+    return R"(Usage: tobrimeer-cli [OPTION]...
+Write the SVG code of a map legend, exactly as the Tobrimeer window builds it.
+Options start from the window's start values; a later repeat of an option wins.
+
+  --type pie|pie-circles|circles|bar   diagram type (default pie)
+  --circles overlapping|separate       circle positions (default overlapping)
+  --title TEXT           legend title (default "Legend")
+  --description1 TEXT    first line of description (default "Description 1")
+  --description2 TEXT    second line of description (default "Description 2")
+  --width TEXT           legend width in points (default 160)
+  --size TEXT            radius of pie or circle, or height of bars, in points (default 42)
+  --categories TEXT      number of categories (default 6)
+  --max TEXT             maximal value (default 100)
+  --circle-color TEXT    fill colour of the circle chart (default Red)
+  --bar-width TEXT       bar width in points (default 14.173)
+  --label K=TEXT         label of category K (default "Label K" for K <= 6)
+  --color K=TEXT         colour of category K (default the six standard colours)
+  -o, --output FILE      write FILE instead of standard output (replaced atomically)
+      --measures         print the measures report instead of the SVG text
+  -h, --help             show this help and exit
+      --version          show the version and exit
+
+Exit status: 0 done, 1 the build or the output failed, 2 the command line is wrong.
+)";
+}
+
+std::string VersionText()
+{
+    return std::string("tobrimeer-cli ") + TOBRIMEER_VERSION + "\n";
+}
+
+}  // namespace cli

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "legend/legend_form.h"
+
+namespace cli {
+
+enum class Action { Build, Help, Version };
+
+// What the command line asks for: the window's fields as the options left
+// them, where the output goes, and whether it is the SVG text or the report.
+struct Request {
+    Action action = Action::Build;
+    legend::LegendForm form = legend::StartForm();
+    std::optional<std::string> outputPath;
+    bool measures = false;
+};
+
+struct ParseResult {
+    Request request;
+    std::optional<std::string> usageError;  // what is wrong with the command line
+};
+
+// The arguments without the program name.
+ParseResult ParseArguments(const std::vector<std::string_view>& arguments);
+
+std::string UsageText();
+std::string VersionText();
+
+}  // namespace cli

@@ -1,0 +1,69 @@
+#include "cli/cli_run.h"
+
+#include <algorithm>
+
+#include "cli/cli_options.h"
+#include "legend/document.h"
+#include "legend/legend_error.h"
+#include "legend/measures.h"
+#include "legend/messages.h"
+#include "legend/saved_file.h"
+
+namespace cli {
+namespace {
+
+constexpr std::string_view kProgram = "tobrimeer-cli: ";
+
+RunResult Failure(std::string message)
+{
+    return {kBuildFailed, "", std::string(kProgram) + legend::WithFullStop(std::move(message)) + "\n"};
+}
+
+// The report's lines are joined by carriage returns for the window; here
+// each ends with a line feed.
+std::string ReportLines(std::string report)
+{
+    std::replace(report.begin(), report.end(), '\r', '\n');
+    return report + "\n";
+}
+
+}  // namespace
+
+RunResult Run(const std::vector<std::string_view>& arguments)
+{
+    const ParseResult parsed = ParseArguments(arguments);
+    if (parsed.usageError) {
+        return {kUsageError, "",
+                std::string(kProgram) + *parsed.usageError + " (see 'tobrimeer-cli --help')\n"};
+    }
+    const Request& request = parsed.request;
+    if (request.action == Action::Help)
+        return {kSuccess, UsageText(), ""};
+    if (request.action == Action::Version)
+        return {kSuccess, VersionText(), ""};
+
+    legend::LegendaParameters parameters;
+    legend::SvgText svg;
+    if (auto error = legend::MaakSVGCode(request.form, parameters, svg))
+        return Failure(std::move(*error));
+
+    std::string output;
+    if (request.measures) {
+        try {
+            output = ReportLines(legend::MatenRapport(request.form, parameters));
+        } catch (const legend::LegendError& error) {
+            return Failure(error.what());
+        }
+    } else {
+        output = svg.Text();
+    }
+
+    if (request.outputPath) {
+        if (auto error = legend::SaveFileAtomically(*request.outputPath, output))
+            return Failure(std::move(*error));
+        return {};
+    }
+    return {kSuccess, std::move(output), ""};
+}
+
+}  // namespace cli

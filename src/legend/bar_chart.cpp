@@ -1,0 +1,75 @@
+#include <array>
+#include <string>
+
+#include "legend/build.h"
+#include "legend/key_rows.h"
+#include "legend/number_reading.h"
+#include "legend/number_text.h"
+
+namespace legend {
+namespace {
+
+// Bars 1 to 4 fall from the full object size to a quarter of it; the scale
+// has a tick at each bar top and one at the common foot.
+constexpr std::array<double, 4> kBarTops = {0, 0.25, 0.5, 0.75};
+constexpr std::array<double, 4> kBarHeights = {1, 0.75, 0.5, 0.25};
+constexpr std::array<double, 5> kTicks = {0, 0.25, 0.5, 0.75, 1};
+constexpr std::array<double, 5> kTickValues = {1, 0.75, 0.5, 0.25, 0};
+
+constexpr int kTickGap = 4;      // from the right edge of bar 4 to the ticks
+constexpr int kTickLength = 5;   // the scale line stands at the ticks' right end
+constexpr int kLabelGap = 2 * 4; // from the scale line to the value labels
+
+std::string LineElement(const std::string& x1, const std::string& y1, const std::string& x2, const std::string& y2)
+{
+    return "      <line x1=\"" + x1 + "\" y1=\"" + y1 + "\" x2=\"" + x2 + "\" y2=\"" + y2 +
+           "\" style=\"stroke:#000000;stroke-width:1;\"/>";
+}
+
+void AppendBarsAndScale(Build& b, double staafBreedte, double maxWaarde)
+{
+    const LegendaParameters& p = b.p;
+    const Real W = staafBreedte, S = p.Straal;
+    const std::string width = GetalTekst(W);
+    for (size_t i = 0; i < kBarTops.size(); ++i) {
+        const std::string x = i == 0 ? "0" : GetalTekst(Real(static_cast<int>(i)) * W);
+        b.svg.AppendLine("      <rect x=\"" + x + "\" y=\"" + GetalTekst(kBarTops[i] * S) + "\" height=\"" +
+                         GetalTekst(kBarHeights[i] * S) + "\" width=\"" + width +
+                         "\" style=\"stroke:#000000; fill:#FFFFFF\"/>");
+    }
+    const std::string tickStart = GetalTekst(4 * W + kTickGap);
+    const std::string tickEnd = GetalTekst((4 * W + kTickLength) + kTickGap);
+    for (const double f : kTicks) {
+        const std::string y = GetalTekst(f * S);
+        b.svg.AppendLine(LineElement(tickStart, y, tickEnd, y));
+    }
+    const std::string scaleX = GetalTekst((4 * W + kTickGap) + kTickLength);
+    b.svg.AppendLine(LineElement(scaleX, GetalTekst(0), scaleX, GetalTekst(1 * S)));
+
+    const std::string labelX = GetalTekst((4 * W + kTickLength) + kLabelGap);
+    const std::string style =
+        "\" style=\"font-family: " + p.Lettertype + ";font-size:" + IntegerText(p.LabelGrootte) + ";\">";
+    const Real halfLabel = Real(p.LabelGrootte) * 0.5;
+    for (size_t t = 0; t < kTicks.size(); ++t) {
+        const Real y = t == 0 ? halfLabel : kTicks[t] * S + halfLabel;
+        const Real value = t + 1 == kTicks.size() ? Real(0) : kTickValues[t] * Real(maxWaarde);
+        b.svg.AppendLine("      <text x=\"" + labelX + "\" y= \"" + GetalTekst(y) + style + GetalTekst(value) +
+                         "</text>");
+    }
+}
+
+}  // namespace
+
+void MaakStaafDiagram(Build& b)
+{
+    const LegendaParameters& p = b.p;
+    b.svg.AppendLine("   <!-- Bar chart with labels -->");
+    b.svg.AppendLine(GroupLine(p.Marge, 2 * Real(p.Marge) + p.KopHoogte));
+    const double staafBreedte = StoreDouble(LeesReeelGetal(b.Text(Field::EditStaafBreedte)));
+    const double maxWaarde = StoreDouble(LeesReeelGetal(b.Text(Field::EditMaxWaarde)));
+    AppendBarsAndScale(b, staafBreedte, maxWaarde);
+    b.svg.AppendLine("   </g>");
+    AppendColourKey(b, (4 * Real(p.Marge) + p.KopHoogte) + p.Straal, staafBreedte);
+}
+
+}  // namespace legend

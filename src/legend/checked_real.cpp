@@ -1,0 +1,59 @@
+#include "legend/checked_real.h"
+
+#include <cmath>
+#include <string>
+
+#include "legend/legend_error.h"
+#include "legend/messages.h"
+
+namespace legend {
+namespace {
+
+[[noreturn]] void Fail(std::string_view message)
+{
+    throw LegendError(std::string(message));
+}
+
+// Operands are always finite: every value enters through a reader or a
+// stored double, so an infinite result is an overflow and a NaN is invalid.
+Real Checked(long double result)
+{
+    if (std::isnan(result))
+        Fail(kInvalidOperation);
+    if (std::isinf(result))
+        Fail(kFloatingPointOverflow);
+    return result;
+}
+
+}  // namespace
+
+Real operator+(Real a, Real b) { return Checked(a.value_ + b.value_); }
+Real operator-(Real a, Real b) { return Checked(a.value_ - b.value_); }
+Real operator*(Real a, Real b) { return Checked(a.value_ * b.value_); }
+
+Real operator/(Real a, Real b)
+{
+    if (b.value_ == 0.0L)
+        Fail(a.value_ == 0.0L ? kInvalidOperation : kDivisionByZero);
+    return Checked(a.value_ / b.value_);
+}
+
+Real Sqrt(Real x)
+{
+    if (x.value() < 0.0L)
+        Fail(kInvalidOperation);
+    return Checked(std::sqrt(x.value()));
+}
+
+Real Cos(Real x) { return Checked(std::cos(x.value())); }
+Real Sin(Real x) { return Checked(std::sin(x.value())); }
+
+double StoreDouble(Real x)
+{
+    const double stored = static_cast<double>(x.value());
+    if (std::isinf(stored))
+        Fail(kFloatingPointOverflow);
+    return stored;
+}
+
+}  // namespace legend

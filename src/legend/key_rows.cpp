@@ -1,0 +1,40 @@
+#include "legend/key_rows.h"
+
+#include "legend/number_text.h"
+#include "legend/xml_escape.h"
+
+namespace legend {
+
+std::string GroupLine(Real x, Real y)
+{
+    return "   <g transform=\"translate(" + GetalTekst(x) + " " + GetalTekst(y) + ") scale(1)\">";
+}
+
+void AppendColourKey(Build& b, Real groupY, Real boxWidth)
+{
+    const LegendaParameters& p = b.p;
+    const int n = p.AantalParten;
+    const std::string height = GetalTekst(p.VakGrootte);
+    const std::string width = GetalTekst(boxWidth);
+    const std::string labelX = GetalTekst(boxWidth + p.VakAfstand);
+    const std::string labelStyle =
+        "\" style=\"font-family:" + p.Lettertype + ";font-size:" + IntegerText(p.LabelGrootte) + ";\">";
+
+    b.svg.AppendLine("   <!-- Colored boxes with category names -->");
+    b.svg.AppendLine(GroupLine(p.Marge, groupY));
+    // Boxes step by VakGrootte + 3, labels by VakGrootte + VakAfstand: with
+    // the fixed VakAfstand of 3 each label's baseline meets its box's foot.
+    for (int k = 0; k < n; ++k) {
+        b.svg.AppendLine("      <rect x=\"0\" y=\"" + GetalTekst(Real(k) * (Real(p.VakGrootte) + 3)) +
+                         "\" height=\"" + height + "\" width=\"" + width + "\" style=\"stroke:#000000; fill: " +
+                         XmlEscaped(b.Cell(CategoryGrid::kColour, k + 1)) + "\"/>");
+    }
+    for (int k = 0; k < n; ++k) {
+        b.svg.AppendLine("      <text x=\"" + labelX + "\" y=\"" +
+                         GetalTekst((Real(p.VakGrootte) + p.VakAfstand) * k + p.VakGrootte) + labelStyle +
+                         XmlEscaped(b.Cell(CategoryGrid::kLabel, k + 1)) + "</text>");
+    }
+    b.svg.AppendLine("   </g>");
+}
+
+}  // namespace legend

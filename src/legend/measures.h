@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "legend/legend_form.h"
+#include "legend/parameters.h"
+
+namespace legend {
+
+// Points to millimetres: ((x / 72) * 10) * 2.54 in extended precision,
+// stored as a double.
+double PuntNaarMm(double points);
+
+// The eight lines of the measures report, joined by a lone carriage return.
+// The legend width and, for bars, the bar width are read from the form now;
+// Straal and LegendaHoogte are those of the last build; the variant follows
+// the diagram type selected now. Throws LegendError when a width does not
+// read. The caller checks CodeGemaakt first.
+std::string MatenRapport(const LegendForm& form, const LegendaParameters& p);
+
+}  // namespace legend

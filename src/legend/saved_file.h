@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace legend {
+
+// Writes the bytes to the file at path so that the file holds either its old
+// content or all of the new one: the bytes go to a fresh file next to it,
+// which replaces it only once completely written. On failure the old file is
+// untouched, no temporary file remains, and the message (without its full
+// stop) names the path and the system's reason:
+//   Cannot create file "/x/legend.svg". Permission denied
+//   Cannot write file "/x/legend.svg". No space left on device
+std::optional<std::string> SaveFileAtomically(const std::string& path, std::string_view bytes);
+
+}  // namespace legend
