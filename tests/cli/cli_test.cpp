@@ -1,1 +1,189 @@
+#include "cli/cli_run.h"
+
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace cli {
+namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::string Golden(const std::string& name) { return ReadFile(std::string(GOLDEN_DIR) + "/" + name); }
+
+TEST(CommandLine, BuildsTheLegendsOfTheWindow)
+{
+    const struct {
+        std::vector<std::string_view> arguments;
+        const char* golden;
+    } cases[] = {
+        {{}, "pie.svg"},
+        {{"--categories", "3"}, "pie_3_categories.svg"},
+        {{"--categories=1"}, "pie_1_category.svg"},
+        {{"--type", "pie-circles"}, "pie_with_circles.svg"},
+        {{"--type", "circles"}, "circles_overlapping.svg"},
+        {{"--type=circles", "--circles=separate"}, "circles_separate.svg"},
+        {{"--type", "circles", "--circles", "separate", "--circles", "overlapping"}, "circles_overlapping.svg"},
+        {{"--type", "bar"}, "bar.svg"},
+        {{"--title", "A & B <x>", "--description1", "Légende m²", "--label", "1=Tom & \"Jerry\""}, "escaped_texts.svg"},
+        {{"--label", "1=x", "--label=1=Label 1"}, "pie.svg"},
+    };
+    for (const auto& c : cases) {
+        const RunResult result = cli::Run(c.arguments);
+        EXPECT_EQ(result.exitCode, kSuccess) << c.golden;
+        EXPECT_EQ(result.out, Golden(c.golden)) << c.golden;
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+TEST(CommandLine, FillsGridRowsBeyondTheWindowsSix)
+{
+    const RunResult result = cli::Run({"--type", "bar", "--categories", "8", "--label", "8=Rice", "--color", "8=rgb(0,128,0)"});
+    ASSERT_EQ(result.exitCode, kSuccess);
+    EXPECT_NE(result.out.find("y=\"91\" height=\"10\" width=\"14.173\" style=\"stroke:#000000; fill: rgb(0,128,0)\"/>"),
+              std::string::npos);
+    EXPECT_NE(result.out.find("<text x=\"17.173\" y=\"101\" style=\"font-family:Arial;font-size:10;\">Rice</text>"),
+              std::string::npos);
+    EXPECT_NE(result.out.find("y=\"78\" height=\"10\" width=\"14.173\" style=\"stroke:#000000; fill: \"/>"),
+              std::string::npos);
+}
+
+TEST(CommandLine, PrintsTheMeasuresReportLineByLine)
+{
+    const RunResult pie = cli::Run({"--measures"});
+    EXPECT_EQ(pie.out, "Measures in millimeters\n--------------------------\n\nLegend width: 56.44mm\n"
+                       "Legend height: 80.79mm\n\nCircle radius: 14.82mm\nCircle diameter: 29.63mm\n");
+    const RunResult bar = cli::Run({"--type", "bar", "--measures", "--width", "30000"});
+    EXPECT_EQ(bar.out, "Measures in millimeters\n--------------------------\n\nLegend width: 1.058E04mm\n"
+                       "Legend height: 69.5mm\n\nBar height: 14.82mm\nBar width: 5mm\n");
+}
+
+TEST(CommandLine, ReportsAFailedBuildWithTheWindowsMessage)
+{
+    const struct {
+        std::vector<std::string_view> arguments;
+        const char* message;
+    } cases[] = {
+        {{"--size", "4,2"}, "tobrimeer-cli: '4,2' is not a valid floating point value.\n"},
+        {{"--categories", "abc"}, "tobrimeer-cli: ''abc'' is not a valid integer value.\n"},
+        {{"--categories", "600000000"}, "tobrimeer-cli: At most 100000 categories can be drawn.\n"},
+        {{"--size", "1e308"}, "tobrimeer-cli: Floating point overflow.\n"},
+        {{"--type", "bar", "--bar-width", "abc"}, "tobrimeer-cli: 'abc' is not a valid floating point value.\n"},
+        {{"--measures", "--width", "x"}, "tobrimeer-cli: 'x' is not a valid floating point value.\n"},
+    };
+    for (const auto& c : cases) {
+        const RunResult result = cli::Run(c.arguments);
+        EXPECT_EQ(result.exitCode, kBuildFailed) << c.message;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, c.message);
+    }
+}
+
+TEST(CommandLine, RefusesAWrongCommandLine)
+{
+    const struct {
+        std::vector<std::string_view> arguments;
+        const char* message;
+    } cases[] = {
+        {{"--colour", "1=Red"}, "unknown option '--colour'"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"pie"}, "unknown option 'pie'"},
+        {{"--title"}, "option '--title' needs a value"},
+        {{"--measures=yes"}, "option '--measures' takes no value"},
+        {{"--type", "donut"}, "option '--type': unknown diagram type 'donut' (pie, pie-circles, circles or bar)"},
+        {{"--circles", "stacked"}, "option '--circles': unknown circle position 'stacked' (overlapping or separate)"},
+        {{"--label", "0=x"}, "option '--label': row '0' is not a whole number of at least 1"},
+        {{"--label", "-1=x"}, "option '--label': row '-1' is not a whole number of at least 1"},
+        {{"--color", "1.5=Red"}, "option '--color': row '1.5' is not a whole number of at least 1"},
+        {{"--color", "=Red"}, "option '--color': row '' is not a whole number of at least 1"},
+        {{"--label", "Red"}, "option '--label': 'Red' is not of the form K=TEXT"},
+        {{"--title", "two\nlines"}, "option '--title': a TEXT cannot hold a line break"},
+        {{"--label", "1=a\rb"}, "option '--label': a TEXT cannot hold a line break"},
+        {{"-o", ""}, "option '-o': the output file name is empty"},
+    };
+    for (const auto& c : cases) {
+        const RunResult result = cli::Run(c.arguments);
+        EXPECT_EQ(result.exitCode, kUsageError) << c.message;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "tobrimeer-cli: " + std::string(c.message) + " (see 'tobrimeer-cli --help')\n");
+    }
+}
+
+TEST(CommandLine, AnswersHelpAndVersion)
+{
+    const RunResult help = cli::Run({"--title", "x", "-h", "--no-such-option"});
+    EXPECT_EQ(help.exitCode, kSuccess);
+    EXPECT_TRUE(help.out.starts_with("Usage: tobrimeer-cli [OPTION]...\n"));
+    const RunResult version = cli::Run({"--version"});
+    EXPECT_EQ(version.exitCode, kSuccess);
+    EXPECT_TRUE(version.out.starts_with("tobrimeer-cli "));
+}
+
+class OutputFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = std::filesystem::temp_directory_path() / ("tobrimeer-cli-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+    std::filesystem::path folder_;
+};
+
+TEST_F(OutputFile, ReplacesTheFileOnlyWhenTheBuildCompletes)
+{
+    const std::string path = (folder_ / "legend.svg").string();
+    std::ofstream(path, std::ios::binary) << "old legend";
+
+    const RunResult failed = cli::Run({"--size", "x", "-o", path});
+    EXPECT_EQ(failed.exitCode, kBuildFailed);
+    EXPECT_EQ(ReadFile(path), "old legend");
+
+    const RunResult done = cli::Run({"--type", "bar", "--output", path});
+    EXPECT_EQ(done.exitCode, kSuccess);
+    EXPECT_EQ(done.out, "");
+    EXPECT_EQ(ReadFile(path), Golden("bar.svg"));
+
+    const std::string unwritable = (folder_ / "missing" / "legend.svg").string();
+    const RunResult refused = cli::Run({"-o", unwritable});
+    EXPECT_EQ(refused.exitCode, kBuildFailed);
+    EXPECT_EQ(refused.err, "tobrimeer-cli: Cannot create file \"" + unwritable + "\". No such file or directory.\n");
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
+}
+
+// The real binary: its standard output bytes and exit codes.
+TEST_F(OutputFile, TheProgramWritesTheSameBytesToStandardOutput)
+{
+    const std::string out = (folder_ / "stdout").string();
+    const std::string err = (folder_ / "stderr").string();
+    const auto run = [&](const std::string& arguments, const std::string& to = "") {
+        const std::string command = std::string(CLI_BINARY) + " " + arguments + " >" + (to.empty() ? out : to) + " 2>" + err;
+        const int status = std::system(command.c_str());
+        return WEXITSTATUS(status);
+    };
+    EXPECT_EQ(run(""), 0);
+    EXPECT_EQ(ReadFile(out), Golden("pie.svg"));
+    EXPECT_EQ(run("--type circles --circles separate"), 0);
+    EXPECT_EQ(ReadFile(out), Golden("circles_separate.svg"));
+    EXPECT_EQ(run("--size 4,2"), 1);
+    EXPECT_EQ(ReadFile(out), "");
+    EXPECT_EQ(ReadFile(err), "tobrimeer-cli: '4,2' is not a valid floating point value.\n");
+    EXPECT_EQ(run("--bogus"), 2);
+    EXPECT_EQ(ReadFile(err), "tobrimeer-cli: unknown option '--bogus' (see 'tobrimeer-cli --help')\n");
+    EXPECT_EQ(run("", "/dev/full"), 1);
+    EXPECT_EQ(ReadFile(err), "tobrimeer-cli: Cannot write standard output. No space left on device.\n");
+}
+
+}  // namespace
+}  // namespace cli

@@ -1,1 +1,222 @@
+#include "legend/document.h"
+
 #include <gtest/gtest.h>
+
+#include "legend_test_support.h"
+
+namespace legend {
+namespace {
+
+using testing::Golden;
+using testing::Session;
+
+struct GoldenCase {
+    const char* file;
+    int type;
+    int circles;
+    const char* categories;
+};
+
+// Whole documents of the worked examples, compared byte for byte.
+TEST(MaakSVGCode, WritesTheWholeLegendOfEveryDiagramType)
+{
+    const GoldenCase cases[] = {
+        {"pie.svg", kPieChart, kNoPosition, "6"},
+        {"pie_3_categories.svg", kPieChart, kNoPosition, "3"},
+        {"pie_1_category.svg", kPieChart, kNoPosition, "1"},
+        {"pie_with_circles.svg", kPieChartWithCircles, kNoPosition, "6"},
+        {"circles_overlapping.svg", kCircleChart, kOverlapping, "6"},
+        {"circles_separate.svg", kCircleChart, kSeparate, "6"},
+        {"bar.svg", kBarChart, kNoPosition, "6"},
+    };
+    for (const auto& c : cases) {
+        Session s;
+        s.form.diagramType = c.type;
+        s.form.circlePositions = c.circles;
+        s.form.Text(Field::EditParten) = c.categories;
+        ASSERT_EQ(s.Build(), std::nullopt) << c.file;
+        EXPECT_EQ(s.svg.Text(), Golden(c.file)) << c.file;
+        EXPECT_TRUE(s.p.CodeGemaakt);
+        EXPECT_EQ(s.p.KopHoogte, 52);
+    }
+}
+
+TEST(MaakSVGCode, StoresTheLegendHeightOfEachType)
+{
+    const struct {
+        int type, circles;
+        const char *straal, *parts;
+        double height;
+        const char* text;
+    } cases[] = {
+        {kPieChart, kNoPosition, "42", "6", 229, "229"},
+        {kPieChartWithCircles, kNoPosition, "42", "6", 229, "229"},
+        {kCircleChart, kOverlapping, "42", "6", 151, "151"},
+        {kCircleChart, kSeparate, "42", "6", 280.12604398708, "280.126"},
+        {kCircleChart, kNoPosition, "42", "6", 280.12604398708, "280.126"},
+        {kBarChart, kNoPosition, "42", "6", 197, "197"},
+        {kPieChart, kNoPosition, "42", "0", 151, "151"},
+        {kPieChart, kNoPosition, "42", "-2", 125, "125"},
+        {kPieChart, kNoPosition, "-42", "6", 61, "61"},
+    };
+    for (const auto& c : cases) {
+        Session s;
+        s.form.diagramType = c.type;
+        s.form.circlePositions = c.circles;
+        s.form.Text(Field::EditStraal) = c.straal;
+        s.form.Text(Field::EditParten) = c.parts;
+        ASSERT_EQ(s.Build(), std::nullopt);
+        EXPECT_NEAR(s.p.LegendaHoogte, c.height, 1e-9);
+        EXPECT_EQ(s.BuiltLines()[4], std::string("   <rect x=\"0\" y=\"0\" height=\"") + c.text +
+                                         "\" width=\"160\" style=\"stroke:#000000; fill:white\" />");
+    }
+}
+
+TEST(MaakSVGCode, EscapesEveryTypedTextWhereItIsInserted)
+{
+    Session s;
+    s.form.Text(Field::EditLegendaTitel) = "A & B <x>";
+    s.form.Text(Field::EditOmschrijving1) = "Légende m²";
+    s.form.grid.SetCell(CategoryGrid::kLabel, 1, "Tom & \"Jerry\"");
+    ASSERT_EQ(s.Build(), std::nullopt);
+    EXPECT_EQ(s.svg.Text(), Golden("escaped_texts.svg"));
+
+    Session t;
+    t.form.diagramType = kCircleChart;
+    t.form.circlePositions = kOverlapping;
+    t.form.Text(Field::EditPaginaBreedte) = "1\"0";
+    t.form.Text(Field::EditCirkelKleur) = "x\"/><script/>";
+    ASSERT_EQ(t.Build(), std::nullopt);
+    const auto lines = t.BuiltLines();
+    EXPECT_NE(lines[2].find("width=\"1&quot;0pt\""), std::string::npos);
+    EXPECT_NE(lines[2].find("viewBox=\"0 0 1&quot;0 151\""), std::string::npos);
+    EXPECT_NE(lines[11].find("fill=\"x&quot;/&gt;&lt;script/&gt;\"/>"), std::string::npos);
+    EXPECT_EQ(t.svg.Text().find("<script"), std::string::npos);
+}
+
+TEST(MaakSVGCode, WritesTheLegendWidthAndObjectSizeAsTyped)
+{
+    Session s;
+    s.form.Text(Field::EditPaginaBreedte) = "abc";
+    s.form.Text(Field::EditStraal) = "42.0";
+    s.form.Text(Field::EditParten) = "3";
+    ASSERT_EQ(s.Build(), std::nullopt);
+    const auto lines = s.BuiltLines();
+    EXPECT_EQ(lines[2], "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"abcpt\" "
+                        "height=\"190pt\" viewBox=\"0 0 abc 190\">");
+    EXPECT_TRUE(lines[11].starts_with("      <path d=\"M42.0,42.0 L84,42 A42.0,42.0 0 0,0 21,5.62693 z\"")) << lines[11];
+}
+
+TEST(MaakTaartDiagram, LeavesCategoriesBeyondTheGridEmpty)
+{
+    Session s;
+    s.form.Text(Field::EditParten) = "8";
+    ASSERT_EQ(s.Build(), std::nullopt);
+    const auto lines = s.BuiltLines();
+    ASSERT_EQ(lines.size(), 9u + 6 + 3 * 8 + 1);
+    EXPECT_NE(lines[17].find("style=\"fill:; fill-opacity"), std::string::npos);
+    EXPECT_EQ(lines[29], "      <rect x=\"0\" y=\"91\" height=\"10\" width=\"10\" style=\"stroke:#000000; fill: \"/>");
+    EXPECT_EQ(lines[37], "      <text x=\"13\" y=\"101\" style=\"font-family:Arial;font-size:10;\"></text>");
+}
+
+TEST(MaakTaartDiagram, WritesOnlyTheFrameOfTheBodyWithoutCategories)
+{
+    for (const char* parts : {"0", "-3"}) {
+        Session s;
+        s.form.diagramType = kPieChartWithCircles;
+        s.form.Text(Field::EditParten) = parts;
+        ASSERT_EQ(s.Build(), std::nullopt);
+        const auto lines = s.BuiltLines();
+        ASSERT_EQ(lines.size(), 9u + 6 + 13 + 1) << parts;
+        EXPECT_EQ(lines[11], "      <!-- Circles with lines and labels -->");
+        EXPECT_EQ(lines[26], "   <g transform=\"translate(5 146) scale(1)\">");
+    }
+}
+
+TEST(SizeCircles, WriteTheValueOfEachCircle)
+{
+    const struct {
+        const char* max;
+        const char* labels[4];
+    } cases[] = {
+        {"1", {"1", "0.5", "0.2", "0.1"}},
+        {"3", {"3", "1.5", "0.6", "0.3"}},
+        {"-100", {"-100", "-50", "-20", "-10"}},
+        {"10000000", {"1E007", "5E006", "2E006", "1E006"}},
+    };
+    for (const auto& c : cases) {
+        Session s;
+        s.form.diagramType = kCircleChart;
+        s.form.circlePositions = kSeparate;
+        s.form.Text(Field::EditMaxWaarde) = c.max;
+        ASSERT_EQ(s.Build(), std::nullopt);
+        const auto lines = s.BuiltLines();
+        for (int k = 0; k < 4; ++k) {
+            const std::string& line = lines[15 + k];
+            EXPECT_EQ(line.substr(line.find("\">") + 2), std::string(c.labels[k]) + "</text>") << c.max;
+        }
+    }
+}
+
+TEST(MaakCirkelDiagram, FillsEveryCircleWithTheTypedColour)
+{
+    for (const char* colour : {"#FF8800", ""}) {
+        Session s;
+        s.form.diagramType = kCircleChart;
+        s.form.circlePositions = kOverlapping;
+        s.form.Text(Field::EditCirkelKleur) = colour;
+        ASSERT_EQ(s.Build(), std::nullopt);
+        const auto lines = s.BuiltLines();
+        for (int k = 0; k < 4; ++k)
+            EXPECT_TRUE(lines[11 + k].ends_with("fill=\"" + std::string(colour) + "\"/>")) << lines[11 + k];
+        EXPECT_EQ(s.p.CirkelVulling, colour);
+    }
+}
+
+TEST(MaakStaafDiagram, PlacesBarsScaleAndKeyByWidthAndHeight)
+{
+    Session s;
+    s.form.diagramType = kBarChart;
+    s.form.Text(Field::EditStraal) = "10";
+    s.form.Text(Field::EditStaafBreedte) = "2.5";
+    s.form.Text(Field::EditMaxWaarde) = "1234567";
+    ASSERT_EQ(s.Build(), std::nullopt);
+    const auto lines = s.BuiltLines();
+    EXPECT_EQ(lines[12], "      <rect x=\"2.5\" y=\"2.5\" height=\"7.5\" width=\"2.5\" style=\"stroke:#000000; fill:#FFFFFF\"/>");
+    EXPECT_EQ(lines[15], "      <line x1=\"14\" y1=\"0\" x2=\"19\" y2=\"0\" style=\"stroke:#000000;stroke-width:1;\"/>");
+    EXPECT_EQ(lines[20], "      <line x1=\"19\" y1=\"0\" x2=\"19\" y2=\"10\" style=\"stroke:#000000;stroke-width:1;\"/>");
+    const char* values[] = {"1.23457E006", "925925", "617284", "308642", "0"};
+    const char* baselines[] = {"5", "7.5", "10", "12.5", "15"};
+    for (int t = 0; t < 5; ++t) {
+        EXPECT_EQ(lines[21 + t], std::string("      <text x=\"23\" y= \"") + baselines[t] +
+                                     "\" style=\"font-family: Arial;font-size:10;\">" + values[t] + "</text>");
+    }
+    EXPECT_EQ(lines[28], "   <g transform=\"translate(5 82) scale(1)\">");
+    EXPECT_EQ(lines[35], "      <text x=\"5.5\" y=\"10\" style=\"font-family:Arial;font-size:10;\">Label 1</text>");
+}
+
+TEST(MaakStaafDiagram, KeepsTheBarsWithoutCategories)
+{
+    Session s;
+    s.form.diagramType = kBarChart;
+    s.form.Text(Field::EditParten) = "-1";
+    ASSERT_EQ(s.Build(), std::nullopt);
+    EXPECT_EQ(s.BuiltLines().size(), 9u + 21 + 1);
+}
+
+TEST(MaakSVGCode, WritesNoBodyForAnUnknownTypeAndKeepsTheHeight)
+{
+    Session s;
+    ASSERT_EQ(s.Build(), std::nullopt);
+    s.form.diagramType = 7;
+    s.form.Text(Field::EditStraal) = "10";
+    ASSERT_EQ(s.Build(), std::nullopt);
+    const auto lines = s.BuiltLines();
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[9], "</svg>");
+    EXPECT_EQ(s.p.LegendaHoogte, 229);
+    EXPECT_EQ(s.p.Straal, 10);
+}
+
+}  // namespace
+}  // namespace legend

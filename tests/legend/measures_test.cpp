@@ -1,1 +1,68 @@
+#include "legend/measures.h"
+
 #include <gtest/gtest.h>
+
+#include "legend/legend_error.h"
+#include "legend_test_support.h"
+
+namespace legend {
+namespace {
+
+using testing::Session;
+
+std::string Report(const char* width, const char* height, const char* a, const char* b, bool bars)
+{
+    return std::string("Measures in millimeters\r--------------------------\r\rLegend width: ") + width +
+           "mm\rLegend height: " + height + "mm\r\r" + (bars ? "Bar height: " : "Circle radius: ") + a + "mm\r" +
+           (bars ? "Bar width: " : "Circle diameter: ") + b + "mm";
+}
+
+TEST(PuntNaarMm, ConvertsPointsToMillimetres)
+{
+    EXPECT_DOUBLE_EQ(PuntNaarMm(72), 25.4);
+    EXPECT_EQ(GeneralNumberFormat(PuntNaarMm(160), 4, 2), "56.44");
+    EXPECT_EQ(GeneralNumberFormat(PuntNaarMm(14.173), 4, 2), "5");
+    EXPECT_EQ(GeneralNumberFormat(PuntNaarMm(30000), 4, 2), "1.058E04");
+}
+
+TEST(MatenRapport, ReportsTheLastBuildInMillimetres)
+{
+    Session pie;
+    ASSERT_EQ(pie.Build(), std::nullopt);
+    EXPECT_EQ(MatenRapport(pie.form, pie.p), Report("56.44", "80.79", "14.82", "29.63", false));
+
+    Session bar;
+    bar.form.diagramType = kBarChart;
+    ASSERT_EQ(bar.Build(), std::nullopt);
+    EXPECT_EQ(MatenRapport(bar.form, bar.p), Report("56.44", "69.5", "14.82", "5", true));
+}
+
+TEST(MatenRapport, ReadsWidthsAndTypeNowButSizesFromTheLastBuild)
+{
+    Session s;
+    ASSERT_EQ(s.Build(), std::nullopt);
+    s.form.diagramType = kBarChart;
+    s.form.Text(Field::EditPaginaBreedte) = "30000";
+    s.form.Text(Field::EditStraal) = "10";  // not built: no effect
+    EXPECT_EQ(MatenRapport(s.form, s.p), Report("1.058E04", "80.79", "14.82", "5", true));
+}
+
+TEST(MatenRapport, FailsOnAWidthThatDoesNotRead)
+{
+    Session s;
+    ASSERT_EQ(s.Build(), std::nullopt);
+    s.form.Text(Field::EditStaafBreedte) = "abc";
+    EXPECT_NO_THROW(MatenRapport(s.form, s.p));  // circle variant never reads it
+    s.form.diagramType = kBarChart;
+    EXPECT_THROW(MatenRapport(s.form, s.p), LegendError);
+    s.form.Text(Field::EditPaginaBreedte) = "1,5";
+    try {
+        MatenRapport(s.form, s.p);
+        FAIL();
+    } catch (const LegendError& error) {
+        EXPECT_STREQ(error.what(), "'1,5' is not a valid floating point value");  // width is read first
+    }
+}
+
+}  // namespace
+}  // namespace legend

@@ -1,1 +1,127 @@
+#include "legend/number_reading.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "legend/legend_error.h"
+
+namespace legend {
+namespace {
+
+TEST(ParseReal, ReadsTheTextsOfTheBuild)
+{
+    const std::pair<const char*, long double> cases[] = {
+        {"42", 42},   {" 42 ", 42},  {"+4.2e1", 42}, {"42.", 42}, {"-0.5", -0.5}, {".5", 0.5},
+        {".", 0},     {"-.", 0},     {"1e", 1},      {"1e+", 1},  {"1E+2", 100},  {"1e-2", 0.01L},
+        {"0e4999", 0}, {"1e-20", 1e-20L}, {"14.173", 14.173L},
+    };
+    for (const auto& [text, value] : cases) {
+        const auto read = ParseReal(text);
+        ASSERT_TRUE(read.has_value()) << text;
+        EXPECT_EQ(*read, value) << text;
+    }
+    EXPECT_EQ(ParseReal("1e400").value(), 1e400L);  // reads; storing it as a double fails later
+}
+
+TEST(ParseReal, RefusesEverythingElse)
+{
+    for (const char* text : {"", " ", "+", "-", "4,2", "1 000", "$2A", "e5", "\t1", "1\t", "1e5000", "1e-5000", "1e4933",
+                             "INF", "1..2", "1e5e", "--1", "1e+-2", "0x10", "1e499 9"}) {
+        EXPECT_FALSE(ParseReal(text).has_value()) << text;
+    }
+}
+
+TEST(LeesReeelGetal, NamesTheTextThatFails)
+{
+    try {
+        LeesReeelGetal("4,2");
+        FAIL();
+    } catch (const LegendError& error) {
+        EXPECT_STREQ(error.what(), "'4,2' is not a valid floating point value");
+    }
+}
+
+// With at most 19 mantissa digits the accumulation is exact and the scaling
+// a single rounding by an exact power of ten, so the reader must agree with
+// a correctly rounding conversion.
+TEST(ParseReal, AgreesWithCorrectRoundingOnRandomTexts)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> digit(0, 9), count(0, 9), coin(0, 1), exponent(-15, 15);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text(static_cast<size_t>(count(random) % 3), ' ');
+        if (coin(random))
+            text += coin(random) ? "-" : "+";
+        std::string mantissa;
+        const int before = count(random), after = count(random);
+        for (int d = 0; d < before; ++d)
+            mantissa += static_cast<char>('0' + digit(random));
+        if (after > 0 || before == 0)
+            mantissa += '.';
+        for (int d = 0; d < after; ++d)
+            mantissa += static_cast<char>('0' + digit(random));
+        text += mantissa;
+        if (coin(random))
+            text += (coin(random) ? "e" : "E") + std::to_string(exponent(random));
+        const auto read = ParseReal(text);
+        ASSERT_TRUE(read.has_value()) << text;
+        EXPECT_EQ(*read, std::strtold(text.c_str(), nullptr)) << text;
+    }
+}
+
+TEST(ParseInteger, ReadsDecimalAndHexadecimalForms)
+{
+    const std::pair<const char*, std::int32_t> cases[] = {
+        {"6", 6},       {" 6", 6},       {"+6", 6},           {"-6", -6},
+        {"007", 7},     {"$1A", 26},     {"x1A", 26},         {"X1a", 26},
+        {"0x1A", 26},   {"0X1a", 26},    {"$FFFFFFFF", -1},   {"-$1", -1},
+        {"-2147483648", INT32_MIN},      {"2147483647", INT32_MAX},
+        {"$000000001", 1}, {"-$80000000", INT32_MIN},
+    };
+    for (const auto& [text, value] : cases) {
+        const auto read = ParseInteger(text);
+        ASSERT_TRUE(read.has_value()) << text;
+        EXPECT_EQ(*read, value) << text;
+    }
+}
+
+TEST(ParseInteger, RefusesEverythingElse)
+{
+    for (const char* text : {"", " ", "6 ", "6.0", "2147483648", "-2147483649", "$", "-", "0x", "--5",
+                             "$100000000", "1e3", "\t6", "six", "$G", "- 6", "99999999999999999999"}) {
+        EXPECT_FALSE(ParseInteger(text).has_value()) << text;
+    }
+}
+
+TEST(LeesGeheelGetal, NamesTheTextBetweenDoubledApostrophes)
+{
+    try {
+        LeesGeheelGetal("abc");
+        FAIL();
+    } catch (const LegendError& error) {
+        EXPECT_STREQ(error.what(), "''abc'' is not a valid integer value");
+    }
+}
+
+TEST(ParseInteger, ReadsBackRandomValuesInEveryForm)
+{
+    std::mt19937 random(11);
+    for (int i = 0; i < 20000; ++i) {
+        const auto value = static_cast<std::int32_t>(random());
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "%X", static_cast<unsigned>(value));
+        const std::string texts[] = {std::to_string(value), std::string(i % 4, ' ') + std::to_string(value),
+                                     std::string("$") + hex, std::string("0x") + hex};
+        for (const std::string& text : texts) {
+            const auto read = ParseInteger(text);
+            ASSERT_TRUE(read.has_value()) << text;
+            EXPECT_EQ(*read, value) << text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace legend

@@ -1,1 +1,116 @@
+#include "legend/number_text.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+namespace legend {
+namespace {
+
+struct FormatCase {
+    long double value;
+    const char* text;
+};
+
+TEST(GetalTekst, WritesSixDigitsAndThreeExponentDigits)
+{
+    const FormatCase cases[] = {
+        {42, "42"},
+        {0.5, "0.5"},
+        {2.8, "2.8"},
+        {100, "100"},
+        {12.3456789, "12.3457"},
+        {1.0L / 3, "0.333333"},
+        {2.0L / 3, "0.666667"},
+        {123456, "123456"},
+        {999999.4, "999999"},
+        {999999.5, "1E006"},
+        {1234567, "1.23457E006"},
+        {1e21, "1E021"},
+        {1.5e300, "1.5E300"},
+        {0.0001, "0.0001"},
+        {0.00012345678, "0.000123457"},
+        {0.00009, "9E-005"},
+        {1e-7, "1E-007"},
+        {1e-100, "1E-100"},
+        {-2.5, "-2.5"},
+        {-0.0, "0"},
+        {6.9388939039072283776e-18L, "6.93889E-018"},
+        {INFINITY, "INF"},
+        {-INFINITY, "-INF"},
+        {NAN, "NAN"},
+        {1e4000L, "1E4000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetalTekst(c.value), c.text) << static_cast<double>(c.value);
+}
+
+TEST(GeneralNumberFormat, WritesTheMeasuresWithFourDigitsAndTwoExponentDigits)
+{
+    const FormatCase cases[] = {
+        {56.4444, "56.44"}, {80.7888, "80.79"}, {12345, "1.235E04"}, {0.00005, "5E-05"},
+        {1e-100, "1E-100"}, {69.5, "69.5"},     {5, "5"},            {1000, "1000"},
+        {10583.33, "1.058E04"}, {9999.5, "1E04"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GeneralNumberFormat(c.value, 4, 2), c.text) << static_cast<double>(c.value);
+}
+
+TEST(GeneralNumberFormat, RoundsHalvesAwayFromZeroOnTheEighteenDigitForm)
+{
+    // 0.125 is exact: its 18-digit form ends in 5 at the cut, which rounds up
+    // where a correctly rounded cut to two digits would round to even.
+    EXPECT_EQ(GeneralNumberFormat(0.125, 2, 2), "0.13");
+    EXPECT_EQ(GeneralNumberFormat(-0.125, 2, 2), "-0.13");
+    // Just below the half, by less than the 18th digit shows: rounds up too.
+    EXPECT_EQ(GeneralNumberFormat(0.1249999999999999999L, 2, 2), "0.13");
+    EXPECT_EQ(GeneralNumberFormat(0.12499999999999, 2, 2), "0.12");
+}
+
+TEST(IntegerText, WritesPlainDecimalDigits)
+{
+    EXPECT_EQ(IntegerText(14), "14");
+    EXPECT_EQ(IntegerText(-3), "-3");
+    EXPECT_EQ(IntegerText(0), "0");
+}
+
+// Any double: the text reads back to within half a unit of its sixth digit,
+// has at most six significant digits, and takes the fixed form exactly for
+// the magnitudes from 0.0001 to below 999999.5.
+TEST(GetalTekst, HoldsItsRulesForRandomValuesOfEveryMagnitude)
+{
+    std::mt19937_64 random(20261214);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-320, 307);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = (i % 2 ? -1 : 1) * mantissa(random) * std::pow(10.0, exponent(random));
+        if (value == 0 || std::isinf(value))
+            continue;
+        const std::string text = GetalTekst(value);
+        const double back = std::strtod(text.c_str(), nullptr);
+        const int e = static_cast<int>(std::floor(std::log10(std::fabs(back))));
+        EXPECT_LE(std::fabs(back - value), 0.5000001 * std::pow(10.0, e - 5) + 1e-320) << text << " " << value;
+
+        const bool scientific = text.find('E') != std::string::npos;
+        const double magnitude = std::fabs(back);
+        EXPECT_EQ(scientific, magnitude < 0.0001 || magnitude >= 999999.5) << text;
+
+        std::string digits;
+        for (const char c : text.substr(0, text.find('E')))
+            if (c >= '0' && c <= '9')
+                digits += c;
+        digits.erase(0, digits.find_first_not_of('0'));
+        EXPECT_LE(digits.size(), 6u) << text;
+        if (scientific) {
+            const std::string exp = text.substr(text.find('E') + 1);
+            EXPECT_GE(exp.size(), 3u) << text;
+            EXPECT_NE(exp[0], '+') << text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace legend

@@ -1,1 +1,58 @@
+#include "legend/svg_text.h"
+
 #include <gtest/gtest.h>
+
+#include "legend/messages.h"
+#include "legend/xml_escape.h"
+
+namespace legend {
+namespace {
+
+TEST(SvgText, AppendingEndsOrStartsLinesByTheTextBeforeIt)
+{
+    SvgText text("old\r\ncontent");
+    text.Replace("PURPOSE");
+    EXPECT_EQ(text.Text(), "PURPOSE");
+    text.AppendLine("");  // only ends the non-empty last line
+    EXPECT_EQ(text.Text(), "PURPOSE\r\n");
+    text.AppendLine("Create");
+    EXPECT_EQ(text.Text(), "PURPOSE\r\nCreate\r\n");
+    text.AppendLine("");  // after a line break: a blank line
+    EXPECT_EQ(text.Text(), "PURPOSE\r\nCreate\r\n\r\n");
+
+    SvgText empty;
+    empty.AppendLine("a");
+    EXPECT_EQ(empty.Text(), "a\r\n");
+
+    SvgText built;
+    built.Replace("<svg>");
+    built.AppendLine("</svg>");
+    EXPECT_EQ(built.Text(), "<svg>\r\n</svg>");
+}
+
+TEST(XmlEscaped, ReplacesExactlyTheFourMarkupCharacters)
+{
+    EXPECT_EQ(XmlEscaped(R"(A & B <x> "q" 'a' Légende m²)"),
+              "A &amp; B &lt;x&gt; &quot;q&quot; 'a' Légende m²");
+    EXPECT_EQ(XmlEscaped("&amp;"), "&amp;amp;");
+    EXPECT_EQ(XmlEscaped(""), "");
+}
+
+TEST(WithFullStop, AddsAFullStopUnlessTheLastCharacterSortsAtOrBelowIt)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Floating point overflow", "Floating point overflow."},
+        {"Done.", "Done."},
+        {"Generate SVG code first!", "Generate SVG code first!"},
+        {"it is 'x'", "it is 'x'"},
+        {"(x)", "(x)"},
+        {"ends in a blank ", "ends in a blank "},
+        {"m²", "m²."},
+        {"", ""},
+    };
+    for (const auto& [message, shown] : cases)
+        EXPECT_EQ(WithFullStop(message), shown) << message;
+}
+
+}  // namespace
+}  // namespace legend

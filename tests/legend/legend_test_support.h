@@ -1,0 +1,48 @@
+#pragma once
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "legend/document.h"
+#include "legend/legend_form.h"
+#include "legend/parameters.h"
+#include "legend/svg_text.h"
+
+namespace legend::testing {
+
+inline std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+inline std::string Golden(const std::string& name)
+{
+    return ReadFile(std::string(GOLDEN_DIR) + "/" + name);
+}
+
+inline std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+// One window's worth of state: the form, the parameters and the SVG text.
+struct Session {
+    LegendForm form = StartForm();
+    LegendaParameters p;
+    SvgText svg{"PURPOSE\r\n"};
+
+    std::optional<std::string> Build() { return MaakSVGCode(form, p, svg); }
+    std::vector<std::string> BuiltLines() const { return Lines(svg.Text()); }
+};
+
+}  // namespace legend::testing
