@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// What the window's commands need from the desktop: modal messages and
+// questions, the save dialog, files and the clipboard. The window talks only
+// to this, so its commands run in tests without a display or a person.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // A plain message: application title, no symbol, one OK button.
+    virtual void ShowMessage(const QString& text) = 0;
+    // An error message with the error symbol and one OK button.
+    virtual void ShowError(const QString& title, const QString& text) = 0;
+    // A Yes/No question with the question symbol; Yes is the default. Only Yes gives true.
+    virtual bool Confirm(const QString& title, const QString& question) = 0;
+    // The save dialog, starting with the file name given; nothing when cancelled.
+    virtual std::optional<QString> AskSaveFileName(const QString& initialName) = 0;
+    // Whether a file (not a folder) of that name exists.
+    virtual bool FileExists(const QString& path) = 0;
+    // Writes the bytes so the file holds the old or the whole new content;
+    // on failure the message (without full stop) with path and reason.
+    virtual std::optional<QString> WriteFile(const QString& path, const QByteArray& bytes) = 0;
+    // Puts plain text on the clipboard.
+    virtual void SetClipboardText(const QString& text) = 0;
+};

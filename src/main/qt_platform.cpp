@@ -1,0 +1,60 @@
+#include "main/qt_platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "legend/saved_file.h"
+#include "main/app_title.h"
+
+void QtPlatform::ShowMessage(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, kAppTitle, text, QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+void QtPlatform::ShowError(const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+bool QtPlatform::Confirm(const QString& title, const QString& question)
+{
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No, parent_);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> QtPlatform::AskSaveFileName(const QString& initialName)
+{
+    // The program asks before it overwrites; the dialog must not ask too.
+    const QString path = QFileDialog::getSaveFileName(parent_, QString(), initialName, QString(), nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+bool QtPlatform::FileExists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+std::optional<QString> QtPlatform::WriteFile(const QString& path, const QByteArray& bytes)
+{
+    const auto error = legend::SaveFileAtomically(QFile::encodeName(path).toStdString(),
+                                                  std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    if (!error)
+        return std::nullopt;
+    return QString::fromStdString(*error);
+}
+
+void QtPlatform::SetClipboardText(const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+}

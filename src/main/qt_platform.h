@@ -1,0 +1,23 @@
+#pragma once
+
+#include "main/platform.h"
+
+class QWidget;
+
+// The desktop as Qt Widgets offers it.
+class QtPlatform : public Platform {
+public:
+    explicit QtPlatform(QWidget* parent = nullptr) : parent_(parent) {}
+    void SetParent(QWidget* parent) { parent_ = parent; }
+
+    void ShowMessage(const QString& text) override;
+    void ShowError(const QString& title, const QString& text) override;
+    bool Confirm(const QString& title, const QString& question) override;
+    std::optional<QString> AskSaveFileName(const QString& initialName) override;
+    bool FileExists(const QString& path) override;
+    std::optional<QString> WriteFile(const QString& path, const QByteArray& bytes) override;
+    void SetClipboardText(const QString& text) override;
+
+private:
+    QWidget* parent_;
+};

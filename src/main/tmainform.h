@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "legend/legend_form.h"
+#include "legend/parameters.h"
+#include "main/field_sets.h"
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+class QTableWidget;
+class Platform;
+namespace legend {
+class SvgText;
+}
+
+// The program's one window: the legend's inputs, the text area with the SVG
+// text, the commands and a status bar. Dialogs, messages, files and the
+// clipboard go through Platform.
+class TMainForm : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kClientWidth = 894;
+    static constexpr int kClientHeight = 630;
+
+    explicit TMainForm(Platform& platform, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Commands, as the controls run them.
+    void ToonIntro();
+    void BtnMaakSVGClick();
+    void RadioGroupDiagramTypeClick();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton4Click();
+    void CheckReal(QLineEdit* field);
+    void ButtonToonMatenClick();
+    void BtnOpslaanClick();
+    void EditCopy1Execute();
+    void BtnAfsluitenClick();
+
+    const legend::LegendaParameters& Parameters() const { return parameters_; }
+    // Everything of the window that a build reads, as it stands now.
+    legend::LegendForm CurrentForm() const;
+    // The SVG text as the text area holds it, lines separated by CR LF.
+    std::string SvgTextCrLf() const;
+
+    // The controls, named as the window's definition names them.
+    QLabel *LabelParten, *LabelStraal, *LabelPaginaBreedte, *LabelLegendaTitel, *LabelOmschrijving1,
+        *LabelOmschrijving2, *LabelStringGrid1, *LabelMaxWaarde, *LabelCirkelKleur, *LabelStaafBreedte;
+    QLineEdit *EditStraal, *EditPaginaBreedte, *EditLegendaTitel, *EditOmschrijving1, *EditOmschrijving2,
+        *EditMaxWaarde, *EditCirkelKleur, *EditStaafBreedte;
+    QPlainTextEdit* Memo1;
+    QPushButton *BtnMaakSVG, *BtnOpslaan, *BtnAfsluiten, *ButtonToonIntro, *ButtonToonMaten;
+    QTableWidget* StringGrid1;
+    QComboBox* EditParten;
+    QStatusBar* StatusBar1;
+    QGroupBox *RadioGroupCirkels, *RadioGroupDiagramType;
+    QButtonGroup *RadioGroupCirkelsItems, *RadioGroupDiagramTypeItems;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CreateControls();
+    void SetTabOrder();
+    void FormCreate();
+    void ApplyFieldSet(int diagramType);
+    void ShowSvgText(const legend::SvgText& text);
+    void ShowDefaultError(const std::string& message);
+    bool HandleShortcut(QWidget* focus, const QKeyEvent& key);
+    void AfterFieldLeft(QLineEdit* field);
+
+    Platform& platform_;
+    legend::LegendaParameters parameters_;
+    std::array<QWidget*, kInputCount> inputs_{};
+    std::array<QWidget*, kInputCount> labels_{};
+    std::array<QLineEdit*, 4> realFields_{};
+    bool checkingField_ = false;
+};
