@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "main/qt_platform.h"
+
+// The desktop without a person: records every message and answers the
+// dialogs from a script. Files are real; the clipboard is a string.
+class FakePlatform : public QtPlatform {
+public:
+    struct Message {
+        QString kind;  // "plain" or "error"
+        QString title;
+        QString text;
+    };
+
+    void ShowMessage(const QString& text) override { messages.push_back({"plain", "Tobrimeer", text}); }
+    void ShowError(const QString& title, const QString& text) override { messages.push_back({"error", title, text}); }
+    bool Confirm(const QString& title, const QString& question) override
+    {
+        questions << title + ": " + question;
+        return confirmAnswer;
+    }
+    std::optional<QString> AskSaveFileName(const QString& initialName) override
+    {
+        dialogInitialNames << initialName;
+        return saveFileName;
+    }
+    void SetClipboardText(const QString& text) override { clipboard = text; }
+
+    std::vector<Message> messages;
+    QStringList questions;
+    QStringList dialogInitialNames;
+    bool confirmAnswer = true;
+    std::optional<QString> saveFileName;
+    std::optional<QString> clipboard;
+};

@@ -1,1 +1,345 @@
-int main(){}
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "fake_platform.h"
+#include "main/tmainform.h"
+
+namespace {
+
+QByteArray Golden(const QString& name)
+{
+    QFile file(QStringLiteral(GOLDEN_DIR "/") + name);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+QString HelpText()
+{
+    return QStringLiteral(
+        "PURPOSE\n"
+        "Create legends for maps with pie charts, circles or bar charts, to be used in Quantum GIS (QGIS).\n"
+        "\n"
+        "PROCEDURE\n"
+        "1) Select a diagram type.\n"
+        "2) Modify the settings to your needs.\n"
+        "3) Click button [Build SVG code].\n"
+        "4) Inspect the result.\n"
+        "5) Click [Save to file] button.\n"
+        "6) Check and improve the result with a SVG-editor like Inkscape.\n"
+        "7) Add the legend as an image to a QGIS composer window.\n"
+        "\n"
+        "DIAGRAM TYPES\n"
+        "- Pie chart (colors for category shares)\n"
+        "- Pie chart (colors for category shares, circles for size)\n"
+        "- Circle diagram (with color of choice, two variants)\n"
+        "- Bar chart (colors for categories)\n"
+        "Depending on diagram type, edit boxes are shown or hidden.\n"
+        "\n"
+        "SIZE UNITS\n"
+        "Sizes are measured in points.\n"
+        "- 1 mm = 2.835 points\n"
+        "- 1 cm = 28.346 points\n"
+        "- 1 inch = 72 points\n"
+        "\n"
+        "COLORS\n"
+        "Colors can be given in three ways:\n"
+        "- color names: red, yellow, blue\n"
+        "- hexadecimal codes: #FF0000, #00FF00 #0000FF\n"
+        "- RGB-numbers: rgb(0,128,0)\n"
+        "\n"
+        "(28 April 2012)\n");
+}
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private:
+    FakePlatform* platform = nullptr;
+    TMainForm* form = nullptr;
+
+    void SelectType(int type) { form->RadioGroupDiagramTypeItems->button(type)->click(); }
+    QString LastMessage() const { return platform->messages.empty() ? QString() : platform->messages.back().text; }
+    // The names of the inputs, labels and the circle group that are shown.
+    QStringList Shown() const
+    {
+        QStringList shown;
+        const std::pair<const char*, QWidget*> controls[] = {
+            {"EditParten", form->EditParten},           {"LabelParten", form->LabelParten},
+            {"EditStraal", form->EditStraal},           {"LabelStraal", form->LabelStraal},
+            {"EditPaginaBreedte", form->EditPaginaBreedte}, {"LabelPaginaBreedte", form->LabelPaginaBreedte},
+            {"EditLegendaTitel", form->EditLegendaTitel}, {"LabelLegendaTitel", form->LabelLegendaTitel},
+            {"EditOmschrijving1", form->EditOmschrijving1}, {"LabelOmschrijving1", form->LabelOmschrijving1},
+            {"EditOmschrijving2", form->EditOmschrijving2}, {"LabelOmschrijving2", form->LabelOmschrijving2},
+            {"EditMaxWaarde", form->EditMaxWaarde},     {"LabelMaxWaarde", form->LabelMaxWaarde},
+            {"EditCirkelKleur", form->EditCirkelKleur}, {"LabelCirkelKleur", form->LabelCirkelKleur},
+            {"StringGrid1", form->StringGrid1},         {"LabelStringGrid1", form->LabelStringGrid1},
+            {"EditStaafBreedte", form->EditStaafBreedte}, {"LabelStaafBreedte", form->LabelStaafBreedte},
+            {"RadioGroupCirkels", form->RadioGroupCirkels},
+        };
+        for (const auto& [name, widget] : controls)
+            if (!widget->isHidden())
+                shown << QString::fromLatin1(name);
+        return shown;
+    }
+    void LeaveField(QLineEdit* field, const QString& text, QWidget* next)
+    {
+        field->setFocus(Qt::TabFocusReason);
+        field->setText(text);
+        next->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init()
+    {
+        platform = new FakePlatform;
+        form = new TMainForm(*platform);
+        platform->SetParent(form);
+    }
+    void cleanup()
+    {
+        delete form;
+        delete platform;
+    }
+
+    void startsWithTheDefinedWindow()
+    {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Tobrimeer - Create SVG-legend for pie charts"));
+        QCOMPARE(form->size(), QSize(894, 630));
+        QCOMPARE(form->Memo1->toPlainText(), HelpText());
+        QVERIFY(!form->Parameters().CodeGemaakt);
+        QCOMPARE(form->EditLegendaTitel->text(), QStringLiteral("Legend"));
+        QCOMPARE(form->EditLegendaTitel->toolTip(), QStringLiteral("Legend title "));
+        QCOMPARE(form->EditPaginaBreedte->text(), QStringLiteral("160"));
+        QCOMPARE(form->EditStraal->text(), QStringLiteral("42"));
+        QCOMPARE(form->EditMaxWaarde->text(), QStringLiteral("100"));
+        QCOMPARE(form->EditCirkelKleur->text(), QStringLiteral("Red"));
+        QCOMPARE(form->EditStaafBreedte->text(), QStringLiteral("14.173"));
+        QCOMPARE(form->EditStaafBreedte->placeholderText(), QStringLiteral("Bar width in points"));
+        QCOMPARE(form->EditParten->currentText(), QStringLiteral("6"));
+        QCOMPARE(form->EditParten->count(), 6);
+        QCOMPARE(form->BtnMaakSVG->geometry(), QRect(796, 115, 90, 25));
+        QCOMPARE(form->Memo1->geometry(), QRect(8, 208, 878, 429));
+        QCOMPARE(form->StatusBar1->geometry(), QRect(0, 611, 894, 19));
+        QCOMPARE(form->RadioGroupDiagramTypeItems->checkedId(), 0);
+        QCOMPARE(form->RadioGroupCirkelsItems->checkedId(), -1);
+
+        const char* grid[7][3] = {{"Category", "Label", "Color"}, {"1", "Label 1", "Red"},
+                                  {"2", "Label 2", "Yellow"},     {"3", "Label 3", "Blue"},
+                                  {"4", "Label 4", "Green"},      {"5", "Label 5", "Magenta"},
+                                  {"6", "Label 6", "Cyan"}};
+        QCOMPARE(form->StringGrid1->rowCount(), 7);
+        for (int r = 0; r < 7; ++r)
+            for (int c = 0; c < 3; ++c)
+                QCOMPARE(form->StringGrid1->item(r, c)->text(), QString::fromLatin1(grid[r][c]));
+        QVERIFY(!(form->StringGrid1->item(0, 1)->flags() & Qt::ItemIsEditable));
+        QVERIFY(!(form->StringGrid1->item(3, 0)->flags() & Qt::ItemIsEditable));
+        QVERIFY(form->StringGrid1->item(3, 2)->flags() & Qt::ItemIsEditable);
+    }
+
+    void showsTheFieldSetOfTheSelectedType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::newRow("pie") << 0
+                             << QStringList{"EditMaxWaarde", "LabelMaxWaarde", "EditCirkelKleur", "LabelCirkelKleur",
+                                            "EditStaafBreedte", "LabelStaafBreedte", "RadioGroupCirkels"};
+        QTest::newRow("pie with circles")
+            << 1 << QStringList{"EditCirkelKleur", "LabelCirkelKleur", "EditStaafBreedte", "LabelStaafBreedte",
+                                "RadioGroupCirkels"};
+        QTest::newRow("circles") << 2
+                                 << QStringList{"EditParten", "LabelParten", "StringGrid1", "LabelStringGrid1",
+                                                "EditStaafBreedte", "LabelStaafBreedte"};
+        QTest::newRow("bar") << 3
+                             << QStringList{"EditCirkelKleur", "LabelCirkelKleur", "RadioGroupCirkels"};
+    }
+    void showsTheFieldSetOfTheSelectedType()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, hidden);
+        // From every other type, so the result never depends on the one before.
+        for (int before = 0; before < 4; ++before) {
+            SelectType(before);
+            SelectType(type);
+            for (const QString& name : hidden)
+                QVERIFY2(!Shown().contains(name), qPrintable(name));
+            QCOMPARE(Shown().size(), 21 - hidden.size());
+        }
+    }
+
+    void selectsOverlappingEachTimeCircleChartIsChosen()
+    {
+        QCOMPARE(Shown().contains("RadioGroupCirkels"), false);
+        SelectType(2);
+        QCOMPARE(form->RadioGroupCirkelsItems->checkedId(), 0);
+        form->RadioGroupCirkelsItems->button(1)->click();
+        SelectType(3);
+        QCOMPARE(form->RadioGroupCirkelsItems->checkedId(), 1);  // kept while hidden
+        SelectType(2);
+        QCOMPARE(form->RadioGroupCirkelsItems->checkedId(), 0);
+    }
+
+    void hiddenFieldsKeepTheirTextsAndFeedTheBuild()
+    {
+        SelectType(3);
+        form->EditMaxWaarde->setText("7");
+        SelectType(0);
+        QCOMPARE(form->EditMaxWaarde->text(), QStringLiteral("7"));
+        SelectType(2);
+        form->EditParten->setCurrentText("abc");
+        form->BtnMaakSVG->click();
+        QCOMPARE(LastMessage(), QStringLiteral("''abc'' is not a valid integer value."));
+    }
+
+    void checksARealNumberFieldWhenLeft_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("focusBack");
+        const QString real = "Real number expected, with point as decimal sign!";
+        const QString positive = "Positive number expected!";
+        QTest::newRow("comma") << "1,5" << "1.5" << "" << "" << false;
+        QTest::newRow("leading blank") << " 42" << " 42" << "" << "" << false;
+        QTest::newRow("exponent") << "2.5e1" << "2.5e1" << "" << "" << false;
+        QTest::newRow("two separators") << "1.000,5" << "1.000.5" << "Error" << real << true;
+        QTest::newRow("trailing blank") << "42 " << "42 " << "Error" << real << true;
+        QTest::newRow("empty") << "" << "" << "Error" << real << true;
+        QTest::newRow("no exponent digits") << "1e" << "1e" << "Error" << real << true;
+        QTest::newRow("zero") << "0" << "0" << "Error" << positive << true;
+        QTest::newRow("negative") << "-3" << "-3" << "Error" << positive << true;
+        QTest::newRow("point only") << "." << "." << "Error" << positive << true;
+        QTest::newRow("underflow") << "1e-400" << "1e-400" << "Error" << positive << true;
+        QTest::newRow("overflow") << "1e400" << "1e400" << "Tobrimeer" << "Floating point overflow." << false;
+    }
+    void checksARealNumberFieldWhenLeft()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        QFETCH(bool, focusBack);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        for (QLineEdit* field : {form->EditStraal, form->EditPaginaBreedte}) {
+            platform->messages.clear();
+            LeaveField(field, typed, form->EditOmschrijving1);
+            QCOMPARE(field->text(), kept);
+            QCOMPARE(platform->messages.size(), message.isEmpty() ? size_t(0) : size_t(1));
+            if (!message.isEmpty()) {
+                QCOMPARE(platform->messages[0].kind, QStringLiteral("error"));
+                QCOMPARE(platform->messages[0].title, title);
+                QCOMPARE(platform->messages[0].text, message);
+            }
+            QCOMPARE(QApplication::focusWidget() == field, focusBack);
+            field->setText("42");
+        }
+    }
+
+    void showsOneMessagePerLeave()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        SelectType(1);
+        form->EditMaxWaarde->setText("x");  // also wrong, but never left
+        LeaveField(form->EditStraal, "abc", form->EditMaxWaarde);
+        QCOMPARE(platform->messages.size(), size_t(1));
+        QCOMPARE(QApplication::focusWidget(), form->EditStraal);
+        QCoreApplication::processEvents();
+        QCOMPARE(platform->messages.size(), size_t(1));
+    }
+
+    void buildsTheEnginesLegend()
+    {
+        form->BtnMaakSVG->click();
+        QVERIFY(platform->messages.empty());
+        QCOMPARE(QByteArray::fromStdString(form->SvgTextCrLf()), Golden("pie.svg"));
+        QVERIFY(form->Parameters().CodeGemaakt);
+        QVERIFY(form->ButtonToonMaten->isEnabled());
+
+        SelectType(2);
+        form->RadioGroupCirkelsItems->button(1)->click();
+        form->BtnMaakSVG->click();
+        QCOMPARE(QByteArray::fromStdString(form->SvgTextCrLf()), Golden("circles_separate.svg"));
+    }
+
+    void aFailingBuildShowsItsMessageAndKeepsWhatStands()
+    {
+        form->BtnMaakSVG->click();
+        form->Memo1->appendPlainText("hand edit");
+        const QString edited = form->Memo1->toPlainText();
+        form->EditStraal->setText("abc");
+        form->BtnMaakSVG->click();
+        QCOMPARE(platform->messages.size(), size_t(1));
+        QCOMPARE(platform->messages[0].kind, QStringLiteral("error"));
+        QCOMPARE(platform->messages[0].title, QStringLiteral("Tobrimeer"));
+        QCOMPARE(platform->messages[0].text, QStringLiteral("'abc' is not a valid floating point value."));
+        QCOMPARE(form->Memo1->toPlainText(), edited);
+
+        form->EditStraal->setText("42");
+        SelectType(3);
+        form->EditStaafBreedte->setText("x");
+        form->BtnMaakSVG->click();
+        QVERIFY(form->Memo1->toPlainText().endsWith("   <g transform=\"translate(5 62) scale(1)\">"));
+        QVERIFY(form->Parameters().CodeGemaakt);  // from the first build
+    }
+
+    void helpReplacesTheCodeAndForgetsIt()
+    {
+        form->BtnMaakSVG->click();
+        form->ButtonToonIntro->click();
+        QCOMPARE(form->Memo1->toPlainText(), HelpText());
+        QVERIFY(!form->Parameters().CodeGemaakt);
+        form->ButtonToonMaten->click();
+        form->BtnOpslaan->click();
+        QCOMPARE(platform->messages.size(), size_t(2));
+        for (const auto& message : platform->messages) {
+            QCOMPARE(message.kind, QStringLiteral("plain"));
+            QCOMPARE(message.text, QStringLiteral("Generate SVG code first!"));
+        }
+        QVERIFY(platform->dialogInitialNames.isEmpty());
+    }
+
+    void exitClosesTheWindowAtOnce()
+    {
+        form->show();
+        form->BtnMaakSVG->click();
+        form->BtnAfsluiten->click();
+        QVERIFY(!form->isVisible());
+        QVERIFY(platform->questions.isEmpty());
+    }
+
+    void theTextAreaGrowsWhenMaximised()
+    {
+        form->show();
+        form->showMaximized();
+        form->resize(1200, 800);
+        QCOMPARE(form->Memo1->geometry(), QRect(8, 208, 1184, 599));
+        QCOMPARE(form->StatusBar1->geometry(), QRect(0, 781, 1200, 19));
+        QCOMPARE(form->BtnMaakSVG->geometry(), QRect(796, 115, 90, 25));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,1 +1,59 @@
 #include <gtest/gtest.h>
+
+#include "main/field_sets.h"
+#include "main/help_text.h"
+#include "main/memo_text.h"
+#include "main/real_field_check.h"
+
+namespace {
+
+TEST(CheckRealText, SortsTextsByTheFieldCheckSyntax)
+{
+    const std::pair<const char*, RealCheck> cases[] = {
+        {"1.5", RealCheck::Accepted},        {" 42", RealCheck::Accepted},
+        {"2.5e1", RealCheck::Accepted},      {"+7", RealCheck::Accepted},
+        {"5.", RealCheck::Accepted},         {".5", RealCheck::Accepted},
+        {"1E-300", RealCheck::Accepted},     {"4.9e-324", RealCheck::Accepted},
+        {"42 ", RealCheck::NotAReal},        {"", RealCheck::NotAReal},
+        {"+", RealCheck::NotAReal},          {"-", RealCheck::NotAReal},
+        {"   ", RealCheck::NotAReal},        {"abc", RealCheck::NotAReal},
+        {"1e", RealCheck::NotAReal},         {"1e+", RealCheck::NotAReal},
+        {"1.000.5", RealCheck::NotAReal},    {"1,5", RealCheck::NotAReal},
+        {"--1", RealCheck::NotAReal},        {"\t1", RealCheck::NotAReal},
+        {"- 1", RealCheck::NotAReal},        {"1 000", RealCheck::NotAReal},
+        {"0", RealCheck::NotPositive},       {"-3", RealCheck::NotPositive},
+        {"0.0", RealCheck::NotPositive},     {".", RealCheck::NotPositive},
+        {"-.", RealCheck::NotPositive},      {"e5", RealCheck::NotPositive},
+        {"-0", RealCheck::NotPositive},      {"1e-400", RealCheck::NotPositive},
+        {"0.0000000001e-320", RealCheck::NotPositive},
+        {"1e400", RealCheck::Overflow},      {"-1e400", RealCheck::Overflow},
+        {"1e99999999999999999999", RealCheck::Overflow},
+        {"100000e-5", RealCheck::Accepted},
+    };
+    for (const auto& [text, outcome] : cases)
+        EXPECT_EQ(CheckRealText(text), outcome) << '"' << text << '"';
+}
+
+TEST(MemoText, ConvertsLineBreaksBothWays)
+{
+    EXPECT_EQ(ToCrLf("a\nb\n"), "a\r\nb\r\n");
+    EXPECT_EQ(ToLineFeeds("a\r\nb\r\n"), "a\nb\n");
+    EXPECT_EQ(ToCrLf(""), "");
+    EXPECT_EQ(ToLineFeeds(ToCrLf("x\n\ny")), "x\n\ny");
+}
+
+TEST(HelpText, FollowsPurposeDirectlyAndEndsWithALineBreak)
+{
+    legend::SvgText text("previous");
+    WriteHelpText(text);
+    const std::string& help = text.Text();
+    EXPECT_TRUE(help.starts_with("PURPOSE\r\nCreate legends for maps with pie charts, circles or bar charts, to be "
+                                 "used in Quantum GIS (QGIS).\r\n\r\nPROCEDURE\r\n1) Select a diagram type.\r\n"));
+    EXPECT_TRUE(help.ends_with("- RGB-numbers: rgb(0,128,0)\r\n\r\n(28 April 2012)\r\n"));
+    size_t lines = 0;
+    for (size_t pos = 0; (pos = help.find("\r\n", pos)) != std::string::npos; pos += 2)
+        ++lines;
+    EXPECT_EQ(lines, 32u);  // 32 lines of text and blanks, each ended
+}
+
+}  // namespace
