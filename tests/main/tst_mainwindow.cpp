@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <QtTest>
 
 #include "fake_platform.h"
@@ -319,6 +320,188 @@ private slots:
             QCOMPARE(message.text, QStringLiteral("Generate SVG code first!"));
         }
         QVERIFY(platform->dialogInitialNames.isEmpty());
+    }
+
+    void savesTheTextAsItStands()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("legend");
+        form->BtnOpslaan->click();
+        QCOMPARE(LastMessage(), QStringLiteral("Generate SVG code first!"));
+        QVERIFY(platform->dialogInitialNames.isEmpty());
+
+        SelectType(3);
+        form->BtnMaakSVG->click();
+        platform->saveFileName = path;
+        form->BtnOpslaan->click();
+        QCOMPARE(platform->dialogInitialNames, QStringList{"*.svg"});
+        QCOMPARE(ReadAll(path), Golden("bar.svg"));  // saved as typed, no extension added
+        QVERIFY(platform->questions.isEmpty());
+
+        form->Memo1->clear();
+        form->BtnOpslaan->click();
+        QCOMPARE(platform->questions,
+                 QStringList{"Confirm: Bestand bestaat al. Moet het worden overschreven?"});
+        QCOMPARE(QFileInfo(path).size(), qint64(0));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"legend"});
+    }
+
+    void asksBeforeItOverwrites()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("legend.svg");
+        QFile old(path);
+        old.open(QIODevice::WriteOnly);
+        old.write(QByteArray(20000, 'o'));
+        old.close();
+
+        form->BtnMaakSVG->click();
+        platform->saveFileName = path;
+        platform->confirmAnswer = false;
+        form->BtnOpslaan->click();
+        QCOMPARE(ReadAll(path), QByteArray(20000, 'o'));
+
+        platform->confirmAnswer = true;
+        form->BtnOpslaan->click();
+        QCOMPARE(ReadAll(path), Golden("pie.svg"));  // the longer old file leaves no tail
+    }
+
+    void savesThePartialTextOfAFailedBuildAsUtf8()
+    {
+        QTemporaryDir folder;
+        platform->saveFileName = folder.filePath("partial.svg");
+        form->BtnMaakSVG->click();
+        form->EditLegendaTitel->setText(QString::fromUtf8("Légende m² 地图"));
+        SelectType(2);
+        form->EditMaxWaarde->setText("abc");
+        form->BtnMaakSVG->click();
+        form->BtnOpslaan->click();
+        const QByteArray saved = ReadAll(*platform->saveFileName);
+        QVERIFY(saved.contains(QByteArray("font-weight:Bold\">L\xC3\xA9gende m\xC2\xB2 \xE5\x9C\xB0\xE5\x9B\xBE</text>")));
+        QVERIFY(saved.endsWith("   <g transform=\"translate(5 57) scale(1)\">"));
+        QVERIFY(!saved.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(saved.contains("\r\n") && !saved.contains("\n\n") && saved.count('\n') == saved.count("\r\n"));
+    }
+
+    void aFailingSaveShowsTheErrorAndKeepsTheOldFile()
+    {
+        QTemporaryDir folder;
+        const QString missing = folder.filePath("no-folder/legend.svg");
+        form->BtnMaakSVG->click();
+        platform->saveFileName = missing;
+        form->BtnOpslaan->click();
+        QCOMPARE(platform->messages.size(), size_t(1));
+        QCOMPARE(platform->messages[0].kind, QStringLiteral("error"));
+        QCOMPARE(platform->messages[0].title, QStringLiteral("Tobrimeer"));
+        QCOMPARE(platform->messages[0].text,
+                 "Cannot create file \"" + missing + "\". No such file or directory.");
+        QVERIFY(form->Parameters().CodeGemaakt);
+
+        const QString asFolder = folder.filePath("folder.svg");
+        QDir().mkdir(asFolder);
+        platform->saveFileName = asFolder;
+        form->BtnOpslaan->click();
+        QCOMPARE(LastMessage(), "Cannot create file \"" + asFolder + "\". Is a directory.");
+        QVERIFY(QFileInfo(asFolder).isDir());
+    }
+
+    void copyFollowsTheShortcutTable_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("selection");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("text area, part selected") << "Memo1" << true << true;
+        QTest::newRow("title, part selected") << "EditLegendaTitel" << true << true;
+        QTest::newRow("title, nothing selected") << "EditLegendaTitel" << false << false;
+        QTest::newRow("button") << "BtnMaakSVG" << false << true;
+        QTest::newRow("categories combo box") << "EditParten" << true << true;
+        QTest::newRow("grid") << "StringGrid1" << false << true;
+    }
+    void copyFollowsTheShortcutTable()
+    {
+        QFETCH(QString, focus);
+        QFETCH(bool, selection);
+        QFETCH(bool, copied);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QWidget* target = form->findChild<QWidget*>(focus);
+        if (!target) {
+            const std::pair<const char*, QWidget*> named[] = {
+                {"Memo1", form->Memo1}, {"EditLegendaTitel", form->EditLegendaTitel},
+                {"BtnMaakSVG", form->BtnMaakSVG}, {"EditParten", form->EditParten},
+                {"StringGrid1", form->StringGrid1}};
+            for (const auto& [name, widget] : named)
+                if (focus == QLatin1String(name))
+                    target = widget;
+        }
+        target->setFocus(Qt::TabFocusReason);
+        QWidget* focused = QApplication::focusWidget();
+        if (auto* edit = qobject_cast<QLineEdit*>(focused))
+            selection ? edit->setSelection(0, 2) : edit->deselect();
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(focused); memo && selection) {
+            QTextCursor cursor = memo->textCursor();
+            cursor.setPosition(3);
+            cursor.setPosition(10, QTextCursor::KeepAnchor);
+            memo->setTextCursor(cursor);
+        }
+        QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(platform->clipboard.has_value(), copied);
+        if (copied) {
+            QCOMPARE(*platform->clipboard, HelpText().replace("\n", "\r\n"));
+            QCOMPARE(form->Memo1->textCursor().selectedText().size(), HelpText().size());
+        }
+    }
+
+    void cutPasteAndSaveKeysLeaveTheProgramAlone()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->EditLegendaTitel->setFocus(Qt::TabFocusReason);
+        form->EditLegendaTitel->setSelection(0, 3);
+        QTest::keyClick(form->EditLegendaTitel, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(form->EditLegendaTitel->text(), QStringLiteral("end"));
+        form->BtnMaakSVG->click();
+        QTest::keyClick(form->EditLegendaTitel, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(platform->dialogInitialNames.isEmpty());
+        QVERIFY(!platform->clipboard);
+    }
+
+    void reportsTheMeasures_data()
+    {
+        QTest::addColumn<int>("builtType");
+        QTest::addColumn<int>("typeNow");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("report");
+        const QString head = "Measures in millimeters\n--------------------------\n\n";
+        QTest::newRow("pie") << 0 << 0 << "160"
+                             << head + "Legend width: 56.44mm\nLegend height: 80.79mm\n\n"
+                                       "Circle radius: 14.82mm\nCircle diameter: 29.63mm";
+        QTest::newRow("bar") << 3 << 3 << "160"
+                             << head + "Legend width: 56.44mm\nLegend height: 69.5mm\n\n"
+                                       "Bar height: 14.82mm\nBar width: 5mm";
+        QTest::newRow("bar after a pie build") << 0 << 3 << "160"
+                                               << head + "Legend width: 56.44mm\nLegend height: 80.79mm\n\n"
+                                                         "Bar height: 14.82mm\nBar width: 5mm";
+        QTest::newRow("wide legend") << 0 << 0 << "30000"
+                                     << head + "Legend width: 1.058E04mm\nLegend height: 80.79mm\n\n"
+                                               "Circle radius: 14.82mm\nCircle diameter: 29.63mm";
+    }
+    void reportsTheMeasures()
+    {
+        QFETCH(int, builtType);
+        QFETCH(int, typeNow);
+        QFETCH(QString, width);
+        QFETCH(QString, report);
+        SelectType(builtType);
+        form->BtnMaakSVG->click();
+        SelectType(typeNow);
+        form->EditPaginaBreedte->setText(width);
+        form->EditStraal->setText("10");  // not built: no effect
+        form->Memo1->setPlainText("hand edit");
+        form->ButtonToonMaten->click();
+        QCOMPARE(platform->messages.size(), size_t(1));
+        QCOMPARE(platform->messages[0].kind, QStringLiteral("plain"));
+        QCOMPARE(platform->messages[0].text, report);
     }
 
     void exitClosesTheWindowAtOnce()
