@@ -82,20 +82,44 @@ TEST_F(SavedFile, FailsWithPathAndReasonAndLeavesNothingBehind)
     EXPECT_EQ(FileCount(), 1u);
 }
 
+// Runs the checks in a child process as an ordinary user: the superuser may
+// write read-only files and folders.
+template <typename Checks>
+bool PassesAsOrdinaryUser(const fs::path& folder, Checks checks)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0) {
+            constexpr uid_t kNobody = 65534;
+            for (const auto& entry : fs::recursive_directory_iterator(folder))
+                if (::chown(entry.path().c_str(), kNobody, kNobody) != 0)
+                    std::_Exit(2);
+            if (::chown(folder.c_str(), kNobody, kNobody) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                std::_Exit(2);
+        }
+        std::_Exit(checks() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST_F(SavedFile, LeavesAReadOnlyFileOrFolderUntouched)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the superuser may write read-only files";
     Write("locked.svg", "old");
-    fs::permissions(PathOf("locked.svg"), fs::perms::owner_read);
-    EXPECT_EQ(SaveFileAtomically(PathOf("locked.svg"), "new"),
-              "Cannot create file \"" + PathOf("locked.svg") + "\". Permission denied");
-    EXPECT_EQ(ReadFile(PathOf("locked.svg")), "old");
-
-    fs::permissions(PathOf("locked.svg"), fs::perms::owner_all);
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_NE(SaveFileAtomically(PathOf("locked.svg"), "new"), std::nullopt);
-    EXPECT_EQ(ReadFile(PathOf("locked.svg")), "old");
+    const std::string locked = PathOf("locked.svg");
+    EXPECT_TRUE(PassesAsOrdinaryUser(folder_, [&] {
+        fs::permissions(locked, fs::perms::owner_read);
+        const bool fileRefused = SaveFileAtomically(locked, "new") ==
+                                 "Cannot create file \"" + locked + "\". Permission denied";
+        fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_write);
+        fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+        const bool folderRefused = SaveFileAtomically(locked, "new") ==
+                                   "Cannot create file \"" + locked + "\". Permission denied";
+        fs::permissions(folder_, fs::perms::owner_all);
+        return fileRefused && folderRefused;
+    }));
+    EXPECT_EQ(ReadFile(locked), "old");
     EXPECT_EQ(FileCount(), 1u);
 }
 
