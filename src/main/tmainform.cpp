@@ -230,12 +230,24 @@ void TMainForm::CreateControls()
                LabelStringGrid1,   LabelStaafBreedte,  nullptr};
     realFields_ = {EditStraal, EditPaginaBreedte, EditMaxWaarde, EditStaafBreedte};
 
-    connect(RadioGroupDiagramTypeItems, &QButtonGroup::idClicked, this, &TMainForm::RadioGroupDiagramTypeClick);
-    connect(BtnMaakSVG, &QPushButton::clicked, this, &TMainForm::BtnMaakSVGClick);
-    connect(ButtonToonIntro, &QPushButton::clicked, this, &TMainForm::ToonIntro);
-    connect(ButtonToonMaten, &QPushButton::clicked, this, &TMainForm::ButtonToonMatenClick);
-    connect(BtnOpslaan, &QPushButton::clicked, this, &TMainForm::BtnOpslaanClick);
-    connect(BtnAfsluiten, &QPushButton::clicked, this, &TMainForm::BtnAfsluitenClick);
+    // A click that takes the focus from a real-number field runs the field's
+    // check first; a button's command runs only when the check passes. The
+    // diagram type is already selected by then, so its field set follows.
+    connect(RadioGroupDiagramTypeItems, &QButtonGroup::idClicked, this, [this] {
+        RunPendingFieldCheck();
+        RadioGroupDiagramTypeClick();
+    });
+    const std::pair<QPushButton*, void (TMainForm::*)()> commands[] = {
+        {BtnMaakSVG, &TMainForm::BtnMaakSVGClick},         {ButtonToonIntro, &TMainForm::ToonIntro},
+        {ButtonToonMaten, &TMainForm::ButtonToonMatenClick}, {BtnOpslaan, &TMainForm::BtnOpslaanClick},
+        {BtnAfsluiten, &TMainForm::BtnAfsluitenClick},
+    };
+    for (const auto& [commandButton, command] : commands) {
+        connect(commandButton, &QPushButton::clicked, this, [this, command = command] {
+            if (RunPendingFieldCheck())
+                (this->*command)();
+        });
+    }
 }
 
 void TMainForm::SetTabOrder()
@@ -355,7 +367,7 @@ void TMainForm::ApplyFieldSet(int diagramType)
             label->setVisible(IsShown(static_cast<Input>(i), diagramType));
 }
 
-void TMainForm::CheckReal(QLineEdit* field)
+bool TMainForm::CheckReal(QLineEdit* field)
 {
     QString text = field->text();
     text.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -364,10 +376,10 @@ void TMainForm::CheckReal(QLineEdit* field)
 
     switch (CheckRealText(text.toStdString())) {
     case RealCheck::Accepted:
-        return;
+        return true;
     case RealCheck::Overflow:
         ShowDefaultError(std::string(legend::kFloatingPointOverflow));
-        return;
+        return false;
     case RealCheck::NotAReal:
         platform_.ShowError(kErrorTitle, kRealExpected);
         break;
@@ -376,20 +388,30 @@ void TMainForm::CheckReal(QLineEdit* field)
         break;
     }
     field->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 void TMainForm::AfterFieldLeft(QLineEdit* field)
 {
-    // Runs once the focus has settled on the next control. While the check
-    // shows its message and gives the focus back, no other leave is checked:
-    // one message per leave.
-    QTimer::singleShot(0, this, [this, field] {
-        if (checkingField_)
-            return;
-        checkingField_ = true;
-        CheckReal(field);
-        checkingField_ = false;
-    });
+    // The check runs once the focus has settled on the next control, or
+    // earlier when a click on a command asks for it: never inside the focus
+    // change itself, where a modal message would upset the focus.
+    pendingField_ = field;
+    QTimer::singleShot(0, this, &TMainForm::RunPendingFieldCheck);
+}
+
+bool TMainForm::RunPendingFieldCheck()
+{
+    if (!pendingField_)
+        return true;
+    QLineEdit* field = pendingField_;
+    pendingField_ = nullptr;
+    // While the message is shown and the focus goes back, no other leave
+    // is checked: one message per leave.
+    checkingField_ = true;
+    const bool passed = CheckReal(field);
+    checkingField_ = false;
+    return passed;
 }
 
 void TMainForm::ButtonToonMatenClick()

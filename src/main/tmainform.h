@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <string>
@@ -12,7 +14,6 @@ class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
@@ -43,7 +44,8 @@ public:
     void RadioButton2Click();
     void RadioButton3Click();
     void RadioButton4Click();
-    void CheckReal(QLineEdit* field);
+    // The check on leaving a real-number field; true when the text passes.
+    bool CheckReal(QLineEdit* field);
     void ButtonToonMatenClick();
     void BtnOpslaanClick();
     void EditCopy1Execute();
@@ -82,11 +84,13 @@ private:
     void ShowDefaultError(const std::string& message);
     bool HandleShortcut(QWidget* focus, const QKeyEvent& key);
     void AfterFieldLeft(QLineEdit* field);
+    bool RunPendingFieldCheck();
 
     Platform& platform_;
     legend::LegendaParameters parameters_;
     std::array<QWidget*, kInputCount> inputs_{};
     std::array<QWidget*, kInputCount> labels_{};
     std::array<QLineEdit*, 4> realFields_{};
+    QPointer<QLineEdit> pendingField_;
     bool checkingField_ = false;
 };

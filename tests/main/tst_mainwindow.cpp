@@ -271,6 +271,43 @@ private slots:
         QCOMPARE(platform->messages.size(), size_t(1));
     }
 
+    void aClickOnACommandRunsTheCheckFirst()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->EditStraal->setFocus(Qt::TabFocusReason);
+        form->EditStraal->setText("4,2x");
+        QTest::mouseClick(form->BtnMaakSVG, Qt::LeftButton);
+        QCOMPARE(platform->messages.size(), size_t(1));
+        QCOMPARE(platform->messages[0].text, QStringLiteral("Real number expected, with point as decimal sign!"));
+        QCOMPARE(form->Memo1->toPlainText(), HelpText());  // the build did not run
+        QCOMPARE(QApplication::focusWidget(), form->EditStraal);
+        QCOMPARE(form->EditStraal->text(), QStringLiteral("4.2x"));
+
+        form->EditStraal->setText("4,2");
+        QTest::mouseClick(form->BtnMaakSVG, Qt::LeftButton);
+        QCOMPARE(platform->messages.size(), size_t(1));
+        QVERIFY(form->Parameters().CodeGemaakt);
+        QCOMPARE(form->Parameters().Straal, 4.2);
+    }
+
+    void tabsThroughTheControlsInTheirOrder()
+    {
+        SelectType(3);  // shows every field but the circle colour
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->RadioGroupDiagramTypeItems->button(3)->setFocus(Qt::TabFocusReason);
+        const QWidget* expected[] = {form->EditLegendaTitel, form->EditPaginaBreedte, form->EditOmschrijving1,
+                                     form->EditOmschrijving2, form->EditStraal, form->EditMaxWaarde,
+                                     form->EditParten, form->EditStaafBreedte, form->StringGrid1};
+        for (const QWidget* next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(focus == next || focus->parentWidget() == next, qPrintable(focus->metaObject()->className()));
+        }
+    }
+
     void buildsTheEnginesLegend()
     {
         form->BtnMaakSVG->click();
