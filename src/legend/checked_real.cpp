@@ -1,5 +1,6 @@
 #include "legend/checked_real.h"
 
+#include <cfloat>
 #include <cmath>
 #include <string>
 
@@ -50,10 +51,13 @@ Real Sin(Real x) { return Checked(std::sin(x.value())); }
 
 double StoreDouble(Real x)
 {
-    const double stored = static_cast<double>(x.value());
-    if (std::isinf(stored))
+    // The smallest magnitude that rounds to infinity: the largest double
+    // plus half its last unit. Converting it or anything above would be
+    // undefined, so it is an overflow before the conversion.
+    constexpr long double kRoundsToInfinity = static_cast<long double>(DBL_MAX) + 0x1p970L;
+    if (std::fabs(x.value()) >= kRoundsToInfinity)
         Fail(kFloatingPointOverflow);
-    return stored;
+    return static_cast<double>(x.value());
 }
 
 }  // namespace legend

@@ -9,18 +9,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "../legend/legend_test_support.h"
+
 namespace cli {
 namespace {
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-std::string Golden(const std::string& name) { return ReadFile(std::string(GOLDEN_DIR) + "/" + name); }
+using legend::testing::Golden;
+using legend::testing::ReadFile;
 
 TEST(CommandLine, BuildsTheLegendsOfTheWindow)
 {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -121,6 +122,22 @@ TEST(ParseInteger, ReadsBackRandomValuesInEveryForm)
             EXPECT_EQ(*read, value) << text;
         }
     }
+}
+
+}  // namespace
+}  // namespace legend
+
+namespace legend {
+namespace {
+
+TEST(StoreDouble, OverflowsExactlyWhereRoundingReachesInfinity)
+{
+    const long double halfUnit = 0x1p970L;
+    EXPECT_EQ(StoreDouble(static_cast<long double>(DBL_MAX) + halfUnit / 2), DBL_MAX);
+    EXPECT_EQ(StoreDouble(-static_cast<long double>(DBL_MAX)), -DBL_MAX);
+    EXPECT_THROW(StoreDouble(static_cast<long double>(DBL_MAX) + halfUnit), LegendError);
+    EXPECT_THROW(StoreDouble(-1e400L), LegendError);
+    EXPECT_EQ(StoreDouble(1e-400L), 0.0);  // underflow is no error
 }
 
 }  // namespace
