@@ -114,3 +114,34 @@ TEST(GetalTekst, HoldsItsRulesForRandomValuesOfEveryMagnitude)
 
 }  // namespace
 }  // namespace legend
+
+#include "../../fuzz/exact_decimal.h"
+
+namespace legend {
+namespace {
+
+// Every 80-bit pattern class: doubles of every magnitude, extended values
+// beyond the double range, subnormals, and values at rounding boundaries.
+TEST(GeneralNumberFormat, AgreesWithAnExactDecimalExpansion)
+{
+    std::mt19937_64 random(42);
+    std::uniform_int_distribution<int> exponent(-16440, 16380);
+    for (int i = 0; i < 800; ++i) {
+        const long double value = std::ldexp(static_cast<long double>(random()) / 0x1p64L, exponent(random));
+        const double asDouble = std::ldexp(static_cast<double>(random() >> 11) / 0x1p53, exponent(random) % 1070);
+        for (const long double v : {value, static_cast<long double>(asDouble), -value}) {
+            for (const auto& [p, x] : {std::pair{6, 3}, std::pair{4, 2}, std::pair{15, 1}}) {
+                ASSERT_EQ(GeneralNumberFormat(v, p, x), oracle::GeneralNumberFormat(v, p, x))
+                    << static_cast<double>(v) << " P=" << p;
+            }
+        }
+    }
+    // Halves at the sixth digit, exact and just beside.
+    for (const long double v : {0.1234565L, 1234565.0L, 0.0001234565L, 999999.5L, 9.999995e-5L, 12345650.0L}) {
+        EXPECT_EQ(GetalTekst(v), oracle::GeneralNumberFormat(v, 6, 3)) << static_cast<double>(v);
+        EXPECT_EQ(GetalTekst(std::nextafter(v, 0.0L)), oracle::GeneralNumberFormat(std::nextafter(v, 0.0L), 6, 3));
+    }
+}
+
+}  // namespace
+}  // namespace legend
