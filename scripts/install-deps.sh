@@ -2,7 +2,8 @@
 # Installs the Debian packages that building and testing need, when missing.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config libgtest-dev qt6-base-dev libgl-dev "$@")
+packages=(g++ cmake ninja-build pkg-config libgtest-dev qt6-base-dev libgl-dev
+          libxml2-dev libpng-dev librsvg2-bin clang-14 libclang-rt-14-dev "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,8 +1,20 @@
 #!/usr/bin/env bash
-# From a fresh Debian 12 machine: install what is missing, build, run every test.
+# From a fresh Debian 12 machine: install what is missing, build, run every
+# test, then the same tests under the sanitizers and a bounded fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j2
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j2 | tee "$logs/plain"
+scripts/sanitize.sh | tee "$logs/sanitized"
+scripts/fuzz.sh | tee "$logs/fuzz"
+
+# One closing line for everything that ran.
+passed=0
+for run in $(grep -ohP 'tests passed, 0 tests failed out of \K\d+' "$logs"/*); do
+  passed=$((passed + run))
+done
+fuzzed=$(grep -c 'no finding' "$logs/fuzz")
+echo "total: $((passed + fuzzed)) passed, 0 failed"

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "legend/parameters.h"
+#include "legend/xml_escape.h"
 
 namespace cli {
 namespace {
@@ -23,6 +24,8 @@ std::optional<std::string> CheckText(std::string_view value)
 {
     if (value.find_first_of("\r\n") != std::string_view::npos)
         return std::string("a TEXT cannot hold a line break");
+    if (!legend::IsXmlText(value))
+        return std::string("a TEXT must be UTF-8 text without control characters");
     return std::nullopt;
 }
 

@@ -106,6 +106,8 @@ TEST(CommandLine, RefusesAWrongCommandLine)
         {{"--title", "two\nlines"}, "option '--title': a TEXT cannot hold a line break"},
         {{"--label", "1=a\rb"}, "option '--label': a TEXT cannot hold a line break"},
         {{"-o", ""}, "option '-o': the output file name is empty"},
+        {{"--title", "L\xE9gende"}, "option '--title': a TEXT must be UTF-8 text without control characters"},
+        {{"--color", "2=\x1B[31m"}, "option '--color': a TEXT must be UTF-8 text without control characters"},
     };
     for (const auto& c : cases) {
         const RunResult result = cli::Run(c.arguments);

@@ -56,3 +56,18 @@ TEST(WithFullStop, AddsAFullStopUnlessTheLastCharacterSortsAtOrBelowIt)
 
 }  // namespace
 }  // namespace legend
+
+namespace legend {
+namespace {
+
+TEST(IsXmlText, AcceptsOnlyUtf8OfXmlCharacters)
+{
+    for (const char* text : {"", "Legend", "Légende m²", "地图", "tab\there", "\xF0\x9F\x97\xBA", "\xEF\xBF\xBD", "\x7F"})
+        EXPECT_TRUE(IsXmlText(text)) << text;
+    for (const char* text : {"\x01", "a\x1F", "L\xE9gende", "\xC0\xAF", "\xED\xA0\x80", "\xF5\x80\x80\x80",
+                             "\xEF\xBF\xBE", "\xEF\xBF\xBF", "\xE2\x82", "\x80"})
+        EXPECT_FALSE(IsXmlText(text)) << text;
+}
+
+}  // namespace
+}  // namespace legend

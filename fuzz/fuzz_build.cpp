@@ -1,0 +1,83 @@
+// A whole build from arbitrary field texts, grid cells, diagram types and
+// circle positions. It either completes with a well-formed document or stops
+// with one of the reading, arithmetic or category-count messages, and never
+// with anything else. Texts are those a legend can hold (the command line
+// refuses the others).
+#include <libxml/parser.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz_check.h"
+#include "legend/document.h"
+#include "legend/messages.h"
+#include "legend/number_reading.h"
+#include "legend/xml_escape.h"
+
+namespace {
+
+using legend::Field;
+
+bool IsExpectedFailure(const std::string& message, const legend::LegendForm& form)
+{
+    using namespace legend;
+    if (message == kFloatingPointOverflow || message == kDivisionByZero || message == kInvalidOperation ||
+        message == kTooManyCategories)
+        return true;
+    for (const Field field : {Field::EditStraal, Field::EditMaxWaarde, Field::EditStaafBreedte})
+        if (message == NotAValidFloat(form.Text(field)))
+            return true;
+    return message == NotAValidInteger(form.Text(Field::EditParten));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    // Two bytes choose the type and the circle positions; the rest is a list
+    // of texts separated by newlines: nine fields, then grid cells.
+    legend::LegendForm form = legend::StartForm();
+    form.diagramType = static_cast<int>(data[0] % 6) - 1;
+    form.circlePositions = static_cast<int>(data[1] % 3) - 1;
+    std::vector<std::string> texts(1);
+    for (size_t i = 2; i < size; ++i) {
+        if (data[i] == '\n')
+            texts.emplace_back();
+        else
+            texts.back() += static_cast<char>(data[i]);
+    }
+    for (const std::string& text : texts)
+        if (!legend::IsXmlText(text))
+            return 0;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (i < legend::kFieldCount)
+            form.fields[i] = texts[i];
+        else
+            form.grid.SetCell(1 + static_cast<int>(i % 2), static_cast<int>((i - legend::kFieldCount) / 2 + 1), texts[i]);
+    }
+    // Large counts are correct but slow; the benchmarks cover them.
+    if (const auto parts = legend::ParseInteger(form.Text(Field::EditParten)); parts && *parts > 2000)
+        return 0;
+
+    legend::LegendaParameters parameters;
+    legend::SvgText svg;
+    const auto error = legend::MaakSVGCode(form, parameters, svg);
+    if (error) {
+        if (!IsExpectedFailure(*error, form)) {
+            std::fprintf(stderr, "unexpected message: %s\n", error->c_str());
+            FUZZ_CHECK(false);
+        }
+        FUZZ_CHECK(!parameters.CodeGemaakt);
+        return 0;
+    }
+    FUZZ_CHECK(parameters.CodeGemaakt);
+    FUZZ_CHECK(svg.Text().ends_with("</svg>"));
+    xmlDocPtr document = xmlReadMemory(svg.Text().data(), static_cast<int>(svg.Text().size()), "legend.svg",
+                                       nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    FUZZ_CHECK(document != nullptr);
+    xmlFreeDoc(document);
+    return 0;
+}

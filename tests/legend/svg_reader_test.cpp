@@ -1,0 +1,133 @@
+// Every completed build is a document that real SVG readers take: libxml2
+// parses it without error and librsvg draws it without error.
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "legend_test_support.h"
+
+namespace legend {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Session;
+
+struct Rgba {
+    unsigned char r, g, b, a;
+};
+
+struct Picture {
+    unsigned width = 0, height = 0;
+    std::vector<Rgba> pixels;
+    const Rgba& At(unsigned x, unsigned y) const { return pixels[y * width + x]; }
+};
+
+std::optional<Picture> ReadPng(const std::string& path)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return std::nullopt;
+    image.format = PNG_FORMAT_RGBA;
+    Picture picture{image.width, image.height, std::vector<Rgba>(image.width * image.height)};
+    if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr))
+        return std::nullopt;
+    return picture;
+}
+
+class SvgReaders : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = fs::temp_directory_path() / ("tobrimeer-readers-" + std::to_string(::getpid()));
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    // Parses with libxml2 and draws with rsvg-convert, fitted into 400 x 400.
+    std::optional<Picture> ReadAndDraw(const std::string& svg, const std::string& name)
+    {
+        xmlDocPtr document = xmlReadMemory(svg.data(), static_cast<int>(svg.size()), name.c_str(), nullptr,
+                                           XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+        EXPECT_NE(document, nullptr) << name << " is not well-formed";
+        if (!document)
+            return std::nullopt;
+        const xmlNode* root = xmlDocGetRootElement(document);
+        EXPECT_STREQ(reinterpret_cast<const char*>(root->name), "svg");
+        xmlFreeDoc(document);
+
+        const fs::path input = folder_ / (name + ".svg"), output = folder_ / (name + ".png");
+        std::ofstream(input, std::ios::binary) << svg;
+        const std::string command =
+            "rsvg-convert -w 400 -h 400 -a -o '" + output.string() + "' '" + input.string() + "' 2>/dev/null";
+        EXPECT_EQ(std::system(command.c_str()), 0) << name << " was not drawn";
+        return ReadPng(output.string());
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(SvgReaders, ParseAndDrawEveryKindOfLegend)
+{
+    const struct {
+        const char* name;
+        int type, circles;
+        const char *size, *parts, *title, *label;
+    } cases[] = {
+        {"pie", kPieChart, kNoPosition, "42", "6", "Legend", "Label 1"},
+        {"pie-circles", kPieChartWithCircles, kNoPosition, "42", "6", "Legend", "Label 1"},
+        {"overlapping", kCircleChart, kOverlapping, "42", "6", "Legend", "Label 1"},
+        {"separate", kCircleChart, kSeparate, "42", "6", "Legend", "Label 1"},
+        {"bar", kBarChart, kNoPosition, "42", "6", "Legend", "Label 1"},
+        {"markup", kPieChart, kNoPosition, "42", "2", "A & B <x> \"q\"", "Tom & \"Jerry\" <b>"},
+        {"non-ascii", kBarChart, kNoPosition, "42", "2", "Légende m² 地图", "Ærø"},
+        {"no categories", kPieChartWithCircles, kNoPosition, "42", "0", "Legend", ""},
+        {"one category", kPieChart, kNoPosition, "42", "1", "Legend", "One"},
+        {"eight categories", kBarChart, kNoPosition, "42", "8", "Legend", "x"},
+        {"tiny", kPieChart, kNoPosition, "0.001", "2", "Legend", "x"},
+        {"huge", kCircleChart, kSeparate, "1e6", "2", "Legend", "x"},
+        {"huge pie", kPieChartWithCircles, kNoPosition, "1e6", "8", "Legend", "x"},
+    };
+    for (const auto& c : cases) {
+        Session s;
+        s.form.diagramType = c.type;
+        s.form.circlePositions = c.circles;
+        s.form.Text(Field::EditStraal) = c.size;
+        s.form.Text(Field::EditParten) = c.parts;
+        s.form.Text(Field::EditLegendaTitel) = c.title;
+        s.form.grid.SetCell(CategoryGrid::kLabel, 1, c.label);
+        ASSERT_EQ(s.Build(), std::nullopt) << c.name;
+        const auto picture = ReadAndDraw(s.svg.Text(), c.name);
+        ASSERT_TRUE(picture.has_value()) << c.name;
+        EXPECT_GT(picture->width * picture->height, 0u);
+    }
+}
+
+TEST_F(SvgReaders, DrawAOneCategoryPieAsAFilledDisc)
+{
+    Session s;
+    s.form.Text(Field::EditParten) = "1";
+    ASSERT_EQ(s.Build(), std::nullopt);
+    const auto picture = ReadAndDraw(s.svg.Text(), "disc");
+    ASSERT_TRUE(picture.has_value());
+    // The disc's centre lies at (Marge + 42, KopHoogte + Marge + 42) of the
+    // 160-point-wide legend.
+    const double scale = picture->width / 160.0;
+    const Rgba& centre = picture->At(static_cast<unsigned>(47 * scale), static_cast<unsigned>(99 * scale));
+    EXPECT_EQ(centre.r, 255);
+    EXPECT_EQ(centre.g, 0);
+    EXPECT_EQ(centre.b, 0);
+    // Halfway out to the rim on the left, too: the whole disc is filled.
+    const Rgba& left = picture->At(static_cast<unsigned>(26 * scale), static_cast<unsigned>(99 * scale));
+    EXPECT_EQ(left.r, 255);
+    EXPECT_EQ(left.g, 0);
+}
+
+}  // namespace
+}  // namespace legend
