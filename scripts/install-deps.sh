@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libgtest-dev qt6-base-dev libgl-dev
-          libxml2-dev libpng-dev librsvg2-bin clang-14 libclang-rt-14-dev "$@")
+          libxml2-dev libpng-dev libbenchmark-dev librsvg2-bin clang-14 libclang-rt-14-dev "$@")
 
 missing=()
 for package in "${packages[@]}"; do

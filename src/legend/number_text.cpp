@@ -18,8 +18,15 @@ struct DecimalDigits {
 DecimalDigits EighteenDigits(long double magnitude)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, kSignificantDigits - 1);
+    // Most values are stored doubles: their shortest exact path is the
+    // double conversion, several times faster than the extended one.
+    const auto asDouble = static_cast<double>(magnitude);
+    const auto result =
+        static_cast<long double>(asDouble) == magnitude
+            ? std::to_chars(buffer, buffer + sizeof buffer, asDouble, std::chars_format::scientific,
+                            kSignificantDigits - 1)
+            : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                            kSignificantDigits - 1);
     // buffer holds "d.ddddddddddddddddde[+-]x..."
     DecimalDigits out;
     out.digits.reserve(kSignificantDigits);

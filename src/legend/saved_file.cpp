@@ -31,14 +31,9 @@ std::string CannotWrite(const std::string& path, int error)
 }
 
 // The file must be one we could write in place: replacing a read-only file
-// or a folder by renaming over it would bypass that protection.
-std::optional<std::string> CheckReplaceable(const std::string& path)
+// by renaming over it would bypass that protection.
+std::optional<std::string> CheckWritable(const std::string& path)
 {
-    std::error_code ec;
-    if (!fs::exists(path, ec))
-        return std::nullopt;
-    if (fs::is_directory(path, ec))
-        return CannotCreate(path, EISDIR);
     errno = 0;
     std::FILE* existing = std::fopen(path.c_str(), "ab");  // opens without changing it
     if (!existing)
@@ -86,15 +81,22 @@ int WriteAndClose(std::FILE* file, std::string_view bytes)
     return error;
 }
 
-}  // namespace
-
-std::optional<std::string> SaveFileAtomically(const std::string& path, std::string_view bytes)
+// A device or a pipe ("-o /dev/stdout") cannot be replaced, only written.
+std::optional<std::string> WriteInPlace(const std::string& path, std::string_view bytes)
 {
-    if (auto refused = CheckReplaceable(path))
-        return refused;
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return CannotCreate(path, errno ? errno : EIO);
+    if (const int error = WriteAndClose(file, bytes))
+        return CannotWrite(path, error);
+    return std::nullopt;
+}
 
+std::optional<std::string> ReplaceRegularFile(const std::string& path, const fs::path& target, std::string_view bytes)
+{
     int error = 0;
-    auto temporary = CreateNextTo(path, error);
+    auto temporary = CreateNextTo(target.string(), error);
     if (!temporary)
         return CannotCreate(path, error);
 
@@ -104,15 +106,34 @@ std::optional<std::string> SaveFileAtomically(const std::string& path, std::stri
     }
 
     std::error_code ec;
-    const auto oldPermissions = fs::status(path, ec).permissions();
+    const auto oldPermissions = fs::status(target, ec).permissions();
     if (!ec)
         fs::permissions(temporary->path, oldPermissions, ec);
-    fs::rename(temporary->path, path, ec);
+    fs::rename(temporary->path, target, ec);
     if (ec) {
         std::remove(temporary->path.c_str());
         return CannotCreate(path, ec.value());
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> SaveFileAtomically(const std::string& path, std::string_view bytes)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);  // follows links
+    if (!fs::exists(status))
+        return ReplaceRegularFile(path, path, bytes);
+    if (fs::is_directory(status))
+        return CannotCreate(path, EISDIR);
+    if (auto refused = CheckWritable(path))
+        return refused;
+    if (!fs::is_regular_file(status))
+        return WriteInPlace(path, bytes);
+    // A link stays a link: the file it points to is the one replaced.
+    const fs::path target = fs::is_symlink(fs::symlink_status(path, ec)) ? fs::canonical(path, ec) : fs::path(path);
+    return ReplaceRegularFile(path, ec ? fs::path(path) : target, bytes);
 }
 
 }  // namespace legend

@@ -13,6 +13,8 @@ namespace legend {
 // stop) names the path and the system's reason:
 //   Cannot create file "/x/legend.svg". Permission denied
 //   Cannot write file "/x/legend.svg". No space left on device
+// A link is followed and stays a link. What is not a regular file (a device,
+// a pipe such as /dev/stdout) cannot be replaced and is written in place.
 std::optional<std::string> SaveFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace legend

@@ -182,5 +182,16 @@ TEST_F(OutputFile, TheProgramWritesTheSameBytesToStandardOutput)
     EXPECT_EQ(ReadFile(err), "tobrimeer-cli: Cannot write standard output. No space left on device.\n");
 }
 
+// The command line needs no display: it links no GUI library at all.
+TEST_F(OutputFile, TheProgramLinksNoGuiLibrary)
+{
+    const std::string listing = (folder_ / "ldd").string();
+    ASSERT_EQ(std::system(("ldd " + std::string(CLI_BINARY) + " >" + listing).c_str()), 0);
+    const std::string libraries = ReadFile(listing);
+    EXPECT_NE(libraries.find("libc.so"), std::string::npos);
+    for (const char* gui : {"libQt", "libX11", "libxcb", "libGL", "libgtk", "libwayland"})
+        EXPECT_EQ(libraries.find(gui), std::string::npos) << gui;
+}
+
 }  // namespace
 }  // namespace cli

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "legend_test_support.h"
 
@@ -68,6 +70,29 @@ TEST_F(SavedFile, KeepsThePermissionsOfTheReplacedFile)
     fs::permissions(PathOf("shared.svg"), fs::perms(0640));
     ASSERT_EQ(SaveFileAtomically(PathOf("shared.svg"), "new"), std::nullopt);
     EXPECT_EQ(fs::status(PathOf("shared.svg")).permissions() & fs::perms::all, fs::perms(0640));
+}
+
+TEST_F(SavedFile, ReplacesTheFileALinkPointsToAndKeepsTheLink)
+{
+    Write("real.svg", "old");
+    fs::create_symlink(PathOf("real.svg"), PathOf("link.svg"));
+    ASSERT_EQ(SaveFileAtomically(PathOf("link.svg"), "new"), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(PathOf("link.svg")));
+    EXPECT_EQ(ReadFile(PathOf("real.svg")), "new");
+    EXPECT_EQ(FileCount(), 2u);
+}
+
+TEST_F(SavedFile, WritesIntoAPipeInsteadOfReplacingIt)
+{
+    const std::string pipe = PathOf("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] { received = ReadFile(pipe); });
+    EXPECT_EQ(SaveFileAtomically(pipe, "through the pipe"), std::nullopt);
+    reader.join();
+    EXPECT_EQ(received, "through the pipe");
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(FileCount(), 1u);
 }
 
 TEST_F(SavedFile, FailsWithPathAndReasonAndLeavesNothingBehind)

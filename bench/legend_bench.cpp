@@ -1,0 +1,99 @@
+// Speed of the legend engine: default builds, large builds, number text and
+// number reading. Goals are read off the counters of one run (see
+// docs/performance.md); nothing here asserts a time.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "legend/document.h"
+#include "legend/number_reading.h"
+#include "legend/number_text.h"
+
+namespace {
+
+using legend::Field;
+
+legend::LegendForm FormOf(int type, int categories)
+{
+    legend::LegendForm form = legend::StartForm();
+    form.diagramType = type;
+    form.circlePositions = legend::kOverlapping;
+    form.Text(Field::EditParten) = std::to_string(categories);
+    for (int k = 1; k <= categories; ++k) {
+        form.grid.SetCell(legend::CategoryGrid::kLabel, k, "Category " + std::to_string(k));
+        form.grid.SetCell(legend::CategoryGrid::kColour, k, "#3366CC");
+    }
+    return form;
+}
+
+// The whole build as the window runs it: a fresh text each time.
+void Build(benchmark::State& state, const legend::LegendForm& form)
+{
+    size_t bytes = 0;
+    for (auto _ : state) {
+        legend::LegendaParameters parameters;
+        legend::SvgText svg;
+        auto error = legend::MaakSVGCode(form, parameters, svg);
+        benchmark::DoNotOptimize(error);
+        bytes = svg.Text().size();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
+    state.counters["svg_bytes"] = static_cast<double>(bytes);
+}
+
+void BM_DefaultBuild(benchmark::State& state)
+{
+    legend::LegendForm form = legend::StartForm();
+    form.diagramType = static_cast<int>(state.range(0));
+    form.circlePositions = legend::kOverlapping;
+    Build(state, form);
+}
+BENCHMARK(BM_DefaultBuild)->DenseRange(0, 3)->ArgName("type")->Unit(benchmark::kMicrosecond);
+
+void BM_LargeBuild(benchmark::State& state)
+{
+    const int categories = static_cast<int>(state.range(0));
+    Build(state, FormOf(static_cast<int>(state.range(1)), categories));
+    state.counters["ns_per_category"] = benchmark::Counter(
+        static_cast<double>(categories) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LargeBuild)
+    ->ArgsProduct({{1000, 10000, 100000}, {legend::kPieChart, legend::kBarChart}})
+    ->ArgNames({"categories", "type"})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_GetalTekst(benchmark::State& state)
+{
+    // Doubles of every magnitude, as the legend's coordinates, values and
+    // residues can be.
+    std::mt19937_64 random(1);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-320, 300);
+    std::vector<double> values(4096);
+    for (double& value : values)
+        value = mantissa(random) * std::pow(10.0, exponent(random));
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(legend::GetalTekst(values[i++ & 4095]));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GetalTekst);
+
+void BM_LeesReeelGetal(benchmark::State& state)
+{
+    const std::vector<std::string> texts = {"42", "160", "14.173", "100", "2.5e1", " 0.75 ", "1234567.891", "-3"};
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(legend::LeesReeelGetal(texts[i++ % texts.size()]));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LeesReeelGetal);
+
+}  // namespace
+
+BENCHMARK_MAIN();
