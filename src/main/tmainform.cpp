@@ -14,6 +14,9 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QPlainTextDocumentLayout>
+#include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -46,6 +49,8 @@ constexpr int kStatusBarHeight = 19;
 constexpr int kGridRows = 7;
 constexpr std::array<int, 3> kGridColumnWidths = {64, 166, 89};
 constexpr int kGridRowHeight = 20;
+// Texts from this size on are laid out on a worker thread.
+constexpr size_t kBackgroundLoadBytes = 4 * 1024 * 1024;
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -116,6 +121,9 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent) : QWidget(parent), pla
 TMainForm::~TMainForm()
 {
     qApp->removeEventFilter(this);
+    for (const QPointer<QThread>& loader : loaders_)
+        if (loader)
+            loader->wait();
 }
 
 void TMainForm::CreateControls()
@@ -307,13 +315,75 @@ legend::LegendForm TMainForm::CurrentForm() const
 
 std::string TMainForm::SvgTextCrLf() const
 {
+    if (pendingText_)
+        return *pendingText_;
     return ToCrLf(Memo1->toPlainText().toStdString());
 }
 
 void TMainForm::ShowSvgText(const legend::SvgText& text)
 {
-    // One operation for the whole text, however long.
+    ++loadGeneration_;  // a text still loading is out of date now
+    pendingText_.reset();
+    Memo1->setReadOnly(false);
+    if (text.Text().size() >= kBackgroundLoadBytes) {
+        LoadInBackground(text.Text());
+        return;
+    }
+    // One operation for the whole text.
     Memo1->setPlainText(FromUtf8(ToLineFeeds(text.Text())));
+}
+
+void TMainForm::LoadInBackground(const std::string& crLfText)
+{
+    // Laying out hundreds of thousands of lines takes the text document about
+    // a second; it is built on a worker thread (text documents are
+    // reentrant) and swapped in whole, while the window keeps answering.
+    // Until then saving and copying take the new text, and the text area
+    // takes no edits that the new text would overwrite.
+    pendingText_ = crLfText;
+    Memo1->setReadOnly(true);
+    const int generation = loadGeneration_;
+    QThread* mainThread = QThread::currentThread();
+    QPointer<TMainForm> self(this);
+    QThread* loader = QThread::create([text = crLfText, generation, mainThread, self] {
+        auto* document = new QTextDocument;
+        document->setUndoRedoEnabled(false);
+        document->setPlainText(FromUtf8(ToLineFeeds(text)));
+        document->moveToThread(mainThread);
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, document, generation] {
+                if (self && self->loadGeneration_ == generation)
+                    self->AdoptDocument(document);
+                else
+                    delete document;
+            },
+            Qt::QueuedConnection);
+    });
+    connect(loader, &QThread::finished, loader, &QObject::deleteLater);
+    loaders_.erase(std::remove(loaders_.begin(), loaders_.end(), nullptr), loaders_.end());
+    loaders_.push_back(loader);
+    loader->start();
+}
+
+void TMainForm::AdoptDocument(QTextDocument* document)
+{
+    // The text area deletes the document it started with; an adopted one
+    // is ours to delete once replaced.
+    const QPointer<QTextDocument> previous = adoptedDocument_;
+    document->setDefaultFont(Memo1->font());
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+    document->setParent(Memo1);
+    Memo1->setDocument(document);
+    adoptedDocument_ = document;
+    delete previous;
+    pendingText_.reset();
+    Memo1->setReadOnly(false);
+}
+
+bool TMainForm::IsLoadingText() const
+{
+    return pendingText_.has_value();
 }
 
 void TMainForm::ShowDefaultError(const std::string& message)

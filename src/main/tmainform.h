@@ -2,8 +2,11 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QTextDocument>
 #include <QWidget>
 #include <array>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "legend/legend_form.h"
@@ -18,6 +21,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
 class QTableWidget;
+class QThread;
 class Platform;
 namespace legend {
 class SvgText;
@@ -56,6 +60,8 @@ public:
     legend::LegendForm CurrentForm() const;
     // The SVG text as the text area holds it, lines separated by CR LF.
     std::string SvgTextCrLf() const;
+    // Whether a long text is still being laid out for the text area.
+    bool IsLoadingText() const;
 
     // The controls, named as the window's definition names them.
     QLabel *LabelParten, *LabelStraal, *LabelPaginaBreedte, *LabelLegendaTitel, *LabelOmschrijving1,
@@ -81,6 +87,8 @@ private:
     void FormCreate();
     void ApplyFieldSet(int diagramType);
     void ShowSvgText(const legend::SvgText& text);
+    void LoadInBackground(const std::string& crLfText);
+    void AdoptDocument(QTextDocument* document);
     void ShowDefaultError(const std::string& message);
     bool HandleShortcut(QWidget* focus, const QKeyEvent& key);
     void AfterFieldLeft(QLineEdit* field);
@@ -92,5 +100,9 @@ private:
     std::array<QWidget*, kInputCount> labels_{};
     std::array<QLineEdit*, 4> realFields_{};
     QPointer<QLineEdit> pendingField_;
+    std::vector<QPointer<QThread>> loaders_;
+    QPointer<QTextDocument> adoptedDocument_;
+    int loadGeneration_ = 0;
+    std::optional<std::string> pendingText_;
     bool checkingField_ = false;
 };

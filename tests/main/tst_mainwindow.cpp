@@ -541,6 +541,29 @@ private slots:
         QCOMPARE(platform->messages[0].text, report);
     }
 
+    void aLongLegendIsLaidOutWhileTheWindowAnswers()
+    {
+        form->EditParten->setCurrentText("20000");
+        form->BtnMaakSVG->click();
+        QVERIFY(form->IsLoadingText());
+        QVERIFY(form->Memo1->isReadOnly());
+        const std::string built = form->SvgTextCrLf();  // the new text, before it is shown
+        QVERIFY(built.size() > 4 * 1024 * 1024);
+        QVERIFY(built.ends_with("</svg>"));
+        QTRY_VERIFY_WITH_TIMEOUT(!form->IsLoadingText(), 20000);
+        QVERIFY(!form->Memo1->isReadOnly());
+        QCOMPARE(form->SvgTextCrLf(), built);
+        QCOMPARE(form->Memo1->blockCount(), 9 + 6 + 3 * 20000 + 1);
+
+        // A text shown while a long one loads wins.
+        form->BtnMaakSVG->click();
+        QVERIFY(form->IsLoadingText());
+        form->ButtonToonIntro->click();
+        QVERIFY(!form->IsLoadingText());
+        QTest::qWait(1500);
+        QCOMPARE(form->Memo1->toPlainText(), HelpText());
+    }
+
     void exitClosesTheWindowAtOnce()
     {
         form->show();
