@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Takes a screenshot of the window under Xvfb: scripts/screenshot.sh [OUTPUT.png] [ARGS...]
-# Needs xvfb, x11-apps or imagemagick (import); installs them when missing.
+# Takes a screenshot of the window under Xvfb after a click on "Build SVG code":
+#   scripts/screenshot.sh [OUTPUT.png]
+# Installs Xvfb, xdotool and ImageMagick when missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/window.png}
-shift || true
-scripts/install-deps.sh xvfb xauth imagemagick >/dev/null
+scripts/install-deps.sh xvfb xauth xdotool imagemagick >/dev/null
 [ -x build/bin/tobrimeer ] || scripts/build.sh >/dev/null
 
 display=:$((90 + RANDOM % 100))
@@ -13,8 +13,15 @@ Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp &
 xvfb=$!
 trap 'kill $app $xvfb 2>/dev/null || true' EXIT
 sleep 1
-DISPLAY=$display build/bin/tobrimeer "$@" &
+export DISPLAY=$display
+build/bin/tobrimeer 2>/dev/null &
 app=$!
 sleep 2
-DISPLAY=$display import -window root -crop 920x700+170+100 "$out"
+window=$(xdotool search --name 'Tobrimeer - Create SVG-legend for pie charts' | head -n 1)
+# The middle of "Build SVG code" (796, 115, 90 x 25 in the window).
+xdotool mousemove --window "$window" 841 127 click 1
+sleep 1
+xdotool mousemove 0 0
+sleep 0.5
+import -window "$window" "$out"
 echo "$out"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <optional>
 
@@ -25,4 +26,6 @@ public:
     virtual std::optional<QString> WriteFile(const QString& path, const QByteArray& bytes) = 0;
     // Puts plain text on the clipboard.
     virtual void SetClipboardText(const QString& text) = 0;
+    // The colour dialog, starting at the colour given; nothing when cancelled.
+    virtual std::optional<QColor> ChooseColour(const QColor& initial) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -57,4 +58,12 @@ std::optional<QString> QtPlatform::WriteFile(const QString& path, const QByteArr
 void QtPlatform::SetClipboardText(const QString& text)
 {
     QApplication::clipboard()->setText(text);
+}
+
+std::optional<QColor> QtPlatform::ChooseColour(const QColor& initial)
+{
+    const QColor chosen = QColorDialog::getColor(initial, parent_);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
 }

@@ -17,6 +17,7 @@ public:
     bool FileExists(const QString& path) override;
     std::optional<QString> WriteFile(const QString& path, const QByteArray& bytes) override;
     void SetClipboardText(const QString& text) override;
+    std::optional<QColor> ChooseColour(const QColor& initial) override;
 
 private:
     QWidget* parent_;

@@ -8,6 +8,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QSplitter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,7 +29,9 @@
 #include "legend/messages.h"
 #include "legend/number_reading.h"
 #include "main/app_title.h"
+#include "main/colour_text.h"
 #include "main/help_text.h"
+#include "main/legend_preview.h"
 #include "main/memo_text.h"
 #include "main/platform.h"
 #include "main/real_field_check.h"
@@ -40,6 +45,7 @@ const QString kErrorTitle = QStringLiteral("Error");
 const QString kRealExpected = QStringLiteral("Real number expected, with point as decimal sign!");
 const QString kPositiveExpected = QStringLiteral("Positive number expected!");
 const QString kConfirmTitle = QStringLiteral("Confirm");
+const QString kChooseColour = QStringLiteral("Choose color...");
 const QString kOverwriteQuestion = QStringLiteral("Bestand bestaat al. Moet het worden overschreven?");
 
 // The text area keeps this distance to the right edge, and reaches this far
@@ -49,6 +55,8 @@ constexpr int kStatusBarHeight = 19;
 constexpr int kGridRows = 7;
 constexpr std::array<int, 3> kGridColumnWidths = {64, 166, 89};
 constexpr int kGridRowHeight = 20;
+// Hand edits are drawn this long after typing stops.
+constexpr int kPreviewDelayMs = 300;
 // Texts from this size on are laid out on a worker thread.
 constexpr size_t kBackgroundLoadBytes = 4 * 1024 * 1024;
 
@@ -162,7 +170,8 @@ void TMainForm::CreateControls()
     EditPaginaBreedte = edit(start(Field::EditPaginaBreedte), "Legend width in points", 288, 8, 50, 21);
     EditLegendaTitel = edit(start(Field::EditLegendaTitel), "Legend title ", 87, 8, 58, 21);
 
-    Memo1 = Place(new QPlainTextEdit(this), kMemoLeft, kMemoTop, 878, 429);
+    CodeAndPreview = Place(new QSplitter(Qt::Horizontal, this), kMemoLeft, kMemoTop, 878, 429);
+    Memo1 = new QPlainTextEdit(CodeAndPreview);
     Memo1->setToolTip(QStringLiteral("The generated SVG-code (may be edited before saving)"));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -230,6 +239,9 @@ void TMainForm::CreateControls()
     EditStaafBreedte = edit(start(Field::EditStaafBreedte), "", 288, 123, 50, 21);
     EditStaafBreedte->setPlaceholderText(QStringLiteral("Bar width in points"));
 
+    CreateCodeAndPreview();
+    CreateSwatches();
+
     inputs_ = {EditParten,        EditStraal,    EditPaginaBreedte, EditLegendaTitel,
                EditOmschrijving1, EditOmschrijving2, EditMaxWaarde, EditCirkelKleur,
                StringGrid1,       EditStaafBreedte,  RadioGroupCirkels};
@@ -256,6 +268,39 @@ void TMainForm::CreateControls()
                 (this->*command)();
         });
     }
+}
+
+void TMainForm::CreateCodeAndPreview()
+{
+    // The preview shares the text area's place: the window keeps its size
+    // and every other control its place.
+    Preview = new LegendPreview(CodeAndPreview);
+    // The foot of the area lies under the status bar: the legend stays above it.
+    Preview->setContentsMargins(0, 0, 0, kStatusBarHeight + kMemoBottomOverhang);
+    CodeAndPreview->addWidget(Memo1);
+    CodeAndPreview->addWidget(Preview);
+    CodeAndPreview->setChildrenCollapsible(false);
+    CodeAndPreview->setSizes({560, 318});
+
+    // Hand edits are drawn once typing pauses.
+    previewTimer_ = new QTimer(this);
+    previewTimer_->setSingleShot(true);
+    previewTimer_->setInterval(kPreviewDelayMs);
+    connect(previewTimer_, &QTimer::timeout, this, &TMainForm::UpdatePreview);
+    connect(Memo1, &QPlainTextEdit::textChanged, previewTimer_, qOverload<>(&QTimer::start));
+}
+
+void TMainForm::CreateSwatches()
+{
+    connect(StringGrid1, &QTableWidget::itemChanged, this, &TMainForm::UpdateCellSwatch);
+    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(StringGrid1, &QWidget::customContextMenuRequested, this, &TMainForm::ShowGridMenu);
+
+    circleSwatch_ = EditCirkelKleur->addAction(QIcon(), QLineEdit::TrailingPosition);
+    connect(EditCirkelKleur, &QLineEdit::textChanged, this, &TMainForm::UpdateCircleSwatch);
+    EditCirkelKleur->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(EditCirkelKleur, &QWidget::customContextMenuRequested, this, &TMainForm::ShowCircleColourMenu);
+    UpdateCircleSwatch();
 }
 
 void TMainForm::SetTabOrder()
@@ -325,12 +370,11 @@ void TMainForm::ShowSvgText(const legend::SvgText& text)
     ++loadGeneration_;  // a text still loading is out of date now
     pendingText_.reset();
     Memo1->setReadOnly(false);
-    if (text.Text().size() >= kBackgroundLoadBytes) {
+    if (text.Text().size() >= kBackgroundLoadBytes)
         LoadInBackground(text.Text());
-        return;
-    }
-    // One operation for the whole text.
-    Memo1->setPlainText(FromUtf8(ToLineFeeds(text.Text())));
+    else  // one operation for the whole text
+        Memo1->setPlainText(FromUtf8(ToLineFeeds(text.Text())));
+    UpdatePreview();
 }
 
 void TMainForm::LoadInBackground(const std::string& crLfText)
@@ -376,6 +420,7 @@ void TMainForm::AdoptDocument(QTextDocument* document)
     document->setParent(Memo1);
     Memo1->setDocument(document);
     adoptedDocument_ = document;
+    previewTimer_->stop();  // the preview already shows this text
     delete previous;
     pendingText_.reset();
     Memo1->setReadOnly(false);
@@ -524,6 +569,69 @@ void TMainForm::EditCopy1Execute()
     platform_.SetClipboardText(FromUtf8(SvgTextCrLf()));
 }
 
+void TMainForm::UpdatePreview()
+{
+    previewTimer_->stop();
+    const std::string text = SvgTextCrLf();
+    Preview->ShowSvg(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TMainForm::UpdateCellSwatch(QTableWidgetItem* item)
+{
+    if (item->row() < 1 || item->column() != legend::CategoryGrid::kColour)
+        return;
+    const auto colour = NamedColour(item->text());
+    const QVariant swatch = colour ? QVariant(*colour) : QVariant();
+    if (item->data(Qt::DecorationRole) != swatch)  // setting it reports a change again
+        item->setData(Qt::DecorationRole, swatch);
+}
+
+void TMainForm::UpdateCircleSwatch()
+{
+    const auto colour = NamedColour(EditCirkelKleur->text());
+    circleSwatch_->setVisible(colour.has_value());
+    if (colour) {
+        QPixmap swatch(12, 12);
+        swatch.fill(*colour);
+        QPainter(&swatch).drawRect(0, 0, 11, 11);
+        circleSwatch_->setIcon(QIcon(swatch));
+    }
+}
+
+void TMainForm::ChooseCircleColour()
+{
+    if (const auto chosen = platform_.ChooseColour(NamedColour(EditCirkelKleur->text()).value_or(Qt::white)))
+        EditCirkelKleur->setText(HexColourText(*chosen));
+}
+
+void TMainForm::ChooseCellColour(int row)
+{
+    QTableWidgetItem* cell = StringGrid1->item(row, legend::CategoryGrid::kColour);
+    if (!cell || row < 1)
+        return;
+    if (const auto chosen = platform_.ChooseColour(NamedColour(cell->text()).value_or(Qt::white)))
+        cell->setText(HexColourText(*chosen));
+}
+
+void TMainForm::ShowGridMenu(const QPoint& position)
+{
+    const QTableWidgetItem* cell = StringGrid1->itemAt(position);
+    if (!cell || cell->row() < 1 || cell->column() != legend::CategoryGrid::kColour)
+        return;
+    QMenu menu;
+    const int row = cell->row();
+    menu.addAction(kChooseColour, this, [this, row] { ChooseCellColour(row); });
+    menu.exec(StringGrid1->viewport()->mapToGlobal(position));
+}
+
+void TMainForm::ShowCircleColourMenu(const QPoint& position)
+{
+    std::unique_ptr<QMenu> menu(EditCirkelKleur->createStandardContextMenu());
+    menu->addSeparator();
+    menu->addAction(kChooseColour, this, &TMainForm::ChooseCircleColour);
+    menu->exec(EditCirkelKleur->mapToGlobal(position));
+}
+
 void TMainForm::BtnAfsluitenClick()
 {
     close();
@@ -565,7 +673,7 @@ void TMainForm::resizeEvent(QResizeEvent* event)
 {
     // The text area is anchored to all four sides; the status bar runs along
     // the bottom; everything else keeps its place.
-    Memo1->setGeometry(kMemoLeft, kMemoTop, width() - kMemoRightGap, height() - kMemoTop + kMemoBottomOverhang);
+    CodeAndPreview->setGeometry(kMemoLeft, kMemoTop, width() - kMemoRightGap, height() - kMemoTop + kMemoBottomOverhang);
     StatusBar1->setGeometry(0, height() - kStatusBarHeight, width(), kStatusBarHeight);
     QWidget::resizeEvent(event);
 }

@@ -20,7 +20,12 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
+class QSplitter;
 class QTableWidget;
+class QTableWidgetItem;
+class QAction;
+class QTimer;
+class LegendPreview;
 class QThread;
 class Platform;
 namespace legend {
@@ -54,6 +59,9 @@ public:
     void BtnOpslaanClick();
     void EditCopy1Execute();
     void BtnAfsluitenClick();
+    // "Choose color..." on the circle colour field and on a colour cell.
+    void ChooseCircleColour();
+    void ChooseCellColour(int row);
 
     const legend::LegendaParameters& Parameters() const { return parameters_; }
     // Everything of the window that a build reads, as it stands now.
@@ -75,6 +83,9 @@ public:
     QStatusBar* StatusBar1;
     QGroupBox *RadioGroupCirkels, *RadioGroupDiagramType;
     QButtonGroup *RadioGroupCirkelsItems, *RadioGroupDiagramTypeItems;
+    // The area of the text area, shared by the code and its preview.
+    QSplitter* CodeAndPreview;
+    LegendPreview* Preview;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +104,13 @@ private:
     bool HandleShortcut(QWidget* focus, const QKeyEvent& key);
     void AfterFieldLeft(QLineEdit* field);
     bool RunPendingFieldCheck();
+    void CreateCodeAndPreview();
+    void CreateSwatches();
+    void UpdatePreview();
+    void UpdateCellSwatch(QTableWidgetItem* item);
+    void UpdateCircleSwatch();
+    void ShowGridMenu(const QPoint& position);
+    void ShowCircleColourMenu(const QPoint& position);
 
     Platform& platform_;
     legend::LegendaParameters parameters_;
@@ -102,6 +120,8 @@ private:
     QPointer<QLineEdit> pendingField_;
     std::vector<QPointer<QThread>> loaders_;
     QPointer<QTextDocument> adoptedDocument_;
+    QTimer* previewTimer_ = nullptr;
+    QAction* circleSwatch_ = nullptr;
     int loadGeneration_ = 0;
     std::optional<std::string> pendingText_;
     bool checkingField_ = false;

@@ -29,6 +29,11 @@ public:
         return saveFileName;
     }
     void SetClipboardText(const QString& text) override { clipboard = text; }
+    std::optional<QColor> ChooseColour(const QColor& initial) override
+    {
+        colourDialogStarts.push_back(initial);
+        return chosenColour;
+    }
 
     std::vector<Message> messages;
     QStringList questions;
@@ -36,4 +41,6 @@ public:
     bool confirmAnswer = true;
     std::optional<QString> saveFileName;
     std::optional<QString> clipboard;
+    std::vector<QColor> colourDialogStarts;
+    std::optional<QColor> chosenColour;
 };

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include <QtTest>
 
 #include "fake_platform.h"
+#include "main/legend_preview.h"
 #include "main/tmainform.h"
 
 namespace {
@@ -140,7 +142,8 @@ private slots:
         QCOMPARE(form->EditParten->currentText(), QStringLiteral("6"));
         QCOMPARE(form->EditParten->count(), 6);
         QCOMPARE(form->BtnMaakSVG->geometry(), QRect(796, 115, 90, 25));
-        QCOMPARE(form->Memo1->geometry(), QRect(8, 208, 878, 429));
+        QCOMPARE(form->CodeAndPreview->geometry(), QRect(8, 208, 878, 429));
+        QCOMPARE(form->Memo1->parentWidget(), form->CodeAndPreview);
         QCOMPARE(form->StatusBar1->geometry(), QRect(0, 611, 894, 19));
         QCOMPARE(form->RadioGroupDiagramTypeItems->checkedId(), 0);
         QCOMPARE(form->RadioGroupCirkelsItems->checkedId(), -1);
@@ -564,6 +567,61 @@ private slots:
         QCOMPARE(form->Memo1->toPlainText(), HelpText());
     }
 
+    void thePreviewDrawsEachBuildAndHandEdit()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QCOMPARE(form->Preview->Note(), QStringLiteral("No legend to show"));  // the help text
+
+        form->BtnMaakSVG->click();
+        QCOMPARE(form->Preview->Note(), QString());
+        // A point inside the first slice: 30 degrees up from the right, halfway out.
+        const QPoint inFirstSlice = form->Preview->ToWidget({47 + 21 * 0.866, 99 - 21 * 0.5}).toPoint();
+        QCOMPARE(form->Preview->grab().toImage().pixelColor(inFirstSlice), QColor(Qt::red));
+
+        // A hand edit is drawn once typing pauses.
+        QString code = form->Memo1->toPlainText();
+        code.replace("fill:Red;", "fill:Blue;");
+        form->Memo1->setPlainText(code);
+        QTRY_COMPARE_WITH_TIMEOUT(form->Preview->grab().toImage().pixelColor(inFirstSlice), QColor(Qt::blue), 1000);
+
+        form->Memo1->setPlainText(code.left(code.size() / 2));  // broken
+        QTRY_COMPARE_WITH_TIMEOUT(form->Preview->Note(), QStringLiteral("The SVG code cannot be drawn"), 1000);
+        form->ButtonToonIntro->click();
+        QCOMPARE(form->Preview->Note(), QStringLiteral("No legend to show"));
+    }
+
+    void swatchesShowTheColourOfEachColourText()
+    {
+        const QTableWidgetItem* red = form->StringGrid1->item(1, 2);
+        QCOMPARE(red->data(Qt::DecorationRole).value<QColor>(), QColor(Qt::red));
+        form->StringGrid1->item(2, 2)->setText("nonsense");
+        QVERIFY(!form->StringGrid1->item(2, 2)->data(Qt::DecorationRole).isValid());
+        form->StringGrid1->item(2, 2)->setText("rgb(0,128,0)");
+        QCOMPARE(form->StringGrid1->item(2, 2)->data(Qt::DecorationRole).value<QColor>(), QColor(0, 128, 0));
+        QVERIFY(!form->StringGrid1->item(1, 1)->data(Qt::DecorationRole).isValid());  // labels have none
+
+        const auto swatch = form->EditCirkelKleur->actions();
+        QCOMPARE(swatch.size(), 1);
+        QVERIFY(swatch[0]->isVisible());
+        form->EditCirkelKleur->setText("no colour");
+        QVERIFY(!swatch[0]->isVisible());
+    }
+
+    void chooseColorWritesTheChoiceAsHex()
+    {
+        platform->chosenColour = QColor(0x33, 0x66, 0xCC);
+        form->ChooseCellColour(3);
+        QCOMPARE(form->StringGrid1->item(3, 2)->text(), QStringLiteral("#3366CC"));
+        QCOMPARE(platform->colourDialogStarts.back(), QColor(Qt::blue));  // starts at "Blue"
+        form->ChooseCircleColour();
+        QCOMPARE(form->EditCirkelKleur->text(), QStringLiteral("#3366CC"));
+
+        platform->chosenColour.reset();  // cancelled
+        form->ChooseCircleColour();
+        QCOMPARE(form->EditCirkelKleur->text(), QStringLiteral("#3366CC"));
+    }
+
     void exitClosesTheWindowAtOnce()
     {
         form->show();
@@ -578,7 +636,7 @@ private slots:
         form->show();
         form->showMaximized();
         form->resize(1200, 800);
-        QCOMPARE(form->Memo1->geometry(), QRect(8, 208, 1184, 599));
+        QCOMPARE(form->CodeAndPreview->geometry(), QRect(8, 208, 1184, 599));
         QCOMPARE(form->StatusBar1->geometry(), QRect(0, 781, 1200, 19));
         QCOMPARE(form->BtnMaakSVG->geometry(), QRect(796, 115, 90, 25));
     }

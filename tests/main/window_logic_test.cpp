@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "main/colour_text.h"
 #include "main/field_sets.h"
 #include "main/help_text.h"
 #include "main/memo_text.h"
@@ -54,6 +55,25 @@ TEST(HelpText, FollowsPurposeDirectlyAndEndsWithALineBreak)
     for (size_t pos = 0; (pos = help.find("\r\n", pos)) != std::string::npos; pos += 2)
         ++lines;
     EXPECT_EQ(lines, 32u);  // 32 lines of text and blanks, each ended
+}
+
+TEST(NamedColour, ReadsTheColourFormsOfSvg)
+{
+    const std::pair<const char*, QColor> named[] = {
+        {"Red", QColor(255, 0, 0)},          {"red", QColor(255, 0, 0)},       {"DarkOliveGreen", QColor(85, 107, 47)},
+        {"#F80", QColor(0xFF, 0x88, 0x00)},  {"#3366cc", QColor(0x33, 0x66, 0xCC)}, {" #3366CC ", QColor(0x33, 0x66, 0xCC)},
+        {"rgb(0,128,0)", QColor(0, 128, 0)}, {"RGB( 10 , 20 , 30 )", QColor(10, 20, 30)},
+        {"rgb(100%,0%,50%)", QColor(255, 0, 128)}, {"rgb(300,0,0)", QColor(255, 0, 0)},
+    };
+    for (const auto& [text, colour] : named) {
+        const auto read = NamedColour(QString::fromUtf8(text));
+        ASSERT_TRUE(read.has_value()) << text;
+        EXPECT_EQ(read->rgb(), colour.rgb()) << text;
+    }
+    for (const char* text : {"", "nonsense", "#12", "#12345", "#GGGGGG", "rgb(1,2)", "rgb(a,b,c)", "transparent",
+                             "#FF0000FF", "red;", "Label 1"})
+        EXPECT_FALSE(NamedColour(QString::fromUtf8(text)).has_value()) << text;
+    EXPECT_EQ(HexColourText(QColor(0x33, 0x66, 0xcc)).toStdString(), "#3366CC");
 }
 
 }  // namespace
