@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # From a fresh Debian 12 machine: install what is missing, build, run every
-# test, then the same tests under the sanitizers and a bounded fuzzing run.
+# test, then the same tests under the sanitizers, a bounded fuzzing run, and
+# the checks of the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -10,6 +11,7 @@ trap 'rm -rf "$logs"' EXIT
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j2 | tee "$logs/plain"
 scripts/sanitize.sh | tee "$logs/sanitized"
 scripts/fuzz.sh | tee "$logs/fuzz"
+scripts/package-test.sh | tee "$logs/package"
 
 # One closing line for everything that ran.
 passed=0
@@ -17,4 +19,5 @@ for run in $(grep -ohP 'tests passed, 0 tests failed out of \K\d+' "$logs"/*); d
   passed=$((passed + run))
 done
 fuzzed=$(grep -c 'no finding' "$logs/fuzz")
-echo "total: $((passed + fuzzed)) passed, 0 failed"
+packaged=$(grep -oP '^package: \K\d+(?= passed, 0 failed)' "$logs/package")
+echo "total: $((passed + fuzzed + packaged)) passed, 0 failed"

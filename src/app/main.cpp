@@ -12,6 +12,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(kAppTitle);
+    QApplication::setDesktopFileName(QStringLiteral("tobrimeer"));
 
     QtPlatform platform;
     TMainForm MainForm(platform);

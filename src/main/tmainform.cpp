@@ -105,9 +105,18 @@ bool HasSelectedText(const QWidget* widget)
 
 }  // namespace
 
+// The icon lives in this static library's resources, which the linker would
+// otherwise leave out.
+static void InitIconResource()
+{
+    Q_INIT_RESOURCE(tobrimeer);
+}
+
 TMainForm::TMainForm(Platform& platform, QWidget* parent) : QWidget(parent), platform_(platform)
 {
+    InitIconResource();
     setWindowTitle(kCaption);
+    setWindowIcon(QIcon(QStringLiteral(":/tobrimeer.svg")));  // the icon of the menu entry
     QFont windowFont = font();
     windowFont.setPixelSize(11);
     setFont(windowFont);

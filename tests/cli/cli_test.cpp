@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "../legend/legend_test_support.h"
+#include "cli/cli_options.h"
 
 namespace cli {
 namespace {
@@ -125,6 +126,25 @@ TEST(CommandLine, AnswersHelpAndVersion)
     const RunResult version = cli::Run({"--version"});
     EXPECT_EQ(version.exitCode, kSuccess);
     EXPECT_TRUE(version.out.starts_with("tobrimeer-cli "));
+}
+
+// The manual page describes every option that --help lists.
+TEST(CommandLine, ManualPageNamesEveryOptionOfTheHelp)
+{
+    const std::string manual = ReadFile(MANUAL_PAGE);
+    ASSERT_FALSE(manual.empty());
+    const std::string help = UsageText();
+    size_t options = 0;
+    for (size_t at = help.find("--"); at != std::string::npos; at = help.find("--", at + 2)) {
+        const size_t end = help.find_first_of(" ,=\n", at);
+        std::string option = help.substr(at, end - at);
+        std::string escaped;  // roff writes a minus as \-
+        for (const char c : option)
+            escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(manual.find(escaped), std::string::npos) << option;
+        ++options;
+    }
+    EXPECT_GE(options, 17u);
 }
 
 class OutputFile : public ::testing::Test {

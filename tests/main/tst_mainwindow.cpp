@@ -129,6 +129,7 @@ private slots:
     {
         QCOMPARE(form->windowTitle(), QStringLiteral("Tobrimeer - Create SVG-legend for pie charts"));
         QCOMPARE(form->size(), QSize(894, 630));
+        QVERIFY(!form->windowIcon().pixmap(32, 32).isNull());
         QCOMPARE(form->Memo1->toPlainText(), HelpText());
         QVERIFY(!form->Parameters().CodeGemaakt);
         QCOMPARE(form->EditLegendaTitel->text(), QStringLiteral("Legend"));

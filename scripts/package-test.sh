@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the package, unpacks it into a scratch folder and checks what it
+# installs: the command line writes the build tree's legend, the menu entry
+# validates, the manual page renders without warnings.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh dpkg-dev file desktop-file-utils man-db >/dev/null
+package=$(scripts/package.sh | tail -n 1)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+dpkg-deb -x "$package" "$scratch"
+
+failed=0
+check() { if "$@"; then echo "ok: $name"; else echo "FAILED: $name"; failed=$((failed + 1)); fi; }
+
+name="package holds both programs, the menu entry, the icon and the manual page"
+installed() {
+  for file in bin/tobrimeer bin/tobrimeer-cli share/applications/tobrimeer.desktop \
+              share/icons/hicolor/scalable/apps/tobrimeer.svg share/man/man1/tobrimeer-cli.1; do
+    [ -e "$scratch/usr/$file" ] || { echo "missing: /usr/$file"; return 1; }
+  done
+}
+check installed
+
+name="packaged command line writes the build tree's legend"
+check cmp <("$scratch/usr/bin/tobrimeer-cli" --type bar --categories 3) <(build/bin/tobrimeer-cli --type bar --categories 3)
+
+name="package declares the Qt libraries it links"
+check bash -c "dpkg-deb -f '$package' Depends | grep -q libqt6widgets6"
+
+name="desktop entry validates"
+check desktop-file-validate "$scratch/usr/share/applications/tobrimeer.desktop"
+
+name="manual page renders without warnings"
+manpage=$(find "$scratch/usr/share/man/man1" -name 'tobrimeer-cli.1*' | head -n 1)
+check bash -c "warnings=\$(MANWIDTH=80 man --warnings -l '$manpage' 2>&1 >/dev/null); [ -z \"\$warnings\" ] || { echo \"\$warnings\"; false; }"
+
+echo "package: $((5 - failed)) passed, $failed failed"
+[ "$failed" -eq 0 ]
