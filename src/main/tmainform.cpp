@@ -8,45 +8,26 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QPainter>
-#include <QSplitter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTableWidget>
-#include <QPlainTextDocumentLayout>
-#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "legend/document.h"
-#include "legend/legend_error.h"
-#include "legend/measures.h"
-#include "legend/messages.h"
 #include "legend/number_reading.h"
-#include "main/app_title.h"
-#include "main/colour_text.h"
-#include "main/help_text.h"
 #include "main/legend_preview.h"
-#include "main/memo_text.h"
-#include "main/platform.h"
-#include "main/real_field_check.h"
+#include "main/qt_text.h"
 
 namespace {
 
 const QString kCaption = QStringLiteral("Tobrimeer - Create SVG-legend for pie charts");
 const QString kStatusLine =
     QStringLiteral("Sizes are in points (1 mm = 2.835 points). Build the SVG code, inspect it, then save it for your map.");
-const QString kErrorTitle = QStringLiteral("Error");
-const QString kRealExpected = QStringLiteral("Real number expected, with point as decimal sign!");
-const QString kPositiveExpected = QStringLiteral("Positive number expected!");
-const QString kConfirmTitle = QStringLiteral("Confirm");
-const QString kChooseColour = QStringLiteral("Choose color...");
-const QString kOverwriteQuestion = QStringLiteral("Bestand bestaat al. Moet het worden overschreven?");
 
 // The text area keeps this distance to the right edge, and reaches this far
 // below the client area's bottom, as the window's definition places it.
@@ -57,10 +38,6 @@ constexpr std::array<int, 3> kGridColumnWidths = {64, 166, 89};
 constexpr int kGridRowHeight = 20;
 // Hand edits are drawn this long after typing stops.
 constexpr int kPreviewDelayMs = 300;
-// Texts from this size on are laid out on a worker thread.
-constexpr size_t kBackgroundLoadBytes = 4 * 1024 * 1024;
-
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 template <typename W>
 W* Place(W* widget, int left, int top, int width, int height)
@@ -82,25 +59,6 @@ QGroupBox* MakeRadioGroup(QWidget* parent, const QString& caption, const QString
         layout->addWidget(button);
     }
     return box;
-}
-
-// Text boxes decide the copy shortcut themselves; the combo box's own line
-// edit is not one of them.
-bool IsTextBox(const QWidget* widget)
-{
-    if (qobject_cast<const QPlainTextEdit*>(widget))
-        return true;
-    const auto* edit = qobject_cast<const QLineEdit*>(widget);
-    return edit && !qobject_cast<const QComboBox*>(edit->parentWidget());
-}
-
-bool HasSelectedText(const QWidget* widget)
-{
-    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
-        return edit->hasSelectedText();
-    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(widget))
-        return memo->textCursor().hasSelection();
-    return false;
 }
 
 }  // namespace
@@ -299,19 +257,6 @@ void TMainForm::CreateCodeAndPreview()
     connect(Memo1, &QPlainTextEdit::textChanged, previewTimer_, qOverload<>(&QTimer::start));
 }
 
-void TMainForm::CreateSwatches()
-{
-    connect(StringGrid1, &QTableWidget::itemChanged, this, &TMainForm::UpdateCellSwatch);
-    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(StringGrid1, &QWidget::customContextMenuRequested, this, &TMainForm::ShowGridMenu);
-
-    circleSwatch_ = EditCirkelKleur->addAction(QIcon(), QLineEdit::TrailingPosition);
-    connect(EditCirkelKleur, &QLineEdit::textChanged, this, &TMainForm::UpdateCircleSwatch);
-    EditCirkelKleur->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(EditCirkelKleur, &QWidget::customContextMenuRequested, this, &TMainForm::ShowCircleColourMenu);
-    UpdateCircleSwatch();
-}
-
 void TMainForm::SetTabOrder()
 {
     const QWidget* order[] = {
@@ -334,329 +279,6 @@ void TMainForm::FormCreate()
             StringGrid1->item(r, c)->setText(FromUtf8(grid.Cell(c, r)));
     RadioButton1Click();
     ToonIntro();
-}
-
-void TMainForm::ToonIntro()
-{
-    legend::SvgText help;
-    WriteHelpText(help);
-    ShowSvgText(help);
-    parameters_.CodeGemaakt = false;
-}
-
-legend::LegendForm TMainForm::CurrentForm() const
-{
-    using legend::Field;
-    legend::LegendForm form;
-    const auto set = [&form](Field field, const QString& text) { form.Text(field) = text.toStdString(); };
-    set(Field::EditStraal, EditStraal->text());
-    set(Field::EditPaginaBreedte, EditPaginaBreedte->text());
-    set(Field::EditLegendaTitel, EditLegendaTitel->text());
-    set(Field::EditOmschrijving1, EditOmschrijving1->text());
-    set(Field::EditOmschrijving2, EditOmschrijving2->text());
-    set(Field::EditMaxWaarde, EditMaxWaarde->text());
-    set(Field::EditCirkelKleur, EditCirkelKleur->text());
-    set(Field::EditStaafBreedte, EditStaafBreedte->text());
-    set(Field::EditParten, EditParten->currentText());
-    for (int r = 0; r < StringGrid1->rowCount(); ++r)
-        for (int c = 0; c < StringGrid1->columnCount(); ++c)
-            if (const QTableWidgetItem* item = StringGrid1->item(r, c))
-                form.grid.SetCell(c, r, item->text().toStdString());
-    form.diagramType = RadioGroupDiagramTypeItems->checkedId();
-    form.circlePositions = RadioGroupCirkelsItems->checkedId();
-    return form;
-}
-
-std::string TMainForm::SvgTextCrLf() const
-{
-    if (pendingText_)
-        return *pendingText_;
-    return ToCrLf(Memo1->toPlainText().toStdString());
-}
-
-void TMainForm::ShowSvgText(const legend::SvgText& text)
-{
-    ++loadGeneration_;  // a text still loading is out of date now
-    pendingText_.reset();
-    Memo1->setReadOnly(false);
-    if (text.Text().size() >= kBackgroundLoadBytes)
-        LoadInBackground(text.Text());
-    else  // one operation for the whole text
-        Memo1->setPlainText(FromUtf8(ToLineFeeds(text.Text())));
-    UpdatePreview();
-}
-
-void TMainForm::LoadInBackground(const std::string& crLfText)
-{
-    // Laying out hundreds of thousands of lines takes the text document about
-    // a second; it is built on a worker thread (text documents are
-    // reentrant) and swapped in whole, while the window keeps answering.
-    // Until then saving and copying take the new text, and the text area
-    // takes no edits that the new text would overwrite.
-    pendingText_ = crLfText;
-    Memo1->setReadOnly(true);
-    const int generation = loadGeneration_;
-    QThread* mainThread = QThread::currentThread();
-    QPointer<TMainForm> self(this);
-    QThread* loader = QThread::create([text = crLfText, generation, mainThread, self] {
-        auto* document = new QTextDocument;
-        document->setUndoRedoEnabled(false);
-        document->setPlainText(FromUtf8(ToLineFeeds(text)));
-        document->moveToThread(mainThread);
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, document, generation] {
-                if (self && self->loadGeneration_ == generation)
-                    self->AdoptDocument(document);
-                else
-                    delete document;
-            },
-            Qt::QueuedConnection);
-    });
-    connect(loader, &QThread::finished, loader, &QObject::deleteLater);
-    loaders_.erase(std::remove(loaders_.begin(), loaders_.end(), nullptr), loaders_.end());
-    loaders_.push_back(loader);
-    loader->start();
-}
-
-void TMainForm::AdoptDocument(QTextDocument* document)
-{
-    // The text area deletes the document it started with; an adopted one
-    // is ours to delete once replaced.
-    const QPointer<QTextDocument> previous = adoptedDocument_;
-    document->setDefaultFont(Memo1->font());
-    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
-    document->setParent(Memo1);
-    Memo1->setDocument(document);
-    adoptedDocument_ = document;
-    previewTimer_->stop();  // the preview already shows this text
-    delete previous;
-    pendingText_.reset();
-    Memo1->setReadOnly(false);
-}
-
-bool TMainForm::IsLoadingText() const
-{
-    return pendingText_.has_value();
-}
-
-void TMainForm::ShowDefaultError(const std::string& message)
-{
-    platform_.ShowError(kAppTitle, FromUtf8(legend::WithFullStop(message)));
-}
-
-void TMainForm::BtnMaakSVGClick()
-{
-    // The build replaces the text before it writes anything, so a text that
-    // is still empty afterwards means it stopped before: the text area keeps
-    // what it shows.
-    legend::SvgText svg;
-    const auto error = legend::MaakSVGCode(CurrentForm(), parameters_, svg);
-    if (!svg.Text().empty())
-        ShowSvgText(svg);
-    if (error) {
-        ShowDefaultError(*error);
-        return;
-    }
-    ButtonToonMaten->setEnabled(true);
-}
-
-void TMainForm::RadioGroupDiagramTypeClick()
-{
-    switch (RadioGroupDiagramTypeItems->checkedId()) {
-    case legend::kPieChart: RadioButton1Click(); break;
-    case legend::kPieChartWithCircles: RadioButton2Click(); break;
-    case legend::kCircleChart: RadioButton3Click(); break;
-    case legend::kBarChart: RadioButton4Click(); break;
-    default: break;
-    }
-}
-
-void TMainForm::RadioButton1Click() { ApplyFieldSet(legend::kPieChart); }
-void TMainForm::RadioButton2Click() { ApplyFieldSet(legend::kPieChartWithCircles); }
-void TMainForm::RadioButton4Click() { ApplyFieldSet(legend::kBarChart); }
-
-void TMainForm::RadioButton3Click()
-{
-    ApplyFieldSet(legend::kCircleChart);
-    RadioGroupCirkelsItems->button(legend::kOverlapping)->setChecked(true);
-}
-
-void TMainForm::ApplyFieldSet(int diagramType)
-{
-    for (int i = 0; i < kInputCount; ++i)
-        inputs_[static_cast<size_t>(i)]->setVisible(IsShown(static_cast<Input>(i), diagramType));
-    for (int i = 0; i < kInputCount; ++i)
-        if (QWidget* label = labels_[static_cast<size_t>(i)])
-            label->setVisible(IsShown(static_cast<Input>(i), diagramType));
-}
-
-bool TMainForm::CheckReal(QLineEdit* field)
-{
-    QString text = field->text();
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (text != field->text())
-        field->setText(text);
-
-    switch (CheckRealText(text.toStdString())) {
-    case RealCheck::Accepted:
-        return true;
-    case RealCheck::Overflow:
-        ShowDefaultError(std::string(legend::kFloatingPointOverflow));
-        return false;
-    case RealCheck::NotAReal:
-        platform_.ShowError(kErrorTitle, kRealExpected);
-        break;
-    case RealCheck::NotPositive:
-        platform_.ShowError(kErrorTitle, kPositiveExpected);
-        break;
-    }
-    field->setFocus(Qt::OtherFocusReason);
-    return false;
-}
-
-void TMainForm::AfterFieldLeft(QLineEdit* field)
-{
-    // The check runs once the focus has settled on the next control, or
-    // earlier when a click on a command asks for it: never inside the focus
-    // change itself, where a modal message would upset the focus.
-    pendingField_ = field;
-    QTimer::singleShot(0, this, &TMainForm::RunPendingFieldCheck);
-}
-
-bool TMainForm::RunPendingFieldCheck()
-{
-    if (!pendingField_)
-        return true;
-    QLineEdit* field = pendingField_;
-    pendingField_ = nullptr;
-    // While the message is shown and the focus goes back, no other leave
-    // is checked: one message per leave.
-    checkingField_ = true;
-    const bool passed = CheckReal(field);
-    checkingField_ = false;
-    return passed;
-}
-
-void TMainForm::ButtonToonMatenClick()
-{
-    if (!parameters_.CodeGemaakt) {
-        platform_.ShowMessage(QString::fromLatin1(legend::kGenerateFirst.data()));
-        return;
-    }
-    std::string report;
-    try {
-        report = legend::MatenRapport(CurrentForm(), parameters_);
-    } catch (const legend::LegendError& error) {
-        ShowDefaultError(error.what());
-        return;
-    }
-    // Qt breaks lines at a line feed, not at a lone carriage return.
-    std::replace(report.begin(), report.end(), '\r', '\n');
-    platform_.ShowMessage(FromUtf8(report));
-}
-
-void TMainForm::BtnOpslaanClick()
-{
-    if (!parameters_.CodeGemaakt) {
-        platform_.ShowMessage(QString::fromLatin1(legend::kGenerateFirst.data()));
-        return;
-    }
-    const auto path = platform_.AskSaveFileName(QStringLiteral("*.svg"));
-    if (!path)
-        return;
-    if (platform_.FileExists(*path) && !platform_.Confirm(kConfirmTitle, kOverwriteQuestion))
-        return;
-    const std::string bytes = SvgTextCrLf();
-    if (const auto error = platform_.WriteFile(*path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))))
-        ShowDefaultError(error->toStdString());
-}
-
-void TMainForm::EditCopy1Execute()
-{
-    Memo1->selectAll();
-    platform_.SetClipboardText(FromUtf8(SvgTextCrLf()));
-}
-
-void TMainForm::UpdatePreview()
-{
-    previewTimer_->stop();
-    const std::string text = SvgTextCrLf();
-    Preview->ShowSvg(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-}
-
-void TMainForm::UpdateCellSwatch(QTableWidgetItem* item)
-{
-    if (item->row() < 1 || item->column() != legend::CategoryGrid::kColour)
-        return;
-    const auto colour = NamedColour(item->text());
-    const QVariant swatch = colour ? QVariant(*colour) : QVariant();
-    if (item->data(Qt::DecorationRole) != swatch)  // setting it reports a change again
-        item->setData(Qt::DecorationRole, swatch);
-}
-
-void TMainForm::UpdateCircleSwatch()
-{
-    const auto colour = NamedColour(EditCirkelKleur->text());
-    circleSwatch_->setVisible(colour.has_value());
-    if (colour) {
-        QPixmap swatch(12, 12);
-        swatch.fill(*colour);
-        QPainter(&swatch).drawRect(0, 0, 11, 11);
-        circleSwatch_->setIcon(QIcon(swatch));
-    }
-}
-
-void TMainForm::ChooseCircleColour()
-{
-    if (const auto chosen = platform_.ChooseColour(NamedColour(EditCirkelKleur->text()).value_or(Qt::white)))
-        EditCirkelKleur->setText(HexColourText(*chosen));
-}
-
-void TMainForm::ChooseCellColour(int row)
-{
-    QTableWidgetItem* cell = StringGrid1->item(row, legend::CategoryGrid::kColour);
-    if (!cell || row < 1)
-        return;
-    if (const auto chosen = platform_.ChooseColour(NamedColour(cell->text()).value_or(Qt::white)))
-        cell->setText(HexColourText(*chosen));
-}
-
-void TMainForm::ShowGridMenu(const QPoint& position)
-{
-    const QTableWidgetItem* cell = StringGrid1->itemAt(position);
-    if (!cell || cell->row() < 1 || cell->column() != legend::CategoryGrid::kColour)
-        return;
-    QMenu menu;
-    const int row = cell->row();
-    menu.addAction(kChooseColour, this, [this, row] { ChooseCellColour(row); });
-    menu.exec(StringGrid1->viewport()->mapToGlobal(position));
-}
-
-void TMainForm::ShowCircleColourMenu(const QPoint& position)
-{
-    std::unique_ptr<QMenu> menu(EditCirkelKleur->createStandardContextMenu());
-    menu->addSeparator();
-    menu->addAction(kChooseColour, this, &TMainForm::ChooseCircleColour);
-    menu->exec(EditCirkelKleur->mapToGlobal(position));
-}
-
-void TMainForm::BtnAfsluitenClick()
-{
-    close();
-}
-
-bool TMainForm::HandleShortcut(QWidget* focus, const QKeyEvent& key)
-{
-    // Of the window's shortcuts only copy has a command of the program's:
-    // cut, paste and Ctrl+S fall through to the focused control. Copy takes
-    // the whole SVG text, unless a text box without a selection has the focus.
-    if (key.key() != Qt::Key_C || key.modifiers() != Qt::ControlModifier)
-        return false;
-    if (IsTextBox(focus) && !HasSelectedText(focus))
-        return false;
-    EditCopy1Execute();
-    return true;
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)

@@ -1,0 +1,87 @@
+// Colour swatches and "Choose color..." for the colour cells and the circle colour.
+#include "main/tmainform.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QTableWidget>
+#include <memory>
+
+#include "legend/legend_form.h"
+#include "main/colour_text.h"
+#include "main/platform.h"
+
+namespace {
+
+const QString kChooseColour = QStringLiteral("Choose color...");
+
+}  // namespace
+
+void TMainForm::CreateSwatches()
+{
+    connect(StringGrid1, &QTableWidget::itemChanged, this, &TMainForm::UpdateCellSwatch);
+    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(StringGrid1, &QWidget::customContextMenuRequested, this, &TMainForm::ShowGridMenu);
+
+    circleSwatch_ = EditCirkelKleur->addAction(QIcon(), QLineEdit::TrailingPosition);
+    connect(EditCirkelKleur, &QLineEdit::textChanged, this, &TMainForm::UpdateCircleSwatch);
+    EditCirkelKleur->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(EditCirkelKleur, &QWidget::customContextMenuRequested, this, &TMainForm::ShowCircleColourMenu);
+    UpdateCircleSwatch();
+}
+
+void TMainForm::UpdateCellSwatch(QTableWidgetItem* item)
+{
+    if (item->row() < 1 || item->column() != legend::CategoryGrid::kColour)
+        return;
+    const auto colour = NamedColour(item->text());
+    const QVariant swatch = colour ? QVariant(*colour) : QVariant();
+    if (item->data(Qt::DecorationRole) != swatch)  // setting it reports a change again
+        item->setData(Qt::DecorationRole, swatch);
+}
+
+void TMainForm::UpdateCircleSwatch()
+{
+    const auto colour = NamedColour(EditCirkelKleur->text());
+    circleSwatch_->setVisible(colour.has_value());
+    if (colour) {
+        QPixmap swatch(12, 12);
+        swatch.fill(*colour);
+        QPainter(&swatch).drawRect(0, 0, 11, 11);
+        circleSwatch_->setIcon(QIcon(swatch));
+    }
+}
+
+void TMainForm::ChooseCircleColour()
+{
+    if (const auto chosen = platform_.ChooseColour(NamedColour(EditCirkelKleur->text()).value_or(Qt::white)))
+        EditCirkelKleur->setText(HexColourText(*chosen));
+}
+
+void TMainForm::ChooseCellColour(int row)
+{
+    QTableWidgetItem* cell = StringGrid1->item(row, legend::CategoryGrid::kColour);
+    if (!cell || row < 1)
+        return;
+    if (const auto chosen = platform_.ChooseColour(NamedColour(cell->text()).value_or(Qt::white)))
+        cell->setText(HexColourText(*chosen));
+}
+
+void TMainForm::ShowGridMenu(const QPoint& position)
+{
+    const QTableWidgetItem* cell = StringGrid1->itemAt(position);
+    if (!cell || cell->row() < 1 || cell->column() != legend::CategoryGrid::kColour)
+        return;
+    QMenu menu;
+    const int row = cell->row();
+    menu.addAction(kChooseColour, this, [this, row] { ChooseCellColour(row); });
+    menu.exec(StringGrid1->viewport()->mapToGlobal(position));
+}
+
+void TMainForm::ShowCircleColourMenu(const QPoint& position)
+{
+    std::unique_ptr<QMenu> menu(EditCirkelKleur->createStandardContextMenu());
+    menu->addSeparator();
+    menu->addAction(kChooseColour, this, &TMainForm::ChooseCircleColour);
+    menu->exec(EditCirkelKleur->mapToGlobal(position));
+}

@@ -1,0 +1,189 @@
+// The window's commands: help, build, diagram types, measures, save, copy and exit.
+#include "main/tmainform.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "legend/document.h"
+#include "legend/legend_error.h"
+#include "legend/measures.h"
+#include "legend/messages.h"
+#include "main/app_title.h"
+#include "main/help_text.h"
+#include "main/platform.h"
+#include "main/qt_text.h"
+
+namespace {
+
+const QString kConfirmTitle = QStringLiteral("Confirm");
+const QString kOverwriteQuestion = QStringLiteral("Bestand bestaat al. Moet het worden overschreven?");
+
+// Text boxes decide the copy shortcut themselves; the combo box's own line
+// edit is not one of them.
+bool IsTextBox(const QWidget* widget)
+{
+    if (qobject_cast<const QPlainTextEdit*>(widget))
+        return true;
+    const auto* edit = qobject_cast<const QLineEdit*>(widget);
+    return edit && !qobject_cast<const QComboBox*>(edit->parentWidget());
+}
+
+bool HasSelectedText(const QWidget* widget)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->hasSelectedText();
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(widget))
+        return memo->textCursor().hasSelection();
+    return false;
+}
+
+}  // namespace
+
+void TMainForm::ToonIntro()
+{
+    legend::SvgText help;
+    WriteHelpText(help);
+    ShowSvgText(help);
+    parameters_.CodeGemaakt = false;
+}
+
+legend::LegendForm TMainForm::CurrentForm() const
+{
+    using legend::Field;
+    legend::LegendForm form;
+    const auto set = [&form](Field field, const QString& text) { form.Text(field) = text.toStdString(); };
+    set(Field::EditStraal, EditStraal->text());
+    set(Field::EditPaginaBreedte, EditPaginaBreedte->text());
+    set(Field::EditLegendaTitel, EditLegendaTitel->text());
+    set(Field::EditOmschrijving1, EditOmschrijving1->text());
+    set(Field::EditOmschrijving2, EditOmschrijving2->text());
+    set(Field::EditMaxWaarde, EditMaxWaarde->text());
+    set(Field::EditCirkelKleur, EditCirkelKleur->text());
+    set(Field::EditStaafBreedte, EditStaafBreedte->text());
+    set(Field::EditParten, EditParten->currentText());
+    for (int r = 0; r < StringGrid1->rowCount(); ++r)
+        for (int c = 0; c < StringGrid1->columnCount(); ++c)
+            if (const QTableWidgetItem* item = StringGrid1->item(r, c))
+                form.grid.SetCell(c, r, item->text().toStdString());
+    form.diagramType = RadioGroupDiagramTypeItems->checkedId();
+    form.circlePositions = RadioGroupCirkelsItems->checkedId();
+    return form;
+}
+
+void TMainForm::ShowDefaultError(const std::string& message)
+{
+    platform_.ShowError(kAppTitle, FromUtf8(legend::WithFullStop(message)));
+}
+
+void TMainForm::BtnMaakSVGClick()
+{
+    // The build replaces the text before it writes anything, so a text that
+    // is still empty afterwards means it stopped before: the text area keeps
+    // what it shows.
+    legend::SvgText svg;
+    const auto error = legend::MaakSVGCode(CurrentForm(), parameters_, svg);
+    if (!svg.Text().empty())
+        ShowSvgText(svg);
+    if (error) {
+        ShowDefaultError(*error);
+        return;
+    }
+    ButtonToonMaten->setEnabled(true);
+}
+
+void TMainForm::RadioGroupDiagramTypeClick()
+{
+    switch (RadioGroupDiagramTypeItems->checkedId()) {
+    case legend::kPieChart: RadioButton1Click(); break;
+    case legend::kPieChartWithCircles: RadioButton2Click(); break;
+    case legend::kCircleChart: RadioButton3Click(); break;
+    case legend::kBarChart: RadioButton4Click(); break;
+    default: break;
+    }
+}
+
+void TMainForm::RadioButton1Click() { ApplyFieldSet(legend::kPieChart); }
+
+void TMainForm::RadioButton2Click() { ApplyFieldSet(legend::kPieChartWithCircles); }
+
+void TMainForm::RadioButton4Click() { ApplyFieldSet(legend::kBarChart); }
+
+void TMainForm::RadioButton3Click()
+{
+    ApplyFieldSet(legend::kCircleChart);
+    RadioGroupCirkelsItems->button(legend::kOverlapping)->setChecked(true);
+}
+
+void TMainForm::ApplyFieldSet(int diagramType)
+{
+    for (int i = 0; i < kInputCount; ++i)
+        inputs_[static_cast<size_t>(i)]->setVisible(IsShown(static_cast<Input>(i), diagramType));
+    for (int i = 0; i < kInputCount; ++i)
+        if (QWidget* label = labels_[static_cast<size_t>(i)])
+            label->setVisible(IsShown(static_cast<Input>(i), diagramType));
+}
+
+void TMainForm::ButtonToonMatenClick()
+{
+    if (!parameters_.CodeGemaakt) {
+        platform_.ShowMessage(QString::fromLatin1(legend::kGenerateFirst.data()));
+        return;
+    }
+    std::string report;
+    try {
+        report = legend::MatenRapport(CurrentForm(), parameters_);
+    } catch (const legend::LegendError& error) {
+        ShowDefaultError(error.what());
+        return;
+    }
+    // Qt breaks lines at a line feed, not at a lone carriage return.
+    std::replace(report.begin(), report.end(), '\r', '\n');
+    platform_.ShowMessage(FromUtf8(report));
+}
+
+void TMainForm::BtnOpslaanClick()
+{
+    if (!parameters_.CodeGemaakt) {
+        platform_.ShowMessage(QString::fromLatin1(legend::kGenerateFirst.data()));
+        return;
+    }
+    const auto path = platform_.AskSaveFileName(QStringLiteral("*.svg"));
+    if (!path)
+        return;
+    if (platform_.FileExists(*path) && !platform_.Confirm(kConfirmTitle, kOverwriteQuestion))
+        return;
+    const std::string bytes = SvgTextCrLf();
+    if (const auto error = platform_.WriteFile(*path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))))
+        ShowDefaultError(error->toStdString());
+}
+
+void TMainForm::EditCopy1Execute()
+{
+    Memo1->selectAll();
+    platform_.SetClipboardText(FromUtf8(SvgTextCrLf()));
+}
+
+void TMainForm::BtnAfsluitenClick()
+{
+    close();
+}
+
+bool TMainForm::HandleShortcut(QWidget* focus, const QKeyEvent& key)
+{
+    // Of the window's shortcuts only copy has a command of the program's:
+    // cut, paste and Ctrl+S fall through to the focused control. Copy takes
+    // the whole SVG text, unless a text box without a selection has the focus.
+    if (key.key() != Qt::Key_C || key.modifiers() != Qt::ControlModifier)
+        return false;
+    if (IsTextBox(focus) && !HasSelectedText(focus))
+        return false;
+    EditCopy1Execute();
+    return true;
+}
