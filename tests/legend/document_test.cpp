@@ -41,6 +41,16 @@ TEST(MaakSVGCode, WritesTheWholeLegendOfEveryDiagramType)
     }
 }
 
+TEST(MaakSVGCode, ReadsTheCategoryCountInEveryIntegerForm)
+{
+    for (const char* parts : {"6", " +6", "006", "$6", "x6", "0X6", "$00000006"}) {
+        Session s;
+        s.form.Text(Field::EditParten) = parts;
+        ASSERT_EQ(s.Build(), std::nullopt) << parts;
+        EXPECT_EQ(s.svg.Text(), Golden("pie.svg")) << parts;
+    }
+}
+
 TEST(MaakSVGCode, StoresTheLegendHeightOfEachType)
 {
     const struct {
