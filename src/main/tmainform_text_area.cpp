@@ -50,6 +50,9 @@ void TMainForm::LoadInBackground(const std::string& crLfText)
     Memo1->setReadOnly(true);
     const int generation = loadGeneration_;
     QThread* mainThread = QThread::currentThread();
+    // The window waits for its loaders when it closes, so `self` stays valid
+    // for as long as this thread uses it; the document is adopted only by the
+    // window that is still waiting for this very text.
     QPointer<TMainForm> self(this);
     QThread* loader = QThread::create([text = crLfText, generation, mainThread, self] {
         auto* document = new QTextDocument;
