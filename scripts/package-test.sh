@@ -16,7 +16,7 @@ check() { if "$@"; then echo "ok: $name"; else echo "FAILED: $name"; failed=$((f
 name="package holds both programs, the menu entry, the icon and the manual page"
 installed() {
   for file in bin/tobrimeer bin/tobrimeer-cli share/applications/tobrimeer.desktop \
-              share/icons/hicolor/scalable/apps/tobrimeer.svg share/man/man1/tobrimeer-cli.1; do
+              share/icons/hicolor/scalable/apps/tobrimeer.svg share/man/man1/tobrimeer-cli.1.gz; do
     [ -e "$scratch/usr/$file" ] || { echo "missing: /usr/$file"; return 1; }
   done
 }
