@@ -20,6 +20,12 @@ std::string Reason(int error)
     return text;
 }
 
+// errno after a failed call, or the fallback where the call set none.
+int LastError(int fallback)
+{
+    return errno != 0 ? errno : fallback;
+}
+
 std::string CannotCreate(const std::string& path, int error)
 {
     return "Cannot create file \"" + path + "\". " + Reason(error);
@@ -37,7 +43,7 @@ std::optional<std::string> CheckWritable(const std::string& path)
     errno = 0;
     std::FILE* existing = std::fopen(path.c_str(), "ab");  // opens without changing it
     if (!existing)
-        return CannotCreate(path, errno ? errno : EACCES);
+        return CannotCreate(path, LastError(EACCES));
     std::fclose(existing);
     return std::nullopt;
 }
@@ -60,7 +66,7 @@ std::optional<TemporaryFile> CreateNextTo(const std::string& target, int& error)
         temporary.file = std::fopen(temporary.path.c_str(), "wbx");  // exclusive: never an existing file
         if (temporary.file)
             return temporary;
-        error = errno ? errno : EIO;
+        error = LastError(EIO);
         if (error != EEXIST)
             return std::nullopt;
     }
@@ -73,11 +79,11 @@ int WriteAndClose(std::FILE* file, std::string_view bytes)
     errno = 0;
     int error = 0;
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
-        error = errno ? errno : EIO;
+        error = LastError(EIO);
     if (std::fflush(file) != 0 && error == 0)
-        error = errno ? errno : EIO;
+        error = LastError(EIO);
     if (std::fclose(file) != 0 && error == 0)
-        error = errno ? errno : EIO;
+        error = LastError(EIO);
     return error;
 }
 
@@ -87,7 +93,7 @@ std::optional<std::string> WriteInPlace(const std::string& path, std::string_vie
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
-        return CannotCreate(path, errno ? errno : EIO);
+        return CannotCreate(path, LastError(EIO));
     if (const int error = WriteAndClose(file, bytes))
         return CannotWrite(path, error);
     return std::nullopt;
@@ -127,10 +133,10 @@ std::optional<std::string> SaveFileAtomically(const std::string& path, std::stri
         return ReplaceRegularFile(path, path, bytes);
     if (fs::is_directory(status))
         return CannotCreate(path, EISDIR);
+    if (!fs::is_regular_file(status))
+        return WriteInPlace(path, bytes);  // opened once: a pipe must see one writer only
     if (auto refused = CheckWritable(path))
         return refused;
-    if (!fs::is_regular_file(status))
-        return WriteInPlace(path, bytes);
     // A link stays a link: the file it points to is the one replaced.
     const fs::path target = fs::is_symlink(fs::symlink_status(path, ec)) ? fs::canonical(path, ec) : fs::path(path);
     return ReplaceRegularFile(path, ec ? fs::path(path) : target, bytes);
