@@ -101,6 +101,7 @@ private:
     void LoadInBackground(const std::string& crLfText);
     void AdoptDocument(QTextDocument* document);
     void ShowDefaultError(const std::string& message);
+    bool CodeIsBuilt();
     bool HandleShortcut(QWidget* focus, const QKeyEvent& key);
     void AfterFieldLeft(QLineEdit* field);
     bool RunPendingFieldCheck();

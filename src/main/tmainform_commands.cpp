@@ -130,12 +130,18 @@ void TMainForm::ApplyFieldSet(int diagramType)
             label->setVisible(IsShown(static_cast<Input>(i), diagramType));
 }
 
+bool TMainForm::CodeIsBuilt()
+{
+    // Saving and the measures need a build since start-up or the last Help.
+    if (!parameters_.CodeGemaakt)
+        platform_.ShowMessage(QString::fromLatin1(legend::kGenerateFirst.data()));
+    return parameters_.CodeGemaakt;
+}
+
 void TMainForm::ButtonToonMatenClick()
 {
-    if (!parameters_.CodeGemaakt) {
-        platform_.ShowMessage(QString::fromLatin1(legend::kGenerateFirst.data()));
+    if (!CodeIsBuilt())
         return;
-    }
     std::string report;
     try {
         report = legend::MatenRapport(CurrentForm(), parameters_);
@@ -150,10 +156,8 @@ void TMainForm::ButtonToonMatenClick()
 
 void TMainForm::BtnOpslaanClick()
 {
-    if (!parameters_.CodeGemaakt) {
-        platform_.ShowMessage(QString::fromLatin1(legend::kGenerateFirst.data()));
+    if (!CodeIsBuilt())
         return;
-    }
     const auto path = platform_.AskSaveFileName(QStringLiteral("*.svg"));
     if (!path)
         return;
