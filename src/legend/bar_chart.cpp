@@ -2,7 +2,7 @@
 #include <string>
 
 #include "legend/build.h"
-#include "legend/key_rows.h"
+#include "legend/shared_elements.h"
 #include "legend/number_reading.h"
 #include "legend/number_text.h"
 
@@ -19,12 +19,6 @@ constexpr std::array<double, 5> kTickValues = {1, 0.75, 0.5, 0.25, 0};
 constexpr int kTickGap = 4;      // from the right edge of bar 4 to the ticks
 constexpr int kTickLength = 5;   // the scale line stands at the ticks' right end
 constexpr int kLabelGap = 2 * 4; // from the scale line to the value labels
-
-std::string LineElement(const std::string& x1, const std::string& y1, const std::string& x2, const std::string& y2)
-{
-    return "      <line x1=\"" + x1 + "\" y1=\"" + y1 + "\" x2=\"" + x2 + "\" y2=\"" + y2 +
-           "\" style=\"stroke:#000000;stroke-width:1;\"/>";
-}
 
 void AppendBarsAndScale(Build& b, double staafBreedte, double maxWaarde)
 {
@@ -47,14 +41,11 @@ void AppendBarsAndScale(Build& b, double staafBreedte, double maxWaarde)
     b.svg.AppendLine(LineElement(scaleX, GetalTekst(0), scaleX, GetalTekst(1 * S)));
 
     const std::string labelX = GetalTekst((4 * W + kTickLength) + kLabelGap);
-    const std::string style =
-        "\" style=\"font-family: " + p.Lettertype + ";font-size:" + IntegerText(p.LabelGrootte) + ";\">";
     const Real halfLabel = Real(p.LabelGrootte) * 0.5;
     for (size_t t = 0; t < kTicks.size(); ++t) {
         const Real y = t == 0 ? halfLabel : kTicks[t] * S + halfLabel;
         const Real value = t + 1 == kTicks.size() ? Real(0) : kTickValues[t] * Real(maxWaarde);
-        b.svg.AppendLine("      <text x=\"" + labelX + "\" y= \"" + GetalTekst(y) + style + GetalTekst(value) +
-                         "</text>");
+        b.svg.AppendLine(ValueLabel(p, labelX, y, value));
     }
 }
 

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "legend/build.h"
-#include "legend/key_rows.h"
+#include "legend/shared_elements.h"
 #include "legend/number_text.h"
 #include "legend/xml_escape.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "legend/build.h"
-#include "legend/key_rows.h"
+#include "legend/shared_elements.h"
 #include "legend/number_reading.h"
 #include "legend/number_text.h"
 #include "legend/xml_escape.h"
@@ -45,17 +45,12 @@ void AppendCircles(Build& b, const std::array<Circle, kCircles>& circles, bool l
         const std::string x2 = GetalTekst((Real(p.Straal) + p.Straal) + 5);
         for (const Circle& circle : circles) {
             const std::string y = GetalTekst(circle.top);
-            b.svg.AppendLine("      <line x1=\"" + cx + "\" y1=\"" + y + "\" x2=\"" + x2 + "\" y2=\"" + y +
-                             "\" style=\"stroke:#000000;stroke-width:1;\"/>");
+            b.svg.AppendLine(LineElement(cx, y, x2, y));
         }
     }
     const std::string x = GetalTekst(labelX);
-    const std::string style =
-        "\" style=\"font-family: " + p.Lettertype + ";font-size:" + IntegerText(p.LabelGrootte) + ";\">";
-    for (size_t k = 0; k < kCircles; ++k) {
-        b.svg.AppendLine("      <text x=\"" + x + "\" y= \"" + GetalTekst(circles[k].labelY) + style +
-                         GetalTekst(Fraction(k) * maxWaarde) + "</text>");
-    }
+    for (size_t k = 0; k < kCircles; ++k)
+        b.svg.AppendLine(ValueLabel(p, x, circles[k].labelY, Fraction(k) * maxWaarde));
 }
 
 double ReadMaxWaarde(const Build& b)

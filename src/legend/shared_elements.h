@@ -1,5 +1,7 @@
 #pragma once
 
+// Elements that several diagram bodies write alike.
+
 #include <string>
 
 #include "legend/build.h"
@@ -14,5 +16,12 @@ void AppendColourKey(Build& b, Real groupY, Real boxWidth);
 
 // "   <g transform=\"translate(x y) scale(1)\">"
 std::string GroupLine(Real x, Real y);
+
+// A line element of the scale or a leader line, stroked black and 1 wide.
+std::string LineElement(const std::string& x1, const std::string& y1, const std::string& x2, const std::string& y2);
+
+// A value label of the size circles or the bar scale ("y= " and
+// "font-family: " with their blanks).
+std::string ValueLabel(const LegendaParameters& p, const std::string& x, Real y, Real value);
 
 }  // namespace legend

@@ -1,4 +1,4 @@
-#include "legend/key_rows.h"
+#include "legend/shared_elements.h"
 
 #include "legend/number_text.h"
 #include "legend/xml_escape.h"
@@ -8,6 +8,18 @@ namespace legend {
 std::string GroupLine(Real x, Real y)
 {
     return "   <g transform=\"translate(" + GetalTekst(x) + " " + GetalTekst(y) + ") scale(1)\">";
+}
+
+std::string LineElement(const std::string& x1, const std::string& y1, const std::string& x2, const std::string& y2)
+{
+    return "      <line x1=\"" + x1 + "\" y1=\"" + y1 + "\" x2=\"" + x2 + "\" y2=\"" + y2 +
+           "\" style=\"stroke:#000000;stroke-width:1;\"/>";
+}
+
+std::string ValueLabel(const LegendaParameters& p, const std::string& x, Real y, Real value)
+{
+    return "      <text x=\"" + x + "\" y= \"" + GetalTekst(y) + "\" style=\"font-family: " + p.Lettertype +
+           ";font-size:" + IntegerText(p.LabelGrootte) + ";\">" + GetalTekst(value) + "</text>";
 }
 
 void AppendColourKey(Build& b, Real groupY, Real boxWidth)
