@@ -23,7 +23,6 @@ public:
     void AppendLine(std::string_view line);
 
     const std::string& Text() const { return text_; }
-    void Reserve(size_t bytes) { text_.reserve(bytes); }
 
 private:
     std::string text_;
