@@ -1,6 +1,7 @@
 #include "cli/cli_options.h"
 
 #include <array>
+#include <algorithm>
 #include <charconv>
 
 #include "legend/parameters.h"
@@ -13,11 +14,16 @@ using legend::Field;
 
 using Apply = std::optional<std::string> (*)(Request&, std::string_view value);
 
+// One option: its names, the name of its value (empty for a flag), its
+// line of help, and what it does to the request.
 struct Option {
     std::string_view name;
     std::string_view shortName;
-    bool takesValue;
+    std::string_view valueName;
+    std::string_view help;
     Apply apply;
+
+    bool TakesValue() const { return !valueName.empty(); }
 };
 
 std::optional<std::string> CheckText(std::string_view value)
@@ -109,23 +115,48 @@ std::optional<std::string> SetVersion(Request& request, std::string_view)
 }
 
 constexpr std::array kOptions = {
-    Option{"--type", "", true, SetType},
-    Option{"--circles", "", true, SetCircles},
-    Option{"--title", "", true, SetField<Field::EditLegendaTitel>},
-    Option{"--description1", "", true, SetField<Field::EditOmschrijving1>},
-    Option{"--description2", "", true, SetField<Field::EditOmschrijving2>},
-    Option{"--width", "", true, SetField<Field::EditPaginaBreedte>},
-    Option{"--size", "", true, SetField<Field::EditStraal>},
-    Option{"--categories", "", true, SetField<Field::EditParten>},
-    Option{"--max", "", true, SetField<Field::EditMaxWaarde>},
-    Option{"--circle-color", "", true, SetField<Field::EditCirkelKleur>},
-    Option{"--bar-width", "", true, SetField<Field::EditStaafBreedte>},
-    Option{"--label", "", true, SetCell<legend::CategoryGrid::kLabel>},
-    Option{"--color", "", true, SetCell<legend::CategoryGrid::kColour>},
-    Option{"--output", "-o", true, SetOutput},
-    Option{"--measures", "", false, SetMeasures},
-    Option{"--help", "-h", false, SetHelp},
-    Option{"--version", "", false, SetVersion},
+    Option{"--type", "", "pie|pie-circles|circles|bar", "diagram type (default pie)", SetType},
+    Option{"--circles", "", "overlapping|separate", "circle positions (default overlapping)", SetCircles},
+    Option{"--title", "", "TEXT", "legend title (default \"Legend\")", SetField<Field::EditLegendaTitel>},
+    Option{"--description1", "", "TEXT", "first line of description (default \"Description 1\")",
+           SetField<Field::EditOmschrijving1>},
+    Option{"--description2", "", "TEXT", "second line of description (default \"Description 2\")",
+           SetField<Field::EditOmschrijving2>},
+    Option{"--width", "", "TEXT", "legend width in points (default 160)", SetField<Field::EditPaginaBreedte>},
+    Option{"--size", "", "TEXT", "radius of pie or circle, or height of bars, in points (default 42)",
+           SetField<Field::EditStraal>},
+    Option{"--categories", "", "TEXT", "number of categories (default 6)", SetField<Field::EditParten>},
+    Option{"--max", "", "TEXT", "maximal value (default 100)", SetField<Field::EditMaxWaarde>},
+    Option{"--circle-color", "", "TEXT", "fill colour of the circle chart (default Red)",
+           SetField<Field::EditCirkelKleur>},
+    Option{"--bar-width", "", "TEXT", "bar width in points (default 14.173)", SetField<Field::EditStaafBreedte>},
+    Option{"--label", "", "K=TEXT", "label of category K (default \"Label K\" for K <= 6)",
+           SetCell<legend::CategoryGrid::kLabel>},
+    Option{"--color", "", "K=TEXT", "colour of category K (default the six standard colours)",
+           SetCell<legend::CategoryGrid::kColour>},
+    Option{"--values", "", "fixed|nice|LIST",
+           "values of the size circles and the bar scale: the maximal value and its half, fifth and tenth; "
+           "four round values; or 1 to 8 values separated by ; or blanks (default fixed)",
+           SetField<Field::Values>},
+    Option{"--scaling", "", "area|flannery|linear|E",
+           "radius of value v: size x (v / max)^E, E 0.5, 0.5716, 1 or given (0 < E <= 2) (default area)",
+           SetField<Field::Scaling>},
+    Option{"--min-value", "", "TEXT", "minimal value of a size rule with a floor (default 0: none)",
+           SetField<Field::MinValue>},
+    Option{"--min-size", "", "TEXT", "radius of the minimal value in points (default 0: none)",
+           SetField<Field::MinSize>},
+    Option{"--decimals", "", "N", "value labels with N decimals, 0 to 15 (default 6 significant digits)",
+           SetField<Field::Decimals>},
+    Option{"--thousands", "", "TEXT", "text between groups of three digits (default none)",
+           SetField<Field::Thousands>},
+    Option{"--decimal-mark", "", "TEXT", "text in place of the decimal point (default .)",
+           SetField<Field::DecimalMark>},
+    Option{"--prefix", "", "TEXT", "text before every value label (default none)", SetField<Field::Prefix>},
+    Option{"--suffix", "", "TEXT", "text after every value label (default none)", SetField<Field::Suffix>},
+    Option{"--output", "-o", "FILE", "write FILE instead of standard output (replaced atomically)", SetOutput},
+    Option{"--measures", "", "", "print the measures report instead of the SVG text", SetMeasures},
+    Option{"--help", "-h", "", "show this help and exit", SetHelp},
+    Option{"--version", "", "", "show the version and exit", SetVersion},
 };
 
 const Option* FindOption(std::string_view name)
@@ -159,7 +190,7 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments)
             return result;
         }
         std::string_view value;
-        if (option->takesValue) {
+        if (option->TakesValue()) {
             if (inlineValue) {
                 value = *inlineValue;
             } else if (i + 1 < arguments.size()) {
@@ -182,32 +213,51 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments)
     return result;
 }
 
+// Help text broken at blanks so that no line runs past 79 columns; lines
+// after the first start at `indent`.
+std::string Wrapped(std::string_view help, size_t indent)
+{
+    constexpr size_t kWidth = 79;
+    std::string out;
+    size_t column = indent;
+    while (!help.empty()) {
+        const size_t end = std::min(help.find(' '), help.size());
+        const std::string_view word = help.substr(0, end);
+        if (column > indent && column + 1 + word.size() > kWidth) {
+            out += "\n" + std::string(indent, ' ');
+            column = indent;
+        } else if (column > indent) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += word.size();
+        help.remove_prefix(std::min(end + 1, help.size()));
+    }
+    return out;
+}
+
 std::string UsageText()
 {
-    return R"(Usage: tobrimeer-cli [OPTION]...
-Write the SVG code of a map legend, exactly as the Tobrimeer window builds it.
-Options start from the window's start values; a later repeat of an option wins.
-
-  --type pie|pie-circles|circles|bar   diagram type (default pie)
-  --circles overlapping|separate       circle positions (default overlapping)
-  --title TEXT           legend title (default "Legend")
-  --description1 TEXT    first line of description (default "Description 1")
-  --description2 TEXT    second line of description (default "Description 2")
-  --width TEXT           legend width in points (default 160)
-  --size TEXT            radius of pie or circle, or height of bars, in points (default 42)
-  --categories TEXT      number of categories (default 6)
-  --max TEXT             maximal value (default 100)
-  --circle-color TEXT    fill colour of the circle chart (default Red)
-  --bar-width TEXT       bar width in points (default 14.173)
-  --label K=TEXT         label of category K (default "Label K" for K <= 6)
-  --color K=TEXT         colour of category K (default the six standard colours)
-  -o, --output FILE      write FILE instead of standard output (replaced atomically)
-      --measures         print the measures report instead of the SVG text
-  -h, --help             show this help and exit
-      --version          show the version and exit
-
-Exit status: 0 done, 1 the build or the output failed, 2 the command line is wrong.
-)";
+    // Names and values in a column wide enough for most; a longer one gets
+    // its help on the next line.
+    constexpr size_t kHelpColumn = 26;
+    std::string text =
+        "Usage: tobrimeer-cli [OPTION]...\n"
+        "Write the SVG code of a map legend, exactly as the Tobrimeer window builds it.\n"
+        "Options start from the window's start values; a later repeat of an option wins.\n\n";
+    for (const Option& option : kOptions) {
+        std::string names = option.shortName.empty() ? "      " : "  " + std::string(option.shortName) + ", ";
+        names += option.name;
+        if (option.TakesValue())
+            names += " " + std::string(option.valueName);
+        text += names;
+        text += names.size() + 2 <= kHelpColumn ? std::string(kHelpColumn - names.size(), ' ')
+                                                : "\n" + std::string(kHelpColumn, ' ');
+        text += Wrapped(option.help, kHelpColumn) + "\n";
+    }
+    text += "\nExit status: 0 done, 1 the build or the output failed, 2 the command line is wrong.\n";
+    return text;
 }
 
 std::string VersionText()

@@ -5,6 +5,7 @@
 #include "legend/shared_elements.h"
 #include "legend/number_reading.h"
 #include "legend/number_text.h"
+#include "legend/xml_escape.h"
 
 namespace legend {
 namespace {
@@ -20,10 +21,8 @@ constexpr int kTickGap = 4;      // from the right edge of bar 4 to the ticks
 constexpr int kTickLength = 5;   // the scale line stands at the ticks' right end
 constexpr int kLabelGap = 2 * 4; // from the scale line to the value labels
 
-void AppendBarsAndScale(Build& b, double staafBreedte, double maxWaarde)
+void AppendBars(Build& b, Real W, Real S)
 {
-    const LegendaParameters& p = b.p;
-    const Real W = staafBreedte, S = p.Straal;
     const std::string width = GetalTekst(W);
     for (size_t i = 0; i < kBarTops.size(); ++i) {
         const std::string x = i == 0 ? "0" : GetalTekst(Real(static_cast<int>(i)) * W);
@@ -31,6 +30,13 @@ void AppendBarsAndScale(Build& b, double staafBreedte, double maxWaarde)
                          GetalTekst(kBarHeights[i] * S) + "\" width=\"" + width +
                          "\" style=\"stroke:#000000; fill:#FFFFFF\"/>");
     }
+}
+
+void AppendBarsAndScale(Build& b, double staafBreedte, double maxWaarde)
+{
+    const LegendaParameters& p = b.p;
+    const Real W = staafBreedte, S = p.Straal;
+    AppendBars(b, W, S);
     const std::string tickStart = GetalTekst(4 * W + kTickGap);
     const std::string tickEnd = GetalTekst((4 * W + kTickLength) + kTickGap);
     for (const double f : kTicks) {
@@ -45,8 +51,27 @@ void AppendBarsAndScale(Build& b, double staafBreedte, double maxWaarde)
     for (size_t t = 0; t < kTicks.size(); ++t) {
         const Real y = t == 0 ? halfLabel : kTicks[t] * S + halfLabel;
         const Real value = t + 1 == kTicks.size() ? Real(0) : kTickValues[t] * Real(maxWaarde);
-        b.svg.AppendLine(ValueLabel(p, labelX, y, value));
+        b.svg.AppendLine(ValueLabel(p, labelX, y, GetalTekst(value)));
     }
+}
+
+// The bars as always; the scale's ticks and labels where the plan puts them.
+void AppendBarsAndPlannedScale(Build& b, const SizeLegendPlan& plan, double staafBreedte)
+{
+    const LegendaParameters& p = b.p;
+    const Real W = staafBreedte, S = p.Straal;
+    AppendBars(b, W, S);
+    const std::string tickStart = GetalTekst(4 * W + kTickGap);
+    const std::string tickEnd = GetalTekst((4 * W + kTickLength) + kTickGap);
+    for (const SizeMark& tick : plan.marks) {
+        const std::string y = GetalTekst(tick.top);
+        b.svg.AppendLine(LineElement(tickStart, y, tickEnd, y));
+    }
+    const std::string scaleX = GetalTekst((4 * W + kTickGap) + kTickLength);
+    b.svg.AppendLine(LineElement(scaleX, GetalTekst(0), scaleX, GetalTekst(1 * S)));
+    const std::string labelX = GetalTekst((4 * W + kTickLength) + kLabelGap);
+    for (const SizeMark& tick : plan.marks)
+        b.svg.AppendLine(ValueLabel(p, labelX, tick.labelY, XmlEscaped(tick.label)));
 }
 
 }  // namespace
@@ -58,9 +83,14 @@ void MaakStaafDiagram(Build& b)
     b.svg.AppendLine(GroupLine(p.Marge, 2 * Real(p.Marge) + p.KopHoogte));
     const double staafBreedte = StoreDouble(LeesReeelGetal(b.Text(Field::EditStaafBreedte)));
     const double maxWaarde = StoreDouble(LeesReeelGetal(b.Text(Field::EditMaxWaarde)));
-    AppendBarsAndScale(b, staafBreedte, maxWaarde);
+    if (b.plan)
+        AppendBarsAndPlannedScale(b, *b.plan, staafBreedte);
+    else
+        AppendBarsAndScale(b, staafBreedte, maxWaarde);
     b.svg.AppendLine("   </g>");
-    AppendColourKey(b, (4 * Real(p.Marge) + p.KopHoogte) + p.Straal, staafBreedte);
+    // Value labels pushed below the scale's foot push the key down too.
+    const Real keyY = (4 * Real(p.Marge) + p.KopHoogte) + p.Straal;
+    AppendColourKey(b, b.plan ? keyY + b.plan->keyShift : keyY, staafBreedte);
 }
 
 }  // namespace legend

@@ -2,17 +2,21 @@
 
 #include "legend/legend_form.h"
 #include "legend/parameters.h"
+#include "legend/size_legend.h"
 #include "legend/svg_text.h"
 
 namespace legend {
 
-// What a build works on: the window's inputs, the legend parameters it
-// stores into, and the SVG text it writes. Every step stores or appends at
-// once, so a failure leaves exactly what was done before it.
+// What a body works on: the window's inputs, the legend parameters as this
+// build stored them, and the SVG text it appends to. Every line is appended
+// at once, so a failure leaves exactly what was done before it.
 struct Build {
     const LegendForm& form;
-    LegendaParameters& p;
+    const LegendaParameters& p;
     SvgText& svg;
+    // Where the size circles or the bar scale go when the value and label
+    // settings are not the default ones; nothing draws them as always.
+    const SizeLegendPlan* plan = nullptr;
 
     const std::string& Text(Field field) const { return form.Text(field); }
     const std::string& Cell(int column, int row) const { return form.grid.Cell(column, row); }

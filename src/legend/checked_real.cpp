@@ -49,6 +49,13 @@ Real Sqrt(Real x)
 Real Cos(Real x) { return Checked(std::cos(x.value())); }
 Real Sin(Real x) { return Checked(std::sin(x.value())); }
 
+Real Pow(Real base, Real exponent)
+{
+    if (base.value() < 0.0L)
+        Fail(kInvalidOperation);
+    return Checked(std::pow(base.value(), exponent.value()));
+}
+
 double StoreDouble(Real x)
 {
     // The smallest magnitude that rounds to infinity: the largest double

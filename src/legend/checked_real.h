@@ -32,6 +32,8 @@ private:
 Real Sqrt(Real x);
 Real Cos(Real x);
 Real Sin(Real x);
+// base^exponent for base >= 0.
+Real Pow(Real base, Real exponent);
 
 // Rounds to a double; a magnitude above the largest double is an overflow.
 double StoreDouble(Real x);

@@ -6,6 +6,7 @@
 #include "legend/messages.h"
 #include "legend/number_reading.h"
 #include "legend/number_text.h"
+#include "legend/size_rule.h"
 #include "legend/xml_escape.h"
 
 namespace legend {
@@ -70,9 +71,14 @@ void AppendBody(Build& b)
     }
 }
 
-void Run(Build& b)
+bool DrawsSizeValues(int diagramType)
 {
-    LegendaParameters& p = b.p;
+    return diagramType == kPieChartWithCircles || diagramType == kCircleChart || diagramType == kBarChart;
+}
+
+void Run(const LegendForm& form, LegendaParameters& p, SvgText& svg)
+{
+    Build b{form, p, svg};
     p.Straal = StoreDouble(LeesReeelGetal(b.Text(Field::EditStraal)));
 
     const int parts = LeesGeheelGetal(b.Text(Field::EditParten));
@@ -81,7 +87,18 @@ void Run(Build& b)
     p.AantalParten = parts;
 
     p.KopHoogte = StoreDouble(Real(2 * p.OmschrijvingGrootte + p.TitelGrootte) + p.Marge + 9);
-    if (const auto height = LegendHeight(p, b.form.diagramType, b.form.circlePositions))
+
+    // Value and label settings other than the default ones are read, and
+    // the size legend planned, before anything is written.
+    std::optional<SizeLegendPlan> plan;
+    if (DrawsSizeValues(form.diagramType)) {
+        if (const SizeLegendSettings settings = ReadSizeLegendSettings(form); !settings.IsDefault())
+            plan = PlanSizeLegend(form, p, settings);
+    }
+    b.plan = plan ? &*plan : nullptr;
+    if (plan)
+        p.LegendaHoogte = StoreDouble(plan->legendHeight);
+    else if (const auto height = LegendHeight(p, form.diagramType, form.circlePositions))
         p.LegendaHoogte = StoreDouble(*height);
 
     AppendHeader(b);
@@ -113,9 +130,8 @@ void TitelEnOmschrijving(Build& b)
 
 std::optional<std::string> MaakSVGCode(const LegendForm& form, LegendaParameters& p, SvgText& svg)
 {
-    Build build{form, p, svg};
     try {
-        Run(build);
+        Run(form, p, svg);
     } catch (const LegendError& error) {
         return error.what();
     }

@@ -17,6 +17,15 @@ constexpr std::array<std::string_view, kFieldCount> kStartTexts = {
     "Red",            // EditCirkelKleur
     "14.173",         // EditStaafBreedte
     "6",              // EditParten
+    "fixed",          // Values
+    "area",           // Scaling
+    "0",              // MinValue
+    "0",              // MinSize
+    "",               // Decimals
+    "",               // Thousands
+    ".",              // DecimalMark
+    "",               // Prefix
+    "",               // Suffix
 };
 
 const std::string kEmpty;

@@ -18,8 +18,19 @@ enum class Field {
     EditCirkelKleur,
     EditStaafBreedte,
     EditParten,
+    // What the size circles and the bar scale show, and how their value
+    // labels are written: texts as typed, read when a build needs them.
+    Values,        // "fixed", "nice" or a list of values
+    Scaling,       // "area", "flannery", "linear" or an exponent
+    MinValue,      // minimal value of a size rule with a floor
+    MinSize,       // radius of the minimal value, in points
+    Decimals,      // empty: the legend's number text; else 0 to 15
+    Thousands,     // text between groups of three digits
+    DecimalMark,   // text in place of the decimal point
+    Prefix,        // text before every value label
+    Suffix,        // text after every value label
 };
-inline constexpr int kFieldCount = 9;
+inline constexpr int kFieldCount = 18;
 
 // Items of the two radio groups.
 enum DiagramType : int { kPieChart = 0, kPieChartWithCircles = 1, kCircleChart = 2, kBarChart = 3 };

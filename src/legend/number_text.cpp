@@ -1,13 +1,15 @@
 #include "legend/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace legend {
 namespace {
 
-constexpr int kSignificantDigits = 18;
+constexpr int kSignificantDigits = kMaxPrecision;
 
 struct DecimalDigits {
     std::string digits;  // d1 d2 ..., d1 not '0'
@@ -47,16 +49,17 @@ DecimalDigits EighteenDigits(long double magnitude)
 // Step 3: cut to `precision` digits, halves away from zero, no trailing zeros.
 void ReduceTo(DecimalDigits& number, int precision)
 {
-    const bool roundUp = number.digits[precision] >= '5';
-    number.digits.resize(precision);
+    const auto kept = std::min(static_cast<size_t>(precision), number.digits.size());
+    const bool roundUp = kept < number.digits.size() && number.digits[kept] >= '5';
+    number.digits.resize(kept);
     if (roundUp) {
-        int i = precision - 1;
-        while (i >= 0 && number.digits[i] == '9')
-            number.digits[i--] = '0';
-        if (i >= 0) {
-            ++number.digits[i];
+        size_t i = kept;
+        while (i > 0 && number.digits[i - 1] == '9')
+            number.digits[--i] = '0';
+        if (i > 0) {
+            ++number.digits[i - 1];
         } else {
-            number.digits = "1";
+            number.digits.assign(1, '1');
             ++number.exponent;
         }
     }
@@ -106,6 +109,8 @@ void AppendScientific(std::string& out, const DecimalDigits& number, int exponen
 
 std::string GeneralNumberFormat(long double value, int precision, int exponentDigits)
 {
+    if (precision < 1 || precision > kMaxPrecision)
+        throw std::invalid_argument("GeneralNumberFormat: precision must be 1 to 18");
     if (value == 0.0L)
         return "0";
     if (std::isnan(value))

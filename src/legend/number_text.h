@@ -30,6 +30,9 @@ namespace legend {
 inline constexpr int kGetalPrecisie = 6;
 inline constexpr int kExponentCijfers = 3;
 
+// precision: 1 to kMaxPrecision significant digits; anything else throws
+// std::invalid_argument (a caller's mistake, never the user's).
+inline constexpr int kMaxPrecision = 18;
 std::string GeneralNumberFormat(long double value, int precision, int exponentDigits);
 
 // Every computed number of the SVG text.

@@ -4,34 +4,33 @@
 #include <string>
 #include <string_view>
 
-#include "legend/number_text.h"
-
 namespace legend {
 
-// The legend parameters: fixed sizes set at start-up, and the results of the
-// last build, which the measures report and saving read afterwards. One
-// instance lives as long as the window (or the command line's run).
-struct LegendaParameters {
-    double Marge = 5.0;
-    int TitelGrootte = 14;
-    int OmschrijvingGrootte = 12;
-    int LabelGrootte = 10;
-    std::string Lettertype = "Arial";
-    std::string Eenheid = "pt";
-    int GetalPrecisie = kGetalPrecisie;
-    int ExponentCijfers = kExponentCijfers;
-    double VakGrootte = 10.0;
-    double VakAfstand = 3.0;
-    double CirkelAfstand = 2.8;
-    std::string CirkelVulling = "red";
-
-    // Results of the last build.
-    double Straal = 0.0;
-    int AantalParten = 0;
-    double KopHoogte = 0.0;
-    double LegendaHoogte = 0.0;
-    bool CodeGemaakt = false;
+// The fixed sizes of every legend, in points unless said otherwise. A build
+// only reads them.
+struct LegendaInstellingen {
+    double Marge = 5.0;               // margin around the title block and the diagram
+    int TitelGrootte = 14;            // title font size
+    int OmschrijvingGrootte = 12;     // description font size
+    int LabelGrootte = 10;            // font size of category and value labels
+    std::string Lettertype = "Arial"; // font family of every text
+    std::string Eenheid = "pt";       // unit after the svg element's width and height
+    double VakGrootte = 10.0;         // side of a colour box of the key
+    double VakAfstand = 3.0;          // spacing in the colour key
+    double CirkelAfstand = 2.8;       // gap between two separate size circles
 };
+
+// What the last build left, read by the measures report and by saving.
+struct BuildResultaten {
+    double Straal = 0.0;          // object size: radius of pie or first circle, height of the bars
+    int AantalParten = 0;         // number of categories
+    double KopHoogte = 0.0;       // height of the title block
+    double LegendaHoogte = 0.0;   // height of the whole legend
+    bool CodeGemaakt = false;     // the SVG text holds a completed build
+};
+
+// One instance lives as long as the window (or the command line's run).
+struct LegendaParameters : LegendaInstellingen, BuildResultaten {};
 
 // Start colours of categories 1 to 6 in the grid.
 inline constexpr std::array<std::string_view, 6> StandaardKleuren = {

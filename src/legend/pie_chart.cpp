@@ -56,16 +56,16 @@ void AppendSlices(Build& b)
 
 void MaakTaartDiagram(Build& b)
 {
-    LegendaParameters& p = b.p;
+    const LegendaParameters& p = b.p;
     b.svg.AppendLine("   <!-- Colored pies -->");
     b.svg.AppendLine(GroupLine(p.Marge, Real(p.KopHoogte) + p.Marge));
     AppendSlices(b);
-    if (b.form.diagramType == kPieChartWithCircles) {
-        p.CirkelVulling = "none";
+    if (b.form.diagramType == kPieChartWithCircles)
         CirkelsVoorTaartdiagram(b);
-    }
     b.svg.AppendLine("   </g>");
-    AppendColourKey(b, (2 * Real(p.Marge) + p.KopHoogte) + 2 * Real(p.Straal), p.VakGrootte);
+    // Size circles larger than the pie push the key down.
+    const Real bodyHeight = b.plan ? b.plan->bodyHeight : 2 * Real(p.Straal);
+    AppendColourKey(b, (2 * Real(p.Marge) + p.KopHoogte) + bodyHeight, p.VakGrootte);
 }
 
 }  // namespace legend

@@ -16,10 +16,10 @@ std::string LineElement(const std::string& x1, const std::string& y1, const std:
            "\" style=\"stroke:#000000;stroke-width:1;\"/>";
 }
 
-std::string ValueLabel(const LegendaParameters& p, const std::string& x, Real y, Real value)
+std::string ValueLabel(const LegendaParameters& p, const std::string& x, Real y, const std::string& valueText)
 {
     return "      <text x=\"" + x + "\" y= \"" + GetalTekst(y) + "\" style=\"font-family: " + p.Lettertype +
-           ";font-size:" + IntegerText(p.LabelGrootte) + ";\">" + GetalTekst(value) + "</text>";
+           ";font-size:" + IntegerText(p.LabelGrootte) + ";\">" + valueText + "</text>";
 }
 
 void AppendColourKey(Build& b, Real groupY, Real boxWidth)

@@ -22,6 +22,7 @@ std::string LineElement(const std::string& x1, const std::string& y1, const std:
 
 // A value label of the size circles or the bar scale ("y= " and
 // "font-family: " with their blanks).
-std::string ValueLabel(const LegendaParameters& p, const std::string& x, Real y, Real value);
+// valueText is written as given.
+std::string ValueLabel(const LegendaParameters& p, const std::string& x, Real y, const std::string& valueText);
 
 }  // namespace legend

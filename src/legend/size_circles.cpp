@@ -31,11 +31,11 @@ struct Circle {
 // Writes the circles, then the leader lines (when the layout has them), then
 // the value labels. MaxWaarde is read before any line is written.
 void AppendCircles(Build& b, const std::array<Circle, kCircles>& circles, bool leaderLines, Real labelX,
-                   Real maxWaarde)
+                   Real maxWaarde, std::string_view fillText)
 {
     const LegendaParameters& p = b.p;
     const std::string cx = GetalTekst(p.Straal);
-    const std::string fill = XmlEscaped(p.CirkelVulling);
+    const std::string fill = XmlEscaped(fillText);
     for (size_t k = 0; k < kCircles; ++k) {
         b.svg.AppendLine("      <circle cx=\"" + cx + "\" cy=\"" + GetalTekst(circles[k].cy) + "\" r= \"" +
                          GetalTekst(Radius(k, p.Straal)) + "\" stroke=\"black\" stroke-width=\"1\" fill=\"" +
@@ -50,8 +50,33 @@ void AppendCircles(Build& b, const std::array<Circle, kCircles>& circles, bool l
     }
     const std::string x = GetalTekst(labelX);
     for (size_t k = 0; k < kCircles; ++k)
-        b.svg.AppendLine(ValueLabel(p, x, circles[k].labelY, Fraction(k) * maxWaarde));
+        b.svg.AppendLine(ValueLabel(p, x, circles[k].labelY, GetalTekst(Fraction(k) * maxWaarde)));
 }
+
+// The circles of a plan: circles, leader lines (when the layout has them),
+// value labels.
+void AppendPlannedCircles(Build& b, const SizeLegendPlan& plan, bool leaderLines, std::string_view fillText)
+{
+    const std::string cx = GetalTekst(plan.cx);
+    const std::string fill = XmlEscaped(fillText);
+    for (const SizeMark& circle : plan.marks) {
+        b.svg.AppendLine("      <circle cx=\"" + cx + "\" cy=\"" + GetalTekst(circle.cy) + "\" r= \"" +
+                         GetalTekst(circle.radius) + "\" stroke=\"black\" stroke-width=\"1\" fill=\"" + fill +
+                         "\"/>");
+    }
+    if (leaderLines) {
+        const std::string x2 = GetalTekst(plan.lineEnd);
+        for (const SizeMark& circle : plan.marks) {
+            const std::string y = GetalTekst(circle.top);
+            b.svg.AppendLine(LineElement(cx, y, x2, y));
+        }
+    }
+    const std::string x = GetalTekst(plan.labelX);
+    for (const SizeMark& circle : plan.marks)
+        b.svg.AppendLine(ValueLabel(b.p, x, circle.labelY, XmlEscaped(circle.label)));
+}
+
+constexpr std::string_view kNoFill = "none";
 
 double ReadMaxWaarde(const Build& b)
 {
@@ -67,6 +92,11 @@ Real LabelBelow(const LegendaParameters& p, Real top, size_t k)
 
 void CirkelsVoorTaartdiagram(Build& b)
 {
+    if (b.plan) {
+        b.svg.AppendLine("      <!-- Circles with lines and labels -->");
+        AppendPlannedCircles(b, *b.plan, true, kNoFill);
+        return;
+    }
     const double maxWaarde = ReadMaxWaarde(b);
     const LegendaParameters& p = b.p;
     const Real S = p.Straal;
@@ -76,7 +106,7 @@ void CirkelsVoorTaartdiagram(Build& b)
         circles[k] = {S, top, LabelBelow(p, top, k)};
     }
     b.svg.AppendLine("      <!-- Circles with lines and labels -->");
-    AppendCircles(b, circles, true, (2 * S + 5) + 4, maxWaarde);
+    AppendCircles(b, circles, true, (2 * S + 5) + 4, maxWaarde, kNoFill);
 }
 
 void CirkelsVoorCirkelDiagram1(Build& b)
@@ -90,7 +120,7 @@ void CirkelsVoorCirkelDiagram1(Build& b)
         const Real top = (1 - Sqrt(Fraction(k))) * (2 * S);
         circles[k] = {2 * S - Radius(k, S), top, LabelBelow(p, top, k)};
     }
-    AppendCircles(b, circles, true, (2 * S + 5) + 4, maxWaarde);
+    AppendCircles(b, circles, true, (2 * S + 5) + 4, maxWaarde, b.Text(Field::EditCirkelKleur));
 }
 
 void CirkelsVoorCirkelDiagram2(Build& b)
@@ -106,16 +136,17 @@ void CirkelsVoorCirkelDiagram2(Build& b)
             centre = StoreDouble(((centre + Radius(k - 1, S)) + p.CirkelAfstand) + Radius(k, S));
         circles[k] = {centre, 0, Real(p.LabelGrootte) * 0.5 + centre};
     }
-    AppendCircles(b, circles, false, 2 * S + 5, maxWaarde);
+    AppendCircles(b, circles, false, 2 * S + 5, maxWaarde, b.Text(Field::EditCirkelKleur));
 }
 
 void MaakCirkelDiagram(Build& b)
 {
-    LegendaParameters& p = b.p;
+    const LegendaParameters& p = b.p;
     b.svg.AppendLine("   <!-- Circles with labels -->");
     b.svg.AppendLine(GroupLine(p.Marge, Real(p.KopHoogte) + p.Marge));
-    p.CirkelVulling = b.Text(Field::EditCirkelKleur);
-    if (b.form.circlePositions == kOverlapping)
+    if (b.plan)
+        AppendPlannedCircles(b, *b.plan, b.form.circlePositions == kOverlapping, b.Text(Field::EditCirkelKleur));
+    else if (b.form.circlePositions == kOverlapping)
         CirkelsVoorCirkelDiagram1(b);
     else
         CirkelsVoorCirkelDiagram2(b);

@@ -16,8 +16,9 @@ enum class Input {
     StringGrid1,
     EditStaafBreedte,
     RadioGroupCirkels,  // has no label
+    ValuesAndLabels,    // a group with labels of its own
 };
-inline constexpr int kInputCount = 11;
+inline constexpr int kInputCount = 12;
 inline constexpr int kDiagramTypeCount = 4;
 
 // kShown[input][type] for "Pie chart", "Pie chart with circles", "Circle chart", "Bar chart".
@@ -33,6 +34,7 @@ inline constexpr std::array<std::array<bool, kDiagramTypeCount>, kInputCount> kS
     {true, true, false, true},    // StringGrid1
     {false, false, false, true},  // EditStaafBreedte
     {false, false, true, false},  // RadioGroupCirkels
+    {false, true, true, true},    // ValuesAndLabels
 }};
 
 inline constexpr bool IsShown(Input input, int diagramType)

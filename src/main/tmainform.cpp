@@ -22,6 +22,7 @@
 #include "legend/number_reading.h"
 #include "main/legend_preview.h"
 #include "main/qt_text.h"
+#include "main/values_and_labels.h"
 
 namespace {
 
@@ -211,10 +212,10 @@ void TMainForm::CreateControls()
 
     inputs_ = {EditParten,        EditStraal,    EditPaginaBreedte, EditLegendaTitel,
                EditOmschrijving1, EditOmschrijving2, EditMaxWaarde, EditCirkelKleur,
-               StringGrid1,       EditStaafBreedte,  RadioGroupCirkels};
+               StringGrid1,       EditStaafBreedte,  RadioGroupCirkels, ValuesGroup};
     labels_ = {LabelParten,        LabelStraal,        LabelPaginaBreedte, LabelLegendaTitel,
                LabelOmschrijving1, LabelOmschrijving2, LabelMaxWaarde,     LabelCirkelKleur,
-               LabelStringGrid1,   LabelStaafBreedte,  nullptr};
+               LabelStringGrid1,   LabelStaafBreedte,  nullptr,            nullptr};
     realFields_ = {EditStraal, EditPaginaBreedte, EditMaxWaarde, EditStaafBreedte};
 
     // A click that takes the focus from a real-number field runs the field's
@@ -239,13 +240,20 @@ void TMainForm::CreateControls()
 
 void TMainForm::CreateCodeAndPreview()
 {
-    // The preview shares the text area's place: the window keeps its size
-    // and every other control its place.
-    Preview = new LegendPreview(CodeAndPreview);
+    // The preview, with the value and label settings above it, shares the
+    // text area's place: the window keeps its size and every other control
+    // its place.
+    auto* side = new QWidget(CodeAndPreview);
+    auto* sideLayout = new QVBoxLayout(side);
     // The foot of the area lies under the status bar: the legend stays above it.
-    Preview->setContentsMargins(0, 0, 0, kStatusBarHeight + kMemoBottomOverhang);
+    sideLayout->setContentsMargins(0, 0, 0, kStatusBarHeight + kMemoBottomOverhang);
+    sideLayout->setSpacing(2);
+    ValuesGroup = new ValuesAndLabels(side);
+    Preview = new LegendPreview(side);
+    sideLayout->addWidget(ValuesGroup);
+    sideLayout->addWidget(Preview, 1);
     CodeAndPreview->addWidget(Memo1);
-    CodeAndPreview->addWidget(Preview);
+    CodeAndPreview->addWidget(side);
     CodeAndPreview->setChildrenCollapsible(false);
     CodeAndPreview->setSizes({560, 318});
 
@@ -255,18 +263,29 @@ void TMainForm::CreateCodeAndPreview()
     previewTimer_->setInterval(kPreviewDelayMs);
     connect(previewTimer_, &QTimer::timeout, this, &TMainForm::UpdatePreview);
     connect(Memo1, &QPlainTextEdit::textChanged, previewTimer_, qOverload<>(&QTimer::start));
+
+    // A changed value or label setting redraws the legend when it is built
+    // and not edited by hand; typing pauses first.
+    settingsTimer_ = new QTimer(this);
+    settingsTimer_->setSingleShot(true);
+    settingsTimer_->setInterval(kPreviewDelayMs);
+    connect(settingsTimer_, &QTimer::timeout, this, &TMainForm::RebuildForNewSettings);
+    connect(ValuesGroup, &ValuesAndLabels::changed, settingsTimer_, qOverload<>(&QTimer::start));
 }
 
 void TMainForm::SetTabOrder()
 {
-    const QWidget* order[] = {
+    std::vector<QWidget*> order = {
         RadioGroupDiagramTypeItems->button(0), EditLegendaTitel, EditPaginaBreedte, EditOmschrijving1,
         EditOmschrijving2, EditStraal, EditMaxWaarde, EditParten, EditCirkelKleur, EditStaafBreedte, StringGrid1,
-        Memo1, RadioGroupCirkelsItems->button(0), ButtonToonIntro, BtnMaakSVG, ButtonToonMaten, BtnOpslaan,
-        BtnAfsluiten,
-    };
-    for (size_t i = 0; i + 1 < std::size(order); ++i)
-        setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
+        Memo1};
+    // The value and label settings sit beside the text area.
+    for (const auto& setting : ValuesAndLabels::kSettings)
+        order.push_back(ValuesGroup->findChild<QWidget*>(QString::fromLatin1(setting.objectName)));
+    order.insert(order.end(), {RadioGroupCirkelsItems->button(0), ButtonToonIntro, BtnMaakSVG, ButtonToonMaten,
+                               BtnOpslaan, BtnAfsluiten});
+    for (size_t i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
 }
 
 void TMainForm::FormCreate()

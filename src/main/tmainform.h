@@ -26,6 +26,7 @@ class QTableWidgetItem;
 class QAction;
 class QTimer;
 class LegendPreview;
+class ValuesAndLabels;
 class QThread;
 class Platform;
 namespace legend {
@@ -86,6 +87,8 @@ public:
     // The area of the text area, shared by the code and its preview.
     QSplitter* CodeAndPreview;
     LegendPreview* Preview;
+    // What the size circles and the bar scale show, beside the preview.
+    ValuesAndLabels* ValuesGroup;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -112,6 +115,7 @@ private:
     void UpdateCircleSwatch();
     void ShowGridMenu(const QPoint& position);
     void ShowCircleColourMenu(const QPoint& position);
+    void RebuildForNewSettings();
 
     Platform& platform_;
     legend::LegendaParameters parameters_;
@@ -122,6 +126,9 @@ private:
     std::vector<QPointer<QThread>> loaders_;
     QPointer<QTextDocument> adoptedDocument_;
     QTimer* previewTimer_ = nullptr;
+    QTimer* settingsTimer_ = nullptr;
+    // The text of the last completed build, as long as nobody edited it.
+    std::string lastBuiltText_;
     QAction* circleSwatch_ = nullptr;
     int loadGeneration_ = 0;
     std::optional<std::string> pendingText_;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -19,6 +20,7 @@
 #include "main/help_text.h"
 #include "main/platform.h"
 #include "main/qt_text.h"
+#include "main/values_and_labels.h"
 
 namespace {
 
@@ -68,6 +70,7 @@ legend::LegendForm TMainForm::CurrentForm() const
     set(Field::EditCirkelKleur, EditCirkelKleur->text());
     set(Field::EditStaafBreedte, EditStaafBreedte->text());
     set(Field::EditParten, EditParten->currentText());
+    ValuesGroup->ReadInto(form);
     for (int r = 0; r < StringGrid1->rowCount(); ++r)
         for (int c = 0; c < StringGrid1->columnCount(); ++c)
             if (const QTableWidgetItem* item = StringGrid1->item(r, c))
@@ -92,10 +95,30 @@ void TMainForm::BtnMaakSVGClick()
     if (!svg.Text().empty())
         ShowSvgText(svg);
     if (error) {
+        lastBuiltText_.clear();
         ShowDefaultError(*error);
         return;
     }
+    lastBuiltText_ = svg.Text();
     ButtonToonMaten->setEnabled(true);
+}
+
+void TMainForm::RebuildForNewSettings()
+{
+    if (!parameters_.CodeGemaakt || lastBuiltText_.empty() || SvgTextCrLf() != lastBuiltText_)
+        return;
+    // A setting being typed may not read yet: say so in the status bar, and
+    // change nothing until it does.
+    legend::LegendaParameters parameters = parameters_;
+    legend::SvgText svg;
+    if (const auto error = legend::MaakSVGCode(CurrentForm(), parameters, svg)) {
+        StatusBar1->showMessage(FromUtf8(legend::WithFullStop(*error)));
+        return;
+    }
+    StatusBar1->clearMessage();
+    parameters_ = parameters;
+    lastBuiltText_ = svg.Text();
+    ShowSvgText(svg);
 }
 
 void TMainForm::RadioGroupDiagramTypeClick()

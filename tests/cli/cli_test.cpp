@@ -43,6 +43,33 @@ TEST(CommandLine, BuildsTheLegendsOfTheWindow)
     }
 }
 
+TEST(CommandLine, WritesTheValuesAndLabelsOfTheSizeLegends)
+{
+    const struct {
+        std::vector<std::string_view> arguments;
+        const char* golden;
+    } cases[] = {
+        {{"--type", "pie-circles", "--max", "12138.6", "--values", "nice", "--thousands", ",", "--suffix", " ha"},
+         "pie_with_nice_circles.svg"},
+        {{"--type=circles", "--size=14.173", "--max=2500", "--values=2000;1000;500;100", "--scaling=flannery",
+          "--decimals=0", "--prefix=<"},
+         "circles_overlapping_list.svg"},
+        {{"--type", "circles", "--circles", "separate", "--max", "80", "--values", "nice", "--min-value", "5",
+          "--min-size", "4", "--decimals", "1", "--decimal-mark", ",", "--suffix", " %"},
+         "circles_separate_floor.svg"},
+        {{"--type", "bar", "--max", "12138.6", "--values", "nice", "--thousands", " "}, "bar_nice.svg"},
+    };
+    for (const auto& c : cases) {
+        const RunResult result = cli::Run(c.arguments);
+        EXPECT_EQ(result.exitCode, kSuccess) << c.golden << result.err;
+        EXPECT_EQ(result.out, Golden(c.golden)) << c.golden;
+    }
+    const RunResult bad = cli::Run({"--type", "circles", "--decimals", "16"});
+    EXPECT_EQ(bad.exitCode, kBuildFailed);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err, "tobrimeer-cli: Decimals: a whole number from 0 to 15, or empty.\n");
+}
+
 TEST(CommandLine, FillsGridRowsBeyondTheWindowsSix)
 {
     const RunResult result = cli::Run({"--type", "bar", "--categories", "8", "--label", "8=Rice", "--color", "8=rgb(0,128,0)"});

@@ -179,7 +179,6 @@ TEST(MaakCirkelDiagram, FillsEveryCircleWithTheTypedColour)
         const auto lines = s.BuiltLines();
         for (int k = 0; k < 4; ++k)
             EXPECT_TRUE(lines[11 + k].ends_with("fill=\"" + std::string(colour) + "\"/>")) << lines[11 + k];
-        EXPECT_EQ(s.p.CirkelVulling, colour);
     }
 }
 

@@ -88,8 +88,9 @@ TEST(FailingBuild, InsideTheBodyLeavesThePartialText)
     for (const auto& c : cases) {
         for (const bool builtBefore : {false, true}) {
             Session s;
-            if (builtBefore)
+            if (builtBefore) {
                 ASSERT_EQ(s.Build(), std::nullopt);
+            }
             s.form.diagramType = c.type;
             s.form.circlePositions = c.circles;
             s.form.Text(c.field) = c.text;
@@ -103,21 +104,6 @@ TEST(FailingBuild, InsideTheBodyLeavesThePartialText)
             EXPECT_NEAR(s.p.LegendaHoogte, c.height, 1e-9);
         }
     }
-}
-
-TEST(FailingBuild, SetsTheCircleFillBeforeTheMaximalValueIsRead)
-{
-    Session s;
-    s.form.diagramType = kCircleChart;
-    s.form.circlePositions = kOverlapping;
-    s.form.Text(Field::EditCirkelKleur) = "Blue";
-    s.form.Text(Field::EditMaxWaarde) = "x";
-    ASSERT_NE(s.Build(), std::nullopt);
-    EXPECT_EQ(s.p.CirkelVulling, "Blue");
-
-    s.form.diagramType = kPieChartWithCircles;
-    ASSERT_NE(s.Build(), std::nullopt);
-    EXPECT_EQ(s.p.CirkelVulling, "none");
 }
 
 }  // namespace

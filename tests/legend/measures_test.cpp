@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "legend/legend_error.h"
+#include "legend/number_text.h"
 #include "legend_test_support.h"
 
 namespace legend {

@@ -70,6 +70,15 @@ TEST(GeneralNumberFormat, RoundsHalvesAwayFromZeroOnTheEighteenDigitForm)
     EXPECT_EQ(GeneralNumberFormat(0.12499999999999, 2, 2), "0.12");
 }
 
+TEST(GeneralNumberFormat, TakesOneToEighteenDigits)
+{
+    EXPECT_EQ(GeneralNumberFormat(1.0L / 3, 1, 2), "0.3");
+    EXPECT_EQ(GeneralNumberFormat(1.0L / 3, 18, 2), "0.333333333333333333");
+    EXPECT_EQ(GeneralNumberFormat(0.5L, 18, 2), "0.5");
+    EXPECT_THROW(GeneralNumberFormat(1, 0, 2), std::invalid_argument);
+    EXPECT_THROW(GeneralNumberFormat(1, 19, 2), std::invalid_argument);
+}
+
 TEST(IntegerText, WritesPlainDecimalDigits)
 {
     EXPECT_EQ(IntegerText(14), "14");

@@ -16,7 +16,10 @@
 
 #include "fake_platform.h"
 #include "main/legend_preview.h"
+#include "legend/document.h"
+#include "legend/svg_text.h"
 #include "main/tmainform.h"
+#include "main/values_and_labels.h"
 
 namespace {
 
@@ -310,6 +313,43 @@ private slots:
             QWidget* focus = QApplication::focusWidget();
             QVERIFY2(focus == next || focus->parentWidget() == next, qPrintable(focus->metaObject()->className()));
         }
+    }
+
+    void valueSettingsRedrawTheBuiltLegend()
+    {
+        const auto setting = [this](const char* name) {
+            return form->ValuesGroup->findChild<QComboBox*>(QString::fromLatin1(name));
+        };
+        QVERIFY(form->ValuesGroup->isHidden());  // a plain pie shows no values
+        SelectType(2);
+        QVERIFY(!form->ValuesGroup->isHidden());
+        form->EditMaxWaarde->setText("12138.6");
+        form->BtnMaakSVG->click();
+        QCOMPARE(form->SvgTextCrLf().find("ha<"), std::string::npos);
+
+        setting("EditValues")->setCurrentText("nice");
+        setting("EditThousands")->setCurrentText(",");
+        setting("EditSuffix")->setCurrentText(" ha");
+        QTRY_VERIFY(form->SvgTextCrLf().find(">10,000 ha</text>") != std::string::npos);
+        legend::LegendaParameters parameters;
+        legend::SvgText expected;
+        QCOMPARE(legend::MaakSVGCode(form->CurrentForm(), parameters, expected), std::nullopt);
+        QCOMPARE(form->SvgTextCrLf(), expected.Text());
+        QCOMPARE(form->Parameters().LegendaHoogte, parameters.LegendaHoogte);
+
+        // A setting that does not read changes nothing and says why.
+        setting("EditDecimals")->setCurrentText("99");
+        QTRY_COMPARE(form->StatusBar1->currentMessage(),
+                     QStringLiteral("Decimals: a whole number from 0 to 15, or empty."));
+        QCOMPARE(form->SvgTextCrLf(), expected.Text());
+        QVERIFY(platform->messages.empty());
+
+        // Hand edits are never overwritten.
+        setting("EditDecimals")->setCurrentText("");
+        form->Memo1->appendPlainText("<!-- mine -->");
+        setting("EditSuffix")->setCurrentText(" km2");
+        QTest::qWait(400);
+        QVERIFY(form->Memo1->toPlainText().endsWith("<!-- mine -->"));
     }
 
     void buildsTheEnginesLegend()

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+
+#include "legend/label_format.h"
+#include "legend/size_rule.h"
+#include "legend_test_support.h"
+
+namespace legend {
+namespace {
+
+using testing::Golden;
+using testing::Session;
+
+TEST(NiceSeries, TakesTheLargestOneTwoFiveNumberNotAboveTheMaximum)
+{
+    const struct {
+        double max;
+        std::vector<double> values;
+    } cases[] = {
+        {1, {1, 0.5, 0.2, 0.1}},           {2, {2, 1, 0.5, 0.2}},
+        {5, {5, 2, 1, 0.5}},               {9.99, {5, 2, 1, 0.5}},
+        {10, {10, 5, 2, 1}},               {0.037, {0.02, 0.01, 0.005, 0.002}},
+        {1e15, {1e15, 5e14, 2e14, 1e14}},  {1234, {1000, 500, 200, 100}},
+        {73, {50, 20, 10, 5}},             {5000, {5000, 2000, 1000, 500}},
+        {12138.6, {10000, 5000, 2000, 1000}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NiceSeries(c.max), c.values) << c.max;
+}
+
+TEST(NiceTicks, StepsRoundlyWithAtMostFiveIntervals)
+{
+    const struct {
+        double max;
+        std::vector<double> ticks;
+    } cases[] = {
+        {100, {100, 80, 60, 40, 20, 0}},
+        {12138.6, {10000, 7500, 5000, 2500, 0}},
+        {7, {6, 4, 2, 0}},
+        {1, {1, 0.8, 0.6, 0.4, 0.2, 0}},
+        {0.3, {0.3, 0.2, 0.1, 0}},
+        {3, {3, 2, 1, 0}},
+        {2.6, {2.5, 2, 1.5, 1, 0.5, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NiceTicks(c.max), c.ticks) << c.max;
+}
+
+TEST(FormatValueLabel, WritesDecimalsGroupsMarksAndAffixes)
+{
+    const auto format = [](std::optional<int> decimals, std::string thousands, std::string mark,
+                           std::string prefix = "", std::string suffix = "") {
+        return LabelFormat{decimals, thousands, mark, prefix, suffix};
+    };
+    const struct {
+        double value;
+        LabelFormat format;
+        const char* text;
+    } cases[] = {
+        {12138.6, LabelFormat{}, "12138.6"},
+        {1234567, LabelFormat{}, "1.23457E006"},
+        {1234567, format(std::nullopt, ",", "."), "1.23457E006"},
+        {1234567, format(0, ",", "."), "1,234,567"},
+        {2.675, format(2, "", "."), "2.67"},  // the double lies below the half
+        {0.125, format(2, "", "."), "0.13"},  // an exact half goes away from zero
+        {-0.125, format(2, "", "."), "-0.13"},
+        {-0.001, format(2, "", "."), "0.00"},
+        {999.5, format(0, ",", "."), "1,000"},
+        {12345.5, format(1, ".", ","), "12.345,5"},
+        {-1500, format(0, ",", ".", "$"), "-$1,500"},
+        {10000, format(std::nullopt, "\u202F", ".", "", " ha"), "10\u202F000 ha"},
+        {5, format(15, "", "."), "5.000000000000000"},
+        {1e20, format(0, "", "."), "100000000000000000000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatValueLabel(c.value, c.format), c.text) << c.value;
+}
+
+// The numbers of one attribute of the lines that hold `element`.
+std::vector<double> Attribute(const std::string& svg, const std::string& element, const std::string& attribute)
+{
+    std::vector<double> values;
+    const std::regex pattern(attribute + "= ?\"([-0-9.E]+)\"");
+    for (const std::string& line : testing::Lines(svg)) {
+        std::smatch match;
+        if (line.find("<" + element) != std::string::npos && std::regex_search(line, match, pattern))
+            values.push_back(std::stod(match[1]));
+    }
+    return values;
+}
+
+Session SizeLegend(int type, int circles, std::initializer_list<std::pair<Field, const char*>> texts)
+{
+    Session s;
+    s.form.diagramType = type;
+    s.form.circlePositions = circles;
+    for (const auto& [field, text] : texts)
+        s.form.Text(field) = text;
+    return s;
+}
+
+TEST(SizeLegend, GivesEachValueTheRadiusOfTheSizeRule)
+{
+    const struct {
+        const char *scaling, *minValue, *minSize;
+        double exponent;
+    } rules[] = {
+        {"area", "0", "0", 0.5},  {"flannery", "0", "0", 0.5716}, {"linear", "0", "0", 1},
+        {"1.5", "0", "0", 1.5},   {"area", "100", "3", 0.5},      {"linear", "0", "4", 1},
+    };
+    const double S = 30, M = 5000, values[] = {6000, 4000, 1000, 50};
+    for (const auto& rule : rules) {
+        for (const int type : {kPieChartWithCircles, kCircleChart}) {
+            Session s = SizeLegend(type, kSeparate,
+                                   {{Field::EditStraal, "30"}, {Field::EditMaxWaarde, "5000"},
+                                    {Field::Values, "50; 1000 4000;6000"}, {Field::Scaling, rule.scaling},
+                                    {Field::MinValue, rule.minValue}, {Field::MinSize, rule.minSize}});
+            ASSERT_EQ(s.Build(), std::nullopt) << rule.scaling;
+            const auto radii = Attribute(s.svg.Text(), "circle", "r");
+            ASSERT_EQ(radii.size(), 4u);
+            const double v0 = std::stod(rule.minValue), m = std::stod(rule.minSize);
+            for (size_t k = 0; k < 4; ++k) {
+                const double v = v0 == 0 && m == 0 ? values[k] : std::clamp(values[k], v0, M);
+                const double expected = m + (S - m) * std::pow((v - v0) / (M - v0), rule.exponent);
+                EXPECT_NEAR(radii[k], expected, expected * 5e-6) << rule.scaling << " " << values[k];
+            }
+        }
+    }
+}
+
+TEST(SizeLegend, KeepsValueLabelsApartAtAnySize)
+{
+    for (const char* size : {"1", "3", "8", "42"}) {
+        for (const char* values : {"nice", "1 2 3 4 5 6 7 8", "100;99;98"}) {
+            for (const auto& [type, circles] : {std::pair{kPieChartWithCircles, kNoPosition},
+                                                {kCircleChart, kOverlapping}, {kCircleChart, kSeparate},
+                                                {kBarChart, kNoPosition}}) {
+                Session s = SizeLegend(type, circles, {{Field::EditStraal, size}, {Field::Values, values}});
+                ASSERT_EQ(s.Build(), std::nullopt) << size << " " << values;
+                // The value labels are written with "y= ", the key's labels without.
+                std::vector<double> valueLabels;
+                for (const std::string& line : testing::Lines(s.svg.Text()))
+                    if (line.find("font-family: ") != std::string::npos)
+                        valueLabels.push_back(std::stod(line.substr(line.find("y= \"") + 4)));
+                ASSERT_GE(valueLabels.size(), 3u);
+                // One font size apart, as far as six digits tell.
+                for (size_t k = 1; k < valueLabels.size(); ++k)
+                    EXPECT_GE(valueLabels[k] - valueLabels[k - 1], 10 - 1e-3)
+                        << "type " << type << " size " << size << " values " << values;
+                // The lowest label lies inside the legend (its group starts
+                // 57 points down, the bar chart's 62).
+                const double groupTop = type == kBarChart ? 62 : 57;
+                EXPECT_LE(valueLabels.back() + groupTop + 2.5, s.p.LegendaHoogte) << size << " " << values;
+            }
+        }
+    }
+}
+
+TEST(SizeLegend, TheDefaultSettingsWrittenOutGiveTheSameBytes)
+{
+    for (const char* golden : {"pie_with_circles.svg", "circles_overlapping.svg", "circles_separate.svg", "bar.svg"}) {
+        const std::string name = golden;
+        const int type = name.starts_with("pie") ? kPieChartWithCircles
+                         : name.starts_with("bar") ? kBarChart : kCircleChart;
+        Session s = SizeLegend(type, name.ends_with("separate.svg") ? kSeparate : kOverlapping,
+                               {{Field::Values, " fixed "}, {Field::Scaling, "0.5"}, {Field::MinValue, "0.0"},
+                                {Field::MinSize, "-0"}, {Field::DecimalMark, "."}});
+        ASSERT_EQ(s.Build(), std::nullopt);
+        EXPECT_EQ(s.svg.Text(), Golden(golden)) << golden;
+    }
+}
+
+TEST(SizeLegend, WritesTheGoldenLegendsOfOtherSettings)
+{
+    const struct {
+        const char* golden;
+        int type, circles;
+        std::initializer_list<std::pair<Field, const char*>> texts;
+    } cases[] = {
+        {"pie_with_nice_circles.svg", kPieChartWithCircles, kNoPosition,
+         {{Field::EditMaxWaarde, "12138.6"}, {Field::Values, "nice"}, {Field::Thousands, ","},
+          {Field::Suffix, " ha"}}},
+        {"circles_overlapping_list.svg", kCircleChart, kOverlapping,
+         {{Field::EditStraal, "14.173"}, {Field::EditMaxWaarde, "2500"}, {Field::Values, "2000;1000;500;100"},
+          {Field::Scaling, "flannery"}, {Field::Decimals, "0"}, {Field::Prefix, "<"}}},
+        {"circles_separate_floor.svg", kCircleChart, kSeparate,
+         {{Field::EditMaxWaarde, "80"}, {Field::Values, "nice"}, {Field::MinValue, "5"}, {Field::MinSize, "4"},
+          {Field::Decimals, "1"}, {Field::DecimalMark, ","}, {Field::Suffix, " %"}}},
+        {"bar_nice.svg", kBarChart, kNoPosition,
+         {{Field::EditMaxWaarde, "12138.6"}, {Field::Values, "nice"}, {Field::Thousands, " "}}},
+    };
+    for (const auto& c : cases) {
+        Session s = SizeLegend(c.type, c.circles, c.texts);
+        ASSERT_EQ(s.Build(), std::nullopt) << c.golden;
+        EXPECT_EQ(s.svg.Text(), Golden(c.golden)) << c.golden;
+    }
+}
+
+TEST(SizeLegend, RefusesSettingsThatGiveNoLegend)
+{
+    const struct {
+        int type;
+        std::initializer_list<std::pair<Field, const char*>> texts;
+        const char* message;
+    } cases[] = {
+        {kCircleChart, {{Field::Values, "10; abc"}}, "'abc' is not a valid floating point value"},
+        {kCircleChart, {{Field::Values, "1 2 3 4 5 6 7 8 9"}}, "At most 8 values can be shown"},
+        {kCircleChart, {{Field::Values, " ; "}}, "Values: fixed, nice, or 1 to 8 numbers separated by ; or blanks"},
+        {kCircleChart, {{Field::Values, "nice"}, {Field::EditMaxWaarde, "0"}},
+         "The maximal value must be above 0 for nice or listed values"},
+        {kBarChart, {{Field::Values, "10"}, {Field::EditMaxWaarde, "-5"}},
+         "The maximal value must be above 0 for nice or listed values"},
+        {kCircleChart, {{Field::Values, "10 -5"}}, "Listed values must be above 0"},
+        {kBarChart, {{Field::Values, "50 150"}},
+         "Listed values of the bar chart must lie between 0 and the maximal value"},
+        {kCircleChart, {{Field::Scaling, "0"}}, "Scaling: area, flannery, linear, or an exponent above 0 and at most 2"},
+        {kCircleChart, {{Field::Scaling, "2.5"}}, "Scaling: area, flannery, linear, or an exponent above 0 and at most 2"},
+        {kPieChartWithCircles, {{Field::Scaling, "cubic"}},
+         "Scaling: area, flannery, linear, or an exponent above 0 and at most 2"},
+        {kCircleChart, {{Field::Decimals, "16"}}, "Decimals: a whole number from 0 to 15, or empty"},
+        {kBarChart, {{Field::Decimals, "1.5"}}, "Decimals: a whole number from 0 to 15, or empty"},
+        {kCircleChart, {{Field::MinValue, "100"}}, "The minimal value must be below the maximal value"},
+        {kCircleChart, {{Field::MinSize, "-1"}}, "The minimal size must not be negative"},
+        {kCircleChart, {{Field::MinValue, "x"}}, "'x' is not a valid floating point value"},
+    };
+    for (const auto& c : cases) {
+        Session s;
+        ASSERT_EQ(s.Build(), std::nullopt);
+        const std::string before = s.svg.Text();
+        s.form.diagramType = c.type;
+        for (const auto& [field, text] : c.texts)
+            s.form.Text(field) = text;
+        EXPECT_EQ(s.Build(), std::optional<std::string>(c.message));
+        EXPECT_EQ(s.svg.Text(), before) << c.message;  // nothing is written
+    }
+    // A plain pie reads none of these settings.
+    Session pie;
+    pie.form.Text(Field::Decimals) = "16";
+    EXPECT_EQ(pie.Build(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace legend
