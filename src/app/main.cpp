@@ -12,11 +12,16 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(kAppTitle);
+    QApplication::setOrganizationName(kAppTitle);
     QApplication::setDesktopFileName(QStringLiteral("tobrimeer"));
 
     QtPlatform platform;
     TMainForm MainForm(platform);
     platform.SetParent(&MainForm);
     MainForm.show();
+    // tobrimeer FILE opens a legend file.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1)
+        MainForm.OpenLegend(arguments.at(1));
     return QApplication::exec();
 }

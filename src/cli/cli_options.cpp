@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "legend/legend_file.h"
 #include "legend/parameters.h"
 #include "legend/xml_escape.h"
 
@@ -46,25 +47,22 @@ std::optional<std::string> SetField(Request& request, std::string_view value)
 
 std::optional<std::string> SetType(Request& request, std::string_view value)
 {
-    static constexpr std::array<std::string_view, 4> kTypes = {"pie", "pie-circles", "circles", "bar"};
-    for (size_t i = 0; i < kTypes.size(); ++i) {
-        if (value == kTypes[i]) {
-            request.form.diagramType = static_cast<int>(i);
-            return std::nullopt;
-        }
+    const auto& names = legend::kDiagramTypeNames;
+    if (const auto found = std::find(names.begin(), names.end(), value); found != names.end()) {
+        request.form.diagramType = static_cast<int>(found - names.begin());
+        return std::nullopt;
     }
     return "unknown diagram type '" + std::string(value) + "' (pie, pie-circles, circles or bar)";
 }
 
 std::optional<std::string> SetCircles(Request& request, std::string_view value)
 {
-    if (value == "overlapping")
-        request.form.circlePositions = legend::kOverlapping;
-    else if (value == "separate")
-        request.form.circlePositions = legend::kSeparate;
-    else
-        return "unknown circle position '" + std::string(value) + "' (overlapping or separate)";
-    return std::nullopt;
+    const auto& names = legend::kCirclePositionNames;
+    if (const auto found = std::find(names.begin(), names.end(), value); found != names.end()) {
+        request.form.circlePositions = static_cast<int>(found - names.begin());
+        return std::nullopt;
+    }
+    return "unknown circle position '" + std::string(value) + "' (overlapping or separate)";
 }
 
 // "K=TEXT" into grid column `column`, row K. Rows beyond the largest
@@ -93,6 +91,22 @@ std::optional<std::string> SetOutput(Request& request, std::string_view value)
     if (value.empty())
         return std::string("the output file name is empty");
     request.outputPath = std::string(value);
+    return std::nullopt;
+}
+
+std::optional<std::string> SetSaveLegend(Request& request, std::string_view value)
+{
+    if (value.empty())
+        return std::string("the legend file name is empty");
+    request.saveLegendPath = std::string(value);
+    return std::nullopt;
+}
+
+// --legend is read before every other option; here it is only checked.
+std::optional<std::string> SkipLegend(Request&, std::string_view value)
+{
+    if (value.empty())
+        return std::string("the legend file name is empty");
     return std::nullopt;
 }
 
@@ -153,6 +167,10 @@ constexpr std::array kOptions = {
            SetField<Field::DecimalMark>},
     Option{"--prefix", "", "TEXT", "text before every value label (default none)", SetField<Field::Prefix>},
     Option{"--suffix", "", "TEXT", "text after every value label (default none)", SetField<Field::Suffix>},
+    Option{"--legend", "", "FILE", "read the legend file FILE first; the other options apply on top of it",
+           SkipLegend},
+    Option{"--save-legend", "", "FILE", "also write the legend's settings, after all options, to FILE",
+           SetSaveLegend},
     Option{"--output", "-o", "FILE", "write FILE instead of standard output (replaced atomically)", SetOutput},
     Option{"--measures", "", "", "print the measures report instead of the SVG text", SetMeasures},
     Option{"--help", "-h", "", "show this help and exit", SetHelp},
@@ -168,13 +186,16 @@ const Option* FindOption(std::string_view name)
     return nullptr;
 }
 
-}  // namespace
-
-ParseResult ParseArguments(const std::vector<std::string_view>& arguments)
+bool EndsTheCommandLine(const Option& option)
 {
-    ParseResult result;
-    // The circle chart of the window always has a position selected.
-    result.request.form.circlePositions = legend::kOverlapping;
+    return option.apply == SetHelp || option.apply == SetVersion;
+}
+
+// Runs `visit` on each option and its value, in order, up to --help or
+// --version; stops at the first error it or the command line gives.
+template <typename Visit>
+std::optional<std::string> ForEachOption(const std::vector<std::string_view>& arguments, Visit visit)
+{
     for (size_t i = 0; i < arguments.size(); ++i) {
         std::string_view name = arguments[i];
         std::optional<std::string_view> inlineValue;
@@ -185,31 +206,57 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments)
             }
         }
         const Option* option = FindOption(name);
-        if (!option) {
-            result.usageError = "unknown option '" + std::string(arguments[i]) + "'";
-            return result;
-        }
+        if (!option)
+            return "unknown option '" + std::string(arguments[i]) + "'";
         std::string_view value;
         if (option->TakesValue()) {
-            if (inlineValue) {
+            if (inlineValue)
                 value = *inlineValue;
-            } else if (i + 1 < arguments.size()) {
+            else if (i + 1 < arguments.size())
                 value = arguments[++i];
-            } else {
-                result.usageError = "option '" + std::string(name) + "' needs a value";
-                return result;
-            }
+            else
+                return "option '" + std::string(name) + "' needs a value";
         } else if (inlineValue) {
-            result.usageError = "option '" + std::string(name) + "' takes no value";
-            return result;
+            return "option '" + std::string(name) + "' takes no value";
         }
-        if (auto error = option->apply(result.request, value)) {
-            result.usageError = "option '" + std::string(name) + "': " + *error;
-            return result;
-        }
-        if (result.request.action != Action::Build)
-            return result;
+        if (auto error = visit(*option, value))
+            return "option '" + std::string(name) + "': " + *error;
+        if (EndsTheCommandLine(*option))
+            break;
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+ParseResult ParseArguments(const std::vector<std::string_view>& arguments)
+{
+    ParseResult result;
+    Request& request = result.request;
+    // The circle chart of the window always has a position selected.
+    request.form.circlePositions = legend::kOverlapping;
+
+    // The legend file comes first, wherever it stands; the last one given counts.
+    std::optional<std::string_view> legendFile;
+    bool answersOnly = false;
+    result.usageError = ForEachOption(arguments, [&](const Option& option, std::string_view value) {
+        if (option.apply == SkipLegend)
+            legendFile = value;
+        answersOnly = answersOnly || EndsTheCommandLine(option);
+        return std::optional<std::string>();
+    });
+    if (result.usageError)
+        return result;
+    if (legendFile && !answersOnly) {
+        auto file = legend::ReadLegendFile(std::string(*legendFile));
+        if (auto* error = std::get_if<legend::LegendFileError>(&file)) {
+            result.fileError = error->message;
+            return result;
+        }
+        request.form = std::get<legend::LegendForm>(std::move(file));
+    }
+    result.usageError = ForEachOption(
+        arguments, [&](const Option& option, std::string_view value) { return option.apply(request, value); });
     return result;
 }
 

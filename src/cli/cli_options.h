@@ -17,12 +17,14 @@ struct Request {
     Action action = Action::Build;
     legend::LegendForm form = legend::StartForm();
     std::optional<std::string> outputPath;
+    std::optional<std::string> saveLegendPath;
     bool measures = false;
 };
 
 struct ParseResult {
     Request request;
     std::optional<std::string> usageError;  // what is wrong with the command line
+    std::optional<std::string> fileError;   // the legend file of --legend does not read
 };
 
 // The arguments without the program name.

@@ -5,6 +5,7 @@
 #include "cli/cli_options.h"
 #include "legend/document.h"
 #include "legend/legend_error.h"
+#include "legend/legend_file.h"
 #include "legend/measures.h"
 #include "legend/messages.h"
 #include "legend/saved_file.h"
@@ -36,6 +37,8 @@ RunResult Run(const std::vector<std::string_view>& arguments)
         return {kUsageError, "",
                 std::string(kProgram) + *parsed.usageError + " (see 'tobrimeer-cli --help')\n"};
     }
+    if (parsed.fileError)
+        return Failure(*parsed.fileError);
     const Request& request = parsed.request;
     if (request.action == Action::Help)
         return {kSuccess, UsageText(), ""};
@@ -58,6 +61,10 @@ RunResult Run(const std::vector<std::string_view>& arguments)
         output = svg.Text();
     }
 
+    if (request.saveLegendPath) {
+        if (auto error = legend::SaveLegendFile(*request.saveLegendPath, request.form))
+            return Failure(std::move(*error));
+    }
     if (request.outputPath) {
         if (auto error = legend::SaveFileAtomically(*request.outputPath, output))
             return Failure(std::move(*error));

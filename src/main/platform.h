@@ -28,4 +28,16 @@ public:
     virtual void SetClipboardText(const QString& text) = 0;
     // The colour dialog, starting at the colour given; nothing when cancelled.
     virtual std::optional<QColor> ChooseColour(const QColor& initial) = 0;
+
+    // "Save changes to <name>?" with Save, Discard and Cancel.
+    enum class SaveChanges { Save, Discard, Cancel };
+    virtual SaveChanges AskSaveChanges(const QString& question) = 0;
+    // The dialogs of legend files, starting in the folder or at the path
+    // given; the save dialog adds the extension to a name typed without one
+    // and asks before it overwrites. Nothing when cancelled.
+    virtual std::optional<QString> AskOpenLegendName(const QString& folder) = 0;
+    virtual std::optional<QString> AskSaveLegendName(const QString& initialPath) = 0;
+    // The legend files opened or saved last, newest first, kept between runs.
+    virtual QStringList RecentLegends() = 0;
+    virtual void SetRecentLegends(const QStringList& paths) = 0;
 };

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 
 #include "legend/saved_file.h"
 #include "main/app_title.h"
@@ -66,4 +67,53 @@ std::optional<QColor> QtPlatform::ChooseColour(const QColor& initial)
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;
+}
+
+Platform::SaveChanges QtPlatform::AskSaveChanges(const QString& question)
+{
+    QMessageBox box(QMessageBox::Warning, kAppTitle, question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save: return SaveChanges::Save;
+    case QMessageBox::Discard: return SaveChanges::Discard;
+    default: return SaveChanges::Cancel;
+    }
+}
+
+namespace {
+
+QString LegendFilter()
+{
+    return QObject::tr("Tobrimeer legends (*.tobrimeer)") + QStringLiteral(";;") + QObject::tr("All files (*)");
+}
+
+}  // namespace
+
+std::optional<QString> QtPlatform::AskOpenLegendName(const QString& folder)
+{
+    const QString path = QFileDialog::getOpenFileName(parent_, QObject::tr("Open legend"), folder, LegendFilter());
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> QtPlatform::AskSaveLegendName(const QString& initialPath)
+{
+    QFileDialog dialog(parent_, QObject::tr("Save legend"), initialPath, LegendFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("tobrimeer"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+QStringList QtPlatform::RecentLegends()
+{
+    return QSettings().value(QStringLiteral("recentLegends")).toStringList();
+}
+
+void QtPlatform::SetRecentLegends(const QStringList& paths)
+{
+    QSettings().setValue(QStringLiteral("recentLegends"), paths);
 }

@@ -18,6 +18,11 @@ public:
     std::optional<QString> WriteFile(const QString& path, const QByteArray& bytes) override;
     void SetClipboardText(const QString& text) override;
     std::optional<QColor> ChooseColour(const QColor& initial) override;
+    SaveChanges AskSaveChanges(const QString& question) override;
+    std::optional<QString> AskOpenLegendName(const QString& folder) override;
+    std::optional<QString> AskSaveLegendName(const QString& initialPath) override;
+    QStringList RecentLegends() override;
+    void SetRecentLegends(const QStringList& paths) override;
 
 private:
     QWidget* parent_;

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -85,10 +86,14 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent) : QWidget(parent), pla
     setAutoFillBackground(true);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(kClientWidth, kClientHeight);
-    move(180, 131);
-
+    // The menu bar sits above the controls' area, which keeps its size.
+    MenuBar = new QMenuBar(this);
+    Client = new QWidget(this);
     CreateControls();
+    CreateMenu();
+    setFixedSize(kClientWidth, kClientHeight + MenuBarHeight());
+    PlaceAreas();
+    move(180, 131);
     SetTabOrder();
     qApp->installEventFilter(this);
     FormCreate();
@@ -106,16 +111,16 @@ void TMainForm::CreateControls()
 {
     // Labels size themselves to their text, so a wider font never cuts it.
     const auto label = [this](const char* text, int l, int t, int w, int h) {
-        auto* caption = new QLabel(QString::fromLatin1(text), this);
+        auto* caption = new QLabel(QString::fromLatin1(text), Client);
         return Place(caption, l, t, std::max(w, caption->sizeHint().width()), h);
     };
     const auto edit = [this](const char* text, const char* hint, int l, int t, int w, int h) {
-        auto* field = Place(new QLineEdit(QString::fromLatin1(text), this), l, t, w, h);
+        auto* field = Place(new QLineEdit(QString::fromLatin1(text), Client), l, t, w, h);
         field->setToolTip(QString::fromLatin1(hint));
         return field;
     };
     const auto button = [this](const char* text, const char* hint, int l, int t, int w, int h) {
-        auto* b = Place(new QPushButton(QString::fromLatin1(text), this), l, t, w, h);
+        auto* b = Place(new QPushButton(QString::fromLatin1(text), Client), l, t, w, h);
         b->setToolTip(QString::fromLatin1(hint));
         return b;
     };
@@ -138,7 +143,7 @@ void TMainForm::CreateControls()
     EditPaginaBreedte = edit(start(Field::EditPaginaBreedte), "Legend width in points", 288, 8, 50, 21);
     EditLegendaTitel = edit(start(Field::EditLegendaTitel), "Legend title ", 87, 8, 58, 21);
 
-    CodeAndPreview = Place(new QSplitter(Qt::Horizontal, this), kMemoLeft, kMemoTop, 878, 429);
+    CodeAndPreview = Place(new QSplitter(Qt::Horizontal, Client), kMemoLeft, kMemoTop, 878, 429);
     Memo1 = new QPlainTextEdit(CodeAndPreview);
     Memo1->setToolTip(QStringLiteral("The generated SVG-code (may be edited before saving)"));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -154,26 +159,15 @@ void TMainForm::CreateControls()
     EditOmschrijving2 = edit(start(Field::EditOmschrijving2), "Second line of description", 87, 65, 250, 21);
     BtnOpslaan = button("Save to file", "Save result to SVG-file", 796, 146, 90, 25);
 
-    StringGrid1 = Place(new QTableWidget(kGridRows, legend::CategoryGrid::kColumns, this), 352, 27, 325, 150);
+    StringGrid1 = Place(new QTableWidget(kGridRows, legend::CategoryGrid::kColumns, Client), 352, 27, 325, 150);
     StringGrid1->setToolTip(QStringLiteral("Label and color for each category"));
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
     for (int c = 0; c < legend::CategoryGrid::kColumns; ++c)
         StringGrid1->setColumnWidth(c, kGridColumnWidths[static_cast<size_t>(c)]);
-    for (int r = 0; r < kGridRows; ++r)
-        StringGrid1->setRowHeight(r, kGridRowHeight);
-    // Row 0 and column 0 are headings: drawn as such and never edited.
-    for (int r = 0; r < kGridRows; ++r) {
-        for (int c = 0; c < legend::CategoryGrid::kColumns; ++c) {
-            auto* item = new QTableWidgetItem;
-            if (r == 0 || c == 0) {
-                item->setFlags(Qt::ItemIsEnabled);
-                item->setBackground(palette().color(QPalette::Button));
-            }
-            StringGrid1->setItem(r, c, item);
-        }
-    }
+    StringGrid1->setRowCount(0);
+    SetGridRowCount(kGridRows);
 
     BtnAfsluiten = button("Exit", "", 796, 177, 90, 25);
     EditParten = Place(new QComboBox(this), 87, 152, 42, 21);
@@ -195,11 +189,11 @@ void TMainForm::CreateControls()
 
     ButtonToonIntro = button("Help", "", 700, 115, 90, 25);
     ButtonToonMaten = button("Show measures", "", 700, 146, 90, 25);
-    RadioGroupCirkels = Place(MakeRadioGroup(this, QStringLiteral("Circle positions"), {"Overlapping", "Separate"},
+    RadioGroupCirkels = Place(MakeRadioGroup(Client, QStringLiteral("Circle positions"), {"Overlapping", "Separate"},
                                              RadioGroupCirkelsItems),
                               201, 144, 136, 58);
     RadioGroupDiagramType =
-        Place(MakeRadioGroup(this, QStringLiteral("Diagram type"),
+        Place(MakeRadioGroup(Client, QStringLiteral("Diagram type"),
                              {"Pie chart", "Pie chart with circles", "Circle chart", "Bar chart"},
                              RadioGroupDiagramTypeItems),
               700, 8, 186, 101);
@@ -235,6 +229,24 @@ void TMainForm::CreateControls()
             if (RunPendingFieldCheck())
                 (this->*command)();
         });
+    }
+}
+
+void TMainForm::SetGridRowCount(int rows)
+{
+    // Row 0 and column 0 are headings: drawn as such and never edited.
+    const int before = StringGrid1->rowCount();
+    StringGrid1->setRowCount(rows);
+    for (int r = before; r < rows; ++r) {
+        StringGrid1->setRowHeight(r, kGridRowHeight);
+        for (int c = 0; c < legend::CategoryGrid::kColumns; ++c) {
+            auto* item = new QTableWidgetItem;
+            if (r == 0 || c == 0) {
+                item->setFlags(Qt::ItemIsEnabled);
+                item->setBackground(palette().color(QPalette::Button));
+            }
+            StringGrid1->setItem(r, c, item);
+        }
     }
 }
 
@@ -321,11 +333,21 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 
 void TMainForm::resizeEvent(QResizeEvent* event)
 {
+    PlaceAreas();
+    QWidget::resizeEvent(event);
+}
+
+void TMainForm::PlaceAreas()
+{
     // The text area is anchored to all four sides; the status bar runs along
     // the bottom; everything else keeps its place.
-    CodeAndPreview->setGeometry(kMemoLeft, kMemoTop, width() - kMemoRightGap, height() - kMemoTop + kMemoBottomOverhang);
-    StatusBar1->setGeometry(0, height() - kStatusBarHeight, width(), kStatusBarHeight);
-    QWidget::resizeEvent(event);
+    const int menuHeight = MenuBarHeight();
+    MenuBar->setGeometry(0, 0, width(), menuHeight);
+    Client->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    const int clientHeight = Client->height();
+    CodeAndPreview->setGeometry(kMemoLeft, kMemoTop, width() - kMemoRightGap,
+                                clientHeight - kMemoTop + kMemoBottomOverhang);
+    StatusBar1->setGeometry(0, clientHeight - kStatusBarHeight, width(), kStatusBarHeight);
 }
 
 void TMainForm::changeEvent(QEvent* event)
@@ -333,11 +355,16 @@ void TMainForm::changeEvent(QEvent* event)
     // The window cannot be resized by dragging, but it can be maximised.
     if (event->type() == QEvent::WindowStateChange) {
         if (windowState() & Qt::WindowMaximized) {
-            setMinimumSize(kClientWidth, kClientHeight);
+            setMinimumSize(kClientWidth, kClientHeight + MenuBarHeight());
             setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         } else if (windowState() == Qt::WindowNoState) {
-            setFixedSize(kClientWidth, kClientHeight);
+            setFixedSize(kClientWidth, kClientHeight + MenuBarHeight());
         }
     }
     QWidget::changeEvent(event);
+}
+
+int TMainForm::MenuBarHeight() const
+{
+    return MenuBar->sizeHint().height();
 }

@@ -14,6 +14,8 @@
 #include "main/field_sets.h"
 
 class QButtonGroup;
+class QMenu;
+class QMenuBar;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -72,6 +74,23 @@ public:
     // Whether a long text is still being laid out for the text area.
     bool IsLoadingText() const;
 
+    // Legend files: open one (asking first about unsaved changes); false
+    // when nothing was opened. The path may come from the command line, a
+    // drop, the recent files or the File menu.
+    bool OpenLegend(const QString& path);
+    void OpenLegendClick();
+    bool SaveLegend();
+    bool SaveLegendAs();
+    // The legend file shown, empty for a window that never had one.
+    QString LegendPath() const { return legendPath_; }
+    // Shows a form's fields, grid, type and settings.
+    void ApplyForm(const legend::LegendForm& form);
+
+    QMenuBar* MenuBar;
+    QMenu* RecentMenu;
+    // The area below the menu bar that holds the controls.
+    QWidget* Client;
+
     // The controls, named as the window's definition names them.
     QLabel *LabelParten, *LabelStraal, *LabelPaginaBreedte, *LabelLegendaTitel, *LabelOmschrijving1,
         *LabelOmschrijving2, *LabelStringGrid1, *LabelMaxWaarde, *LabelCirkelKleur, *LabelStaafBreedte;
@@ -93,6 +112,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -116,6 +138,17 @@ private:
     void ShowGridMenu(const QPoint& position);
     void ShowCircleColourMenu(const QPoint& position);
     void RebuildForNewSettings();
+    void CreateMenu();
+    int MenuBarHeight() const;
+    void PlaceAreas();
+    void WatchForChanges();
+    void MarkModified();
+    void UpdateCaption();
+    bool MayDiscardChanges();
+    bool WriteLegend(const QString& path);
+    void RememberRecent(const QString& path);
+    void FillRecentMenu();
+    void SetGridRowCount(int rows);
 
     Platform& platform_;
     legend::LegendaParameters parameters_;
@@ -133,4 +166,6 @@ private:
     int loadGeneration_ = 0;
     std::optional<std::string> pendingText_;
     bool checkingField_ = false;
+    QString legendPath_;
+    bool applyingForm_ = false;
 };

@@ -155,6 +155,35 @@ TEST(CommandLine, AnswersHelpAndVersion)
     EXPECT_TRUE(version.out.starts_with("tobrimeer-cli "));
 }
 
+TEST(CommandLine, ReadsALegendFileFirstAndSavesTheSettingsItBuilt)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("tobrimeer-cli-legend-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string saved = (folder / "saved.tobrimeer").string();
+    const std::string again = (folder / "again.tobrimeer").string();
+
+    const RunResult first = cli::Run({"--type", "pie-circles", "--values", "nice", "--suffix", " ha",
+                                      "--title", "Land use", "--save-legend", saved});
+    ASSERT_EQ(first.exitCode, kSuccess) << first.err;
+    EXPECT_EQ(ReadFile(saved), Golden("land_use.tobrimeer"));
+
+    // The file is read first wherever it stands; options apply on top.
+    const RunResult opened = cli::Run({"--legend", saved});
+    EXPECT_EQ(opened.out, first.out);
+    const RunResult onTop = cli::Run({"--title", "Land cover", "--legend", saved, "--save-legend", again});
+    EXPECT_NE(onTop.out.find(">Land cover</text>"), std::string::npos);
+    EXPECT_NE(onTop.out.find(" ha</text>"), std::string::npos);
+    EXPECT_EQ(cli::Run({"--legend", again}).out, onTop.out);
+
+    const RunResult broken = cli::Run({"--legend", (folder / "missing.tobrimeer").string(), "-o", again});
+    EXPECT_EQ(broken.exitCode, kBuildFailed);
+    EXPECT_EQ(broken.err, "tobrimeer-cli: Cannot read file \"" + (folder / "missing.tobrimeer").string() +
+                              "\". No such file or directory.\n");
+    EXPECT_EQ(cli::Run({"--legend", again}).out, onTop.out);  // untouched
+    EXPECT_EQ(cli::Run({"--legend", saved, "--help"}).exitCode, kSuccess);
+    std::filesystem::remove_all(folder);
+}
+
 // The manual page describes every option that --help lists.
 TEST(CommandLine, ManualPageNamesEveryOptionOfTheHelp)
 {

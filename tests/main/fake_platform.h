@@ -35,6 +35,20 @@ public:
         return chosenColour;
     }
 
+    SaveChanges AskSaveChanges(const QString& question) override
+    {
+        questions << question;
+        return saveChangesAnswer;
+    }
+    std::optional<QString> AskOpenLegendName(const QString&) override { return openLegendName; }
+    std::optional<QString> AskSaveLegendName(const QString& initialPath) override
+    {
+        dialogInitialNames << initialPath;
+        return saveLegendName;
+    }
+    QStringList RecentLegends() override { return recent; }
+    void SetRecentLegends(const QStringList& paths) override { recent = paths; }
+
     std::vector<Message> messages;
     QStringList questions;
     QStringList dialogInitialNames;
@@ -43,4 +57,8 @@ public:
     std::optional<QString> clipboard;
     std::vector<QColor> colourDialogStarts;
     std::optional<QColor> chosenColour;
+    SaveChanges saveChangesAnswer = SaveChanges::Cancel;
+    std::optional<QString> openLegendName;
+    std::optional<QString> saveLegendName;
+    QStringList recent;
 };

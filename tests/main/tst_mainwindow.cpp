@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -131,7 +132,9 @@ private slots:
     void startsWithTheDefinedWindow()
     {
         QCOMPARE(form->windowTitle(), QStringLiteral("Tobrimeer - Create SVG-legend for pie charts"));
-        QCOMPARE(form->size(), QSize(894, 630));
+        // The controls' area below the menu bar has the defined size.
+        QCOMPARE(form->Client->size(), QSize(894, 630));
+        QCOMPARE(form->size(), QSize(894, 630 + form->MenuBar->height()));
         QVERIFY(!form->windowIcon().pixmap(32, 32).isNull());
         QCOMPARE(form->Memo1->toPlainText(), HelpText());
         QVERIFY(!form->Parameters().CodeGemaakt);
@@ -676,7 +679,7 @@ private slots:
     {
         form->show();
         form->showMaximized();
-        form->resize(1200, 800);
+        form->resize(1200, 800 + form->MenuBar->height());
         QCOMPARE(form->CodeAndPreview->geometry(), QRect(8, 208, 1184, 599));
         QCOMPARE(form->StatusBar1->geometry(), QRect(0, 781, 1200, 19));
         QCOMPARE(form->BtnMaakSVG->geometry(), QRect(796, 115, 90, 25));

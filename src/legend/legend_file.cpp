@@ -1,0 +1,226 @@
+#include "legend/legend_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "legend/saved_file.h"
+#include "legend/xml_escape.h"
+
+namespace legend {
+
+const std::array<LegendKey, kFieldCount> kLegendKeys = {{
+    {"title", Field::EditLegendaTitel},
+    {"description1", Field::EditOmschrijving1},
+    {"description2", Field::EditOmschrijving2},
+    {"width", Field::EditPaginaBreedte},
+    {"size", Field::EditStraal},
+    {"categories", Field::EditParten},
+    {"max", Field::EditMaxWaarde},
+    {"circle-color", Field::EditCirkelKleur},
+    {"bar-width", Field::EditStaafBreedte},
+    {"values", Field::Values},
+    {"scaling", Field::Scaling},
+    {"min-value", Field::MinValue},
+    {"min-size", Field::MinSize},
+    {"decimals", Field::Decimals},
+    {"thousands", Field::Thousands},
+    {"decimal-mark", Field::DecimalMark},
+    {"prefix", Field::Prefix},
+    {"suffix", Field::Suffix},
+}};
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view kVersionKey = "tobrimeer-legend";
+
+// A problem with the file's content; turned into a LegendFileError that
+// names the file.
+struct Problem {
+    std::string what;
+};
+
+std::string Quoted(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+// A text, or a number as its shortest decimal text. A field holds one line
+// of characters that a legend can carry.
+std::string TextOf(const Json& value, std::string_view key)
+{
+    if (value.is_number())
+        return value.dump();
+    if (!value.is_string())
+        throw Problem{Quoted(key) + " must be a text"};
+    std::string text = value.get<std::string>();
+    if (text.find_first_of("\r\n") != std::string::npos || !IsXmlText(text))
+        throw Problem{Quoted(key) + " must be one line without control characters"};
+    return text;
+}
+
+int IndexOf(const Json& value, std::string_view key, const auto& names)
+{
+    if (value.is_string()) {
+        for (size_t i = 0; i < names.size(); ++i)
+            if (value.get<std::string>() == names[i])
+                return static_cast<int>(i);
+    }
+    std::string list;
+    for (size_t i = 0; i < names.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + std::string(names[i]);
+    throw Problem{Quoted(key) + " must be " + list};
+}
+
+void ReadRows(const Json& rows, CategoryGrid& grid)
+{
+    const std::string kind = "\"rows\" must be a list of objects with \"label\" and \"color\"";
+    if (!rows.is_array())
+        throw Problem{kind};
+    CategoryGrid fresh;
+    FillStartGrid(fresh, 0);
+    int k = 0;
+    for (const Json& row : rows) {
+        if (!row.is_object())
+            throw Problem{kind};
+        ++k;
+        fresh.SetCell(CategoryGrid::kNumber, k, std::to_string(k));
+        for (const auto& [key, value] : row.items()) {
+            const int column = key == "label" ? CategoryGrid::kLabel
+                               : key == "color" ? CategoryGrid::kColour : -1;
+            if (column < 0)
+                throw Problem{"unknown key " + Quoted(key) + " in row " + std::to_string(k)};
+            fresh.SetCell(column, k, TextOf(value, key));
+        }
+    }
+    grid = std::move(fresh);
+}
+
+void CheckVersion(const Json& file)
+{
+    const auto version = file.find(kVersionKey);
+    if (version == file.end())
+        throw Problem{"is not a legend file (no " + Quoted(kVersionKey) + " version)"};
+    if (!version->is_number_integer() || version->get<long long>() < 1)
+        throw Problem{Quoted(kVersionKey) + " must be a whole number of at least 1"};
+    if (version->get<long long>() > kLegendFileVersion)
+        throw Problem{"has version " + version->dump() + "; this program reads version " +
+                      std::to_string(kLegendFileVersion) + " and earlier"};
+}
+
+LegendForm FormOf(const Json& file)
+{
+    if (!file.is_object())
+        throw Problem{"is not a legend file (not a JSON object)"};
+    CheckVersion(file);
+    LegendForm form = StartForm();
+    form.circlePositions = kOverlapping;
+    for (const auto& [key, value] : file.items()) {
+        if (key == kVersionKey)
+            continue;
+        if (key == "type") {
+            form.diagramType = IndexOf(value, key, kDiagramTypeNames);
+        } else if (key == "circles") {
+            form.circlePositions = IndexOf(value, key, kCirclePositionNames);
+        } else if (key == "rows") {
+            ReadRows(value, form.grid);
+        } else {
+            const auto known = std::find_if(kLegendKeys.begin(), kLegendKeys.end(),
+                                            [&](const LegendKey& k) { return k.key == key; });
+            if (known == kLegendKeys.end())
+                throw Problem{"unknown key " + Quoted(key)};
+            form.Text(known->field) = TextOf(value, key);
+        }
+    }
+    return form;
+}
+
+// Line and column (both from 1) of a byte offset.
+std::string Position(std::string_view text, size_t offset)
+{
+    offset = std::min(offset, text.size());
+    size_t line = 1, lineStart = 0;
+    for (size_t i = 0; i < offset; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
+}
+
+LegendFileError FileError(const std::string& fileName, const std::string& what)
+{
+    return {"Legend file " + Quoted(fileName) + (what.starts_with(':') ? "" : " ") + what};
+}
+
+}  // namespace
+
+std::string LegendFileText(const LegendForm& form)
+{
+    Json file;
+    file[std::string(kVersionKey)] = kLegendFileVersion;
+    const auto name = [](const auto& names, int index) {
+        return std::string(names[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(names.size()) - 1))]);
+    };
+    file["type"] = name(kDiagramTypeNames, form.diagramType);
+    // Before a circle chart is chosen no position is; the command line and
+    // the window then start with overlapping circles.
+    file["circles"] = name(kCirclePositionNames, form.circlePositions);
+    for (const LegendKey& key : kLegendKeys)
+        file[std::string(key.key)] = form.Text(key.field);
+    Json rows = Json::array();
+    for (int k = 1; k < form.grid.RowCount(); ++k) {
+        rows.push_back(Json{{"label", form.grid.Cell(CategoryGrid::kLabel, k)},
+                            {"color", form.grid.Cell(CategoryGrid::kColour, k)}});
+    }
+    file["rows"] = std::move(rows);
+    return file.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+LegendFileResult ReadLegendFileText(std::string_view text, const std::string& fileName)
+{
+    Json file;
+    try {
+        file = Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        return FileError(fileName, "is not valid JSON: " + Position(text, error.byte == 0 ? 0 : error.byte - 1));
+    }
+    try {
+        return FormOf(file);
+    } catch (const Problem& problem) {
+        return FileError(fileName, problem.what.starts_with("is ") || problem.what.starts_with("has ")
+                                       ? problem.what
+                                       : ": " + problem.what);
+    }
+}
+
+LegendFileResult ReadLegendFile(const std::string& path)
+{
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored))
+        return LegendFileError{"Cannot read file " + Quoted(path) + ". " + std::strerror(EISDIR)};
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    if (in)
+        bytes << in.rdbuf();
+    if (!in || in.bad()) {
+        const int reason = errno != 0 ? errno : EIO;
+        return LegendFileError{"Cannot read file " + Quoted(path) + ". " + std::strerror(reason)};
+    }
+    return ReadLegendFileText(bytes.str(), path);
+}
+
+std::optional<std::string> SaveLegendFile(const std::string& path, const LegendForm& form)
+{
+    return SaveFileAtomically(path, LegendFileText(form));
+}
+
+}  // namespace legend

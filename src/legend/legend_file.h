@@ -1,0 +1,63 @@
+#pragma once
+
+// Legend files: every setting of one legend as a JSON object whose keys are
+// the long options of the command line (legend-file format version 1).
+//
+//   {
+//     "tobrimeer-legend": 1,
+//     "type": "pie-circles",
+//     "title": "Land use",
+//     ...
+//     "rows": [ {"label": "Arable land", "color": "#e6c86e"}, ... ]
+//   }
+//
+// A missing key takes the window's start value; a number stands for its
+// shortest decimal text. An unknown key, a value of the wrong kind, text
+// that is not JSON or a version above ours is an error that names the file
+// and the key (or the line and column); nothing is returned then.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "legend/legend_form.h"
+
+namespace legend {
+
+inline constexpr int kLegendFileVersion = 1;
+inline constexpr std::string_view kLegendFileExtension = ".tobrimeer";
+
+// The long option, without dashes, of each field the file keeps, in the
+// order the file is written.
+struct LegendKey {
+    std::string_view key;
+    Field field;
+};
+extern const std::array<LegendKey, kFieldCount> kLegendKeys;
+
+// The names of the diagram types and circle positions, by index.
+inline constexpr std::array<std::string_view, 4> kDiagramTypeNames = {"pie", "pie-circles", "circles", "bar"};
+inline constexpr std::array<std::string_view, 2> kCirclePositionNames = {"overlapping", "separate"};
+
+struct LegendFileError {
+    std::string message;  // without a full stop
+};
+using LegendFileResult = std::variant<LegendForm, LegendFileError>;
+
+// The file's text for a form: every key, the version first, "rows" last,
+// two-space indentation, a final line feed.
+std::string LegendFileText(const LegendForm& form);
+
+// The form a file's text describes. fileName only names the file in messages.
+LegendFileResult ReadLegendFileText(std::string_view text, const std::string& fileName);
+
+// The same, for the file at path; a file that cannot be read is an error
+// with the system's reason.
+LegendFileResult ReadLegendFile(const std::string& path);
+
+// Writes the form's file atomically.
+std::optional<std::string> SaveLegendFile(const std::string& path, const LegendForm& form);
+
+}  // namespace legend

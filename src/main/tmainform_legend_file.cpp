@@ -1,0 +1,223 @@
+// Legend files in the window: the File menu, opening, saving, the modified
+// mark, recent files, dropped files and the question on closing.
+#include "main/tmainform.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTableWidget>
+
+#include "legend/legend_file.h"
+#include "main/platform.h"
+#include "main/qt_text.h"
+#include "main/values_and_labels.h"
+
+namespace {
+
+constexpr int kRecentCount = 6;
+const QString kCaption = QStringLiteral("Tobrimeer - Create SVG-legend for pie charts");
+
+QString FileName(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+bool IsLegendFile(const QUrl& url)
+{
+    return url.isLocalFile() && url.toLocalFile().endsWith(QString::fromLatin1(legend::kLegendFileExtension.data()));
+}
+
+}  // namespace
+
+void TMainForm::CreateMenu()
+{
+    QMenu* file = MenuBar->addMenu(tr("&File"));
+    file->addAction(tr("&Open legend..."), QKeySequence::Open, this, &TMainForm::OpenLegendClick);
+    RecentMenu = file->addMenu(tr("Open &recent"));
+    file->addSeparator();
+    file->addAction(tr("Save &legend"), this, &TMainForm::SaveLegend);
+    file->addAction(tr("Save legend &as..."), this, &TMainForm::SaveLegendAs);
+    file->addSeparator();
+    file->addAction(tr("&Save to file"), this, [this] {
+        if (RunPendingFieldCheck())
+            BtnOpslaanClick();
+    });
+    file->addSeparator();
+    file->addAction(tr("E&xit"), this, &TMainForm::BtnAfsluitenClick);
+    FillRecentMenu();
+    setAcceptDrops(true);
+    WatchForChanges();
+}
+
+void TMainForm::WatchForChanges()
+{
+    for (QLineEdit* edit : {EditStraal, EditPaginaBreedte, EditLegendaTitel, EditOmschrijving1, EditOmschrijving2,
+                            EditMaxWaarde, EditCirkelKleur, EditStaafBreedte})
+        connect(edit, &QLineEdit::textChanged, this, &TMainForm::MarkModified);
+    connect(EditParten, &QComboBox::currentTextChanged, this, &TMainForm::MarkModified);
+    connect(StringGrid1, &QTableWidget::itemChanged, this, &TMainForm::MarkModified);
+    connect(RadioGroupDiagramTypeItems, &QButtonGroup::idToggled, this, &TMainForm::MarkModified);
+    connect(RadioGroupCirkelsItems, &QButtonGroup::idToggled, this, &TMainForm::MarkModified);
+    connect(ValuesGroup, &ValuesAndLabels::changed, this, &TMainForm::MarkModified);
+}
+
+void TMainForm::MarkModified()
+{
+    if (!applyingForm_)
+        setWindowModified(true);
+}
+
+void TMainForm::UpdateCaption()
+{
+    // "[*]" shows the modified mark; a window without a file has the
+    // caption of its definition.
+    setWindowTitle(legendPath_.isEmpty() ? kCaption : FileName(legendPath_) + QStringLiteral("[*] - ") + kCaption);
+}
+
+bool TMainForm::MayDiscardChanges()
+{
+    if (legendPath_.isEmpty() || !isWindowModified())
+        return true;
+    switch (platform_.AskSaveChanges(tr("Save changes to %1?").arg(FileName(legendPath_)))) {
+    case Platform::SaveChanges::Save: return SaveLegend();
+    case Platform::SaveChanges::Discard: return true;
+    case Platform::SaveChanges::Cancel: break;
+    }
+    return false;
+}
+
+void TMainForm::ApplyForm(const legend::LegendForm& form)
+{
+    applyingForm_ = true;
+    using legend::Field;
+    const std::pair<Field, QLineEdit*> edits[] = {
+        {Field::EditStraal, EditStraal},         {Field::EditPaginaBreedte, EditPaginaBreedte},
+        {Field::EditLegendaTitel, EditLegendaTitel}, {Field::EditOmschrijving1, EditOmschrijving1},
+        {Field::EditOmschrijving2, EditOmschrijving2}, {Field::EditMaxWaarde, EditMaxWaarde},
+        {Field::EditCirkelKleur, EditCirkelKleur},   {Field::EditStaafBreedte, EditStaafBreedte},
+    };
+    for (const auto& [field, edit] : edits)
+        edit->setText(FromUtf8(form.Text(field)));
+    EditParten->setCurrentText(FromUtf8(form.Text(Field::EditParten)));
+    for (const auto& setting : ValuesAndLabels::kSettings)
+        ValuesGroup->SetText(setting.field, FromUtf8(form.Text(setting.field)));
+
+    const int rows = std::max(StringGrid1->rowCount(), form.grid.RowCount());
+    SetGridRowCount(rows);
+    for (int r = 1; r < rows; ++r) {
+        StringGrid1->item(r, legend::CategoryGrid::kNumber)->setText(QString::number(r));
+        for (const int c : {legend::CategoryGrid::kLabel, legend::CategoryGrid::kColour})
+            StringGrid1->item(r, c)->setText(FromUtf8(form.grid.Cell(c, r)));
+    }
+
+    if (QAbstractButton* type = RadioGroupDiagramTypeItems->button(form.diagramType)) {
+        type->setChecked(true);
+        RadioGroupDiagramTypeClick();
+    }
+    if (QAbstractButton* circles = RadioGroupCirkelsItems->button(form.circlePositions))
+        circles->setChecked(true);
+    applyingForm_ = false;
+}
+
+bool TMainForm::OpenLegend(const QString& path)
+{
+    if (!MayDiscardChanges())
+        return false;
+    const auto file = legend::ReadLegendFile(QFile::encodeName(path).toStdString());
+    if (const auto* error = std::get_if<legend::LegendFileError>(&file)) {
+        ShowDefaultError(error->message);
+        return false;
+    }
+    ApplyForm(std::get<legend::LegendForm>(file));
+    legendPath_ = QFileInfo(path).absoluteFilePath();
+    setWindowModified(false);
+    UpdateCaption();
+    RememberRecent(legendPath_);
+    return true;
+}
+
+void TMainForm::OpenLegendClick()
+{
+    const QString folder = legendPath_.isEmpty() ? QString() : QFileInfo(legendPath_).absolutePath();
+    if (const auto path = platform_.AskOpenLegendName(folder))
+        OpenLegend(*path);
+}
+
+bool TMainForm::WriteLegend(const QString& path)
+{
+    if (const auto error = legend::SaveLegendFile(QFile::encodeName(path).toStdString(), CurrentForm())) {
+        ShowDefaultError(*error);
+        return false;
+    }
+    legendPath_ = QFileInfo(path).absoluteFilePath();
+    setWindowModified(false);
+    UpdateCaption();
+    RememberRecent(legendPath_);
+    return true;
+}
+
+bool TMainForm::SaveLegend()
+{
+    if (legendPath_.isEmpty())
+        return SaveLegendAs();
+    return WriteLegend(legendPath_);
+}
+
+bool TMainForm::SaveLegendAs()
+{
+    const QString start = legendPath_.isEmpty() ? QStringLiteral("legend.tobrimeer") : legendPath_;
+    const auto path = platform_.AskSaveLegendName(start);
+    return path && WriteLegend(*path);
+}
+
+void TMainForm::RememberRecent(const QString& path)
+{
+    QStringList recent = platform_.RecentLegends();
+    recent.removeAll(path);
+    recent.prepend(path);
+    while (recent.size() > kRecentCount)
+        recent.removeLast();
+    platform_.SetRecentLegends(recent);
+    FillRecentMenu();
+}
+
+void TMainForm::FillRecentMenu()
+{
+    RecentMenu->clear();
+    const QStringList recent = platform_.RecentLegends();
+    for (const QString& path : recent)
+        RecentMenu->addAction(FileName(path), this, [this, path] { OpenLegend(path); })->setToolTip(path);
+    RecentMenu->setEnabled(!recent.isEmpty());
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (MayDiscardChanges())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && IsLegendFile(urls.constFirst()))
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && IsLegendFile(urls.constFirst())) {
+        event->acceptProposedAction();
+        OpenLegend(urls.constFirst().toLocalFile());
+    }
+}
