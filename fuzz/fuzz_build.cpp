@@ -25,9 +25,19 @@ bool IsExpectedFailure(const std::string& message, const legend::LegendForm& for
     if (message == kFloatingPointOverflow || message == kDivisionByZero || message == kInvalidOperation ||
         message == kTooManyCategories)
         return true;
-    for (const Field field : {Field::EditStraal, Field::EditMaxWaarde, Field::EditStaafBreedte})
+    for (const Field field : {Field::EditStraal, Field::EditMaxWaarde, Field::EditStaafBreedte, Field::MinValue,
+                              Field::MinSize})
         if (message == NotAValidFloat(form.Text(field)))
             return true;
+    // The settings of the size legends, and a listed value that does not read.
+    for (const std::string_view setting : {kTooManyValues, kNoValues, kListedValueNotPositive, kBarValueOutOfScale,
+                                           kMaxNotPositive, kBadScaling, kBadDecimals, kMinValueNotBelowMax,
+                                           kNegativeMinSize})
+        if (message == setting)
+            return true;
+    if (message.starts_with("'") && message.ends_with("' is not a valid floating point value") &&
+        form.Text(Field::Values).find(message.substr(1, message.size() - 38)) != std::string::npos)
+        return true;
     return message == NotAValidInteger(form.Text(Field::EditParten));
 }
 
@@ -37,10 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
     if (size < 2)
         return 0;
-    // Two bytes choose the type and the circle positions; the rest is a list
-    // of texts separated by newlines: nine fields, then grid cells.
+    // Two bytes choose the type and the circle positions (and whether the
+    // value and label settings are given); the rest is a list of texts
+    // separated by newlines: the nine fields of the window's definition,
+    // perhaps the nine settings, then grid cells.
     legend::LegendForm form = legend::StartForm();
     form.diagramType = static_cast<int>(data[0] % 6) - 1;
+    const bool withSettings = data[0] / 6 % 2 == 1;
     form.circlePositions = static_cast<int>(data[1] % 3) - 1;
     std::vector<std::string> texts(1);
     for (size_t i = 2; i < size; ++i) {
@@ -52,11 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     for (const std::string& text : texts)
         if (!legend::IsXmlText(text))
             return 0;
+    constexpr size_t kWindowFields = static_cast<size_t>(Field::EditParten) + 1;
+    const size_t fields = withSettings ? legend::kFieldCount : kWindowFields;
     for (size_t i = 0; i < texts.size(); ++i) {
-        if (i < legend::kFieldCount)
+        if (i < fields)
             form.fields[i] = texts[i];
         else
-            form.grid.SetCell(1 + static_cast<int>(i % 2), static_cast<int>((i - legend::kFieldCount) / 2 + 1), texts[i]);
+            form.grid.SetCell(1 + static_cast<int>(i % 2), static_cast<int>((i - fields) / 2 + 1), texts[i]);
     }
     // Large counts are correct but slow; the benchmarks cover them.
     if (const auto parts = legend::ParseInteger(form.Text(Field::EditParten)); parts && *parts > 2000)

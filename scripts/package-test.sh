@@ -4,7 +4,7 @@
 # validates, the manual page renders without warnings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh dpkg-dev file desktop-file-utils man-db >/dev/null
+scripts/install-deps.sh dpkg-dev file desktop-file-utils man-db libxml2-utils >/dev/null
 package=$(scripts/package.sh | tail -n 1)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -16,7 +16,8 @@ check() { if "$@"; then echo "ok: $name"; else echo "FAILED: $name"; failed=$((f
 name="package holds both programs, the menu entry, the icon and the manual page"
 installed() {
   for file in bin/tobrimeer bin/tobrimeer-cli share/applications/tobrimeer.desktop \
-              share/icons/hicolor/scalable/apps/tobrimeer.svg share/man/man1/tobrimeer-cli.1.gz; do
+              share/icons/hicolor/scalable/apps/tobrimeer.svg share/man/man1/tobrimeer-cli.1.gz \
+              share/mime/packages/tobrimeer-legend.xml; do
     [ -e "$scratch/usr/$file" ] || { echo "missing: /usr/$file"; return 1; }
   done
 }
@@ -31,9 +32,14 @@ check bash -c "dpkg-deb -f '$package' Depends | grep -q libqt6widgets6"
 name="desktop entry validates"
 check desktop-file-validate "$scratch/usr/share/applications/tobrimeer.desktop"
 
+name="legend files are a media type the menu entry opens"
+check bash -c "grep -q '<glob pattern=\"\\*.tobrimeer\"/>' '$scratch/usr/share/mime/packages/tobrimeer-legend.xml' &&
+               xmllint --noout '$scratch/usr/share/mime/packages/tobrimeer-legend.xml' &&
+               grep -qx 'MimeType=application/x-tobrimeer-legend;' '$scratch/usr/share/applications/tobrimeer.desktop'"
+
 name="manual page renders without warnings"
 manpage=$(find "$scratch/usr/share/man/man1" -name 'tobrimeer-cli.1*' | head -n 1)
 check bash -c "warnings=\$(MANWIDTH=80 man --warnings -l '$manpage' 2>&1 >/dev/null); [ -z \"\$warnings\" ] || { echo \"\$warnings\"; false; }"
 
-echo "package: $((5 - failed)) passed, $failed failed"
+echo "package: $((6 - failed)) passed, $failed failed"
 [ "$failed" -eq 0 ]

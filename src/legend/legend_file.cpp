@@ -121,7 +121,9 @@ LegendForm FormOf(const Json& file)
     CheckVersion(file);
     LegendForm form = StartForm();
     form.circlePositions = kOverlapping;
-    for (const auto& [key, value] : file.items()) {
+    for (const auto& item : file.items()) {
+        const std::string& key = item.key();
+        const Json& value = item.value();
         if (key == kVersionKey)
             continue;
         if (key == "type") {
@@ -191,6 +193,9 @@ LegendFileResult ReadLegendFileText(std::string_view text, const std::string& fi
         file = Json::parse(text);
     } catch (const Json::parse_error& error) {
         return FileError(fileName, "is not valid JSON: " + Position(text, error.byte == 0 ? 0 : error.byte - 1));
+    } catch (const Json::exception&) {
+        // The only other failure of parsing: a number beyond the double range.
+        return FileError(fileName, "holds a number too large to read");
     }
     try {
         return FormOf(file);

@@ -1,5 +1,9 @@
 #include "legend/saved_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -53,8 +57,12 @@ struct TemporaryFile {
     std::FILE* file = nullptr;
 };
 
-std::optional<TemporaryFile> CreateNextTo(const std::string& target, int& error)
+// The fresh file has the old file's permissions from the start (or the
+// usual ones for a new file), so no other user can read it meanwhile.
+std::optional<TemporaryFile> CreateNextTo(const std::string& target, std::optional<fs::perms> permissions,
+                                          int& error)
 {
+    const auto mode = static_cast<mode_t>(permissions ? *permissions & fs::perms::mask : fs::perms(0666));
     std::random_device entropy;
     std::mt19937_64 random(entropy());
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -63,9 +71,18 @@ std::optional<TemporaryFile> CreateNextTo(const std::string& target, int& error)
                       static_cast<unsigned long long>(random() & 0xffffffffffffULL));
         TemporaryFile temporary{target + suffix};
         errno = 0;
-        temporary.file = std::fopen(temporary.path.c_str(), "wbx");  // exclusive: never an existing file
-        if (temporary.file)
+        // Exclusive: never an existing file.
+        const int descriptor = ::open(temporary.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (descriptor >= 0) {
+            // The creation mask may have taken bits the old file had.
+            if ((permissions && ::fchmod(descriptor, mode) != 0) || !(temporary.file = ::fdopen(descriptor, "wb"))) {
+                error = LastError(EIO);
+                ::close(descriptor);
+                std::remove(temporary.path.c_str());
+                return std::nullopt;
+            }
             return temporary;
+        }
         error = LastError(EIO);
         if (error != EEXIST)
             return std::nullopt;
@@ -73,14 +90,17 @@ std::optional<TemporaryFile> CreateNextTo(const std::string& target, int& error)
     return std::nullopt;
 }
 
-// Writes and closes; returns the error number or 0.
-int WriteAndClose(std::FILE* file, std::string_view bytes)
+// Writes and closes, first onto the disk when `durable`; returns the error
+// number or 0.
+int WriteAndClose(std::FILE* file, std::string_view bytes, bool durable)
 {
     errno = 0;
     int error = 0;
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
         error = LastError(EIO);
     if (std::fflush(file) != 0 && error == 0)
+        error = LastError(EIO);
+    if (durable && ::fsync(::fileno(file)) != 0 && error == 0)
         error = LastError(EIO);
     if (std::fclose(file) != 0 && error == 0)
         error = LastError(EIO);
@@ -94,27 +114,27 @@ std::optional<std::string> WriteInPlace(const std::string& path, std::string_vie
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
         return CannotCreate(path, LastError(EIO));
-    if (const int error = WriteAndClose(file, bytes))
+    if (const int error = WriteAndClose(file, bytes, false))
         return CannotWrite(path, error);
     return std::nullopt;
 }
 
 std::optional<std::string> ReplaceRegularFile(const std::string& path, const fs::path& target, std::string_view bytes)
 {
+    std::error_code ec;
+    std::optional<fs::perms> oldPermissions;
+    if (const auto status = fs::status(target, ec); !ec && fs::exists(status))
+        oldPermissions = status.permissions();
     int error = 0;
-    auto temporary = CreateNextTo(target.string(), error);
+    auto temporary = CreateNextTo(target.string(), oldPermissions, error);
     if (!temporary)
         return CannotCreate(path, error);
 
-    if (const int writeError = WriteAndClose(temporary->file, bytes)) {
+    // The new content is on the disk before it takes the old one's place.
+    if (const int writeError = WriteAndClose(temporary->file, bytes, true)) {
         std::remove(temporary->path.c_str());
         return CannotWrite(path, writeError);
     }
-
-    std::error_code ec;
-    const auto oldPermissions = fs::status(target, ec).permissions();
-    if (!ec)
-        fs::permissions(temporary->path, oldPermissions, ec);
     fs::rename(temporary->path, target, ec);
     if (ec) {
         std::remove(temporary->path.c_str());

@@ -126,6 +126,7 @@ TEST(LegendFile, SaysWhyAFileDoesNotOpen)
         {"{\"tobrimeer-legend\": 1,\n  \"size\": }", "Legend file \"f\" is not valid JSON: line 2, column 11"},
         {"", "Legend file \"f\" is not valid JSON: line 1, column 1"},
         {"[1]", "Legend file \"f\" is not a legend file (not a JSON object)"},
+        {"{\"tobrimeer-legend\": 1, \"max\": 1e400}", "Legend file \"f\" holds a number too large to read"},
         {"{\"size\": \"4\"}", "Legend file \"f\" is not a legend file (no \"tobrimeer-legend\" version)"},
         {"{\"tobrimeer-legend\": 2}", "Legend file \"f\" has version 2; this program reads version 1 and earlier"},
         {"{\"tobrimeer-legend\": \"1\"}", "Legend file \"f\": \"tobrimeer-legend\" must be a whole number of at least 1"},

@@ -18,6 +18,7 @@
 #include "fake_platform.h"
 #include "main/legend_preview.h"
 #include "legend/document.h"
+#include "legend/legend_form.h"
 #include "legend/svg_text.h"
 #include "main/tmainform.h"
 #include "main/values_and_labels.h"
@@ -353,6 +354,79 @@ private slots:
         setting("EditSuffix")->setCurrentText(" km2");
         QTest::qWait(400);
         QVERIFY(form->Memo1->toPlainText().endsWith("<!-- mine -->"));
+    }
+
+    void savesAndOpensLegendFiles()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("land use.tobrimeer");
+        SelectType(2);
+        form->RadioGroupCirkelsItems->button(1)->click();
+        form->EditLegendaTitel->setText(QString::fromUtf8("Légende <m²>"));
+        form->EditStraal->setText("4,2");  // kept as typed
+        form->StringGrid1->item(2, 1)->setText("Grassland");
+        form->ValuesGroup->SetText(legend::Field::Values, "nice");
+        const legend::LegendForm saved = form->CurrentForm();
+        form->BtnMaakSVG->click();
+        const std::string built = form->SvgTextCrLf();
+
+        platform->saveLegendName = path;
+        QVERIFY(form->SaveLegendAs());
+        QCOMPARE(platform->dialogInitialNames.last(), QStringLiteral("legend.tobrimeer"));
+        QVERIFY(form->windowTitle().startsWith("land use.tobrimeer[*] - Tobrimeer"));
+        QVERIFY(!form->isWindowModified());
+        QCOMPARE(platform->recent, QStringList{QFileInfo(path).absoluteFilePath()});
+
+        // A fresh window opens the file to the same state and the same legend.
+        delete form;
+        form = new TMainForm(*platform);
+        QVERIFY(form->OpenLegend(path));
+        QCOMPARE(form->CurrentForm().fields, saved.fields);
+        QCOMPARE(form->CurrentForm().diagramType, 2);
+        QCOMPARE(form->CurrentForm().circlePositions, 1);
+        QCOMPARE(form->StringGrid1->item(2, 1)->text(), QStringLiteral("Grassland"));
+        QVERIFY(!form->isWindowModified());
+        form->BtnMaakSVG->click();
+        QCOMPARE(form->SvgTextCrLf(), built);
+
+        // A broken file changes nothing and says why.
+        QFile broken(dir.filePath("broken.tobrimeer"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("{\"tobrimeer-legend\": 1, \"colour\": \"red\"}");
+        broken.close();
+        QVERIFY(!form->OpenLegend(broken.fileName()));
+        QCOMPARE(LastMessage(), QStringLiteral("Legend file \"%1\": unknown key \"colour\"").arg(broken.fileName()));
+        QCOMPARE(form->LegendPath(), QFileInfo(path).absoluteFilePath());
+        QCOMPARE(form->CurrentForm().fields, saved.fields);
+    }
+
+    void asksBeforeChangesToALegendFileAreLost()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.tobrimeer");
+        // A window that never had a file closes without asking.
+        form->EditLegendaTitel->setText("changed");
+        QVERIFY(form->close());
+        QVERIFY(platform->questions.isEmpty());
+
+        platform->saveLegendName = path;
+        QVERIFY(form->SaveLegendAs());
+        form->EditLegendaTitel->setText("changed again");
+        QVERIFY(form->isWindowModified());
+        platform->saveChangesAnswer = Platform::SaveChanges::Cancel;
+        QVERIFY(!form->close());
+        QCOMPARE(platform->questions.last(), QStringLiteral("Save changes to a.tobrimeer?"));
+        QVERIFY(!form->OpenLegend(path));  // cancelled: the changes stay
+        QCOMPARE(form->EditLegendaTitel->text(), QStringLiteral("changed again"));
+
+        platform->saveChangesAnswer = Platform::SaveChanges::Discard;
+        QVERIFY(form->OpenLegend(path));
+        QCOMPARE(form->EditLegendaTitel->text(), QStringLiteral("changed"));
+
+        form->EditLegendaTitel->setText("saved on closing");
+        platform->saveChangesAnswer = Platform::SaveChanges::Save;
+        QVERIFY(form->close());
+        QVERIFY(ReadAll(path).contains("\"title\": \"saved on closing\""));
     }
 
     void buildsTheEnginesLegend()
