@@ -320,6 +320,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 
     if (event->type() == QEvent::KeyPress && HandleShortcut(widget, *static_cast<QKeyEvent*>(event)))
         return true;
+    if (HandleLegendDrop(event))
+        return true;
 
     if (event->type() == QEvent::FocusOut && !checkingField_) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();

@@ -113,8 +113,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
+
     void changeEvent(QEvent* event) override;
 
 private:
@@ -146,6 +145,10 @@ private:
     void UpdateCaption();
     bool MayDiscardChanges();
     bool WriteLegend(const QString& path);
+    // The window now holds the file at path, unchanged.
+    void ShowsLegendFile(const QString& path);
+    // Opens a legend file dropped anywhere on the window; true when it was one.
+    bool HandleLegendDrop(QEvent* event);
     void RememberRecent(const QString& path);
     void FillRecentMenu();
     void SetGridRowCount(int rows);

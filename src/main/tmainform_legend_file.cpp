@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "legend/legend_file.h"
 #include "main/platform.h"
@@ -137,11 +138,16 @@ bool TMainForm::OpenLegend(const QString& path)
         return false;
     }
     ApplyForm(std::get<legend::LegendForm>(file));
+    ShowsLegendFile(path);
+    return true;
+}
+
+void TMainForm::ShowsLegendFile(const QString& path)
+{
     legendPath_ = QFileInfo(path).absoluteFilePath();
     setWindowModified(false);
     UpdateCaption();
     RememberRecent(legendPath_);
-    return true;
 }
 
 void TMainForm::OpenLegendClick()
@@ -157,10 +163,7 @@ bool TMainForm::WriteLegend(const QString& path)
         ShowDefaultError(*error);
         return false;
     }
-    legendPath_ = QFileInfo(path).absoluteFilePath();
-    setWindowModified(false);
-    UpdateCaption();
-    RememberRecent(legendPath_);
+    ShowsLegendFile(path);
     return true;
 }
 
@@ -206,18 +209,19 @@ void TMainForm::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+bool TMainForm::HandleLegendDrop(QEvent* event)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() == 1 && IsLegendFile(urls.constFirst()))
-        event->acceptProposedAction();
-}
-
-void TMainForm::dropEvent(QDropEvent* event)
-{
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() == 1 && IsLegendFile(urls.constFirst())) {
-        event->acceptProposedAction();
-        OpenLegend(urls.constFirst().toLocalFile());
-    }
+    // Every control of the window takes a dropped legend file, the text
+    // area too (which would otherwise insert its name).
+    const auto type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return false;
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QList<QUrl> urls = drop->mimeData()->urls();
+    if (urls.size() != 1 || !IsLegendFile(urls.constFirst()))
+        return false;
+    drop->acceptProposedAction();
+    if (type == QEvent::Drop)
+        QTimer::singleShot(0, this, [this, path = urls.constFirst().toLocalFile()] { OpenLegend(path); });
+    return true;
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -398,6 +399,23 @@ private slots:
         QCOMPARE(LastMessage(), QStringLiteral("Legend file \"%1\": unknown key \"colour\"").arg(broken.fileName()));
         QCOMPARE(form->LegendPath(), QFileInfo(path).absoluteFilePath());
         QCOMPARE(form->CurrentForm().fields, saved.fields);
+
+        // A legend file dropped on the text area opens instead of landing in the text.
+        const QString other = dir.filePath("other.tobrimeer");
+        form->EditLegendaTitel->setText("Other");
+        platform->saveLegendName = other;
+        QVERIFY(form->SaveLegendAs());
+        QVERIFY(form->OpenLegend(path));
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(other)});
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->Memo1->viewport(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->Memo1->viewport(), &drop);
+        QTRY_COMPARE(form->LegendPath(), QFileInfo(other).absoluteFilePath());
+        QCOMPARE(form->EditLegendaTitel->text(), QStringLiteral("Other"));
+        QVERIFY(!form->Memo1->toPlainText().contains("other.tobrimeer"));
     }
 
     void asksBeforeChangesToALegendFileAreLost()
