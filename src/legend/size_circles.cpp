@@ -1,4 +1,3 @@
-#include <array>
 #include <string>
 
 #include "legend/build.h"
@@ -24,38 +23,19 @@ Real Radius(size_t k, Real straal)
     return Sqrt(Fraction(k)) * straal;
 }
 
-struct Circle {
-    Real cy, top, labelY;
-};
-
-// Writes the circles, then the leader lines (when the layout has them), then
-// the value labels. MaxWaarde is read before any line is written.
-void AppendCircles(Build& b, const std::array<Circle, kCircles>& circles, bool leaderLines, Real labelX,
-                   Real maxWaarde, std::string_view fillText)
+double ReadMaxWaarde(const Build& b)
 {
-    const LegendaParameters& p = b.p;
-    const std::string cx = GetalTekst(p.Straal);
-    const std::string fill = XmlEscaped(fillText);
-    for (size_t k = 0; k < kCircles; ++k) {
-        b.svg.AppendLine("      <circle cx=\"" + cx + "\" cy=\"" + GetalTekst(circles[k].cy) + "\" r= \"" +
-                         GetalTekst(Radius(k, p.Straal)) + "\" stroke=\"black\" stroke-width=\"1\" fill=\"" +
-                         fill + "\"/>");
-    }
-    if (leaderLines) {
-        const std::string x2 = GetalTekst((Real(p.Straal) + p.Straal) + 5);
-        for (const Circle& circle : circles) {
-            const std::string y = GetalTekst(circle.top);
-            b.svg.AppendLine(LineElement(cx, y, x2, y));
-        }
-    }
-    const std::string x = GetalTekst(labelX);
-    for (size_t k = 0; k < kCircles; ++k)
-        b.svg.AppendLine(ValueLabel(p, x, circles[k].labelY, GetalTekst(Fraction(k) * maxWaarde)));
+    return StoreDouble(LeesReeelGetal(b.Text(Field::EditMaxWaarde)));
 }
 
-// The circles of a plan: circles, leader lines (when the layout has them),
-// value labels.
-void AppendPlannedCircles(Build& b, const SizeLegendPlan& plan, bool leaderLines, std::string_view fillText)
+Real LabelBelow(const LegendaParameters& p, Real top, size_t k)
+{
+    return top + Real(p.LabelGrootte) * LabelVerschuiving[k];
+}
+
+// Writes the circles, then the leader lines (when the layout has them), then
+// the value labels.
+void AppendCircles(Build& b, const SizeLegendPlan& plan, bool leaderLines, std::string_view fillText)
 {
     const std::string cx = GetalTekst(plan.cx);
     const std::string fill = XmlEscaped(fillText);
@@ -76,17 +56,28 @@ void AppendPlannedCircles(Build& b, const SizeLegendPlan& plan, bool leaderLines
         b.svg.AppendLine(ValueLabel(b.p, x, circle.labelY, XmlEscaped(circle.label)));
 }
 
+// The four circles of the maximal value and its half, fifth and tenth, the
+// largest of radius Straal centred on x = Straal; MaxWaarde is read before
+// any line is written. place(k) gives circle k's centre, top and label baseline.
+template <typename Place>
+SizeLegendPlan FixedCircles(const Build& b, Real labelX, Place place)
+{
+    const double maxWaarde = ReadMaxWaarde(b);
+    const Real S = b.p.Straal;
+    SizeLegendPlan plan;
+    plan.cx = S;
+    plan.lineEnd = (S + S) + 5;
+    plan.labelX = labelX;
+    for (size_t k = 0; k < kCircles; ++k) {
+        SizeMark mark = place(k);
+        mark.radius = Radius(k, S);
+        mark.label = GetalTekst(Fraction(k) * maxWaarde);
+        plan.marks.push_back(std::move(mark));
+    }
+    return plan;
+}
+
 constexpr std::string_view kNoFill = "none";
-
-double ReadMaxWaarde(const Build& b)
-{
-    return StoreDouble(LeesReeelGetal(b.Text(Field::EditMaxWaarde)));
-}
-
-Real LabelBelow(const LegendaParameters& p, Real top, size_t k)
-{
-    return top + Real(p.LabelGrootte) * LabelVerschuiving[k];
-}
 
 }  // namespace
 
@@ -94,49 +85,44 @@ void CirkelsVoorTaartdiagram(Build& b)
 {
     if (b.plan) {
         b.svg.AppendLine("      <!-- Circles with lines and labels -->");
-        AppendPlannedCircles(b, *b.plan, true, kNoFill);
+        AppendCircles(b, *b.plan, true, kNoFill);
         return;
     }
-    const double maxWaarde = ReadMaxWaarde(b);
     const LegendaParameters& p = b.p;
     const Real S = p.Straal;
-    std::array<Circle, kCircles> circles;
-    for (size_t k = 0; k < kCircles; ++k) {
+    // Concentric with the pie.
+    const SizeLegendPlan plan = FixedCircles(b, (2 * S + 5) + 4, [&](size_t k) {
         const Real top = S - S / Sqrt(Real(CirkelWaarden[0]) / CirkelWaarden[k]);
-        circles[k] = {S, top, LabelBelow(p, top, k)};
-    }
+        return SizeMark{0, S, top, LabelBelow(p, top, k), {}};
+    });
     b.svg.AppendLine("      <!-- Circles with lines and labels -->");
-    AppendCircles(b, circles, true, (2 * S + 5) + 4, maxWaarde, kNoFill);
+    AppendCircles(b, plan, true, kNoFill);
 }
 
 void CirkelsVoorCirkelDiagram1(Build& b)
 {
-    const double maxWaarde = ReadMaxWaarde(b);
     const LegendaParameters& p = b.p;
     const Real S = p.Straal;
-    std::array<Circle, kCircles> circles;
     // Nested circles standing on the common bottom line y = 2 * Straal.
-    for (size_t k = 0; k < kCircles; ++k) {
+    const SizeLegendPlan plan = FixedCircles(b, (2 * S + 5) + 4, [&](size_t k) {
         const Real top = (1 - Sqrt(Fraction(k))) * (2 * S);
-        circles[k] = {2 * S - Radius(k, S), top, LabelBelow(p, top, k)};
-    }
-    AppendCircles(b, circles, true, (2 * S + 5) + 4, maxWaarde, b.Text(Field::EditCirkelKleur));
+        return SizeMark{0, 2 * S - Radius(k, S), top, LabelBelow(p, top, k), {}};
+    });
+    AppendCircles(b, plan, true, b.Text(Field::EditCirkelKleur));
 }
 
 void CirkelsVoorCirkelDiagram2(Build& b)
 {
-    const double maxWaarde = ReadMaxWaarde(b);
     const LegendaParameters& p = b.p;
     const Real S = p.Straal;
-    std::array<Circle, kCircles> circles;
     // Stacked circles, CirkelAfstand apart; each centre is stored.
     double centre = p.Straal;
-    for (size_t k = 0; k < kCircles; ++k) {
+    const SizeLegendPlan plan = FixedCircles(b, 2 * S + 5, [&](size_t k) {
         if (k > 0)
             centre = StoreDouble(((centre + Radius(k - 1, S)) + p.CirkelAfstand) + Radius(k, S));
-        circles[k] = {centre, 0, Real(p.LabelGrootte) * 0.5 + centre};
-    }
-    AppendCircles(b, circles, false, 2 * S + 5, maxWaarde, b.Text(Field::EditCirkelKleur));
+        return SizeMark{0, centre, 0, Real(p.LabelGrootte) * 0.5 + centre, {}};
+    });
+    AppendCircles(b, plan, false, b.Text(Field::EditCirkelKleur));
 }
 
 void MaakCirkelDiagram(Build& b)
@@ -145,7 +131,7 @@ void MaakCirkelDiagram(Build& b)
     b.svg.AppendLine("   <!-- Circles with labels -->");
     b.svg.AppendLine(GroupLine(p.Marge, Real(p.KopHoogte) + p.Marge));
     if (b.plan)
-        AppendPlannedCircles(b, *b.plan, b.form.circlePositions == kOverlapping, b.Text(Field::EditCirkelKleur));
+        AppendCircles(b, *b.plan, b.form.circlePositions == kOverlapping, b.Text(Field::EditCirkelKleur));
     else if (b.form.circlePositions == kOverlapping)
         CirkelsVoorCirkelDiagram1(b);
     else

@@ -1,6 +1,7 @@
 #include "legend/size_legend.h"
 
 #include <algorithm>
+#include <array>
 
 #include "legend/legend_error.h"
 #include "legend/messages.h"
@@ -146,19 +147,12 @@ void PlanCircles(SizeLegendPlan& plan, const LegendForm& form, const LegendaPara
 void PlanBarScale(SizeLegendPlan& plan, const LegendaParameters& p, const SizeLegendSettings& settings,
                   double maxWaarde)
 {
-    static constexpr std::array<double, 5> kFixedTicks = {0, 0.25, 0.5, 0.75, 1};
-    static constexpr std::array<double, 5> kFixedValues = {1, 0.75, 0.5, 0.25, 0};
     const Real S = p.Straal;
     const int L = p.LabelGrootte;
     const Real halfLabel = Real(L) * 0.5;
     std::vector<SizeMark> marks;
-    const auto addTick = [&](Real value, Real y) {
-        marks.push_back({0, 0, y, y + halfLabel, FormatValueLabel(value, settings.format)});
-    };
-
     if (settings.series.kind == SeriesKind::Fixed) {
-        for (size_t t = 0; t < kFixedTicks.size(); ++t)
-            addTick(t + 1 == kFixedTicks.size() ? Real(0) : kFixedValues[t] * Real(maxWaarde), kFixedTicks[t] * S);
+        marks = FixedScaleTicks(S, L, maxWaarde, settings.format);
     } else {
         if (!(maxWaarde > 0))
             Fail(kMaxNotPositive);
@@ -173,8 +167,10 @@ void PlanBarScale(SizeLegendPlan& plan, const LegendaParameters& p, const SizeLe
             if (values.back() != 0)
                 values.push_back(0);
         }
-        for (const double v : values)
-            addTick(v, (Real(maxWaarde) - v) / maxWaarde * S);
+        for (const double v : values) {
+            const Real y = (Real(maxWaarde) - v) / maxWaarde * S;
+            marks.push_back({0, 0, y, y + halfLabel, FormatValueLabel(v, settings.format)});
+        }
         PlaceLabels(marks, true, L);
     }
     plan.keyShift = std::max(0.0L, (marks.back().labelY - (S + halfLabel)).value());
@@ -185,6 +181,21 @@ void PlanBarScale(SizeLegendPlan& plan, const LegendaParameters& p, const SizeLe
 }
 
 }  // namespace
+
+std::vector<SizeMark> FixedScaleTicks(Real straal, int labelGrootte, double maxWaarde, const LabelFormat& format)
+{
+    // A tick at each bar top and one at the common foot, from the top down.
+    static constexpr std::array<double, 5> kTicks = {0, 0.25, 0.5, 0.75, 1};
+    static constexpr std::array<double, 5> kTickValues = {1, 0.75, 0.5, 0.25, 0};
+    const Real halfLabel = Real(labelGrootte) * 0.5;
+    std::vector<SizeMark> ticks;
+    for (size_t t = 0; t < kTicks.size(); ++t) {
+        const Real y = kTicks[t] * straal;
+        const Real value = t + 1 == kTicks.size() ? Real(0) : kTickValues[t] * Real(maxWaarde);
+        ticks.push_back({0, 0, y, y + halfLabel, FormatValueLabel(value, format)});
+    }
+    return ticks;
+}
 
 SizeLegendPlan PlanSizeLegend(const LegendForm& form, const LegendaParameters& p,
                               const SizeLegendSettings& settings)

@@ -32,7 +32,11 @@ struct SizeLegendPlan {
     Real legendHeight;            // LegendaHoogte
 };
 
-// r reads Straal, AantalParten and KopHoogte of the current build; the
+// The bar scale of the maximal value: ticks at the four bar tops and the
+// foot, labelled with the maximal value, 3/4, 1/2, 1/4 of it and 0.
+std::vector<SizeMark> FixedScaleTicks(Real straal, int labelGrootte, double maxWaarde, const LabelFormat& format);
+
+// Reads Straal, AantalParten and KopHoogte of the current build from p; the
 // maximal value is read from the form. Fails with the message of a setting
 // or a number that does not fit.
 SizeLegendPlan PlanSizeLegend(const LegendForm& form, const LegendaParameters& p,
