@@ -10,11 +10,6 @@
 namespace legend {
 namespace {
 
-[[noreturn]] void Fail(std::string_view message)
-{
-    throw LegendError(std::string(message));
-}
-
 // Operands are always finite: every value enters through a reader or a
 // stored double, so an infinite result is an overflow and a NaN is invalid.
 Real Checked(long double result)

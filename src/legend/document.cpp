@@ -83,7 +83,7 @@ void Run(const LegendForm& form, LegendaParameters& p, SvgText& svg)
 
     const int parts = LeesGeheelGetal(b.Text(Field::EditParten));
     if (parts > kMaxCategories)
-        throw LegendError(std::string(kTooManyCategories));
+        Fail(kTooManyCategories);
     p.AantalParten = parts;
 
     p.KopHoogte = StoreDouble(Real(2 * p.OmschrijvingGrootte + p.TitelGrootte) + p.Marge + 9);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace legend {
 
@@ -11,5 +12,11 @@ class LegendError : public std::runtime_error {
 public:
     explicit LegendError(const std::string& message) : std::runtime_error(message) {}
 };
+
+// Ends the current command with the message.
+[[noreturn]] inline void Fail(std::string_view message)
+{
+    throw LegendError(std::string(message));
+}
 
 }  // namespace legend

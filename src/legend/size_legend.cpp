@@ -10,11 +10,6 @@
 namespace legend {
 namespace {
 
-[[noreturn]] void Fail(std::string_view message)
-{
-    throw LegendError(std::string(message));
-}
-
 // Baseline of a label centred on its line: half the height of a digit.
 constexpr double kCentredOnLine = 0.35;
 // The top label stays this far (in font sizes) below the group's top.

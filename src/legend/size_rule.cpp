@@ -15,11 +15,6 @@
 namespace legend {
 namespace {
 
-[[noreturn]] void Fail(std::string_view message)
-{
-    throw LegendError(std::string(message));
-}
-
 std::string_view Trimmed(std::string_view text)
 {
     const size_t first = text.find_first_not_of(' ');
