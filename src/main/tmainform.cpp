@@ -27,7 +27,6 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("Tobrimeer - Create SVG-legend for pie charts");
 const QString kStatusLine =
     QStringLiteral("Sizes are in points (1 mm = 2.835 points). Build the SVG code, inspect it, then save it for your map.");
 
@@ -75,7 +74,7 @@ static void InitIconResource()
 TMainForm::TMainForm(Platform& platform, QWidget* parent) : QWidget(parent), platform_(platform)
 {
     InitIconResource();
-    setWindowTitle(kCaption);
+    UpdateCaption();
     setWindowIcon(QIcon(QStringLiteral(":/tobrimeer.svg")));  // the icon of the menu entry
     QFont windowFont = font();
     windowFont.setPixelSize(11);
@@ -230,6 +229,19 @@ void TMainForm::CreateControls()
                 (this->*command)();
         });
     }
+}
+
+std::array<std::pair<legend::Field, QLineEdit*>, 8> TMainForm::FieldEdits() const
+{
+    using legend::Field;
+    return {{{Field::EditStraal, EditStraal},
+             {Field::EditPaginaBreedte, EditPaginaBreedte},
+             {Field::EditLegendaTitel, EditLegendaTitel},
+             {Field::EditOmschrijving1, EditOmschrijving1},
+             {Field::EditOmschrijving2, EditOmschrijving2},
+             {Field::EditMaxWaarde, EditMaxWaarde},
+             {Field::EditCirkelKleur, EditCirkelKleur},
+             {Field::EditStaafBreedte, EditStaafBreedte}}};
 }
 
 void TMainForm::SetGridRowCount(int rows)

@@ -85,6 +85,8 @@ public:
     QString LegendPath() const { return legendPath_; }
     // Shows a form's fields, grid, type and settings.
     void ApplyForm(const legend::LegendForm& form);
+    // The edit boxes of the window's fields (all but the category count).
+    std::array<std::pair<legend::Field, QLineEdit*>, 8> FieldEdits() const;
 
     QMenuBar* MenuBar;
     QMenu* RecentMenu;

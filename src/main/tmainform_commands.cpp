@@ -60,16 +60,9 @@ legend::LegendForm TMainForm::CurrentForm() const
 {
     using legend::Field;
     legend::LegendForm form;
-    const auto set = [&form](Field field, const QString& text) { form.Text(field) = text.toStdString(); };
-    set(Field::EditStraal, EditStraal->text());
-    set(Field::EditPaginaBreedte, EditPaginaBreedte->text());
-    set(Field::EditLegendaTitel, EditLegendaTitel->text());
-    set(Field::EditOmschrijving1, EditOmschrijving1->text());
-    set(Field::EditOmschrijving2, EditOmschrijving2->text());
-    set(Field::EditMaxWaarde, EditMaxWaarde->text());
-    set(Field::EditCirkelKleur, EditCirkelKleur->text());
-    set(Field::EditStaafBreedte, EditStaafBreedte->text());
-    set(Field::EditParten, EditParten->currentText());
+    for (const auto& [field, edit] : FieldEdits())
+        form.Text(field) = edit->text().toStdString();
+    form.Text(Field::EditParten) = EditParten->currentText().toStdString();
     ValuesGroup->ReadInto(form);
     for (int r = 0; r < StringGrid1->rowCount(); ++r)
         for (int c = 0; c < StringGrid1->columnCount(); ++c)

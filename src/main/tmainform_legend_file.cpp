@@ -24,6 +24,7 @@
 namespace {
 
 constexpr int kRecentCount = 6;
+// The caption of the window's definition.
 const QString kCaption = QStringLiteral("Tobrimeer - Create SVG-legend for pie charts");
 
 QString FileName(const QString& path)
@@ -60,8 +61,7 @@ void TMainForm::CreateMenu()
 
 void TMainForm::WatchForChanges()
 {
-    for (QLineEdit* edit : {EditStraal, EditPaginaBreedte, EditLegendaTitel, EditOmschrijving1, EditOmschrijving2,
-                            EditMaxWaarde, EditCirkelKleur, EditStaafBreedte})
+    for (const auto& [field, edit] : FieldEdits())
         connect(edit, &QLineEdit::textChanged, this, &TMainForm::MarkModified);
     connect(EditParten, &QComboBox::currentTextChanged, this, &TMainForm::MarkModified);
     connect(StringGrid1, &QTableWidget::itemChanged, this, &TMainForm::MarkModified);
@@ -98,16 +98,9 @@ bool TMainForm::MayDiscardChanges()
 void TMainForm::ApplyForm(const legend::LegendForm& form)
 {
     applyingForm_ = true;
-    using legend::Field;
-    const std::pair<Field, QLineEdit*> edits[] = {
-        {Field::EditStraal, EditStraal},         {Field::EditPaginaBreedte, EditPaginaBreedte},
-        {Field::EditLegendaTitel, EditLegendaTitel}, {Field::EditOmschrijving1, EditOmschrijving1},
-        {Field::EditOmschrijving2, EditOmschrijving2}, {Field::EditMaxWaarde, EditMaxWaarde},
-        {Field::EditCirkelKleur, EditCirkelKleur},   {Field::EditStaafBreedte, EditStaafBreedte},
-    };
-    for (const auto& [field, edit] : edits)
+    for (const auto& [field, edit] : FieldEdits())
         edit->setText(FromUtf8(form.Text(field)));
-    EditParten->setCurrentText(FromUtf8(form.Text(Field::EditParten)));
+    EditParten->setCurrentText(FromUtf8(form.Text(legend::Field::EditParten)));
     for (const auto& setting : ValuesAndLabels::kSettings)
         ValuesGroup->SetText(setting.field, FromUtf8(form.Text(setting.field)));
 
