@@ -44,6 +44,7 @@ constexpr std::string_view kVersionKey = "tobrimeer-legend";
 // names the file.
 struct Problem {
     std::string what;
+    bool aboutTheWholeFile = false;  // "is not ...", else about one key
 };
 
 std::string Quoted(std::string_view text)
@@ -106,18 +107,19 @@ void CheckVersion(const Json& file)
 {
     const auto version = file.find(kVersionKey);
     if (version == file.end())
-        throw Problem{"is not a legend file (no " + Quoted(kVersionKey) + " version)"};
+        throw Problem{"is not a legend file (no " + Quoted(kVersionKey) + " version)", true};
     if (!version->is_number_integer() || version->get<long long>() < 1)
         throw Problem{Quoted(kVersionKey) + " must be a whole number of at least 1"};
     if (version->get<long long>() > kLegendFileVersion)
         throw Problem{"has version " + version->dump() + "; this program reads version " +
-                      std::to_string(kLegendFileVersion) + " and earlier"};
+                          std::to_string(kLegendFileVersion) + " and earlier",
+                      true};
 }
 
 LegendForm FormOf(const Json& file)
 {
     if (!file.is_object())
-        throw Problem{"is not a legend file (not a JSON object)"};
+        throw Problem{"is not a legend file (not a JSON object)", true};
     CheckVersion(file);
     LegendForm form = StartForm();
     form.circlePositions = kOverlapping;
@@ -157,9 +159,10 @@ std::string Position(std::string_view text, size_t offset)
     return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
 }
 
-LegendFileError FileError(const std::string& fileName, const std::string& what)
+// "Legend file "x" is ...", or "Legend file "x": <key problem>".
+LegendFileError FileError(const std::string& fileName, const Problem& problem)
 {
-    return {"Legend file " + Quoted(fileName) + (what.starts_with(':') ? "" : " ") + what};
+    return {"Legend file " + Quoted(fileName) + (problem.aboutTheWholeFile ? " " : ": ") + problem.what};
 }
 
 }  // namespace
@@ -192,17 +195,16 @@ LegendFileResult ReadLegendFileText(std::string_view text, const std::string& fi
     try {
         file = Json::parse(text);
     } catch (const Json::parse_error& error) {
-        return FileError(fileName, "is not valid JSON: " + Position(text, error.byte == 0 ? 0 : error.byte - 1));
+        return FileError(fileName,
+                         {"is not valid JSON: " + Position(text, error.byte == 0 ? 0 : error.byte - 1), true});
     } catch (const Json::exception&) {
         // The only other failure of parsing: a number beyond the double range.
-        return FileError(fileName, "holds a number too large to read");
+        return FileError(fileName, {"holds a number too large to read", true});
     }
     try {
         return FormOf(file);
     } catch (const Problem& problem) {
-        return FileError(fileName, problem.what.starts_with("is ") || problem.what.starts_with("has ")
-                                       ? problem.what
-                                       : ": " + problem.what);
+        return FileError(fileName, problem);
     }
 }
 
