@@ -30,9 +30,9 @@ namespace {
 const QString kStatusLine =
     QStringLiteral("Sizes are in points (1 mm = 2.835 points). Build the SVG code, inspect it, then save it for your map.");
 
-// The text area keeps this distance to the right edge, and reaches this far
-// below the client area's bottom, as the window's definition places it.
-constexpr int kMemoLeft = 8, kMemoTop = 208, kMemoRightGap = 16, kMemoBottomOverhang = 7;
+// The text area keeps this distance to the right edge and ends at the top of
+// the status bar.
+constexpr int kMemoLeft = 8, kMemoTop = 208, kMemoRightGap = 16;
 constexpr int kStatusBarHeight = 19;
 constexpr int kGridRows = 7;
 constexpr std::array<int, 3> kGridColumnWidths = {64, 166, 89};
@@ -83,14 +83,15 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent) : QWidget(parent), pla
     workspace.setColor(QPalette::Window, QColor(0xAB, 0xAB, 0xAB));
     setPalette(workspace);
     setAutoFillBackground(true);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     // The menu bar sits above the controls' area, which keeps its size.
     MenuBar = new QMenuBar(this);
     Client = new QWidget(this);
     CreateControls();
     CreateMenu();
-    setFixedSize(kClientWidth, kClientHeight + MenuBarHeight());
+    // The window opens at its defined size and may grow; the controls keep
+    // their places, so it never shrinks below that.
+    setMinimumSize(kClientWidth, kClientHeight + MenuBarHeight());
+    resize(minimumSize());
     PlaceAreas();
     move(180, 131);
     SetTabOrder();
@@ -108,108 +109,36 @@ TMainForm::~TMainForm()
 
 void TMainForm::CreateControls()
 {
-    // Labels size themselves to their text, so a wider font never cuts it.
-    const auto label = [this](const char* text, int l, int t, int w, int h) {
-        auto* caption = new QLabel(QString::fromLatin1(text), Client);
-        return Place(caption, l, t, std::max(w, caption->sizeHint().width()), h);
-    };
-    const auto edit = [this](const char* text, const char* hint, int l, int t, int w, int h) {
-        auto* field = Place(new QLineEdit(QString::fromLatin1(text), Client), l, t, w, h);
-        field->setToolTip(QString::fromLatin1(hint));
-        return field;
-    };
-    const auto button = [this](const char* text, const char* hint, int l, int t, int w, int h) {
-        auto* b = Place(new QPushButton(QString::fromLatin1(text), Client), l, t, w, h);
+    const auto button = [this](const char* name, const char* text, const char* hint, int l, int t) {
+        auto* b = Place(new QPushButton(QString::fromLatin1(text), Client), l, t, 90, 25);
+        b->setObjectName(QString::fromLatin1(name));
         b->setToolTip(QString::fromLatin1(hint));
         return b;
     };
-    using legend::Field;
-    const auto start = [](Field field) { return legend::StartText(field).data(); };
 
-    LabelParten = label("Categories", 8, 151, 52, 13);
-    LabelStraal = label("Object size", 8, 95, 53, 13);
-    LabelPaginaBreedte = label("Legend width", 201, 8, 64, 13);
-    LabelLegendaTitel = label("Legend title", 8, 11, 56, 13);
-    LabelOmschrijving1 = label("Description 1", 8, 39, 62, 13);
-    LabelOmschrijving2 = label("Description 2", 8, 67, 62, 13);
-    LabelStringGrid1 = label("Label and color for each category", 360, 8, 161, 13);
-    LabelMaxWaarde = label("Maximal value", 8, 123, 67, 13);
-    LabelCirkelKleur = label("Circle color", 201, 95, 52, 13);
-    LabelStaafBreedte = label("Bar width", 201, 123, 45, 13);
+    CreateCodeAndPreview();
+    CreateInputs();
 
-    EditStraal = edit(start(Field::EditStraal), "Radius of pie or circle chart, or height of bar chart in points", 87,
-                      94, 42, 21);
-    EditPaginaBreedte = edit(start(Field::EditPaginaBreedte), "Legend width in points", 288, 8, 50, 21);
-    EditLegendaTitel = edit(start(Field::EditLegendaTitel), "Legend title ", 87, 8, 58, 21);
-
-    CodeAndPreview = Place(new QSplitter(Qt::Horizontal, Client), kMemoLeft, kMemoTop, 878, 429);
-    Memo1 = new QPlainTextEdit(CodeAndPreview);
-    Memo1->setToolTip(QStringLiteral("The generated SVG-code (may be edited before saving)"));
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont memoFont(QStringLiteral("Courier New"));
-    memoFont.setStyleHint(QFont::TypeWriter);
-    memoFont.setPixelSize(11);
-    Memo1->setFont(memoFont);
-
-    BtnMaakSVG = button("Build SVG code", "Show the SVG code resulting from your settings", 796, 115, 90, 25);
-    EditOmschrijving1 = edit(start(Field::EditOmschrijving1), "First line of description", 87, 36, 250, 21);
-    EditOmschrijving2 = edit(start(Field::EditOmschrijving2), "Second line of description", 87, 65, 250, 21);
-    BtnOpslaan = button("Save to file", "Save result to SVG-file", 796, 146, 90, 25);
-
-    StringGrid1 = Place(new QTableWidget(kGridRows, legend::CategoryGrid::kColumns, Client), 352, 27, 325, 150);
-    StringGrid1->setToolTip(QStringLiteral("Label and color for each category"));
-    StringGrid1->horizontalHeader()->hide();
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    for (int c = 0; c < legend::CategoryGrid::kColumns; ++c)
-        StringGrid1->setColumnWidth(c, kGridColumnWidths[static_cast<size_t>(c)]);
-    StringGrid1->setRowCount(0);
-    SetGridRowCount(kGridRows);
-
-    BtnAfsluiten = button("Exit", "", 796, 177, 90, 25);
-    EditParten = Place(new QComboBox(this), 87, 152, 42, 21);
-    EditParten->setEditable(true);
-    EditParten->addItems({"1", "2", "3", "4", "5", "6"});
-    EditParten->setCurrentText(QString::fromLatin1(start(Field::EditParten)));
-    EditParten->setToolTip(QStringLiteral("Number of categories in pie or bar chart"));
-
-    StatusBar1 = Place(new QStatusBar(this), 0, kClientHeight - kStatusBarHeight, kClientWidth, kStatusBarHeight);
-    StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->addWidget(new QLabel(kStatusLine, StatusBar1), 1);
-    StatusBar1->setAutoFillBackground(true);
-
-    EditMaxWaarde = edit(start(Field::EditMaxWaarde), "Maximal value for object in legend", 87, 123, 42, 21);
-    EditCirkelKleur = edit(start(Field::EditCirkelKleur), "Fill color for circle diagram", 259, 94, 78, 21);
-    QPalette white = EditCirkelKleur->palette();
-    white.setColor(QPalette::Base, Qt::white);
-    EditCirkelKleur->setPalette(white);
-
-    ButtonToonIntro = button("Help", "", 700, 115, 90, 25);
-    ButtonToonMaten = button("Show measures", "", 700, 146, 90, 25);
-    RadioGroupCirkels = Place(MakeRadioGroup(Client, QStringLiteral("Circle positions"), {"Overlapping", "Separate"},
-                                             RadioGroupCirkelsItems),
-                              201, 144, 136, 58);
+    BtnMaakSVG = button("BtnMaakSVG", "Build SVG code", "Show the SVG code resulting from your settings", 796, 115);
+    BtnOpslaan = button("BtnOpslaan", "Save to file", "Save result to SVG-file", 796, 146);
+    BtnAfsluiten = button("BtnAfsluiten", "Exit", "", 796, 177);
+    ButtonToonIntro = button("ButtonToonIntro", "Help", "", 700, 115);
+    ButtonToonMaten = button("ButtonToonMaten", "Show measures", "", 700, 146);
     RadioGroupDiagramType =
         Place(MakeRadioGroup(Client, QStringLiteral("Diagram type"),
                              {"Pie chart", "Pie chart with circles", "Circle chart", "Bar chart"},
                              RadioGroupDiagramTypeItems),
               700, 8, 186, 101);
+    RadioGroupDiagramType->setObjectName(QStringLiteral("RadioGroupDiagramType"));
     RadioGroupDiagramTypeItems->button(legend::kPieChart)->setChecked(true);
-    EditStaafBreedte = edit(start(Field::EditStaafBreedte), "", 288, 123, 50, 21);
-    EditStaafBreedte->setPlaceholderText(QStringLiteral("Bar width in points"));
 
-    CreateCodeAndPreview();
+    StatusBar1 = new QStatusBar(Client);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->addWidget(new QLabel(kStatusLine, StatusBar1), 1);
+    StatusBar1->setAutoFillBackground(true);
+
     CreateSwatches();
-
-    inputs_ = {EditParten,        EditStraal,    EditPaginaBreedte, EditLegendaTitel,
-               EditOmschrijving1, EditOmschrijving2, EditMaxWaarde, EditCirkelKleur,
-               StringGrid1,       EditStaafBreedte,  RadioGroupCirkels, ValuesGroup};
-    labels_ = {LabelParten,        LabelStraal,        LabelPaginaBreedte, LabelLegendaTitel,
-               LabelOmschrijving1, LabelOmschrijving2, LabelMaxWaarde,     LabelCirkelKleur,
-               LabelStringGrid1,   LabelStaafBreedte,  nullptr,            nullptr};
-    realFields_ = {EditStraal, EditPaginaBreedte, EditMaxWaarde, EditStaafBreedte};
 
     // A click that takes the focus from a real-number field runs the field's
     // check first; a button's command runs only when the check passes. The
@@ -231,17 +160,105 @@ void TMainForm::CreateControls()
     }
 }
 
-std::array<std::pair<legend::Field, QLineEdit*>, 8> TMainForm::FieldEdits() const
+void TMainForm::CreateInputs()
 {
-    using legend::Field;
-    return {{{Field::EditStraal, EditStraal},
-             {Field::EditPaginaBreedte, EditPaginaBreedte},
-             {Field::EditLegendaTitel, EditLegendaTitel},
-             {Field::EditOmschrijving1, EditOmschrijving1},
-             {Field::EditOmschrijving2, EditOmschrijving2},
-             {Field::EditMaxWaarde, EditMaxWaarde},
-             {Field::EditCirkelKleur, EditCirkelKleur},
-             {Field::EditStaafBreedte, EditStaafBreedte}}};
+    for (const WindowInput& input : kWindowInputs) {
+        QWidget* control = CreateInput(input);
+        control->setObjectName(QString::fromLatin1(input.objectName));
+        if (input.place.width > 0) {
+            const auto [left, top, width, height] = input.place;
+            Place(control, left, top, width, height);
+            control->setToolTip(QString::fromLatin1(input.tooltip));
+        }
+        const auto index = static_cast<size_t>(input.input);
+        inputs_[index] = control;
+        if (input.label) {
+            // Labels size themselves to their text, so a wider font never cuts it.
+            auto* label = new QLabel(QString::fromLatin1(input.label), Client);
+            label->setObjectName(QString::fromLatin1(input.labelName));
+            label->setBuddy(control);
+            const auto [left, top, width, height] = input.labelPlace;
+            Place(label, left, top, std::max(width, label->sizeHint().width()), height);
+            labels_[index] = label;
+        }
+    }
+    EditParten = Control<QComboBox>(Input::EditParten);
+    EditStraal = Control<QLineEdit>(Input::EditStraal);
+    EditPaginaBreedte = Control<QLineEdit>(Input::EditPaginaBreedte);
+    EditLegendaTitel = Control<QLineEdit>(Input::EditLegendaTitel);
+    EditOmschrijving1 = Control<QLineEdit>(Input::EditOmschrijving1);
+    EditOmschrijving2 = Control<QLineEdit>(Input::EditOmschrijving2);
+    EditMaxWaarde = Control<QLineEdit>(Input::EditMaxWaarde);
+    EditCirkelKleur = Control<QLineEdit>(Input::EditCirkelKleur);
+    StringGrid1 = Control<QTableWidget>(Input::StringGrid1);
+    EditStaafBreedte = Control<QLineEdit>(Input::EditStaafBreedte);
+    RadioGroupCirkels = Control<QGroupBox>(Input::RadioGroupCirkels);
+}
+
+QWidget* TMainForm::CreateInput(const WindowInput& input)
+{
+    switch (input.kind) {
+    case InputKind::LineEdit: {
+        auto* edit = new QLineEdit(FromUtf8(std::string(legend::StartText(*input.field))), Client);
+        edit->setPlaceholderText(QString::fromLatin1(input.placeholder));
+        if (input.input == Input::EditCirkelKleur) {
+            QPalette white = edit->palette();
+            white.setColor(QPalette::Base, Qt::white);
+            edit->setPalette(white);
+        }
+        return edit;
+    }
+    case InputKind::CountBox: {
+        auto* box = new QComboBox(Client);
+        box->setEditable(true);
+        box->addItems({"1", "2", "3", "4", "5", "6"});
+        box->setCurrentText(FromUtf8(std::string(legend::StartText(*input.field))));
+        return box;
+    }
+    case InputKind::Grid: {
+        auto* grid = new QTableWidget(0, legend::CategoryGrid::kColumns, Client);
+        grid->horizontalHeader()->hide();
+        grid->verticalHeader()->hide();
+        grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+        for (int c = 0; c < legend::CategoryGrid::kColumns; ++c)
+            grid->setColumnWidth(c, kGridColumnWidths[static_cast<size_t>(c)]);
+        StringGrid1 = grid;
+        SetGridRowCount(kGridRows);
+        return grid;
+    }
+    case InputKind::RadioGroup:
+        return MakeRadioGroup(Client, QStringLiteral("Circle positions"), {"Overlapping", "Separate"},
+                              RadioGroupCirkelsItems);
+    case InputKind::SettingsGroup:
+        return ValuesGroup;
+    }
+    return nullptr;
+}
+
+void TMainForm::SetFieldText(legend::Field field, const QString& text)
+{
+    for (size_t i = 0; i < kWindowInputs.size(); ++i) {
+        if (kWindowInputs[i].field != field)
+            continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(inputs_[i]))
+            edit->setText(text);
+        else if (auto* box = qobject_cast<QComboBox*>(inputs_[i]))
+            box->setCurrentText(text);
+        return;
+    }
+    ValuesGroup->SetText(field, text);
+}
+
+QString TMainForm::FieldText(legend::Field field) const
+{
+    for (size_t i = 0; i < kWindowInputs.size(); ++i) {
+        if (kWindowInputs[i].field != field)
+            continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(inputs_[i]))
+            return edit->text();
+        return static_cast<QComboBox*>(inputs_[i])->currentText();
+    }
+    return ValuesGroup->Text(field);
 }
 
 void TMainForm::SetGridRowCount(int rows)
@@ -267,13 +284,26 @@ void TMainForm::CreateCodeAndPreview()
     // The preview, with the value and label settings above it, shares the
     // text area's place: the window keeps its size and every other control
     // its place.
+    CodeAndPreview = new QSplitter(Qt::Horizontal, Client);
+    CodeAndPreview->setObjectName(QStringLiteral("CodeAndPreview"));
+    Memo1 = new QPlainTextEdit(CodeAndPreview);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setToolTip(QStringLiteral("The generated SVG-code (may be edited before saving)"));
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont memoFont(QStringLiteral("Courier New"));
+    memoFont.setStyleHint(QFont::TypeWriter);
+    memoFont.setPixelSize(11);
+    Memo1->setFont(memoFont);
+
     auto* side = new QWidget(CodeAndPreview);
     auto* sideLayout = new QVBoxLayout(side);
-    // The foot of the area lies under the status bar: the legend stays above it.
-    sideLayout->setContentsMargins(0, 0, 0, kStatusBarHeight + kMemoBottomOverhang);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
     sideLayout->setSpacing(2);
     ValuesGroup = new ValuesAndLabels(side);
     Preview = new LegendPreview(side);
+    Preview->setObjectName(QStringLiteral("Preview"));
     sideLayout->addWidget(ValuesGroup);
     sideLayout->addWidget(Preview, 1);
     CodeAndPreview->addWidget(Memo1);
@@ -338,9 +368,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut && !checkingField_) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         const bool toAnotherControl = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-        const auto field = std::find(realFields_.begin(), realFields_.end(), watched);
-        if (toAnotherControl && field != realFields_.end())
-            AfterFieldLeft(*field);
+        const auto input = std::find(inputs_.begin(), inputs_.end(), watched);
+        if (toAnotherControl && input != inputs_.end() && kWindowInputs[input - inputs_.begin()].realNumber)
+            AfterFieldLeft(static_cast<QLineEdit*>(*input));
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -353,29 +383,15 @@ void TMainForm::resizeEvent(QResizeEvent* event)
 
 void TMainForm::PlaceAreas()
 {
-    // The text area is anchored to all four sides; the status bar runs along
-    // the bottom; everything else keeps its place.
+    // The text area is anchored to all four sides and ends where the status
+    // bar, along the bottom, begins; everything else keeps its place.
     const int menuHeight = MenuBarHeight();
     MenuBar->setGeometry(0, 0, width(), menuHeight);
     Client->setGeometry(0, menuHeight, width(), height() - menuHeight);
     const int clientHeight = Client->height();
     CodeAndPreview->setGeometry(kMemoLeft, kMemoTop, width() - kMemoRightGap,
-                                clientHeight - kMemoTop + kMemoBottomOverhang);
+                                clientHeight - kStatusBarHeight - kMemoTop);
     StatusBar1->setGeometry(0, clientHeight - kStatusBarHeight, width(), kStatusBarHeight);
-}
-
-void TMainForm::changeEvent(QEvent* event)
-{
-    // The window cannot be resized by dragging, but it can be maximised.
-    if (event->type() == QEvent::WindowStateChange) {
-        if (windowState() & Qt::WindowMaximized) {
-            setMinimumSize(kClientWidth, kClientHeight + MenuBarHeight());
-            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        } else if (windowState() == Qt::WindowNoState) {
-            setFixedSize(kClientWidth, kClientHeight + MenuBarHeight());
-        }
-    }
-    QWidget::changeEvent(event);
 }
 
 int TMainForm::MenuBarHeight() const

@@ -11,7 +11,7 @@
 
 #include "legend/legend_form.h"
 #include "legend/parameters.h"
-#include "main/field_sets.h"
+#include "main/window_inputs.h"
 
 class QButtonGroup;
 class QMenu;
@@ -85,8 +85,12 @@ public:
     QString LegendPath() const { return legendPath_; }
     // Shows a form's fields, grid, type and settings.
     void ApplyForm(const legend::LegendForm& form);
-    // The edit boxes of the window's fields (all but the category count).
-    std::array<std::pair<legend::Field, QLineEdit*>, 8> FieldEdits() const;
+    // The text of a field's control, as the form reads it and a file sets it.
+    QString FieldText(legend::Field field) const;
+    void SetFieldText(legend::Field field, const QString& text);
+    // An input's control and its label (none for the two groups).
+    QWidget* InputControl(Input input) const { return inputs_[static_cast<size_t>(input)]; }
+    QWidget* InputLabel(Input input) const { return labels_[static_cast<size_t>(input)]; }
 
     QMenuBar* MenuBar;
     QMenu* RecentMenu;
@@ -94,8 +98,6 @@ public:
     QWidget* Client;
 
     // The controls, named as the window's definition names them.
-    QLabel *LabelParten, *LabelStraal, *LabelPaginaBreedte, *LabelLegendaTitel, *LabelOmschrijving1,
-        *LabelOmschrijving2, *LabelStringGrid1, *LabelMaxWaarde, *LabelCirkelKleur, *LabelStaafBreedte;
     QLineEdit *EditStraal, *EditPaginaBreedte, *EditLegendaTitel, *EditOmschrijving1, *EditOmschrijving2,
         *EditMaxWaarde, *EditCirkelKleur, *EditStaafBreedte;
     QPlainTextEdit* Memo1;
@@ -116,10 +118,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-    void changeEvent(QEvent* event) override;
 
 private:
     void CreateControls();
+    void CreateInputs();
+    QWidget* CreateInput(const WindowInput& input);
+    template <typename W>
+    W* Control(Input input) const
+    {
+        return static_cast<W*>(InputControl(input));
+    }
     void SetTabOrder();
     void FormCreate();
     void ApplyFieldSet(int diagramType);
@@ -159,7 +167,6 @@ private:
     legend::LegendaParameters parameters_;
     std::array<QWidget*, kInputCount> inputs_{};
     std::array<QWidget*, kInputCount> labels_{};
-    std::array<QLineEdit*, 4> realFields_{};
     QPointer<QLineEdit> pendingField_;
     std::vector<QPointer<QThread>> loaders_;
     QPointer<QTextDocument> adoptedDocument_;

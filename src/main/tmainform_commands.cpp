@@ -60,10 +60,8 @@ legend::LegendForm TMainForm::CurrentForm() const
 {
     using legend::Field;
     legend::LegendForm form;
-    for (const auto& [field, edit] : FieldEdits())
-        form.Text(field) = edit->text().toStdString();
-    form.Text(Field::EditParten) = EditParten->currentText().toStdString();
-    ValuesGroup->ReadInto(form);
+    for (int field = 0; field < legend::kFieldCount; ++field)
+        form.fields[static_cast<size_t>(field)] = FieldText(static_cast<Field>(field)).toStdString();
     for (int r = 0; r < StringGrid1->rowCount(); ++r)
         for (int c = 0; c < StringGrid1->columnCount(); ++c)
             if (const QTableWidgetItem* item = StringGrid1->item(r, c))

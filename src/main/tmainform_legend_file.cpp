@@ -61,8 +61,10 @@ void TMainForm::CreateMenu()
 
 void TMainForm::WatchForChanges()
 {
-    for (const auto& [field, edit] : FieldEdits())
-        connect(edit, &QLineEdit::textChanged, this, &TMainForm::MarkModified);
+    for (const WindowInput& input : kWindowInputs) {
+        if (auto* edit = qobject_cast<QLineEdit*>(InputControl(input.input)))
+            connect(edit, &QLineEdit::textChanged, this, &TMainForm::MarkModified);
+    }
     connect(EditParten, &QComboBox::currentTextChanged, this, &TMainForm::MarkModified);
     connect(StringGrid1, &QTableWidget::itemChanged, this, &TMainForm::MarkModified);
     connect(RadioGroupDiagramTypeItems, &QButtonGroup::idToggled, this, &TMainForm::MarkModified);
@@ -72,7 +74,8 @@ void TMainForm::WatchForChanges()
 
 void TMainForm::MarkModified()
 {
-    if (!applyingForm_)
+    // Only a window with a file has a modified mark to show.
+    if (!applyingForm_ && !legendPath_.isEmpty())
         setWindowModified(true);
 }
 
@@ -98,11 +101,8 @@ bool TMainForm::MayDiscardChanges()
 void TMainForm::ApplyForm(const legend::LegendForm& form)
 {
     applyingForm_ = true;
-    for (const auto& [field, edit] : FieldEdits())
-        edit->setText(FromUtf8(form.Text(field)));
-    EditParten->setCurrentText(FromUtf8(form.Text(legend::Field::EditParten)));
-    for (const auto& setting : ValuesAndLabels::kSettings)
-        ValuesGroup->SetText(setting.field, FromUtf8(form.Text(setting.field)));
+    for (int field = 0; field < legend::kFieldCount; ++field)
+        SetFieldText(static_cast<legend::Field>(field), FromUtf8(form.fields[static_cast<size_t>(field)]));
 
     const int rows = std::max(StringGrid1->rowCount(), form.grid.RowCount());
     SetGridRowCount(rows);

@@ -78,9 +78,3 @@ void ValuesAndLabels::SetText(Field field, const QString& text)
 {
     Box(field)->setCurrentText(text);
 }
-
-void ValuesAndLabels::ReadInto(legend::LegendForm& form) const
-{
-    for (size_t i = 0; i < kSettings.size(); ++i)
-        form.Text(kSettings[i].field) = boxes_[i]->currentText().toStdString();
-}

@@ -29,8 +29,6 @@ public:
 
     QString Text(legend::Field field) const;
     void SetText(legend::Field field, const QString& text);
-    // Copies every setting into the form.
-    void ReadInto(legend::LegendForm& form) const;
 
 signals:
     // A setting's text changed.

@@ -92,22 +92,13 @@ private:
     QStringList Shown() const
     {
         QStringList shown;
-        const std::pair<const char*, QWidget*> controls[] = {
-            {"EditParten", form->EditParten},           {"LabelParten", form->LabelParten},
-            {"EditStraal", form->EditStraal},           {"LabelStraal", form->LabelStraal},
-            {"EditPaginaBreedte", form->EditPaginaBreedte}, {"LabelPaginaBreedte", form->LabelPaginaBreedte},
-            {"EditLegendaTitel", form->EditLegendaTitel}, {"LabelLegendaTitel", form->LabelLegendaTitel},
-            {"EditOmschrijving1", form->EditOmschrijving1}, {"LabelOmschrijving1", form->LabelOmschrijving1},
-            {"EditOmschrijving2", form->EditOmschrijving2}, {"LabelOmschrijving2", form->LabelOmschrijving2},
-            {"EditMaxWaarde", form->EditMaxWaarde},     {"LabelMaxWaarde", form->LabelMaxWaarde},
-            {"EditCirkelKleur", form->EditCirkelKleur}, {"LabelCirkelKleur", form->LabelCirkelKleur},
-            {"StringGrid1", form->StringGrid1},         {"LabelStringGrid1", form->LabelStringGrid1},
-            {"EditStaafBreedte", form->EditStaafBreedte}, {"LabelStaafBreedte", form->LabelStaafBreedte},
-            {"RadioGroupCirkels", form->RadioGroupCirkels},
-        };
-        for (const auto& [name, widget] : controls)
-            if (!widget->isHidden())
-                shown << QString::fromLatin1(name);
+        for (const WindowInput& input : kWindowInputs) {
+            if (input.input == Input::ValuesAndLabels)
+                continue;
+            for (QWidget* widget : {form->InputControl(input.input), form->InputLabel(input.input)})
+                if (widget && !widget->isHidden())
+                    shown << widget->objectName();
+        }
         return shown;
     }
     void LeaveField(QLineEdit* field, const QString& text, QWidget* next)
@@ -151,7 +142,7 @@ private slots:
         QCOMPARE(form->EditParten->currentText(), QStringLiteral("6"));
         QCOMPARE(form->EditParten->count(), 6);
         QCOMPARE(form->BtnMaakSVG->geometry(), QRect(796, 115, 90, 25));
-        QCOMPARE(form->CodeAndPreview->geometry(), QRect(8, 208, 878, 429));
+        QCOMPARE(form->CodeAndPreview->geometry(), QRect(8, 208, 878, 403));  // ends above the status bar
         QCOMPARE(form->Memo1->parentWidget(), form->CodeAndPreview);
         QCOMPARE(form->StatusBar1->geometry(), QRect(0, 611, 894, 19));
         QCOMPARE(form->RadioGroupDiagramTypeItems->checkedId(), 0);
@@ -767,12 +758,14 @@ private slots:
         QVERIFY(platform->questions.isEmpty());
     }
 
-    void theTextAreaGrowsWhenMaximised()
+    void theTextAreaFollowsTheWindowsSize()
     {
         form->show();
-        form->showMaximized();
+        // Never smaller than the defined size, which holds every control.
+        QCOMPARE(form->minimumSize(), form->size());
+        QVERIFY(form->maximumSize().width() > 2000);
         form->resize(1200, 800 + form->MenuBar->height());
-        QCOMPARE(form->CodeAndPreview->geometry(), QRect(8, 208, 1184, 599));
+        QCOMPARE(form->CodeAndPreview->geometry(), QRect(8, 208, 1184, 573));
         QCOMPARE(form->StatusBar1->geometry(), QRect(0, 781, 1200, 19));
         QCOMPARE(form->BtnMaakSVG->geometry(), QRect(796, 115, 90, 25));
     }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "main/colour_text.h"
-#include "main/field_sets.h"
 #include "main/help_text.h"
 #include "main/memo_text.h"
 #include "main/real_field_check.h"

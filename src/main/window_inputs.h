@@ -1,0 +1,110 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "legend/legend_form.h"
+
+// The window's inputs, declared once: the form field each shows, its control
+// and label with their object names and places, and the diagram types that
+// show it. Creating the controls, reading the form, applying an opened file,
+// the field sets and the tests all go through kWindowInputs.
+enum class Input {
+    EditParten,
+    EditStraal,
+    EditPaginaBreedte,
+    EditLegendaTitel,
+    EditOmschrijving1,
+    EditOmschrijving2,
+    EditMaxWaarde,
+    EditCirkelKleur,
+    StringGrid1,
+    EditStaafBreedte,
+    RadioGroupCirkels,
+    ValuesAndLabels,
+};
+inline constexpr int kInputCount = 12;
+inline constexpr int kDiagramTypeCount = 4;
+
+enum class InputKind {
+    LineEdit,       // one field's text
+    CountBox,       // an editable list of counts
+    Grid,           // the category grid
+    RadioGroup,     // the circle positions
+    SettingsGroup,  // the value and label settings, with labels of their own
+};
+
+struct InputPlace {
+    int left, top, width, height;
+};
+
+struct WindowInput {
+    Input input;
+    InputKind kind;
+    std::optional<legend::Field> field;  // the form field of a line edit or count box
+    const char* objectName;
+    const char* label;      // nullptr: no label of its own
+    const char* labelName;
+    InputPlace labelPlace;  // labels grow to their text
+    InputPlace place;       // none for the settings group, which sits beside the text area
+    const char* tooltip;
+    const char* placeholder;
+    bool realNumber;        // checked on leaving the field
+    // Shown for "Pie chart", "Pie chart with circles", "Circle chart", "Bar chart".
+    std::array<bool, kDiagramTypeCount> shown;
+};
+
+inline constexpr std::array<WindowInput, kInputCount> kWindowInputs = {{
+    {Input::EditParten, InputKind::CountBox, legend::Field::EditParten, "EditParten", "Categories", "LabelParten",
+     {8, 151, 52, 13}, {87, 152, 42, 21}, "Number of categories in pie or bar chart", "", false,
+     {true, true, false, true}},
+    {Input::EditStraal, InputKind::LineEdit, legend::Field::EditStraal, "EditStraal", "Object size", "LabelStraal",
+     {8, 95, 53, 13}, {87, 94, 42, 21}, "Radius of pie or circle chart, or height of bar chart in points", "", true,
+     {true, true, true, true}},
+    {Input::EditPaginaBreedte, InputKind::LineEdit, legend::Field::EditPaginaBreedte, "EditPaginaBreedte",
+     "Legend width", "LabelPaginaBreedte", {201, 8, 64, 13}, {288, 8, 50, 21}, "Legend width in points", "", true,
+     {true, true, true, true}},
+    {Input::EditLegendaTitel, InputKind::LineEdit, legend::Field::EditLegendaTitel, "EditLegendaTitel",
+     "Legend title", "LabelLegendaTitel", {8, 11, 56, 13}, {87, 8, 58, 21}, "Legend title ", "", false,
+     {true, true, true, true}},
+    {Input::EditOmschrijving1, InputKind::LineEdit, legend::Field::EditOmschrijving1, "EditOmschrijving1",
+     "Description 1", "LabelOmschrijving1", {8, 39, 62, 13}, {87, 36, 250, 21}, "First line of description", "",
+     false, {true, true, true, true}},
+    {Input::EditOmschrijving2, InputKind::LineEdit, legend::Field::EditOmschrijving2, "EditOmschrijving2",
+     "Description 2", "LabelOmschrijving2", {8, 67, 62, 13}, {87, 65, 250, 21}, "Second line of description", "",
+     false, {true, true, true, true}},
+    {Input::EditMaxWaarde, InputKind::LineEdit, legend::Field::EditMaxWaarde, "EditMaxWaarde", "Maximal value",
+     "LabelMaxWaarde", {8, 123, 67, 13}, {87, 123, 42, 21}, "Maximal value for object in legend", "", true,
+     {false, true, true, true}},
+    {Input::EditCirkelKleur, InputKind::LineEdit, legend::Field::EditCirkelKleur, "EditCirkelKleur", "Circle color",
+     "LabelCirkelKleur", {201, 95, 52, 13}, {259, 94, 78, 21}, "Fill color for circle diagram", "", false,
+     {false, false, true, false}},
+    {Input::StringGrid1, InputKind::Grid, std::nullopt, "StringGrid1", "Label and color for each category",
+     "LabelStringGrid1", {360, 8, 161, 13}, {352, 27, 325, 150}, "Label and color for each category", "", false,
+     {true, true, false, true}},
+    {Input::EditStaafBreedte, InputKind::LineEdit, legend::Field::EditStaafBreedte, "EditStaafBreedte", "Bar width",
+     "LabelStaafBreedte", {201, 123, 45, 13}, {288, 123, 50, 21}, "", "Bar width in points", true,
+     {false, false, false, true}},
+    {Input::RadioGroupCirkels, InputKind::RadioGroup, std::nullopt, "RadioGroupCirkels", nullptr, nullptr, {},
+     {201, 144, 136, 58}, "", "", false, {false, false, true, false}},
+    {Input::ValuesAndLabels, InputKind::SettingsGroup, std::nullopt, "ValuesAndLabels", nullptr, nullptr, {}, {}, "",
+     "", false, {false, true, true, true}},
+}};
+
+inline constexpr const WindowInput& InputOf(Input input)
+{
+    return kWindowInputs[static_cast<size_t>(input)];
+}
+
+inline constexpr bool IsShown(Input input, int diagramType)
+{
+    return InputOf(input).shown[static_cast<size_t>(diagramType)];
+}
+
+// The table lists the inputs in their enum's order.
+static_assert([] {
+    for (int i = 0; i < kInputCount; ++i)
+        if (static_cast<int>(kWindowInputs[static_cast<size_t>(i)].input) != i)
+            return false;
+    return true;
+}());
