@@ -62,6 +62,30 @@ QGroupBox* MakeRadioGroup(QWidget* parent, const QString& caption, const QString
     return box;
 }
 
+// A label ends this far before the control to its right.
+constexpr int kLabelGap = 4;
+
+// The width a label may take: up to its control when that sits to its right,
+// else the control's width.
+int LabelRoom(const WindowInput& input)
+{
+    const bool besideControl = input.place.left > input.labelPlace.left;
+    return besideControl ? input.place.left - input.labelPlace.left - kLabelGap : input.place.width;
+}
+
+// Sizes a label to its text; a text wider than its room (a wide font, a
+// longer translation) is set smaller rather than run into its control.
+void FitLabel(QLabel* label, int room)
+{
+    constexpr int kSmallestPixelSize = 8;
+    QFont font = label->font();
+    while (QFontMetrics(font).horizontalAdvance(label->text()) > room && font.pixelSize() > kSmallestPixelSize)
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+    const int textWidth = QFontMetrics(font).horizontalAdvance(label->text());
+    label->resize(std::min(std::max(label->width(), textWidth + 1), std::max(room, textWidth)), label->height());
+}
+
 }  // namespace
 
 // The icon lives in this static library's resources, which the linker would
@@ -173,12 +197,12 @@ void TMainForm::CreateInputs()
         const auto index = static_cast<size_t>(input.input);
         inputs_[index] = control;
         if (input.label) {
-            // Labels size themselves to their text, so a wider font never cuts it.
             auto* label = new QLabel(QString::fromLatin1(input.label), Client);
             label->setObjectName(QString::fromLatin1(input.labelName));
             label->setBuddy(control);
             const auto [left, top, width, height] = input.labelPlace;
-            Place(label, left, top, std::max(width, label->sizeHint().width()), height);
+            Place(label, left, top, width, height);
+            FitLabel(label, LabelRoom(input));
             labels_[index] = label;
         }
     }
@@ -222,6 +246,8 @@ QWidget* TMainForm::CreateInput(const WindowInput& input)
         grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
         for (int c = 0; c < legend::CategoryGrid::kColumns; ++c)
             grid->setColumnWidth(c, kGridColumnWidths[static_cast<size_t>(c)]);
+        // Tab leaves the grid; the arrow keys move inside it.
+        grid->setTabKeyNavigation(false);
         StringGrid1 = grid;
         SetGridRowCount(kGridRows);
         return grid;
@@ -290,6 +316,7 @@ void TMainForm::CreateCodeAndPreview()
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setToolTip(QStringLiteral("The generated SVG-code (may be edited before saving)"));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setTabChangesFocus(true);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont memoFont(QStringLiteral("Courier New"));

@@ -46,7 +46,9 @@ struct WindowInput {
     const char* label;      // nullptr: no label of its own
     const char* labelName;
     InputPlace labelPlace;  // labels grow to their text
-    InputPlace place;       // none for the settings group, which sits beside the text area
+    // None for the settings group, which sits beside the text area. Boxes
+    // reach as far to the right as their row leaves room for.
+    InputPlace place;
     const char* tooltip;
     const char* placeholder;
     bool realNumber;        // checked on leaving the field
@@ -56,16 +58,16 @@ struct WindowInput {
 
 inline constexpr std::array<WindowInput, kInputCount> kWindowInputs = {{
     {Input::EditParten, InputKind::CountBox, legend::Field::EditParten, "EditParten", "Categories", "LabelParten",
-     {8, 151, 52, 13}, {87, 152, 42, 21}, "Number of categories in pie or bar chart", "", false,
+     {8, 151, 52, 13}, {87, 152, 60, 21}, "Number of categories in pie or bar chart", "", false,
      {true, true, false, true}},
     {Input::EditStraal, InputKind::LineEdit, legend::Field::EditStraal, "EditStraal", "Object size", "LabelStraal",
-     {8, 95, 53, 13}, {87, 94, 42, 21}, "Radius of pie or circle chart, or height of bar chart in points", "", true,
+     {8, 95, 53, 13}, {87, 94, 100, 21}, "Radius of pie or circle chart, or height of bar chart in points", "", true,
      {true, true, true, true}},
     {Input::EditPaginaBreedte, InputKind::LineEdit, legend::Field::EditPaginaBreedte, "EditPaginaBreedte",
      "Legend width", "LabelPaginaBreedte", {201, 8, 64, 13}, {288, 8, 50, 21}, "Legend width in points", "", true,
      {true, true, true, true}},
     {Input::EditLegendaTitel, InputKind::LineEdit, legend::Field::EditLegendaTitel, "EditLegendaTitel",
-     "Legend title", "LabelLegendaTitel", {8, 11, 56, 13}, {87, 8, 58, 21}, "Legend title ", "", false,
+     "Legend title", "LabelLegendaTitel", {8, 11, 56, 13}, {87, 8, 108, 21}, "Legend title ", "", false,
      {true, true, true, true}},
     {Input::EditOmschrijving1, InputKind::LineEdit, legend::Field::EditOmschrijving1, "EditOmschrijving1",
      "Description 1", "LabelOmschrijving1", {8, 39, 62, 13}, {87, 36, 250, 21}, "First line of description", "",
@@ -74,7 +76,7 @@ inline constexpr std::array<WindowInput, kInputCount> kWindowInputs = {{
      "Description 2", "LabelOmschrijving2", {8, 67, 62, 13}, {87, 65, 250, 21}, "Second line of description", "",
      false, {true, true, true, true}},
     {Input::EditMaxWaarde, InputKind::LineEdit, legend::Field::EditMaxWaarde, "EditMaxWaarde", "Maximal value",
-     "LabelMaxWaarde", {8, 123, 67, 13}, {87, 123, 42, 21}, "Maximal value for object in legend", "", true,
+     "LabelMaxWaarde", {8, 123, 67, 13}, {87, 123, 100, 21}, "Maximal value for object in legend", "", true,
      {false, true, true, true}},
     {Input::EditCirkelKleur, InputKind::LineEdit, legend::Field::EditCirkelKleur, "EditCirkelKleur", "Circle color",
      "LabelCirkelKleur", {201, 95, 52, 13}, {259, 94, 78, 21}, "Fill color for circle diagram", "", false,

@@ -299,16 +299,48 @@ private slots:
         SelectType(3);  // shows every field but the circle colour
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form));
-        form->RadioGroupDiagramTypeItems->button(3)->setFocus(Qt::TabFocusReason);
-        const QWidget* expected[] = {form->EditLegendaTitel, form->EditPaginaBreedte, form->EditOmschrijving1,
-                                     form->EditOmschrijving2, form->EditStraal, form->EditMaxWaarde,
-                                     form->EditParten, form->EditStaafBreedte, form->StringGrid1};
-        for (const QWidget* next : expected) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCoreApplication::processEvents();
+        QWidget* first = form->RadioGroupDiagramTypeItems->button(3);
+        first->setFocus(Qt::TabFocusReason);
+        // The control that has the focus: an editable box's line edit counts as the box.
+        const auto focused = [] {
             QWidget* focus = QApplication::focusWidget();
-            QVERIFY2(focus == next || focus->parentWidget() == next, qPrintable(focus->metaObject()->className()));
-        }
+            return qobject_cast<QComboBox*>(focus->parentWidget()) ? focus->parentWidget() : focus;
+        };
+        const auto walk = [&](Qt::Key key) {
+            QList<QWidget*> visited;
+            for (int step = 0; step < 100; ++step) {
+                QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier
+                                                                                          : Qt::NoModifier);
+                if (focused() == first)
+                    break;
+                visited << focused();
+            }
+            return visited;
+        };
+        const QList<QWidget*> forward = walk(Qt::Key_Tab);
+        QCOMPARE(focused(), first);  // came back
+        const QList<QWidget*> expected = {form->EditLegendaTitel, form->EditPaginaBreedte, form->EditOmschrijving1,
+                                          form->EditOmschrijving2, form->EditStraal, form->EditMaxWaarde,
+                                          form->EditParten, form->EditStaafBreedte, form->StringGrid1, form->Memo1};
+        QCOMPARE(forward.mid(0, expected.size()), expected);
+        // Then the value settings and the buttons.
+        for (QWidget* control : form->ValuesGroup->findChildren<QComboBox*>())
+            QVERIFY(forward.contains(control));
+        for (QWidget* button :
+             {form->ButtonToonIntro, form->BtnMaakSVG, form->ButtonToonMaten, form->BtnOpslaan, form->BtnAfsluiten})
+            QVERIFY(forward.contains(button));
+        QCOMPARE(forward.size(), expected.size() + 9 + 5);
+
+        QList<QWidget*> backward = walk(Qt::Key_Backtab);
+        std::reverse(backward.begin(), backward.end());
+        QCOMPARE(backward, forward);
+
+        // The arrow keys move inside the grid.
+        form->StringGrid1->setFocus(Qt::TabFocusReason);
+        form->StringGrid1->setCurrentCell(1, 1);
+        QTest::keyClick(form->StringGrid1, Qt::Key_Down);
+        QCOMPARE(form->StringGrid1->currentRow(), 2);
+        QCOMPARE(QApplication::focusWidget(), form->StringGrid1);
     }
 
     void valueSettingsRedrawTheBuiltLegend()
