@@ -1,7 +1,8 @@
-// How long the window is busy when a build of 100,000 categories fills the
-// text area: the time until the click returns, the longest time the event
-// loop is blocked, and the time until the text is shown. Run it with
-// QT_QPA_PLATFORM=offscreen or on a display.
+// How long the window is busy when the category grid grows to thousands of
+// rows, and when a build of 100,000 categories fills the text area: the time
+// until the click returns, the longest time the event loop is blocked, and
+// the time until the text is shown. Run it with QT_QPA_PLATFORM=offscreen or
+// on a display.
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -19,9 +20,14 @@ int main(int argc, char* argv[])
     TMainForm form(platform);
     form.show();
     QApplication::processEvents();
-    form.EditParten->setCurrentText(QStringLiteral("100000"));
-
     QElapsedTimer clock;
+    for (const char* count : {"5000", "6", "5000", "100000"}) {
+        clock.start();
+        form.EditParten->setCurrentText(QString::fromLatin1(count));
+        QApplication::processEvents();
+        std::printf("categories %s: the grid followed in %lld ms\n", count, clock.elapsed());
+    }
+
     clock.start();
     form.BtnMaakSVGClick();
     const qint64 clickReturned = clock.elapsed();

@@ -53,16 +53,44 @@ std::string_view StartText(Field field)
     return kStartTexts[static_cast<size_t>(field)];
 }
 
+namespace {
+
+// Categories beyond the six standard colours continue through qualitative
+// palettes of ColorBrewer (Cynthia A. Brewer, colorbrewer2.org, Apache 2.0):
+// Set1, Dark2 and Paired, each whole; then the list repeats.
+constexpr std::array<std::string_view, 29> kMoreColours = {
+    // Set1
+    "#e41a1c", "#377eb8", "#4daf4a", "#984ea3", "#ff7f00", "#ffff33", "#a65628", "#f781bf", "#999999",
+    // Dark2
+    "#1b9e77", "#d95f02", "#7570b3", "#e7298a", "#66a61e", "#e6ab02", "#a6761d", "#666666",
+    // Paired
+    "#a6cee3", "#1f78b4", "#b2df8a", "#33a02c", "#fb9a99", "#e31a1c", "#fdbf6f", "#ff7f00", "#cab2d6", "#6a3d9a",
+    "#ffff99", "#b15928"};
+
+}  // namespace
+
+std::string StartColour(int category)
+{
+    const auto index = static_cast<size_t>(category - 1);
+    if (index < StandaardKleuren.size())
+        return std::string(StandaardKleuren[index]);
+    return std::string(kMoreColours[(index - StandaardKleuren.size()) % kMoreColours.size()]);
+}
+
+void FillStartRow(CategoryGrid& grid, int category)
+{
+    grid.SetCell(CategoryGrid::kNumber, category, std::to_string(category));
+    grid.SetCell(CategoryGrid::kLabel, category, "Label " + std::to_string(category));
+    grid.SetCell(CategoryGrid::kColour, category, StartColour(category));
+}
+
 void FillStartGrid(CategoryGrid& grid, int count)
 {
     grid.SetCell(CategoryGrid::kNumber, 0, "Category");
     grid.SetCell(CategoryGrid::kLabel, 0, "Label");
     grid.SetCell(CategoryGrid::kColour, 0, "Color");
-    for (int k = 1; k <= count; ++k) {
-        grid.SetCell(CategoryGrid::kNumber, k, std::to_string(k));
-        grid.SetCell(CategoryGrid::kLabel, k, "Label " + std::to_string(k));
-        grid.SetCell(CategoryGrid::kColour, k, std::string(StandaardKleuren[static_cast<size_t>(k - 1)]));
-    }
+    for (int k = 1; k <= count; ++k)
+        FillStartRow(grid, k);
 }
 
 LegendForm StartForm()

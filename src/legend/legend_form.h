@@ -66,8 +66,14 @@ struct LegendForm {
 // The texts every field holds when the window opens.
 std::string_view StartText(Field field);
 
-// The header row and the rows 1..count of a new grid: number, "Label k", and
-// the standard colour k. count must not exceed the six standard colours.
+// The colour a new category k (from 1) gets: the six standard colours, then
+// a qualitative palette.
+std::string StartColour(int category);
+
+// Row k of a new grid: the number, "Label k" and the start colour k.
+void FillStartRow(CategoryGrid& grid, int category);
+
+// The header row and the rows 1..count of a new grid.
 void FillStartGrid(CategoryGrid& grid, int count);
 
 // The window as it opens: start texts, the six default categories, "Pie

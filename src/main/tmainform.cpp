@@ -34,9 +34,7 @@ const QString kStatusLine =
 // the status bar.
 constexpr int kMemoLeft = 8, kMemoTop = 208, kMemoRightGap = 16;
 constexpr int kStatusBarHeight = 19;
-constexpr int kGridRows = 7;
 constexpr std::array<int, 3> kGridColumnWidths = {64, 166, 89};
-constexpr int kGridRowHeight = 20;
 // Hand edits are drawn this long after typing stops.
 constexpr int kPreviewDelayMs = 300;
 
@@ -163,6 +161,7 @@ void TMainForm::CreateControls()
     StatusBar1->setAutoFillBackground(true);
 
     CreateSwatches();
+    connect(EditParten, &QComboBox::currentTextChanged, this, &TMainForm::FollowCategoryCount);
 
     // A click that takes the focus from a real-number field runs the field's
     // check first; a button's command runs only when the check passes. The
@@ -248,8 +247,6 @@ QWidget* TMainForm::CreateInput(const WindowInput& input)
             grid->setColumnWidth(c, kGridColumnWidths[static_cast<size_t>(c)]);
         // Tab leaves the grid; the arrow keys move inside it.
         grid->setTabKeyNavigation(false);
-        StringGrid1 = grid;
-        SetGridRowCount(kGridRows);
         return grid;
     }
     case InputKind::RadioGroup:
@@ -285,24 +282,6 @@ QString TMainForm::FieldText(legend::Field field) const
         return static_cast<QComboBox*>(inputs_[i])->currentText();
     }
     return ValuesGroup->Text(field);
-}
-
-void TMainForm::SetGridRowCount(int rows)
-{
-    // Row 0 and column 0 are headings: drawn as such and never edited.
-    const int before = StringGrid1->rowCount();
-    StringGrid1->setRowCount(rows);
-    for (int r = before; r < rows; ++r) {
-        StringGrid1->setRowHeight(r, kGridRowHeight);
-        for (int c = 0; c < legend::CategoryGrid::kColumns; ++c) {
-            auto* item = new QTableWidgetItem;
-            if (r == 0 || c == 0) {
-                item->setFlags(Qt::ItemIsEnabled);
-                item->setBackground(palette().color(QPalette::Button));
-            }
-            StringGrid1->setItem(r, c, item);
-        }
-    }
 }
 
 void TMainForm::CreateCodeAndPreview()
@@ -372,11 +351,7 @@ void TMainForm::SetTabOrder()
 void TMainForm::FormCreate()
 {
     parameters_ = legend::LegendaParameters{};
-    legend::CategoryGrid grid;
-    legend::FillStartGrid(grid, legend::LeesGeheelGetal(EditParten->currentText().toStdString()));
-    for (int r = 0; r < grid.RowCount(); ++r)
-        for (int c = 0; c < legend::CategoryGrid::kColumns; ++c)
-            StringGrid1->item(r, c)->setText(FromUtf8(grid.Cell(c, r)));
+    ShowGrid(legend::StartForm().grid);
     RadioButton1Click();
     ToonIntro();
 }

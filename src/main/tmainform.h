@@ -161,7 +161,14 @@ private:
     bool HandleLegendDrop(QEvent* event);
     void RememberRecent(const QString& path);
     void FillRecentMenu();
-    void SetGridRowCount(int rows);
+    // The grid shows the rows of grid, and as many more as the category
+    // count asks for; rows beyond the count are hidden.
+    void ShowGrid(const legend::CategoryGrid& grid);
+    // Adds rows up to rows - 1 with the texts of grid (numbered in any case).
+    void AddGridRows(int rows, const legend::CategoryGrid& grid);
+    // Rows follow the category count as the user changes it.
+    void FollowCategoryCount();
+    void HideRowsBeyond(int count);
 
     Platform& platform_;
     legend::LegendaParameters parameters_;

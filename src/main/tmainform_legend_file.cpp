@@ -104,13 +104,7 @@ void TMainForm::ApplyForm(const legend::LegendForm& form)
     for (int field = 0; field < legend::kFieldCount; ++field)
         SetFieldText(static_cast<legend::Field>(field), FromUtf8(form.fields[static_cast<size_t>(field)]));
 
-    const int rows = std::max(StringGrid1->rowCount(), form.grid.RowCount());
-    SetGridRowCount(rows);
-    for (int r = 1; r < rows; ++r) {
-        StringGrid1->item(r, legend::CategoryGrid::kNumber)->setText(QString::number(r));
-        for (const int c : {legend::CategoryGrid::kLabel, legend::CategoryGrid::kColour})
-            StringGrid1->item(r, c)->setText(FromUtf8(form.grid.Cell(c, r)));
-    }
+    ShowGrid(form.grid);
 
     if (QAbstractButton* type = RadioGroupDiagramTypeItems->button(form.diagramType)) {
         type->setChecked(true);

@@ -380,6 +380,44 @@ private slots:
         QVERIFY(form->Memo1->toPlainText().endsWith("<!-- mine -->"));
     }
 
+    void theGridFollowsTheCategoryCount()
+    {
+        const auto cell = [this](int r, int c) { return form->StringGrid1->item(r, c)->text(); };
+        const auto shownRows = [this] {
+            int shown = 0;
+            for (int r = 1; r < form->StringGrid1->rowCount(); ++r)
+                shown += form->StringGrid1->isRowHidden(r) ? 0 : 1;
+            return shown;
+        };
+        form->StringGrid1->item(3, 1)->setText("Forest");
+        form->EditParten->setCurrentText("9");
+        QCOMPARE(shownRows(), 9);
+        QCOMPARE(cell(7, 0), QStringLiteral("7"));
+        QCOMPARE(cell(9, 1), QStringLiteral("Label 9"));
+        QCOMPARE(cell(7, 2), QStringLiteral("#e41a1c"));  // the palette after the six standard colours
+        QVERIFY(form->StringGrid1->item(9, 2)->flags() & Qt::ItemIsEditable);
+        form->BtnMaakSVG->click();
+        const std::string svg = form->SvgTextCrLf();
+        QCOMPARE(svg.find("fill:;"), std::string::npos);  // no slice without a colour
+        QVERIFY(svg.find("fill:#e41a1c;") != std::string::npos);
+        QVERIFY(svg.find(">Label 9<") != std::string::npos);
+
+        // Fewer rows hide the others with their texts; counts the build does
+        // not read leave the grid as it is.
+        form->StringGrid1->item(8, 1)->setText("Water");
+        form->EditParten->setCurrentText("2");
+        QCOMPARE(shownRows(), 2);
+        for (const char* unread : {"", "0", "-3", "abc"}) {
+            form->EditParten->setCurrentText(unread);
+            QCOMPARE(shownRows(), 2);
+        }
+        form->EditParten->setCurrentText("8");
+        QCOMPARE(shownRows(), 8);
+        QCOMPARE(cell(3, 1), QStringLiteral("Forest"));
+        QCOMPARE(cell(8, 1), QStringLiteral("Water"));
+        QCOMPARE(form->StringGrid1->rowCount(), 10);
+    }
+
     void savesAndOpensLegendFiles()
     {
         QTemporaryDir dir;
