@@ -121,11 +121,11 @@ void TitelEnOmschrijving(Build& b)
                XmlEscaped(b.Text(field)) + "</text>";
     };
     b.svg.AppendLine("   <!-- Title and description -->");
-    b.svg.AppendLine(textLine(titleBaseline, p.TitelGrootte, "Bold", Field::EditLegendaTitel));
-    b.svg.AppendLine(textLine(titleBaseline + p.OmschrijvingGrootte + 4, p.OmschrijvingGrootte, "Normal",
+    b.svg.AppendLine(textLine(titleBaseline, p.TitelGrootte, "bold", Field::EditLegendaTitel));
+    b.svg.AppendLine(textLine(titleBaseline + p.OmschrijvingGrootte + 4, p.OmschrijvingGrootte, "normal",
                               Field::EditOmschrijving1));
     b.svg.AppendLine(textLine(titleBaseline + 2 * Real(p.OmschrijvingGrootte) + 7, p.OmschrijvingGrootte,
-                              "Normal", Field::EditOmschrijving2));
+                              "normal", Field::EditOmschrijving2));
 }
 
 std::optional<std::string> MaakSVGCode(const LegendForm& form, LegendaParameters& p, SvgText& svg)

@@ -15,9 +15,14 @@ public:
     virtual void ShowMessage(const QString& text) = 0;
     // An error message with the error symbol and one OK button.
     virtual void ShowError(const QString& title, const QString& text) = 0;
-    // A Yes/No question with the question symbol; Yes is the default. Only Yes gives true.
-    virtual bool Confirm(const QString& title, const QString& question) = 0;
-    // The save dialog, starting with the file name given; nothing when cancelled.
+    // A Yes/No question with the question symbol and the default answer
+    // given. Only Yes gives true.
+    enum class Answer { Yes, No };
+    virtual bool Confirm(const QString& title, const QString& question, Answer defaultAnswer) = 0;
+    // The save dialog of SVG files, with the file name given in the folder of
+    // the last save (the documents folder the first time); it offers SVG and
+    // all files and adds ".svg" to a name without an extension. Nothing when
+    // cancelled.
     virtual std::optional<QString> AskSaveFileName(const QString& initialName) = 0;
     // Whether a file (not a folder) of that name exists.
     virtual bool FileExists(const QString& path) = 0;

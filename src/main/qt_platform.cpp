@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QDir>
 
 #include "legend/saved_file.h"
 #include "main/app_title.h"
@@ -23,21 +25,32 @@ void QtPlatform::ShowError(const QString& title, const QString& text)
     box.exec();
 }
 
-bool QtPlatform::Confirm(const QString& title, const QString& question)
+bool QtPlatform::Confirm(const QString& title, const QString& question, Answer defaultAnswer)
 {
     QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No, parent_);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(defaultAnswer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
 std::optional<QString> QtPlatform::AskSaveFileName(const QString& initialName)
 {
+    const QString kFolderKey = QStringLiteral("svgFolder");
+    QSettings settings;
+    QString folder =
+        settings.value(kFolderKey, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).toString();
+    if (!QDir(folder).exists())  // a machine without a documents folder, or a folder since removed
+        folder = QDir::homePath();
+    QFileDialog dialog(parent_, QString(), QDir(folder).filePath(initialName),
+                       QObject::tr("SVG files (*.svg)") + QStringLiteral(";;") + QObject::tr("All files (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("svg"));
     // The program asks before it overwrites; the dialog must not ask too.
-    const QString path = QFileDialog::getSaveFileName(parent_, QString(), initialName, QString(), nullptr,
-                                                      QFileDialog::DontConfirmOverwrite);
-    if (path.isEmpty())
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
+    const QString path = dialog.selectedFiles().constFirst();
+    settings.setValue(kFolderKey, QFileInfo(path).absolutePath());
     return path;
 }
 

@@ -12,7 +12,7 @@ public:
 
     void ShowMessage(const QString& text) override;
     void ShowError(const QString& title, const QString& text) override;
-    bool Confirm(const QString& title, const QString& question) override;
+    bool Confirm(const QString& title, const QString& question, Answer defaultAnswer) override;
     std::optional<QString> AskSaveFileName(const QString& initialName) override;
     bool FileExists(const QString& path) override;
     std::optional<QString> WriteFile(const QString& path, const QByteArray& bytes) override;

@@ -50,6 +50,8 @@ public:
 
     // Commands, as the controls run them.
     void ToonIntro();
+    // The program's version, purpose and credits.
+    QString AboutText() const;
     void BtnMaakSVGClick();
     void RadioGroupDiagramTypeClick();
     void RadioButton1Click();
@@ -136,6 +138,8 @@ private:
     void AdoptDocument(QTextDocument* document);
     void ShowDefaultError(const std::string& message);
     bool CodeIsBuilt();
+    // The name the SVG save dialog suggests.
+    QString SvgFileName() const;
     bool HandleShortcut(QWidget* focus, const QKeyEvent& key);
     void AfterFieldLeft(QLineEdit* field);
     bool RunPendingFieldCheck();

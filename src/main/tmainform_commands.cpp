@@ -21,11 +21,14 @@
 #include "main/platform.h"
 #include "main/qt_text.h"
 #include "main/values_and_labels.h"
+#include "main/well_formed.h"
+#include <QFileInfo>
 
 namespace {
 
 const QString kConfirmTitle = QStringLiteral("Confirm");
 const QString kOverwriteQuestion = QStringLiteral("Bestand bestaat al. Moet het worden overschreven?");
+const QString kIncompleteQuestion = QStringLiteral("The SVG code is incomplete or not valid XML. Save it anyway?");
 
 // Text boxes decide the copy shortcut themselves; the combo box's own line
 // edit is not one of them.
@@ -69,6 +72,16 @@ legend::LegendForm TMainForm::CurrentForm() const
     form.diagramType = RadioGroupDiagramTypeItems->checkedId();
     form.circlePositions = RadioGroupCirkelsItems->checkedId();
     return form;
+}
+
+QString TMainForm::AboutText() const
+{
+    return tr("Tobrimeer %1\n"
+              "Writes the SVG code of map legends for pie charts, size circles and bar charts.\n\n"
+              "Categories beyond the sixth take their colours from the ColorBrewer palettes Set1, Dark2 "
+              "and Paired by Cynthia A. Brewer, Pennsylvania State University (colorbrewer2.org), "
+              "under the Apache License 2.0.")
+        .arg(QStringLiteral(TOBRIMEER_VERSION));
 }
 
 void TMainForm::ShowDefaultError(const std::string& message)
@@ -172,14 +185,25 @@ void TMainForm::BtnOpslaanClick()
 {
     if (!CodeIsBuilt())
         return;
-    const auto path = platform_.AskSaveFileName(QStringLiteral("*.svg"));
+    const std::string bytes = SvgTextCrLf();
+    // A build that stopped part way leaves a document no reader opens.
+    if (!IsWellFormedXml(bytes) &&
+        !platform_.Confirm(kConfirmTitle, kIncompleteQuestion, Platform::Answer::No))
+        return;
+    const auto path = platform_.AskSaveFileName(SvgFileName());
     if (!path)
         return;
-    if (platform_.FileExists(*path) && !platform_.Confirm(kConfirmTitle, kOverwriteQuestion))
+    if (platform_.FileExists(*path) && !platform_.Confirm(kConfirmTitle, kOverwriteQuestion, Platform::Answer::Yes))
         return;
-    const std::string bytes = SvgTextCrLf();
     if (const auto error = platform_.WriteFile(*path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))))
         ShowDefaultError(error->toStdString());
+}
+
+QString TMainForm::SvgFileName() const
+{
+    // Named after the legend file, if there is one.
+    const QString base = legendPath_.isEmpty() ? QStringLiteral("legend") : QFileInfo(legendPath_).completeBaseName();
+    return base + QStringLiteral(".svg");
 }
 
 void TMainForm::EditCopy1Execute()

@@ -54,6 +54,9 @@ void TMainForm::CreateMenu()
     });
     file->addSeparator();
     file->addAction(tr("E&xit"), this, &TMainForm::BtnAfsluitenClick);
+    QMenu* help = MenuBar->addMenu(tr("&Help"));
+    help->addAction(tr("&Help"), this, &TMainForm::ToonIntro);
+    help->addAction(tr("&About Tobrimeer"), this, [this] { platform_.ShowMessage(AboutText()); });
     FillRecentMenu();
     setAcceptDrops(true);
     WatchForChanges();

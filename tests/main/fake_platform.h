@@ -18,9 +18,9 @@ public:
 
     void ShowMessage(const QString& text) override { messages.push_back({"plain", "Tobrimeer", text}); }
     void ShowError(const QString& title, const QString& text) override { messages.push_back({"error", title, text}); }
-    bool Confirm(const QString& title, const QString& question) override
+    bool Confirm(const QString& title, const QString& question, Answer defaultAnswer) override
     {
-        questions << title + ": " + question;
+        questions << title + ": " + question + (defaultAnswer == Answer::No ? " [No]" : "");
         return confirmAnswer;
     }
     std::optional<QString> AskSaveFileName(const QString& initialName) override

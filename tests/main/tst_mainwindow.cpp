@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QFileInfo>
 #include <QtTest>
+#include <QFileDialog>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include "fake_platform.h"
 #include "main/legend_preview.h"
@@ -110,6 +113,12 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        // Settings the tests write never reach the user's.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings().clear();
+    }
     void init()
     {
         platform = new FakePlatform;
@@ -490,6 +499,9 @@ private slots:
 
         platform->saveLegendName = path;
         QVERIFY(form->SaveLegendAs());
+        form->BtnMaakSVG->click();
+        form->BtnOpslaan->click();  // the SVG is named after the legend file
+        QCOMPARE(platform->dialogInitialNames.last(), QStringLiteral("a.svg"));
         form->EditLegendaTitel->setText("changed again");
         QVERIFY(form->isWindowModified());
         platform->saveChangesAnswer = Platform::SaveChanges::Cancel;
@@ -571,16 +583,44 @@ private slots:
         form->BtnMaakSVG->click();
         platform->saveFileName = path;
         form->BtnOpslaan->click();
-        QCOMPARE(platform->dialogInitialNames, QStringList{"*.svg"});
-        QCOMPARE(ReadAll(path), Golden("bar.svg"));  // saved as typed, no extension added
+        QCOMPARE(platform->dialogInitialNames, QStringList{"legend.svg"});
+        QCOMPARE(ReadAll(path), Golden("bar.svg"));  // saved as the dialog named it
         QVERIFY(platform->questions.isEmpty());
 
         form->Memo1->clear();
         form->BtnOpslaan->click();
         QCOMPARE(platform->questions,
-                 QStringList{"Confirm: Bestand bestaat al. Moet het worden overschreven?"});
+                 (QStringList{"Confirm: The SVG code is incomplete or not valid XML. Save it anyway? [No]",
+                              "Confirm: Bestand bestaat al. Moet het worden overschreven?"}));
         QCOMPARE(QFileInfo(path).size(), qint64(0));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"legend"});
+    }
+
+    void theSvgDialogOffersSvgFilesAndRemembersTheFolder()
+    {
+        QTemporaryDir folder;
+        QString typed = folder.filePath("mine");
+        QStringList filters;
+        QString startFolder;
+        // Answers the dialog as a person would: types a name without extension.
+        const auto answer = [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            filters = dialog->nameFilters();
+            startFolder = dialog->directory().absolutePath();
+            dialog->selectFile(typed);
+            QMetaObject::invokeMethod(dialog, "accept");
+        };
+        QTimer::singleShot(0, form, answer);
+        QCOMPARE(platform->QtPlatform::AskSaveFileName("legend.svg"), folder.filePath("mine.svg"));
+        QCOMPARE(filters, (QStringList{"SVG files (*.svg)", "All files (*)"}));
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(startFolder, QDir(documents).exists() ? documents : QDir::homePath());
+
+        typed = folder.filePath("other.svg");
+        QTimer::singleShot(0, form, answer);
+        QCOMPARE(platform->QtPlatform::AskSaveFileName("legend.svg"), typed);
+        QCOMPARE(startFolder, QDir(folder.path()).absolutePath());  // where the last save went
     }
 
     void asksBeforeItOverwrites()
@@ -612,9 +652,17 @@ private slots:
         SelectType(2);
         form->EditMaxWaarde->setText("abc");
         form->BtnMaakSVG->click();
+        // Not a whole document: saved only when the user says so, No the default.
+        platform->confirmAnswer = false;
+        form->BtnOpslaan->click();
+        QCOMPARE(platform->questions,
+                 QStringList{"Confirm: The SVG code is incomplete or not valid XML. Save it anyway? [No]"});
+        QVERIFY(platform->dialogInitialNames.isEmpty());
+        QVERIFY(!QFile::exists(*platform->saveFileName));
+        platform->confirmAnswer = true;
         form->BtnOpslaan->click();
         const QByteArray saved = ReadAll(*platform->saveFileName);
-        QVERIFY(saved.contains(QByteArray("font-weight:Bold\">L\xC3\xA9gende m\xC2\xB2 \xE5\x9C\xB0\xE5\x9B\xBE</text>")));
+        QVERIFY(saved.contains(QByteArray("font-weight:bold\">L\xC3\xA9gende m\xC2\xB2 \xE5\x9C\xB0\xE5\x9B\xBE</text>")));
         QVERIFY(saved.endsWith("   <g transform=\"translate(5 57) scale(1)\">"));
         QVERIFY(!saved.startsWith("\xEF\xBB\xBF"));
         QVERIFY(saved.contains("\r\n") && !saved.contains("\n\n") && saved.count('\n') == saved.count("\r\n"));
