@@ -1,5 +1,6 @@
 #include "main/colour_text.h"
 
+#include <QObject>
 #include <QRegularExpression>
 
 namespace {
@@ -44,6 +45,32 @@ std::optional<QColor> NamedColour(const QString& text)
         QColor::isValidColorName(colour))
         return QColor::fromString(colour);
     return std::nullopt;
+}
+
+std::optional<QString> ColourProblem(const QString& text)
+{
+    if (NamedColour(text))
+        return std::nullopt;
+    const QString colour = text.trimmed();
+    QString why;
+    static const QRegularExpression kHexWithAlpha(QStringLiteral("^#([0-9A-Fa-f]{4}|[0-9A-Fa-f]{8})$"));
+    QString joined = colour;
+    joined.remove(QLatin1Char(' '));
+    if (colour.isEmpty())
+        why = QObject::tr("No colour: the shape is drawn black.");
+    else if (colour.contains(QLatin1Char(';')) || colour.contains(QLatin1Char(':')))
+        why = QObject::tr("\"%1\" holds ; or :, which changes the style beyond the colour.").arg(colour);
+    else if (kHexWithAlpha.match(colour).hasMatch())
+        why = QObject::tr("\"%1\" has an opacity digit pair: QGIS draws it black, other readers see through it.")
+                  .arg(colour);
+    else if (joined != colour && NamedColour(joined))
+        why = QObject::tr("Colour names have no blanks: \"%1\" is %2 in QGIS but black elsewhere.")
+                  .arg(colour, joined);
+    else
+        why = QObject::tr("\"%1\" is not a colour: SVG readers draw it black or not at all.").arg(colour);
+    return why + QLatin1Char(' ') +
+           QObject::tr("Every SVG reader draws these alike: a colour name such as red or LightBlue, #rgb, "
+                       "#rrggbb, rgb(n,n,n) or rgb(p%,p%,p%).");
 }
 
 QString HexColourText(const QColor& colour)

@@ -9,5 +9,10 @@
 // whole numbers or percentages. Nothing for any other text.
 std::optional<QColor> NamedColour(const QString& text);
 
+// Why a colour text is not one that every SVG reader (Qt Svg in QGIS,
+// librsvg, Inkscape, browsers) draws alike, and which forms are; nothing for
+// a text that NamedColour reads.
+std::optional<QString> ColourProblem(const QString& text);
+
 // "#RRGGBB", the form "Choose color..." writes.
 QString HexColourText(const QColor& colour);

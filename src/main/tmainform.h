@@ -148,6 +148,8 @@ private:
     void UpdatePreview();
     void UpdateCellSwatch(QTableWidgetItem* item);
     void UpdateCircleSwatch();
+    void ReportCellColour(QTableWidgetItem* item);
+    QIcon WarningIcon() const;
     void ShowGridMenu(const QPoint& position);
     void ShowCircleColourMenu(const QPoint& position);
     void RebuildForNewSettings();

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <memory>
 
@@ -19,7 +21,11 @@ const QString kChooseColour = QStringLiteral("Choose color...");
 
 void TMainForm::CreateSwatches()
 {
+    // A colour outside the forms every SVG reader shares is marked on its
+    // swatch, explained in its tooltip and reported in the status bar; the
+    // build still writes it as typed.
     connect(StringGrid1, &QTableWidget::itemChanged, this, &TMainForm::UpdateCellSwatch);
+    connect(StringGrid1, &QTableWidget::itemChanged, this, &TMainForm::ReportCellColour);
     StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StringGrid1, &QWidget::customContextMenuRequested, this, &TMainForm::ShowGridMenu);
 
@@ -35,21 +41,41 @@ void TMainForm::UpdateCellSwatch(QTableWidgetItem* item)
     if (item->row() < 1 || item->column() != legend::CategoryGrid::kColour)
         return;
     const auto colour = NamedColour(item->text());
-    const QVariant swatch = colour ? QVariant(*colour) : QVariant();
-    if (item->data(Qt::DecorationRole) != swatch)  // setting it reports a change again
+    const QVariant swatch = colour ? QVariant(*colour) : QVariant(WarningIcon());
+    const QVariant tooltip = colour ? QVariant() : QVariant(*ColourProblem(item->text()));
+    // Setting either reports a change again, so only what differs is set.
+    if (item->data(Qt::ToolTipRole) != tooltip)
+        item->setData(Qt::ToolTipRole, tooltip);
+    if (colour ? item->data(Qt::DecorationRole) != swatch : !item->data(Qt::DecorationRole).canConvert<QIcon>())
         item->setData(Qt::DecorationRole, swatch);
+}
+
+void TMainForm::ReportCellColour(QTableWidgetItem* item)
+{
+    if (item->row() < 1 || item->column() != legend::CategoryGrid::kColour)
+        return;
+    if (const auto problem = ColourProblem(item->text()))
+        StatusBar1->showMessage(tr("Color of category %1: %2").arg(item->row()).arg(*problem));
 }
 
 void TMainForm::UpdateCircleSwatch()
 {
-    const auto colour = NamedColour(EditCirkelKleur->text());
-    circleSwatch_->setVisible(colour.has_value());
-    if (colour) {
+    const auto problem = ColourProblem(EditCirkelKleur->text());
+    if (problem) {
+        circleSwatch_->setIcon(WarningIcon());
+        StatusBar1->showMessage(tr("Circle color: %1").arg(*problem));
+    } else {
         QPixmap swatch(12, 12);
-        swatch.fill(*colour);
+        swatch.fill(*NamedColour(EditCirkelKleur->text()));
         QPainter(&swatch).drawRect(0, 0, 11, 11);
         circleSwatch_->setIcon(QIcon(swatch));
     }
+    circleSwatch_->setToolTip(problem.value_or(QString()));
+}
+
+QIcon TMainForm::WarningIcon() const
+{
+    return style()->standardIcon(QStyle::SP_MessageBoxWarning);
 }
 
 void TMainForm::ChooseCircleColour()

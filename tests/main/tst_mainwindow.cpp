@@ -836,21 +836,32 @@ private slots:
         QCOMPARE(form->Preview->Note(), QStringLiteral("No legend to show"));
     }
 
-    void swatchesShowTheColourOfEachColourText()
+    void swatchesShowTheColourOrWhyItIsNone()
     {
         const QTableWidgetItem* red = form->StringGrid1->item(1, 2);
         QCOMPARE(red->data(Qt::DecorationRole).value<QColor>(), QColor(Qt::red));
-        form->StringGrid1->item(2, 2)->setText("nonsense");
-        QVERIFY(!form->StringGrid1->item(2, 2)->data(Qt::DecorationRole).isValid());
-        form->StringGrid1->item(2, 2)->setText("rgb(0,128,0)");
-        QCOMPARE(form->StringGrid1->item(2, 2)->data(Qt::DecorationRole).value<QColor>(), QColor(0, 128, 0));
+        QVERIFY(red->toolTip().isEmpty());
+        QTableWidgetItem* cell = form->StringGrid1->item(2, 2);
+        cell->setText("light blue");
+        QVERIFY(cell->data(Qt::DecorationRole).canConvert<QIcon>());  // the warning mark
+        QVERIFY(cell->toolTip().contains("Colour names have no blanks"));
+        QVERIFY(form->StatusBar1->currentMessage().startsWith("Color of category 2: Colour names have no blanks"));
+        cell->setText("rgb(0,128,0)");
+        QCOMPARE(cell->data(Qt::DecorationRole).value<QColor>(), QColor(0, 128, 0));
+        QVERIFY(cell->toolTip().isEmpty());
         QVERIFY(!form->StringGrid1->item(1, 1)->data(Qt::DecorationRole).isValid());  // labels have none
+
+        // The build still writes what was typed.
+        form->StringGrid1->item(3, 2)->setText("#ff000080");
+        form->BtnMaakSVG->click();
+        QVERIFY(form->SvgTextCrLf().find("fill:#ff000080;") != std::string::npos);
 
         const auto swatch = form->EditCirkelKleur->actions();
         QCOMPARE(swatch.size(), 1);
-        QVERIFY(swatch[0]->isVisible());
-        form->EditCirkelKleur->setText("no colour");
-        QVERIFY(!swatch[0]->isVisible());
+        QVERIFY(swatch[0]->toolTip().isEmpty());
+        form->EditCirkelKleur->setText("red;stroke:blue");
+        QVERIFY(swatch[0]->toolTip().contains("changes the style"));
+        QVERIFY(form->StatusBar1->currentMessage().startsWith("Circle color: "));
     }
 
     void chooseColorWritesTheChoiceAsHex()

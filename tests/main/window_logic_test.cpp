@@ -75,4 +75,24 @@ TEST(NamedColour, ReadsTheColourFormsOfSvg)
     EXPECT_EQ(HexColourText(QColor(0x33, 0x66, 0xcc)).toStdString(), "#3366CC");
 }
 
+TEST(ColourProblem, SaysWhyAColourIsNotOneEveryReaderShares)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "No colour"},
+        {"light blue", "Colour names have no blanks: \"light blue\" is lightblue"},
+        {"#ff000080", "has an opacity digit pair"},
+        {"red;stroke:blue", "changes the style"},
+        {"nonsense", "\"nonsense\" is not a colour"},
+        {"transparent", "is not a colour"},
+    };
+    for (const auto& [text, why] : cases) {
+        const auto problem = ColourProblem(QString::fromUtf8(text));
+        ASSERT_TRUE(problem.has_value()) << text;
+        EXPECT_TRUE(problem->contains(QString::fromUtf8(why))) << problem->toStdString();
+        EXPECT_TRUE(problem->endsWith("rgb(n,n,n) or rgb(p%,p%,p%).")) << text;
+    }
+    for (const char* fine : {"LightBlue", "lightblue", "#abc", "#A1B2C3", "rgb(0,128,0)", "rgb(10%,20%,30%)"})
+        EXPECT_FALSE(ColourProblem(QString::fromUtf8(fine)).has_value()) << fine;
+}
+
 }  // namespace
