@@ -6,7 +6,10 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "main/real_field_check.h"
+#include "legend/field_check.h"
+
+using legend::CheckRealText;
+using legend::RealCheck;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {

@@ -116,6 +116,12 @@ std::optional<std::string> SetMeasures(Request& request, std::string_view)
     return std::nullopt;
 }
 
+std::optional<std::string> SkipFieldCheck(Request& request, std::string_view)
+{
+    request.fieldCheck = false;
+    return std::nullopt;
+}
+
 std::optional<std::string> SetHelp(Request& request, std::string_view)
 {
     request.action = Action::Help;
@@ -173,6 +179,10 @@ constexpr std::array kOptions = {
            SetSaveLegend},
     Option{"--output", "-o", "FILE", "write FILE instead of standard output (replaced atomically)", SetOutput},
     Option{"--measures", "", "", "print the measures report instead of the SVG text", SetMeasures},
+    Option{"--no-field-check", "", "",
+           "pass --size, --width, --max and --bar-width to the build as given, without the window's check of a "
+           "positive real number (commas become points there)",
+           SkipFieldCheck},
     Option{"--help", "-h", "", "show this help and exit", SetHelp},
     Option{"--version", "", "", "show the version and exit", SetVersion},
 };

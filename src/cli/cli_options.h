@@ -19,6 +19,8 @@ struct Request {
     std::optional<std::string> outputPath;
     std::optional<std::string> saveLegendPath;
     bool measures = false;
+    // The window's check of the real-number fields before the build.
+    bool fieldCheck = true;
 };
 
 struct ParseResult {

@@ -4,6 +4,7 @@
 
 #include "cli/cli_options.h"
 #include "legend/document.h"
+#include "legend/field_check.h"
 #include "legend/legend_error.h"
 #include "legend/legend_file.h"
 #include "legend/measures.h"
@@ -39,11 +40,16 @@ RunResult Run(const std::vector<std::string_view>& arguments)
     }
     if (parsed.fileError)
         return Failure(*parsed.fileError);
-    const Request& request = parsed.request;
+    Request request = parsed.request;
     if (request.action == Action::Help)
         return {kSuccess, UsageText(), ""};
     if (request.action == Action::Version)
         return {kSuccess, VersionText(), ""};
+
+    if (request.fieldCheck) {
+        if (auto error = legend::CheckRealFields(request.form))
+            return Failure(std::move(*error));
+    }
 
     legend::LegendaParameters parameters;
     legend::SvgText svg;

@@ -11,6 +11,9 @@ inline constexpr std::string_view kDivisionByZero = "Floating point division by 
 inline constexpr std::string_view kInvalidOperation = "Invalid floating point operation";
 inline constexpr std::string_view kTooManyCategories = "At most 100000 categories can be drawn";
 inline constexpr std::string_view kGenerateFirst = "Generate SVG code first!";
+// Messages of the check of a real-number field.
+inline constexpr std::string_view kRealExpected = "Real number expected, with point as decimal sign!";
+inline constexpr std::string_view kPositiveExpected = "Positive number expected!";
 
 // Messages of the value and label settings.
 inline constexpr std::string_view kTooManyValues = "At most 8 values can be shown";

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "legend/field_check.h"
 #include "legend/number_reading.h"
 #include "main/legend_preview.h"
 #include "main/qt_text.h"
@@ -371,8 +372,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         const bool toAnotherControl = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
         const auto input = std::find(inputs_.begin(), inputs_.end(), watched);
-        if (toAnotherControl && input != inputs_.end() && kWindowInputs[input - inputs_.begin()].realNumber)
-            AfterFieldLeft(static_cast<QLineEdit*>(*input));
+        if (toAnotherControl && input != inputs_.end()) {
+            const auto field = kWindowInputs[static_cast<size_t>(input - inputs_.begin())].field;
+            if (field && legend::IsRealField(*field))
+                AfterFieldLeft(static_cast<QLineEdit*>(*input));
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

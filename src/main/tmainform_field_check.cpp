@@ -4,38 +4,27 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "legend/messages.h"
+#include "legend/field_check.h"
 #include "main/platform.h"
-#include "main/real_field_check.h"
-
-namespace {
-
-const QString kErrorTitle = QStringLiteral("Error");
-const QString kRealExpected = QStringLiteral("Real number expected, with point as decimal sign!");
-const QString kPositiveExpected = QStringLiteral("Positive number expected!");
-
-}  // namespace
+#include "main/qt_text.h"
 
 bool TMainForm::CheckReal(QLineEdit* field)
 {
-    QString text = field->text();
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    const QString text = FromUtf8(legend::WithPoints(field->text().toStdString()));
     if (text != field->text())
         field->setText(text);
 
-    switch (CheckRealText(text.toStdString())) {
-    case RealCheck::Accepted:
+    const legend::RealCheck outcome = legend::CheckRealText(text.toStdString());
+    if (outcome == legend::RealCheck::Accepted)
         return true;
-    case RealCheck::Overflow:
-        ShowDefaultError(std::string(legend::kFloatingPointOverflow));
+    // An overflow is the arithmetic's own error, shown as such; the field
+    // keeps its text and the focus moves on.
+    const std::string message(legend::RealCheckMessage(outcome));
+    if (outcome == legend::RealCheck::Overflow) {
+        ShowDefaultError(message);
         return false;
-    case RealCheck::NotAReal:
-        platform_.ShowError(kErrorTitle, kRealExpected);
-        break;
-    case RealCheck::NotPositive:
-        platform_.ShowError(kErrorTitle, kPositiveExpected);
-        break;
     }
+    platform_.ShowError(tr("Error"), FromUtf8(message));
     field->setFocus(Qt::OtherFocusReason);
     return false;
 }

@@ -98,12 +98,18 @@ TEST(CommandLine, ReportsAFailedBuildWithTheWindowsMessage)
         std::vector<std::string_view> arguments;
         const char* message;
     } cases[] = {
-        {{"--size", "4,2"}, "tobrimeer-cli: '4,2' is not a valid floating point value.\n"},
+        // The window's field check, in the order --size, --width, --max, --bar-width.
+        {{"--width", "abc", "--size", "10e"}, "tobrimeer-cli: Real number expected, with point as decimal sign!\n"},
+        {{"--type", "circles", "--bar-width", "-42"}, "tobrimeer-cli: Positive number expected!\n"},
+        {{"--max", "1e400", "--bar-width", "x"}, "tobrimeer-cli: Floating point overflow.\n"},
+        {{"--measures", "--width", "x"}, "tobrimeer-cli: Real number expected, with point as decimal sign!\n"},
+        // The build's own messages, for texts the check passes or skips.
+        {{"--no-field-check", "--size", "4,2"}, "tobrimeer-cli: '4,2' is not a valid floating point value.\n"},
+        {{"--no-field-check", "--bar-width", "abc", "--type", "bar"},
+         "tobrimeer-cli: 'abc' is not a valid floating point value.\n"},
         {{"--categories", "abc"}, "tobrimeer-cli: ''abc'' is not a valid integer value.\n"},
         {{"--categories", "600000000"}, "tobrimeer-cli: At most 100000 categories can be drawn.\n"},
         {{"--size", "1e308"}, "tobrimeer-cli: Floating point overflow.\n"},
-        {{"--type", "bar", "--bar-width", "abc"}, "tobrimeer-cli: 'abc' is not a valid floating point value.\n"},
-        {{"--measures", "--width", "x"}, "tobrimeer-cli: 'x' is not a valid floating point value.\n"},
     };
     for (const auto& c : cases) {
         const RunResult result = cli::Run(c.arguments);
@@ -111,6 +117,17 @@ TEST(CommandLine, ReportsAFailedBuildWithTheWindowsMessage)
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err, c.message);
     }
+}
+
+TEST(CommandLine, ReadsCommasOfTheRealFieldsAsPoints)
+{
+    const RunResult comma = cli::Run({"--size", "4,2"});
+    EXPECT_EQ(comma.exitCode, 0);
+    EXPECT_EQ(comma.out, cli::Run({"--size", "4.2"}).out);
+    // Without the check the build gets the text as given, as before.
+    EXPECT_NE(cli::Run({"--no-field-check", "--size", " 42 "}).out.find("<path d=\"M 42 , 42  L84,42"),
+              std::string::npos);
+    EXPECT_EQ(cli::Run({"--size", " 42 "}).err, "tobrimeer-cli: Real number expected, with point as decimal sign!\n");
 }
 
 TEST(CommandLine, RefusesAWrongCommandLine)
@@ -249,9 +266,9 @@ TEST_F(OutputFile, TheProgramWritesTheSameBytesToStandardOutput)
     EXPECT_EQ(ReadFile(out), Golden("pie.svg"));
     EXPECT_EQ(run("--type circles --circles separate"), 0);
     EXPECT_EQ(ReadFile(out), Golden("circles_separate.svg"));
-    EXPECT_EQ(run("--size 4,2"), 1);
+    EXPECT_EQ(run("--size 4,2x"), 1);
     EXPECT_EQ(ReadFile(out), "");
-    EXPECT_EQ(ReadFile(err), "tobrimeer-cli: '4,2' is not a valid floating point value.\n");
+    EXPECT_EQ(ReadFile(err), "tobrimeer-cli: Real number expected, with point as decimal sign!\n");
     EXPECT_EQ(run("--bogus"), 2);
     EXPECT_EQ(ReadFile(err), "tobrimeer-cli: unknown option '--bogus' (see 'tobrimeer-cli --help')\n");
     EXPECT_EQ(run("", "/dev/full"), 1);

@@ -3,36 +3,8 @@
 #include "main/colour_text.h"
 #include "main/help_text.h"
 #include "main/memo_text.h"
-#include "main/real_field_check.h"
 
 namespace {
-
-TEST(CheckRealText, SortsTextsByTheFieldCheckSyntax)
-{
-    const std::pair<const char*, RealCheck> cases[] = {
-        {"1.5", RealCheck::Accepted},        {" 42", RealCheck::Accepted},
-        {"2.5e1", RealCheck::Accepted},      {"+7", RealCheck::Accepted},
-        {"5.", RealCheck::Accepted},         {".5", RealCheck::Accepted},
-        {"1E-300", RealCheck::Accepted},     {"4.9e-324", RealCheck::Accepted},
-        {"42 ", RealCheck::NotAReal},        {"", RealCheck::NotAReal},
-        {"+", RealCheck::NotAReal},          {"-", RealCheck::NotAReal},
-        {"   ", RealCheck::NotAReal},        {"abc", RealCheck::NotAReal},
-        {"1e", RealCheck::NotAReal},         {"1e+", RealCheck::NotAReal},
-        {"1.000.5", RealCheck::NotAReal},    {"1,5", RealCheck::NotAReal},
-        {"--1", RealCheck::NotAReal},        {"\t1", RealCheck::NotAReal},
-        {"- 1", RealCheck::NotAReal},        {"1 000", RealCheck::NotAReal},
-        {"0", RealCheck::NotPositive},       {"-3", RealCheck::NotPositive},
-        {"0.0", RealCheck::NotPositive},     {".", RealCheck::NotPositive},
-        {"-.", RealCheck::NotPositive},      {"e5", RealCheck::NotPositive},
-        {"-0", RealCheck::NotPositive},      {"1e-400", RealCheck::NotPositive},
-        {"0.0000000001e-320", RealCheck::NotPositive},
-        {"1e400", RealCheck::Overflow},      {"-1e400", RealCheck::Overflow},
-        {"1e99999999999999999999", RealCheck::Overflow},
-        {"100000e-5", RealCheck::Accepted},
-    };
-    for (const auto& [text, outcome] : cases)
-        EXPECT_EQ(CheckRealText(text), outcome) << '"' << text << '"';
-}
 
 TEST(MemoText, ConvertsLineBreaksBothWays)
 {

@@ -1,8 +1,12 @@
-#include "main/real_field_check.h"
+#include "legend/field_check.h"
 
 #include <charconv>
+#include <algorithm>
 #include <string>
 
+#include "legend/messages.h"
+
+namespace legend {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -93,3 +97,38 @@ RealCheck CheckRealText(std::string_view text)
         return RealCheck::NotPositive;
     return RealCheck::Accepted;
 }
+
+std::string_view RealCheckMessage(RealCheck outcome)
+{
+    switch (outcome) {
+    case RealCheck::NotAReal: return kRealExpected;
+    case RealCheck::NotPositive: return kPositiveExpected;
+    case RealCheck::Overflow: return kFloatingPointOverflow;
+    case RealCheck::Accepted: break;
+    }
+    return {};
+}
+
+bool IsRealField(Field field)
+{
+    return std::find(kRealFields.begin(), kRealFields.end(), field) != kRealFields.end();
+}
+
+std::string WithPoints(std::string text)
+{
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
+std::optional<std::string> CheckRealFields(LegendForm& form)
+{
+    for (const Field field : kRealFields) {
+        std::string& text = form.Text(field);
+        text = WithPoints(std::move(text));
+        if (const RealCheck outcome = CheckRealText(text); outcome != RealCheck::Accepted)
+            return std::string(RealCheckMessage(outcome));
+    }
+    return std::nullopt;
+}
+
+}  // namespace legend
