@@ -13,11 +13,11 @@ dpkg-deb -x "$package" "$scratch"
 failed=0
 check() { if "$@"; then echo "ok: $name"; else echo "FAILED: $name"; failed=$((failed + 1)); fi; }
 
-name="package holds both programs, the menu entry, the icon and the manual page"
+name="package holds both programs, the menu entry, the icon, the manual page and the Dutch texts"
 installed() {
   for file in bin/tobrimeer bin/tobrimeer-cli share/applications/tobrimeer.desktop \
               share/icons/hicolor/scalable/apps/tobrimeer.svg share/man/man1/tobrimeer-cli.1.gz \
-              share/mime/packages/tobrimeer-legend.xml; do
+              share/mime/packages/tobrimeer-legend.xml share/tobrimeer/translations/tobrimeer_nl.qm; do
     [ -e "$scratch/usr/$file" ] || { echo "missing: /usr/$file"; return 1; }
   done
 }

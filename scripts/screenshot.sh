@@ -19,7 +19,7 @@ export DISPLAY=$display
 build/bin/tobrimeer "$legend" 2>/dev/null &
 app=$!
 sleep 2
-window=$(xdotool search --name 'Tobrimeer - Create SVG-legend for pie charts' | head -n 1)
+window=$(xdotool search --name 'Tobrimeer - ' | head -n 1)
 # The middle of "Build SVG code" (796, 115, 90 x 25 below the menu bar,
 # which is about 24 pixels high).
 xdotool mousemove --window "$window" 841 151 click 1

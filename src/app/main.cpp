@@ -4,6 +4,7 @@
 #include "main/app_title.h"
 #include "main/qt_platform.h"
 #include "main/tmainform.h"
+#include "main/window_translations.h"
 
 int main(int argc, char* argv[])
 {
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(kAppTitle);
     QApplication::setOrganizationName(kAppTitle);
     QApplication::setDesktopFileName(QStringLiteral("tobrimeer"));
+    const WindowTranslations translations(QLocale::system());
 
     QtPlatform platform;
     TMainForm MainForm(platform);

@@ -3,9 +3,6 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-const QString LegendPreview::kNotSvg = QStringLiteral("No legend to show");
-const QString LegendPreview::kCannotDraw = QStringLiteral("The SVG code cannot be drawn");
-const QString LegendPreview::kTooLarge = QStringLiteral("The legend is too large to preview");
 
 namespace {
 
@@ -17,7 +14,7 @@ constexpr int kCheckerSize = 8;
 
 }  // namespace
 
-LegendPreview::LegendPreview(QWidget* parent) : QWidget(parent), note_(kNotSvg)
+LegendPreview::LegendPreview(QWidget* parent) : QWidget(parent), note_(tr("No legend to show"))
 {
     setMinimumWidth(60);
 }
@@ -28,9 +25,9 @@ void LegendPreview::ShowSvg(const QByteArray& svg)
 {
     renderer_.reset();
     if (!svg.contains("<svg")) {
-        note_ = kNotSvg;
+        note_ = tr("No legend to show");
     } else if (svg.size() > kLargestPreview) {
-        note_ = kTooLarge;
+        note_ = tr("The legend is too large to preview");
     } else {
         auto renderer = std::make_unique<QSvgRenderer>(svg);
         if (renderer->isValid() && !renderer->viewBoxF().isEmpty()) {
@@ -38,7 +35,7 @@ void LegendPreview::ShowSvg(const QByteArray& svg)
             renderer_ = std::move(renderer);
             note_.clear();
         } else {
-            note_ = kCannotDraw;
+            note_ = tr("The SVG code cannot be drawn");
         }
     }
     update();

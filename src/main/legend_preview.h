@@ -14,10 +14,6 @@ class LegendPreview : public QWidget {
     Q_OBJECT
 
 public:
-    static const QString kNotSvg;
-    static const QString kCannotDraw;
-    static const QString kTooLarge;
-
     explicit LegendPreview(QWidget* parent = nullptr);
     ~LegendPreview() override;
 

@@ -28,9 +28,6 @@
 
 namespace {
 
-const QString kStatusLine =
-    QStringLiteral("Sizes are in points (1 mm = 2.835 points). Build the SVG code, inspect it, then save it for your map.");
-
 // The text area keeps this distance to the right edge and ends at the top of
 // the status bar.
 constexpr int kMemoLeft = 8, kMemoTop = 208, kMemoRightGap = 16;
@@ -72,17 +69,24 @@ int LabelRoom(const WindowInput& input)
     return besideControl ? input.place.left - input.labelPlace.left - kLabelGap : input.place.width;
 }
 
-// Sizes a label to its text; a text wider than its room (a wide font, a
-// longer translation) is set smaller rather than run into its control.
-void FitLabel(QLabel* label, int room)
+// A text wider than its room (a wide font, a longer translation) is set
+// smaller rather than cut off or run into the next control.
+void ShrinkToFit(QWidget* widget, int room)
 {
     constexpr int kSmallestPixelSize = 8;
-    QFont font = label->font();
-    while (QFontMetrics(font).horizontalAdvance(label->text()) > room && font.pixelSize() > kSmallestPixelSize)
+    QFont font = widget->font();
+    while (widget->sizeHint().width() > room && font.pixelSize() > kSmallestPixelSize) {
         font.setPixelSize(font.pixelSize() - 1);
-    label->setFont(font);
-    const int textWidth = QFontMetrics(font).horizontalAdvance(label->text());
-    label->resize(std::min(std::max(label->width(), textWidth + 1), std::max(room, textWidth)), label->height());
+        widget->setFont(font);
+    }
+}
+
+// Sizes a label to its text within its room.
+void FitLabel(QLabel* label, int room)
+{
+    ShrinkToFit(label, room);
+    label->resize(std::clamp(label->sizeHint().width(), label->width(), std::max(room, label->width())),
+                  label->height());
 }
 
 }  // namespace
@@ -132,24 +136,26 @@ TMainForm::~TMainForm()
 
 void TMainForm::CreateControls()
 {
-    const auto button = [this](const char* name, const char* text, const char* hint, int l, int t) {
-        auto* b = Place(new QPushButton(QString::fromLatin1(text), Client), l, t, 90, 25);
+    const auto button = [this](const char* name, const QString& text, const QString& hint, int l, int t) {
+        auto* b = Place(new QPushButton(text, Client), l, t, 90, 25);
+        ShrinkToFit(b, b->width());
         b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(QString::fromLatin1(hint));
+        b->setToolTip(hint);
         return b;
     };
 
     CreateCodeAndPreview();
     CreateInputs();
 
-    BtnMaakSVG = button("BtnMaakSVG", "Build SVG code", "Show the SVG code resulting from your settings", 796, 115);
-    BtnOpslaan = button("BtnOpslaan", "Save to file", "Save result to SVG-file", 796, 146);
-    BtnAfsluiten = button("BtnAfsluiten", "Exit", "", 796, 177);
-    ButtonToonIntro = button("ButtonToonIntro", "Help", "", 700, 115);
-    ButtonToonMaten = button("ButtonToonMaten", "Show measures", "", 700, 146);
+    BtnMaakSVG = button("BtnMaakSVG", tr("Build SVG code"), tr("Show the SVG code resulting from your settings"), 796,
+                        115);
+    BtnOpslaan = button("BtnOpslaan", tr("Save to file"), tr("Save result to SVG-file"), 796, 146);
+    BtnAfsluiten = button("BtnAfsluiten", tr("Exit"), QString(), 796, 177);
+    ButtonToonIntro = button("ButtonToonIntro", tr("Help"), QString(), 700, 115);
+    ButtonToonMaten = button("ButtonToonMaten", tr("Show measures"), QString(), 700, 146);
     RadioGroupDiagramType =
-        Place(MakeRadioGroup(Client, QStringLiteral("Diagram type"),
-                             {"Pie chart", "Pie chart with circles", "Circle chart", "Bar chart"},
+        Place(MakeRadioGroup(Client, tr("Diagram type"),
+                             {tr("Pie chart"), tr("Pie chart with circles"), tr("Circle chart"), tr("Bar chart")},
                              RadioGroupDiagramTypeItems),
               700, 8, 186, 101);
     RadioGroupDiagramType->setObjectName(QStringLiteral("RadioGroupDiagramType"));
@@ -158,7 +164,11 @@ void TMainForm::CreateControls()
     StatusBar1 = new QStatusBar(Client);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->addWidget(new QLabel(kStatusLine, StatusBar1), 1);
+    StatusBar1->addWidget(
+        new QLabel(tr("Sizes are in points (1 mm = 2.835 points). Build the SVG code, inspect it, then save it for "
+                      "your map."),
+                   StatusBar1),
+        1);
     StatusBar1->setAutoFillBackground(true);
 
     CreateSwatches();
@@ -192,12 +202,12 @@ void TMainForm::CreateInputs()
         if (input.place.width > 0) {
             const auto [left, top, width, height] = input.place;
             Place(control, left, top, width, height);
-            control->setToolTip(QString::fromLatin1(input.tooltip));
+            control->setToolTip(tr(input.tooltip));
         }
         const auto index = static_cast<size_t>(input.input);
         inputs_[index] = control;
         if (input.label) {
-            auto* label = new QLabel(QString::fromLatin1(input.label), Client);
+            auto* label = new QLabel(tr(input.label), Client);
             label->setObjectName(QString::fromLatin1(input.labelName));
             label->setBuddy(control);
             const auto [left, top, width, height] = input.labelPlace;
@@ -224,7 +234,7 @@ QWidget* TMainForm::CreateInput(const WindowInput& input)
     switch (input.kind) {
     case InputKind::LineEdit: {
         auto* edit = new QLineEdit(FromUtf8(std::string(legend::StartText(*input.field))), Client);
-        edit->setPlaceholderText(QString::fromLatin1(input.placeholder));
+        edit->setPlaceholderText(tr(input.placeholder));
         if (input.input == Input::EditCirkelKleur) {
             QPalette white = edit->palette();
             white.setColor(QPalette::Base, Qt::white);
@@ -251,7 +261,7 @@ QWidget* TMainForm::CreateInput(const WindowInput& input)
         return grid;
     }
     case InputKind::RadioGroup:
-        return MakeRadioGroup(Client, QStringLiteral("Circle positions"), {"Overlapping", "Separate"},
+        return MakeRadioGroup(Client, tr("Circle positions"), {tr("Overlapping"), tr("Separate")},
                               RadioGroupCirkelsItems);
     case InputKind::SettingsGroup:
         return ValuesGroup;
@@ -294,7 +304,7 @@ void TMainForm::CreateCodeAndPreview()
     CodeAndPreview->setObjectName(QStringLiteral("CodeAndPreview"));
     Memo1 = new QPlainTextEdit(CodeAndPreview);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setToolTip(QStringLiteral("The generated SVG-code (may be edited before saving)"));
+    Memo1->setToolTip(tr("The generated SVG-code (may be edited before saving)"));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setTabChangesFocus(true);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -13,12 +13,6 @@
 #include "main/colour_text.h"
 #include "main/platform.h"
 
-namespace {
-
-const QString kChooseColour = QStringLiteral("Choose color...");
-
-}  // namespace
-
 void TMainForm::CreateSwatches()
 {
     // A colour outside the forms every SVG reader shares is marked on its
@@ -100,7 +94,7 @@ void TMainForm::ShowGridMenu(const QPoint& position)
         return;
     QMenu menu;
     const int row = cell->row();
-    menu.addAction(kChooseColour, this, [this, row] { ChooseCellColour(row); });
+    menu.addAction(tr("Choose color..."), this, [this, row] { ChooseCellColour(row); });
     menu.exec(StringGrid1->viewport()->mapToGlobal(position));
 }
 
@@ -108,6 +102,6 @@ void TMainForm::ShowCircleColourMenu(const QPoint& position)
 {
     std::unique_ptr<QMenu> menu(EditCirkelKleur->createStandardContextMenu());
     menu->addSeparator();
-    menu->addAction(kChooseColour, this, &TMainForm::ChooseCircleColour);
+    menu->addAction(tr("Choose color..."), this, &TMainForm::ChooseCircleColour);
     menu->exec(EditCirkelKleur->mapToGlobal(position));
 }

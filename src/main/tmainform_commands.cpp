@@ -17,6 +17,7 @@
 #include "legend/measures.h"
 #include "legend/messages.h"
 #include "main/app_title.h"
+#include "main/engine_text.h"
 #include "main/help_text.h"
 #include "main/platform.h"
 #include "main/qt_text.h"
@@ -25,10 +26,6 @@
 #include <QFileInfo>
 
 namespace {
-
-const QString kConfirmTitle = QStringLiteral("Confirm");
-const QString kOverwriteQuestion = QStringLiteral("Bestand bestaat al. Moet het worden overschreven?");
-const QString kIncompleteQuestion = QStringLiteral("The SVG code is incomplete or not valid XML. Save it anyway?");
 
 // Text boxes decide the copy shortcut themselves; the combo box's own line
 // edit is not one of them.
@@ -86,7 +83,7 @@ QString TMainForm::AboutText() const
 
 void TMainForm::ShowDefaultError(const std::string& message)
 {
-    platform_.ShowError(kAppTitle, FromUtf8(legend::WithFullStop(message)));
+    platform_.ShowError(kAppTitle, EngineMessage(message));
 }
 
 void TMainForm::BtnMaakSVGClick()
@@ -116,7 +113,7 @@ void TMainForm::RebuildForNewSettings()
     legend::LegendaParameters parameters = parameters_;
     legend::SvgText svg;
     if (const auto error = legend::MaakSVGCode(CurrentForm(), parameters, svg)) {
-        StatusBar1->showMessage(FromUtf8(legend::WithFullStop(*error)));
+        StatusBar1->showMessage(EngineMessage(*error));
         return;
     }
     StatusBar1->clearMessage();
@@ -161,7 +158,7 @@ bool TMainForm::CodeIsBuilt()
 {
     // Saving and the measures need a build since start-up or the last Help.
     if (!parameters_.CodeGemaakt)
-        platform_.ShowMessage(QString::fromLatin1(legend::kGenerateFirst.data()));
+        platform_.ShowMessage(EngineMessage(legend::kGenerateFirst));
     return parameters_.CodeGemaakt;
 }
 
@@ -178,7 +175,7 @@ void TMainForm::ButtonToonMatenClick()
     }
     // Qt breaks lines at a line feed, not at a lone carriage return.
     std::replace(report.begin(), report.end(), '\r', '\n');
-    platform_.ShowMessage(FromUtf8(report));
+    platform_.ShowMessage(EngineReport(report));
 }
 
 void TMainForm::BtnOpslaanClick()
@@ -188,12 +185,15 @@ void TMainForm::BtnOpslaanClick()
     const std::string bytes = SvgTextCrLf();
     // A build that stopped part way leaves a document no reader opens.
     if (!IsWellFormedXml(bytes) &&
-        !platform_.Confirm(kConfirmTitle, kIncompleteQuestion, Platform::Answer::No))
+        !platform_.Confirm(tr("Confirm"), tr("The SVG code is incomplete or not valid XML. Save it anyway?"),
+                           Platform::Answer::No))
         return;
     const auto path = platform_.AskSaveFileName(SvgFileName());
     if (!path)
         return;
-    if (platform_.FileExists(*path) && !platform_.Confirm(kConfirmTitle, kOverwriteQuestion, Platform::Answer::Yes))
+    if (platform_.FileExists(*path) &&
+        !platform_.Confirm(tr("Confirm"), tr("The file already exists. Do you want to overwrite it?"),
+                           Platform::Answer::Yes))
         return;
     if (const auto error = platform_.WriteFile(*path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))))
         ShowDefaultError(error->toStdString());

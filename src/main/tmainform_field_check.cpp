@@ -6,6 +6,7 @@
 
 #include "legend/field_check.h"
 #include "main/platform.h"
+#include "main/engine_text.h"
 #include "main/qt_text.h"
 
 bool TMainForm::CheckReal(QLineEdit* field)
@@ -24,7 +25,7 @@ bool TMainForm::CheckReal(QLineEdit* field)
         ShowDefaultError(message);
         return false;
     }
-    platform_.ShowError(tr("Error"), FromUtf8(message));
+    platform_.ShowError(tr("Error"), EngineMessage(message));
     field->setFocus(Qt::OtherFocusReason);
     return false;
 }

@@ -14,6 +14,10 @@
 namespace {
 
 constexpr int kGridRowHeight = 20;
+// The headings of the grid's columns, which the window shows translated.
+[[maybe_unused]] constexpr const char* kHeadings[] = {QT_TRANSLATE_NOOP("TMainForm", "Category"),
+                                                      QT_TRANSLATE_NOOP("TMainForm", "Label"),
+                                                      QT_TRANSLATE_NOOP("TMainForm", "Color")};
 // More rows than this are not shown; a build still reads its count.
 constexpr int kMostGridCategories = 100000;
 
@@ -39,8 +43,10 @@ void TMainForm::AddGridRows(int rows, const legend::CategoryGrid& grid)
     const QSignalBlocker quiet(StringGrid1);  // each row is complete before anyone looks
     for (int r = before; r < rows; ++r) {
         for (int c = 0; c < legend::CategoryGrid::kColumns; ++c) {
-            auto* item = new QTableWidgetItem(r > 0 && c == legend::CategoryGrid::kNumber ? QString::number(r)
-                                                                                       : FromUtf8(grid.Cell(c, r)));
+            const QString text = r == 0 ? tr(grid.Cell(c, r).c_str())
+                                 : c == legend::CategoryGrid::kNumber ? QString::number(r)
+                                                                      : FromUtf8(grid.Cell(c, r));
+            auto* item = new QTableWidgetItem(text);
             if (r == 0 || c == 0) {
                 item->setFlags(Qt::ItemIsEnabled);
                 item->setBackground(palette().color(QPalette::Button));

@@ -24,8 +24,6 @@
 namespace {
 
 constexpr int kRecentCount = 6;
-// The caption of the window's definition.
-const QString kCaption = QStringLiteral("Tobrimeer - Create SVG-legend for pie charts");
 
 QString FileName(const QString& path)
 {
@@ -86,7 +84,8 @@ void TMainForm::UpdateCaption()
 {
     // "[*]" shows the modified mark; a window without a file has the
     // caption of its definition.
-    setWindowTitle(legendPath_.isEmpty() ? kCaption : FileName(legendPath_) + QStringLiteral("[*] - ") + kCaption);
+    const QString caption = tr("Tobrimeer - Create SVG-legend for pie charts");
+    setWindowTitle(legendPath_.isEmpty() ? caption : FileName(legendPath_) + QStringLiteral("[*] - ") + caption);
 }
 
 bool TMainForm::MayDiscardChanges()

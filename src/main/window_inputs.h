@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <QtGlobal>
 #include <optional>
 
 #include "legend/legend_form.h"
@@ -38,6 +39,7 @@ struct InputPlace {
     int left, top, width, height;
 };
 
+// Texts are English; the window translates them in the context "TMainForm".
 struct WindowInput {
     Input input;
     InputKind kind;
@@ -56,36 +58,38 @@ struct WindowInput {
 };
 
 inline constexpr std::array<WindowInput, kInputCount> kWindowInputs = {{
-    {Input::EditParten, InputKind::CountBox, legend::Field::EditParten, "EditParten", "Categories", "LabelParten",
-     {8, 151, 52, 13}, {87, 152, 60, 21}, "Number of categories in pie or bar chart", "",
-     {true, true, false, true}},
-    {Input::EditStraal, InputKind::LineEdit, legend::Field::EditStraal, "EditStraal", "Object size", "LabelStraal",
-     {8, 95, 53, 13}, {87, 94, 100, 21}, "Radius of pie or circle chart, or height of bar chart in points", "",
+    {Input::EditParten, InputKind::CountBox, legend::Field::EditParten, "EditParten",
+     QT_TRANSLATE_NOOP("TMainForm", "Categories"), "LabelParten", {8, 151, 52, 13}, {87, 152, 60, 21},
+     QT_TRANSLATE_NOOP("TMainForm", "Number of categories in pie or bar chart"), "", {true, true, false, true}},
+    {Input::EditStraal, InputKind::LineEdit, legend::Field::EditStraal, "EditStraal",
+     QT_TRANSLATE_NOOP("TMainForm", "Object size"), "LabelStraal", {8, 95, 53, 13}, {87, 94, 100, 21},
+     QT_TRANSLATE_NOOP("TMainForm", "Radius of pie or circle chart, or height of bar chart in points"), "",
      {true, true, true, true}},
     {Input::EditPaginaBreedte, InputKind::LineEdit, legend::Field::EditPaginaBreedte, "EditPaginaBreedte",
-     "Legend width", "LabelPaginaBreedte", {201, 8, 64, 13}, {288, 8, 50, 21}, "Legend width in points", "",
-     {true, true, true, true}},
+     QT_TRANSLATE_NOOP("TMainForm", "Legend width"), "LabelPaginaBreedte", {201, 8, 64, 13}, {288, 8, 50, 21},
+     QT_TRANSLATE_NOOP("TMainForm", "Legend width in points"), "", {true, true, true, true}},
     {Input::EditLegendaTitel, InputKind::LineEdit, legend::Field::EditLegendaTitel, "EditLegendaTitel",
-     "Legend title", "LabelLegendaTitel", {8, 11, 56, 13}, {87, 8, 108, 21}, "Legend title ", "",
-     {true, true, true, true}},
+     QT_TRANSLATE_NOOP("TMainForm", "Legend title"), "LabelLegendaTitel", {8, 11, 56, 13}, {87, 8, 108, 21},
+     QT_TRANSLATE_NOOP("TMainForm", "Legend title "), "", {true, true, true, true}},
     {Input::EditOmschrijving1, InputKind::LineEdit, legend::Field::EditOmschrijving1, "EditOmschrijving1",
-     "Description 1", "LabelOmschrijving1", {8, 39, 62, 13}, {87, 36, 250, 21}, "First line of description", "",
-     {true, true, true, true}},
+     QT_TRANSLATE_NOOP("TMainForm", "Description 1"), "LabelOmschrijving1", {8, 39, 62, 13}, {87, 36, 250, 21},
+     QT_TRANSLATE_NOOP("TMainForm", "First line of description"), "", {true, true, true, true}},
     {Input::EditOmschrijving2, InputKind::LineEdit, legend::Field::EditOmschrijving2, "EditOmschrijving2",
-     "Description 2", "LabelOmschrijving2", {8, 67, 62, 13}, {87, 65, 250, 21}, "Second line of description", "",
-     {true, true, true, true}},
-    {Input::EditMaxWaarde, InputKind::LineEdit, legend::Field::EditMaxWaarde, "EditMaxWaarde", "Maximal value",
-     "LabelMaxWaarde", {8, 123, 67, 13}, {87, 123, 100, 21}, "Maximal value for object in legend", "",
-     {false, true, true, true}},
-    {Input::EditCirkelKleur, InputKind::LineEdit, legend::Field::EditCirkelKleur, "EditCirkelKleur", "Circle color",
-     "LabelCirkelKleur", {201, 95, 52, 13}, {259, 94, 78, 21}, "Fill color for circle diagram", "",
-     {false, false, true, false}},
-    {Input::StringGrid1, InputKind::Grid, std::nullopt, "StringGrid1", "Label and color for each category",
-     "LabelStringGrid1", {360, 8, 161, 13}, {352, 27, 325, 150}, "Label and color for each category", "",
+     QT_TRANSLATE_NOOP("TMainForm", "Description 2"), "LabelOmschrijving2", {8, 67, 62, 13}, {87, 65, 250, 21},
+     QT_TRANSLATE_NOOP("TMainForm", "Second line of description"), "", {true, true, true, true}},
+    {Input::EditMaxWaarde, InputKind::LineEdit, legend::Field::EditMaxWaarde, "EditMaxWaarde",
+     QT_TRANSLATE_NOOP("TMainForm", "Maximal value"), "LabelMaxWaarde", {8, 123, 67, 13}, {87, 123, 100, 21},
+     QT_TRANSLATE_NOOP("TMainForm", "Maximal value for object in legend"), "", {false, true, true, true}},
+    {Input::EditCirkelKleur, InputKind::LineEdit, legend::Field::EditCirkelKleur, "EditCirkelKleur",
+     QT_TRANSLATE_NOOP("TMainForm", "Circle color"), "LabelCirkelKleur", {201, 95, 52, 13}, {259, 94, 78, 21},
+     QT_TRANSLATE_NOOP("TMainForm", "Fill color for circle diagram"), "", {false, false, true, false}},
+    {Input::StringGrid1, InputKind::Grid, std::nullopt, "StringGrid1",
+     QT_TRANSLATE_NOOP("TMainForm", "Label and color for each category"), "LabelStringGrid1", {360, 8, 161, 13},
+     {352, 27, 325, 150}, QT_TRANSLATE_NOOP("TMainForm", "Label and color for each category"), "",
      {true, true, false, true}},
-    {Input::EditStaafBreedte, InputKind::LineEdit, legend::Field::EditStaafBreedte, "EditStaafBreedte", "Bar width",
-     "LabelStaafBreedte", {201, 123, 45, 13}, {288, 123, 50, 21}, "", "Bar width in points",
-     {false, false, false, true}},
+    {Input::EditStaafBreedte, InputKind::LineEdit, legend::Field::EditStaafBreedte, "EditStaafBreedte",
+     QT_TRANSLATE_NOOP("TMainForm", "Bar width"), "LabelStaafBreedte", {201, 123, 45, 13}, {288, 123, 50, 21}, "",
+     QT_TRANSLATE_NOOP("TMainForm", "Bar width in points"), {false, false, false, true}},
     {Input::RadioGroupCirkels, InputKind::RadioGroup, std::nullopt, "RadioGroupCirkels", nullptr, nullptr, {},
      {201, 144, 136, 58}, "", "", {false, false, true, false}},
     {Input::ValuesAndLabels, InputKind::SettingsGroup, std::nullopt, "ValuesAndLabels", nullptr, nullptr, {}, {}, "",

@@ -26,6 +26,7 @@
 #include "legend/svg_text.h"
 #include "main/tmainform.h"
 #include "main/values_and_labels.h"
+#include "main/window_translations.h"
 
 namespace {
 
@@ -591,9 +592,50 @@ private slots:
         form->BtnOpslaan->click();
         QCOMPARE(platform->questions,
                  (QStringList{"Confirm: The SVG code is incomplete or not valid XML. Save it anyway? [No]",
-                              "Confirm: Bestand bestaat al. Moet het worden overschreven?"}));
+                              "Confirm: The file already exists. Do you want to overwrite it?"}));
         QCOMPARE(QFileInfo(path).size(), qint64(0));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"legend"});
+    }
+
+    void speaksTheLanguageOfTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("overwrite");
+        QTest::newRow("English") << "en_GB" << "Tobrimeer - Create SVG-legend for pie charts"
+                                 << "Confirm: The file already exists. Do you want to overwrite it?";
+        QTest::newRow("Dutch") << "nl_NL" << "Tobrimeer - SVG-legenda maken voor cirkeldiagrammen"
+                               << "Bevestigen: Bestand bestaat al. Moet het worden overschreven?";
+    }
+    void speaksTheLanguageOfTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, caption);
+        QFETCH(QString, overwrite);
+        const WindowTranslations translations{QLocale(locale)};
+        QVERIFY(translations.Loaded());
+        delete form;
+        form = new TMainForm(*platform);
+        QCOMPARE(form->windowTitle(), caption);
+
+        QTemporaryDir folder;
+        platform->saveFileName = folder.filePath("legend.svg");
+        form->BtnMaakSVG->click();
+        form->BtnOpslaan->click();
+        form->BtnOpslaan->click();
+        QCOMPARE(platform->questions, QStringList{overwrite});
+        // The legend never depends on the language.
+        QCOMPARE(ReadAll(*platform->saveFileName), Golden("pie.svg"));
+    }
+
+    void theDutchTranslationIsComplete()
+    {
+        QFile ts(QStringLiteral(TRANSLATIONS_DIR "/tobrimeer_nl.ts"));
+        QVERIFY(ts.open(QIODevice::ReadOnly));
+        const QByteArray text = ts.readAll();
+        QVERIFY(text.count("<message>") > 100);
+        QCOMPARE(text.count("type=\"unfinished\""), 0);
+        QCOMPARE(text.count("<translation></translation>"), 0);
     }
 
     void theSvgDialogOffersSvgFilesAndRemembersTheFolder()

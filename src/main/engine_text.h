@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+// The engine writes its messages and the measures report in English; the
+// window shows them in the user's language. Fixed texts are translated
+// whole, texts with a value in them by their pattern; anything else (a file
+// name with the system's reason) is shown as written.
+QString EngineMessage(std::string_view message);
+
+// The measures report, translated line by line.
+QString EngineReport(std::string_view report);
