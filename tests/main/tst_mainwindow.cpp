@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QtTest>
 #include <QFileDialog>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -626,6 +628,30 @@ private slots:
         QCOMPARE(platform->questions, QStringList{overwrite});
         // The legend never depends on the language.
         QCOMPARE(ReadAll(*platform->saveFileName), Golden("pie.svg"));
+    }
+
+    void theTitleIsBoldInQtSvgAsInQgisLayouts()
+    {
+        // QGIS's print layout draws pictures with Qt Svg, which takes only
+        // lower-case weights: the title must come out heavier than normal.
+        const auto draw = [](const QByteArray& svg) {
+            QSvgRenderer renderer(svg);
+            QImage image(320, 80, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            renderer.render(&painter, QRectF(0, 0, 320, 458));  // the title band only
+            painter.end();
+            qint64 ink = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    ink += 255 - qGray(image.pixel(x, y));
+            return ink;
+        };
+        const QByteArray legend = Golden("pie.svg");
+        QVERIFY(legend.contains("font-weight:bold\">Legend<"));
+        QByteArray normal = legend;
+        normal.replace("font-weight:bold", "font-weight:normal");
+        QVERIFY(draw(legend) > draw(normal) * 11 / 10);
     }
 
     void theDutchTranslationIsComplete()
