@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "legend/legend_file.h"
+#include "legend/qgis_style.h"
 #include "legend/parameters.h"
 #include "legend/xml_escape.h"
 
@@ -110,6 +111,26 @@ std::optional<std::string> SkipLegend(Request&, std::string_view value)
     return std::nullopt;
 }
 
+// --qgis-style and --qgis-layer are read after the legend file, before
+// the other options; here they are only checked.
+std::optional<std::string> SkipQgisStyle(Request&, std::string_view value)
+{
+    if (value.empty())
+        return std::string("the style file name is empty");
+    return std::nullopt;
+}
+
+std::optional<std::string> SkipQgisLayer(Request&, std::string_view)
+{
+    return std::nullopt;
+}
+
+std::optional<std::string> SetVerbose(Request& request, std::string_view)
+{
+    request.verbose = true;
+    return std::nullopt;
+}
+
 std::optional<std::string> SetMeasures(Request& request, std::string_view)
 {
     request.measures = true;
@@ -177,6 +198,14 @@ constexpr std::array kOptions = {
            SkipLegend},
     Option{"--save-legend", "", "FILE", "also write the legend's settings, after all options, to FILE",
            SetSaveLegend},
+    Option{"--qgis-style", "", "FILE",
+           "take categories, labels, colours and the size rule from a QGIS layer style (.qml) or project (.qgs, "
+           ".qgz); applied after --legend, before the other options",
+           SkipQgisStyle},
+    Option{"--qgis-layer", "", "NAME", "the layer of a project to read, when it has several with a legend",
+           SkipQgisLayer},
+    Option{"--verbose", "", "", "print what was taken from the QGIS style, and what not, on standard error",
+           SetVerbose},
     Option{"--output", "-o", "FILE", "write FILE instead of standard output (replaced atomically)", SetOutput},
     Option{"--measures", "", "", "print the measures report instead of the SVG text", SetMeasures},
     Option{"--no-field-check", "", "",
@@ -246,12 +275,17 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments)
     // The circle chart of the window always has a position selected.
     request.form.circlePositions = legend::kOverlapping;
 
-    // The legend file comes first, wherever it stands; the last one given counts.
-    std::optional<std::string_view> legendFile;
+    // The legend file comes first, then the QGIS style, wherever they stand;
+    // the last one given counts.
+    std::optional<std::string_view> legendFile, qgisStyle, qgisLayer;
     bool answersOnly = false;
     result.usageError = ForEachOption(arguments, [&](const Option& option, std::string_view value) {
         if (option.apply == SkipLegend)
             legendFile = value;
+        if (option.apply == SkipQgisStyle)
+            qgisStyle = value;
+        if (option.apply == SkipQgisLayer)
+            qgisLayer = value;
         answersOnly = answersOnly || EndsTheCommandLine(option);
         return std::optional<std::string>();
     });
@@ -264,6 +298,17 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments)
             return result;
         }
         request.form = std::get<legend::LegendForm>(std::move(file));
+    }
+    if (qgisStyle && !answersOnly) {
+        try {
+            const auto layer = qgisLayer ? std::optional<std::string>(*qgisLayer) : std::nullopt;
+            const legend::QgisLegend style = legend::ReadQgisStyle(std::string(*qgisStyle), layer);
+            legend::ApplyQgisLegend(style, request.form);
+            request.importReport = style.report;
+        } catch (const legend::LegendError& error) {
+            result.fileError = error.what();
+            return result;
+        }
     }
     result.usageError = ForEachOption(
         arguments, [&](const Option& option, std::string_view value) { return option.apply(request, value); });

@@ -21,12 +21,15 @@ struct Request {
     bool measures = false;
     // The window's check of the real-number fields before the build.
     bool fieldCheck = true;
+    // What the QGIS style gave, and whether to print that.
+    std::vector<std::string> importReport;
+    bool verbose = false;
 };
 
 struct ParseResult {
     Request request;
     std::optional<std::string> usageError;  // what is wrong with the command line
-    std::optional<std::string> fileError;   // the legend file of --legend does not read
+    std::optional<std::string> fileError;   // the file of --legend or --qgis-style does not read
 };
 
 // The arguments without the program name.

@@ -29,23 +29,9 @@ std::string ReportLines(std::string report)
     return report + "\n";
 }
 
-}  // namespace
-
-RunResult Run(const std::vector<std::string_view>& arguments)
+// The build and its output, for a request that asks for one.
+RunResult Build(Request request)
 {
-    const ParseResult parsed = ParseArguments(arguments);
-    if (parsed.usageError) {
-        return {kUsageError, "",
-                std::string(kProgram) + *parsed.usageError + " (see 'tobrimeer-cli --help')\n"};
-    }
-    if (parsed.fileError)
-        return Failure(*parsed.fileError);
-    Request request = parsed.request;
-    if (request.action == Action::Help)
-        return {kSuccess, UsageText(), ""};
-    if (request.action == Action::Version)
-        return {kSuccess, VersionText(), ""};
-
     if (request.fieldCheck) {
         if (auto error = legend::CheckRealFields(request.form))
             return Failure(std::move(*error));
@@ -77,6 +63,34 @@ RunResult Run(const std::vector<std::string_view>& arguments)
         return {};
     }
     return {kSuccess, std::move(output), ""};
+}
+
+}  // namespace
+
+RunResult Run(const std::vector<std::string_view>& arguments)
+{
+    const ParseResult parsed = ParseArguments(arguments);
+    if (parsed.usageError) {
+        return {kUsageError, "",
+                std::string(kProgram) + *parsed.usageError + " (see 'tobrimeer-cli --help')\n"};
+    }
+    if (parsed.fileError)
+        return Failure(*parsed.fileError);
+    const Request& request = parsed.request;
+    if (request.action == Action::Help)
+        return {kSuccess, UsageText(), ""};
+    if (request.action == Action::Version)
+        return {kSuccess, VersionText(), ""};
+
+    RunResult result = Build(request);
+    // --verbose: what the QGIS style gave comes before anything else.
+    if (request.verbose) {
+        std::string report;
+        for (const std::string& line : request.importReport)
+            report += std::string(kProgram) + line + "\n";
+        result.err = report + result.err;
+    }
+    return result;
 }
 
 }  // namespace cli

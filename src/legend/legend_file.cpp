@@ -1,13 +1,9 @@
 #include "legend/legend_file.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "legend/file_bytes.h"
 #include "legend/saved_file.h"
 #include "legend/xml_escape.h"
 
@@ -210,19 +206,12 @@ LegendFileResult ReadLegendFileText(std::string_view text, const std::string& fi
 
 LegendFileResult ReadLegendFile(const std::string& path)
 {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored))
-        return LegendFileError{"Cannot read file " + Quoted(path) + ". " + std::strerror(EISDIR)};
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    if (in)
-        bytes << in.rdbuf();
-    if (!in || in.bad()) {
-        const int reason = errno != 0 ? errno : EIO;
-        return LegendFileError{"Cannot read file " + Quoted(path) + ". " + std::strerror(reason)};
-    }
-    return ReadLegendFileText(bytes.str(), path);
+    // A legend file is a few kilobytes; anything near this is not one.
+    constexpr std::size_t kMostBytes = 64 * 1024 * 1024;
+    auto bytes = ReadFileBytes(path, kMostBytes);
+    if (const auto* error = std::get_if<FileBytesError>(&bytes))
+        return LegendFileError{error->message};
+    return ReadLegendFileText(std::get<std::string>(bytes), path);
 }
 
 std::optional<std::string> SaveLegendFile(const std::string& path, const LegendForm& form)

@@ -1,0 +1,203 @@
+#!/usr/bin/python3
+"""Builds the QGIS fixtures of the style reader's tests with QGIS itself.
+
+Layers are made in memory, styled as a cartographer would (categorized and
+graduated renderers, pie and histogram diagrams scaled by area and by
+diameter, data-defined marker sizes of every scale type, a size legend),
+and saved by QGIS as layer styles (.qml) and as a project (.qgs and .qgz).
+Next to them, qgis_record.json records what QGIS itself says: the classes'
+labels and colours in order, and the symbol sizes QGIS computes for a few
+values through its own API (diagram sizes, size-scale transformers).
+
+Run with Debian's QGIS 3.22 (packages qgis and python3-qgis):
+    QT_QPA_PLATFORM=offscreen /usr/bin/python3 scripts/make-qgis-fixtures.py tests/qgis
+"""
+import json
+import os
+import sys
+
+from qgis.core import (QgsApplication, QgsCategorizedSymbolRenderer, QgsDataDefinedSizeLegend,
+                       QgsDiagramInterpolationSettings, QgsDiagramLayerSettings, QgsDiagramSettings, QgsFeature,
+                       QgsFillSymbol, QgsGraduatedSymbolRenderer, QgsHistogramDiagram,
+                       QgsLinearlyInterpolatedDiagramRenderer, QgsMarkerSymbol, QgsPieDiagram, QgsProject,
+                       QgsProperty, QgsRenderContext, QgsRendererCategory, QgsRendererRange,
+                       QgsSingleCategoryDiagramRenderer, QgsSingleSymbolRenderer, QgsSizeScaleTransformer,
+                       QgsUnitTypes, QgsVectorLayer, Qgis)
+from qgis.PyQt.QtCore import QSizeF
+from qgis.PyQt.QtGui import QColor
+
+OUT = sys.argv[1] if len(sys.argv) > 1 else "tests/qgis"
+RECORD = {}
+
+LAND_USE = [("Arable land", "#e6c86e"), ("Grassland", "#7fc97f"), ("Forest", "#1b7837"),
+            ("Water", "#4393c3"), ("Built-up", "#b2182b"), ("Orchards", "#d6604d"),
+            ("Heath", "#c2a5cf"), ("Marsh", "#5aae61"), ("Dunes", "#fee090"),
+            ("Vineyards", "#762a83"), ("Quarries", "#878787")]
+VALUES = [1, 10, 250, 1000, 2500, 5000]
+
+
+def layer(geometry, name, fields):
+    spec = geometry + "?crs=EPSG:28992&" + "&".join("field=%s:%s" % field for field in fields)
+    created = QgsVectorLayer(spec, name, "memory")
+    assert created.isValid(), name
+    return created
+
+
+def save_style(styled, name, record):
+    path = os.path.join(OUT, name)
+    message, ok = styled.saveNamedStyle(path)
+    assert ok, message
+    RECORD[name] = record
+    return styled
+
+
+def categorized(name, geometry):
+    styled = layer(geometry, "land use", [("landuse", "string")])
+    make = QgsFillSymbol.createSimple if geometry == "Polygon" else QgsMarkerSymbol.createSimple
+    categories = [QgsRendererCategory(label, make({"color": colour}), label) for label, colour in LAND_USE]
+    hidden = QgsRendererCategory("Other", make({"color": "#000000"}), "Other", False)
+    categories.insert(2, hidden)
+    translucent = make({"color": "0,0,255,128"})
+    categories.append(QgsRendererCategory("Glasshouses", translucent, "Glasshouses"))
+    styled.setRenderer(QgsCategorizedSymbolRenderer("landuse", categories))
+    classes = [[label, colour] for label, colour in LAND_USE] + [["Glasshouses", "#0000ff"]]
+    return save_style(styled, name, {"classes": classes})
+
+
+def graduated(name):
+    styled = layer("Polygon", "density", [("density", "double")])
+    ranges, classes = [], []
+    for lower, upper, colour in [(0, 50, "#fef0d9"), (50, 200, "#fdcc8a"), (200, 1000, "#fc8d59"),
+                                 (1000, 5000, "#d7301f")]:
+        label = "%d - %d" % (lower, upper)
+        ranges.append(QgsRendererRange(lower, upper, QgsFillSymbol.createSimple({"color": colour}), label))
+        classes.append([label, colour])
+    styled.setRenderer(QgsGraduatedSymbolRenderer("density", ranges))
+    return save_style(styled, name, {"classes": classes})
+
+
+def diagram_settings(unit, by_area, kind):
+    settings = QgsDiagramSettings()
+    settings.categoryAttributes = ['"arable"', '"grass"', '"forest"']
+    settings.categoryColors = [QColor("#e6c86e"), QColor("#7fc97f"), QColor("#1b7837")]
+    settings.categoryLabels = ["Arable land", "", "Forest"]  # the second takes its field's name
+    settings.sizeType = unit
+    settings.scaleByArea = by_area
+    settings.barWidth = 3
+    settings.size = QSizeF(15, 15)
+    settings.enabled = True
+    return settings
+
+
+def diagram_layer(name):
+    return layer("Point", name, [("arable", "double"), ("grass", "double"), ("forest", "double"),
+                                 ("total", "double")])
+
+
+def interpolated(name, kind, by_area, unit=QgsUnitTypes.RenderMillimeters, lower=(0, 0)):
+    styled = diagram_layer("municipalities")
+    diagram = QgsPieDiagram() if kind == "pie" else QgsHistogramDiagram()
+    settings = diagram_settings(unit, by_area, kind)
+    interpolation = QgsDiagramInterpolationSettings()
+    interpolation.lowerValue, interpolation.upperValue = lower[0], 5000
+    interpolation.lowerSize = QSizeF(lower[1], lower[1])
+    interpolation.upperSize = QSizeF(20, 20)
+    interpolation.classificationField = "total"
+    interpolation.classificationAttributeIsExpression = False
+    renderer = QgsLinearlyInterpolatedDiagramRenderer()
+    renderer.setDiagram(diagram)
+    renderer.setDiagramSettings(settings)
+    renderer.setLowerValue(interpolation.lowerValue)
+    renderer.setUpperValue(interpolation.upperValue)
+    renderer.setLowerSize(interpolation.lowerSize)
+    renderer.setUpperSize(interpolation.upperSize)
+    renderer.setClassificationField("total")
+    styled.setDiagramRenderer(renderer)
+    styled.setDiagramLayerSettings(QgsDiagramLayerSettings())
+    # The diameters QGIS computes for a pie of each value, in the diagram's unit.
+    context = QgsRenderContext()
+    sizes = []
+    for value in VALUES if kind == "pie" else []:
+        feature = QgsFeature(styled.fields())
+        feature.setAttributes([value * 0.5, value * 0.3, value * 0.2, value])
+        size = diagram.diagramSize(feature, context, settings, interpolation)
+        sizes.append([value, size.width()])
+    classes = [["Arable land", "#e6c86e"], ["grass", "#7fc97f"], ["Forest", "#1b7837"]]
+    return save_style(styled, name, {"classes": classes, "unit": QgsUnitTypes.encodeUnit(unit),
+                                     "diameters": sizes})
+
+
+def single_pie(name):
+    styled = diagram_layer("municipalities")
+    renderer = QgsSingleCategoryDiagramRenderer()
+    renderer.setDiagram(QgsPieDiagram())
+    renderer.setDiagramSettings(diagram_settings(QgsUnitTypes.RenderMillimeters, True, "pie"))
+    styled.setDiagramRenderer(renderer)
+    styled.setDiagramLayerSettings(QgsDiagramLayerSettings())
+    classes = [["Arable land", "#e6c86e"], ["grass", "#7fc97f"], ["Forest", "#1b7837"]]
+    return save_style(styled, name, {"classes": classes, "unit": "MM", "diameters": [[1, 15]]})
+
+
+def sized_markers(name, scale_type, exponent, min_size, size_legend=False, unit=QgsUnitTypes.RenderMillimeters):
+    styled = layer("Point", "population", [("pop", "double")])
+    symbol = QgsMarkerSymbol.createSimple({"color": "#3366cc", "size": "4"})
+    symbol.setOutputUnit(unit)
+    transformer = QgsSizeScaleTransformer(scale_type, 0, 5000, min_size, 12, 0, exponent)
+    size = QgsProperty.fromField("pop")
+    size.setTransformer(transformer)
+    symbol.setDataDefinedSize(size)
+    renderer = QgsSingleSymbolRenderer(symbol)
+    if size_legend:
+        legend = QgsDataDefinedSizeLegend()
+        legend.setTitle("Inhabitants")
+        legend.setClasses([QgsDataDefinedSizeLegend.SizeClass(v, "%d" % v) for v in (5000, 2000, 500)])
+        renderer.setDataDefinedSizeLegend(legend)
+    styled.setRenderer(renderer)
+    # The transformer's stored exponent (Flannery's is QGIS's own 0.57).
+    sizes = [[value, transformer.size(value)] for value in VALUES]
+    return save_style(styled, name, {"classes": [], "unit": QgsUnitTypes.encodeUnit(unit), "diameters": sizes,
+                                     "exponent": transformer.exponent()})
+
+
+def main():
+    application = QgsApplication([], False)
+    application.initQgis()
+    os.makedirs(OUT, exist_ok=True)
+
+    land_use = categorized("landuse_categorized.qml", "Polygon")
+    density = graduated("density_graduated.qml")
+    pie_area = interpolated("pie_area.qml", "pie", True)
+    interpolated("pie_diameter.qml", "pie", False)
+    interpolated("pie_area_points.qml", "pie", True, QgsUnitTypes.RenderPoints)
+    interpolated("pie_diameter_floor.qml", "pie", False, lower=(500, 4))
+    interpolated("histogram.qml", "histogram", False)
+    interpolated("pie_map_units.qml", "pie", True, QgsUnitTypes.RenderMapUnits)
+    single_pie("pie_single.qml")
+    sized_markers("markers_linear.qml", QgsSizeScaleTransformer.Linear, 1, 0)
+    sized_markers("markers_area.qml", QgsSizeScaleTransformer.Area, 0.5, 0)
+    sized_markers("markers_area_min.qml", QgsSizeScaleTransformer.Area, 0.5, 2)
+    sized_markers("markers_flannery.qml", QgsSizeScaleTransformer.Flannery, 0.57, 0)
+    sized_markers("markers_exponential_min.qml", QgsSizeScaleTransformer.Exponential, 0.8, 1.5)
+    sized_markers("markers_size_legend.qml", QgsSizeScaleTransformer.Area, 0.5, 0, size_legend=True)
+    sized_markers("markers_points.qml", QgsSizeScaleTransformer.Area, 0.5, 0, unit=QgsUnitTypes.RenderPoints)
+
+    # A project with two layers to take from: --qgis-layer chooses.
+    project = QgsProject.instance()
+    pie_area.setName("municipalities")
+    land_use.setName("land use")
+    density.setName("density")
+    for styled in (pie_area, land_use, density):
+        project.addMapLayer(styled)
+    for name in ("landuse.qgs", "landuse.qgz"):
+        assert project.write(os.path.join(OUT, name)), name
+    RECORD["landuse.qgz"] = dict(RECORD["pie_area.qml"], layer="municipalities",
+                                 layers=["municipalities", "land use", "density"])
+    RECORD["landuse.qgs"] = RECORD["landuse.qgz"]
+
+    with open(os.path.join(OUT, "qgis_record.json"), "w") as record:
+        json.dump({"qgis": Qgis.version(), "fixtures": RECORD}, record, indent=1, sort_keys=True)
+        record.write("\n")
+    application.exitQgis()
+
+
+main()

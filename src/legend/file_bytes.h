@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <variant>
+
+namespace legend {
+
+// A file's bytes, or why they cannot be read: "Cannot read file "<path>".
+// <the system's reason>" without a full stop. A file larger than maxBytes
+// is refused before it is read.
+struct FileBytesError {
+    std::string message;
+};
+std::variant<std::string, FileBytesError> ReadFileBytes(const std::string& path, std::size_t maxBytes);
+
+}  // namespace legend

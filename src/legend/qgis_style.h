@@ -1,0 +1,64 @@
+#pragma once
+
+// Reading a legend from a QGIS layer style (.qml) or project (.qgs, or .qgz:
+// a zip holding the .qgs): the classes of a categorized or graduated
+// renderer, or the attributes of a pie or histogram diagram, as categories;
+// the size rule of the diagram or of a marker's data-defined size as object
+// size, maximal value and scaling (in points); QGIS's own size legend as the
+// values to show.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "legend/legend_error.h"
+#include "legend/legend_form.h"
+
+namespace legend {
+
+// What a style gives the legend; nothing where it has nothing to say.
+struct QgisLegend {
+    struct Category {
+        std::string label;
+        std::string colour;  // #rrggbb
+    };
+    std::vector<Category> categories;
+    std::optional<int> diagramType;
+    // Field texts, as the legend reads them.
+    std::optional<std::string> objectSize, maxValue, barWidth, circleColour, scaling, minValue, minSize, values,
+        title;
+    // What was read, from where, what was skipped and why: one line each.
+    std::vector<std::string> report;
+};
+
+// A project with several layers to take from, and no layer named (or one
+// that is not among them): the names to choose from.
+class QgisLayerChoice : public LegendError {
+public:
+    QgisLayerChoice(const std::string& message, std::vector<std::string> layers)
+        : LegendError(message), layers_(std::move(layers))
+    {
+    }
+    const std::vector<std::string>& Layers() const { return layers_; }
+
+private:
+    std::vector<std::string> layers_;
+};
+
+// The most bytes a style file, or a project unpacked from a .qgz, may have.
+inline constexpr std::size_t kMostQgisBytes = 256 * 1024 * 1024;
+
+// Reads the file at path; layer names the project's layer to read. Throws
+// LegendError (or QgisLayerChoice) with a message that names the file.
+QgisLegend ReadQgisStyle(const std::string& path, const std::optional<std::string>& layer);
+
+// The same for the file's bytes; fileName only names it in messages.
+QgisLegend ReadQgisStyleBytes(std::string_view bytes, const std::string& fileName,
+                              const std::optional<std::string>& layer);
+
+// Puts what the style gave into the form: the grid's rows and the count, the
+// type and the fields it has texts for.
+void ApplyQgisLegend(const QgisLegend& legend, LegendForm& form);
+
+}  // namespace legend

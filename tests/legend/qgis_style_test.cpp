@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+
+#include "legend/document.h"
+#include "legend/file_bytes.h"
+#include "legend/qgis_archive.h"
+#include "legend/qgis_style.h"
+#include "legend/svg_text.h"
+
+namespace legend {
+namespace {
+
+const std::string kFixtures = QGIS_FIXTURE_DIR;
+
+std::string Fixture(const std::string& name)
+{
+    return kFixtures + "/" + name;
+}
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+double PointsPer(const std::string& unit)
+{
+    return unit == "MM" ? 72.0 / 25.4 : unit == "Point" ? 1.0 : 72.0;
+}
+
+// The radii of the circles a legend draws, in its order.
+std::vector<double> CircleRadii(const std::string& svg)
+{
+    static const std::regex kCircle(R"re(<circle [^>]*r=\s*"([^"]+)")re");
+    std::vector<double> radii;
+    for (auto match = std::sregex_iterator(svg.begin(), svg.end(), kCircle); match != std::sregex_iterator(); ++match)
+        radii.push_back(std::stod((*match)[1]));
+    return radii;
+}
+
+std::string Build(const LegendForm& form)
+{
+    LegendaParameters parameters;
+    SvgText svg;
+    const auto error = MaakSVGCode(form, parameters, svg);
+    EXPECT_FALSE(error) << *error;
+    return svg.Text();
+}
+
+// Every fixture QGIS 3.22 saved: the classes in QGIS's order and colours,
+// and circles of exactly the diameters QGIS computed for the same values.
+TEST(QgisStyle, DrawsWhatQgisDrawsForEveryFixture)
+{
+    const auto record = nlohmann::json::parse(ReadText(Fixture("qgis_record.json")));
+    for (const auto& [name, expected] : record["fixtures"].items()) {
+        SCOPED_TRACE(name);
+        if (expected.value("unit", "") == "MapUnit")
+            continue;  // refused, below
+        const std::optional<std::string> layer =
+            expected.contains("layer") ? std::optional<std::string>(expected["layer"]) : std::nullopt;
+        const QgisLegend style = ReadQgisStyle(Fixture(name), layer);
+        ASSERT_EQ(style.categories.size(), expected["classes"].size());
+        for (size_t k = 0; k < style.categories.size(); ++k) {
+            EXPECT_EQ(style.categories[k].label, expected["classes"][k][0]);
+            EXPECT_EQ(style.categories[k].colour, expected["classes"][k][1]);
+        }
+        if (expected.value("diameters", nlohmann::json::array()).empty())
+            continue;
+        LegendForm form = StartForm();
+        ApplyQgisLegend(style, form);
+        const double points = PointsPer(expected["unit"]);
+        if (form.diagramType == kPieChart) {
+            EXPECT_NEAR(std::stod(form.Text(Field::EditStraal)) * 2, expected["diameters"][0][1].get<double>() * points,
+                        0.01);
+            continue;
+        }
+        // The recorded values the legend's rule covers (it clamps below its
+        // minimal value), largest first as the legend draws them.
+        const double minValue = std::stod(form.Text(Field::MinValue));
+        std::string values;
+        std::vector<double> diameters;
+        for (auto it = expected["diameters"].rbegin(); it != expected["diameters"].rend(); ++it) {
+            if ((*it)[0].get<double>() < minValue)
+                continue;
+            values += std::to_string((*it)[0].get<double>()) + " ";
+            diameters.push_back((*it)[1].get<double>() * points);
+        }
+        form.Text(Field::Values) = values;
+        const std::vector<double> radii = CircleRadii(Build(form));
+        ASSERT_EQ(radii.size(), diameters.size()) << values;
+        for (size_t i = 0; i < radii.size(); ++i)
+            EXPECT_NEAR(2 * radii[i], diameters[i], 0.01) << "value " << i;
+    }
+}
+
+TEST(QgisStyle, TakesTheTypeSizeRuleAndSizeLegend)
+{
+    const struct {
+        const char* fixture;
+        int type;
+        const char* size;
+        const char* max;
+        const char* scaling;
+    } cases[] = {
+        {"pie_area.qml", kPieChartWithCircles, "28.34645669291339", "5000", "area"},
+        {"pie_diameter.qml", kPieChartWithCircles, "28.34645669291339", "5000", "linear"},
+        {"pie_single.qml", kPieChart, "21.25984251968504", "100", "area"},
+        {"histogram.qml", kBarChart, "56.69291338582678", "5000", "area"},
+        {"markers_flannery.qml", kCircleChart, "17.007874015748033", "5000", "0.57"},
+        {"markers_linear.qml", kCircleChart, "17.007874015748033", "5000", "linear"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        LegendForm form = StartForm();
+        ApplyQgisLegend(ReadQgisStyle(Fixture(c.fixture), std::nullopt), form);
+        EXPECT_EQ(form.diagramType, c.type);
+        EXPECT_EQ(form.Text(Field::EditStraal), c.size);
+        EXPECT_EQ(form.Text(Field::EditMaxWaarde), c.max);
+        EXPECT_EQ(form.Text(Field::Scaling), c.scaling);
+    }
+
+    LegendForm form = StartForm();
+    const QgisLegend sized = ReadQgisStyle(Fixture("markers_size_legend.qml"), std::nullopt);
+    ApplyQgisLegend(sized, form);
+    EXPECT_EQ(form.Text(Field::Values), "5000; 2000; 500");
+    EXPECT_EQ(form.Text(Field::EditLegendaTitel), "Inhabitants");
+    EXPECT_EQ(form.Text(Field::EditCirkelKleur), "#3366cc");
+    EXPECT_EQ(form.circlePositions, kOverlapping);
+    EXPECT_NE(Build(form).find("fill=\"#3366cc\""), std::string::npos);
+}
+
+TEST(QgisStyle, ReadsTheNewerFormsOfQgis)
+{
+    // 3.28: properties only as <Option>; symbols joined by name, not position.
+    const QgisLegend classes = ReadQgisStyle(Fixture("hand/classes_option_only.qml"), std::nullopt);
+    ASSERT_EQ(classes.categories.size(), 3u);
+    EXPECT_EQ(classes.categories[0].colour, "#e6c86e");
+    EXPECT_EQ(classes.categories[1].colour, "#7fc97f");  // its first layer is switched off
+    EXPECT_EQ(classes.categories[2].label, "forest");    // no label: the value
+    EXPECT_EQ(classes.categories[2].colour, "#1b7837");
+    const auto said = [&](const QgisLegend& legend, const std::string& text) {
+        for (const std::string& line : legend.report)
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(said(classes, "Class \"Other\" skipped: it is not drawn in QGIS."));
+    EXPECT_TRUE(said(classes, "Class \"forest\": its colour is 78 % opaque"));
+
+    // 3.36: a colour with its lossless tail, Flannery with QGIS's exponent and a floor.
+    LegendForm form = StartForm();
+    ApplyQgisLegend(ReadQgisStyle(Fixture("hand/colour_tail_336.qml"), std::nullopt), form);
+    EXPECT_EQ(form.Text(Field::EditCirkelKleur), "#487bb6");
+    EXPECT_EQ(form.Text(Field::Scaling), "0.57");
+    EXPECT_EQ(form.Text(Field::MinValue), "100");
+    EXPECT_EQ(form.Text(Field::MinSize), "1.4173228346456694");
+    EXPECT_EQ(form.Text(Field::Values), "5000; 1000; 200");
+}
+
+TEST(QgisStyle, ProjectsNeedTheLayerWhenSeveralHaveALegend)
+{
+    for (const char* project : {"landuse.qgs", "landuse.qgz"}) {
+        SCOPED_TRACE(project);
+        try {
+            ReadQgisStyle(Fixture(project), std::nullopt);
+            ADD_FAILURE() << "no error";
+        } catch (const QgisLayerChoice& choice) {
+            EXPECT_EQ(choice.Layers(), (std::vector<std::string>{"density", "land use", "municipalities"}));
+            EXPECT_NE(std::string(choice.what()).find(
+                          "has several layers with a legend to take: \"density\", \"land use\", \"municipalities\""),
+                      std::string::npos);
+        }
+        EXPECT_EQ(ReadQgisStyle(Fixture(project), "land use").categories.size(), 12u);
+        EXPECT_THROW(ReadQgisStyle(Fixture(project), "roads"), QgisLayerChoice);
+    }
+}
+
+TEST(QgisStyle, RefusesWhatItCannotTakeWithAClearMessage)
+{
+    const std::pair<std::string, std::string> bytes[] = {
+        {"not xml {", "\"x\" is not XML: "},
+        {"<html><body/></html>", "\"x\" is XML but no QGIS style or project"},
+        {"<qgis version=\"3.22\"><renderer-v2 type=\"singleSymbol\"/></qgis>", "\"x\": nothing to take"},
+        {"<qgis><projectlayers><maplayer><layername>a</layername></maplayer></projectlayers></qgis>",
+         "\"x\": no layer of the project has a legend to take"},
+        {"<qgis><LinearlyInterpolatedDiagramRenderer diagramType=\"Pie\" lowerValue=\"0\" upperValue=\"9\" "
+         "lowerWidth=\"0\" upperWidth=\"5\"><DiagramCategory sizeType=\"Pixel\"/></LinearlyInterpolatedDiagramRenderer>"
+         "</qgis>",
+         "\"x\": the diagram sizes are in Pixel, which cannot be put on paper"},
+        {"<qgis><LinearlyInterpolatedDiagramRenderer diagramType=\"Pie\" lowerValue=\"0\" upperValue=\"0\" "
+         "lowerWidth=\"0\" upperWidth=\"5\"><DiagramCategory sizeType=\"MM\"/></LinearlyInterpolatedDiagramRenderer>"
+         "</qgis>",
+         "\"x\": the diagram's sizes do not grow with its values"},
+    };
+    for (const auto& [text, message] : bytes) {
+        try {
+            ReadQgisStyleBytes(text, "x", std::nullopt);
+            ADD_FAILURE() << "no error for " << text;
+        } catch (const LegendError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with(message)) << error.what();
+        }
+    }
+    const std::pair<std::string, std::string> files[] = {
+        {"pie_map_units.qml", "the diagram sizes are in MapUnit, which cannot be put on paper"},
+        {"hand/no_project.qgz", "no_project.qgz\" holds no QGIS project (.qgs)"},
+        {"missing.qml", "Cannot read file"},
+    };
+    for (const auto& [name, message] : files) {
+        try {
+            ReadQgisStyle(Fixture(name), std::nullopt);
+            ADD_FAILURE() << "no error for " << name;
+        } catch (const LegendError& error) {
+            EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+        }
+    }
+    // A curve in the size assistant, or a project unpacking beyond the limit.
+    std::string curved = ReadText(Fixture("markers_area.qml"));
+    curved.insert(curved.find("<Option type=\"Map\" name=\"d\">"), "<Option name=\"curve\" type=\"QString\" value=\"0,0|1,1\"/>");
+    EXPECT_THROW(ReadQgisStyleBytes(curved, "curved", std::nullopt), LegendError);
+    const std::string zip = ReadText(Fixture("landuse.qgz"));
+    EXPECT_THROW(UnpackQgisProject(zip, "landuse.qgz", 1000), LegendError);
+    EXPECT_GT(UnpackQgisProject(zip, "landuse.qgz", kMostQgisBytes).size(), 1000u);
+    EXPECT_TRUE(std::holds_alternative<FileBytesError>(ReadFileBytes(Fixture("landuse.qgs"), 1000)));
+}
+
+}  // namespace
+}  // namespace legend
