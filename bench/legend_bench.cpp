@@ -1,16 +1,19 @@
-// Speed of the legend engine: default builds, large builds, number text and
-// number reading. Goals are read off the counters of one run (see
+// Speed of the legend engine: default builds, large builds, number text,
+// number reading and reading a large QGIS project. Goals are read off the counters of one run (see
 // docs/performance.md); nothing here asserts a time.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "legend/document.h"
 #include "legend/number_reading.h"
 #include "legend/number_text.h"
+#include "legend/qgis_style.h"
 
 namespace {
 
@@ -93,6 +96,45 @@ void BM_LeesReeelGetal(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_LeesReeelGetal);
+
+// A 10 MB project: the fixture's layers, then copies of its land-use layer
+// (each with twelve classes) under other names until the text is that big.
+std::string LargeProject()
+{
+    std::ifstream in(QGIS_FIXTURE_DIR "/landuse.qgs", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string project = text.str();
+    const size_t start = project.find("<maplayer");
+    const size_t layersEnd = project.find("</projectlayers>");
+    std::string landUse;
+    for (size_t at = start; at < layersEnd; at = project.find("<maplayer", at + 1)) {
+        const size_t end = project.find("</maplayer>", at) + std::string_view("</maplayer>").size();
+        const std::string layer = project.substr(at, end - at);
+        if (layer.find("<layername>land use</layername>") != std::string::npos)
+            landUse = layer;
+    }
+    std::string copies;
+    for (int copy = 0; project.size() + copies.size() < 10'000'000; ++copy) {
+        std::string layer = landUse;
+        layer.replace(layer.find("<layername>land use"), 19, "<layername>land use " + std::to_string(copy));
+        copies += layer;
+    }
+    project.insert(layersEnd, copies);
+    return project;
+}
+
+void BM_ReadQgisProject(benchmark::State& state)
+{
+    const std::string project = LargeProject();
+    for (auto _ : state) {
+        const legend::QgisLegend legend = legend::ReadQgisStyleBytes(project, "large.qgs", "municipalities");
+        benchmark::DoNotOptimize(legend.categories.size());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(project.size()));
+    state.counters["project_bytes"] = static_cast<double>(project.size());
+}
+BENCHMARK(BM_ReadQgisProject)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

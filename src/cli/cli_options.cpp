@@ -287,7 +287,9 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments)
         if (option.apply == SkipQgisLayer)
             qgisLayer = value;
         answersOnly = answersOnly || EndsTheCommandLine(option);
-        return std::optional<std::string>();
+        // The files are read before the other options: check their names now.
+        const bool readFirst = option.apply == SkipLegend || option.apply == SkipQgisStyle;
+        return readFirst ? option.apply(request, value) : std::optional<std::string>();
     });
     if (result.usageError)
         return result;

@@ -42,6 +42,10 @@ public:
     // and asks before it overwrites. Nothing when cancelled.
     virtual std::optional<QString> AskOpenLegendName(const QString& folder) = 0;
     virtual std::optional<QString> AskSaveLegendName(const QString& initialPath) = 0;
+    // The open dialog of QGIS layer styles and projects (*.qml *.qgs *.qgz).
+    virtual std::optional<QString> AskQgisStyleName(const QString& folder) = 0;
+    // Which of a project's layers to read; nothing when cancelled.
+    virtual std::optional<QString> ChooseLayer(const QString& question, const QStringList& layers) = 0;
     // The legend files opened or saved last, newest first, kept between runs.
     virtual QStringList RecentLegends() = 0;
     virtual void SetRecentLegends(const QStringList& paths) = 0;

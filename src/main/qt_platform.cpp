@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -109,6 +110,26 @@ std::optional<QString> QtPlatform::AskOpenLegendName(const QString& folder)
     if (path.isEmpty())
         return std::nullopt;
     return path;
+}
+
+std::optional<QString> QtPlatform::AskQgisStyleName(const QString& folder)
+{
+    const QString path = QFileDialog::getOpenFileName(
+        parent_, QObject::tr("Import QGIS style"), folder,
+        QObject::tr("QGIS styles and projects (*.qml *.qgs *.qgz)") + QStringLiteral(";;") + QObject::tr("All files (*)"));
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> QtPlatform::ChooseLayer(const QString& question, const QStringList& layers)
+{
+    bool chosen = false;
+    const QString layer =
+        QInputDialog::getItem(parent_, QObject::tr("Import QGIS style"), question, layers, 0, false, &chosen);
+    if (!chosen)
+        return std::nullopt;
+    return layer;
 }
 
 std::optional<QString> QtPlatform::AskSaveLegendName(const QString& initialPath)

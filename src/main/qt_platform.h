@@ -20,6 +20,8 @@ public:
     std::optional<QColor> ChooseColour(const QColor& initial) override;
     SaveChanges AskSaveChanges(const QString& question) override;
     std::optional<QString> AskOpenLegendName(const QString& folder) override;
+    std::optional<QString> AskQgisStyleName(const QString& folder) override;
+    std::optional<QString> ChooseLayer(const QString& question, const QStringList& layers) override;
     std::optional<QString> AskSaveLegendName(const QString& initialPath) override;
     QStringList RecentLegends() override;
     void SetRecentLegends(const QStringList& paths) override;

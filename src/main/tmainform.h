@@ -81,6 +81,11 @@ public:
     // drop, the recent files or the File menu.
     bool OpenLegend(const QString& path);
     void OpenLegendClick();
+    // Takes categories, colours, type and size rule from a QGIS style or
+    // project; asks for the layer when a project has several. False when
+    // nothing was taken.
+    bool ImportQgisStyle(const QString& path);
+    void ImportQgisStyleClick();
     bool SaveLegend();
     bool SaveLegendAs();
     // The legend file shown, empty for a window that never had one.

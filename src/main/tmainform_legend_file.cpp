@@ -46,6 +46,8 @@ void TMainForm::CreateMenu()
     file->addAction(tr("Save &legend"), this, &TMainForm::SaveLegend);
     file->addAction(tr("Save legend &as..."), this, &TMainForm::SaveLegendAs);
     file->addSeparator();
+    file->addAction(tr("&Import QGIS style..."), this, &TMainForm::ImportQgisStyleClick);
+    file->addSeparator();
     file->addAction(tr("&Save to file"), this, [this] {
         if (RunPendingFieldCheck())
             BtnOpslaanClick();

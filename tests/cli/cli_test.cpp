@@ -201,6 +201,31 @@ TEST(CommandLine, ReadsALegendFileFirstAndSavesTheSettingsItBuilt)
     std::filesystem::remove_all(folder);
 }
 
+TEST(CommandLine, TakesTheLegendFromAQgisStyle)
+{
+    const std::string project = QGIS_FIXTURE_DIR "/landuse.qgz";
+    // The style comes after the legend file and before the other options.
+    const RunResult pie = cli::Run({"--values", "nice", "--qgis-layer", "municipalities", "--qgis-style", project,
+                                    "--title", "Land use", "--verbose"});
+    ASSERT_EQ(pie.exitCode, kSuccess) << pie.err;
+    for (const char* drawn : {">Arable land</text>", ">grass</text>", ">Forest</text>", "fill:#1b7837",
+                              ">Land use</text>", "r= \"28.3465\"", ">5000</text>", ">2000</text>"})
+        EXPECT_NE(pie.out.find(drawn), std::string::npos) << drawn;
+    EXPECT_EQ(pie.err,
+              "tobrimeer-cli: Layer \"municipalities\" of the project.\n"
+              "tobrimeer-cli: Pie diagram with 3 attributes, sizes in MM, scaled by area.\n");
+    EXPECT_EQ(cli::Run({"--qgis-style", project, "--qgis-layer", "municipalities"}).err, "");  // quiet
+
+    const RunResult several = cli::Run({"--qgis-style", project});
+    EXPECT_EQ(several.exitCode, kBuildFailed);
+    EXPECT_EQ(several.out, "");
+    EXPECT_EQ(several.err, "tobrimeer-cli: \"" + project +
+                               "\" has several layers with a legend to take: \"density\", \"land use\", "
+                               "\"municipalities\"; choose one.\n");
+    EXPECT_EQ(cli::Run({"--qgis-style", QGIS_FIXTURE_DIR "/pie_map_units.qml"}).exitCode, kBuildFailed);
+    EXPECT_EQ(cli::Run({"--qgis-style", ""}).exitCode, kUsageError);
+}
+
 // The manual page describes every option that --help lists.
 TEST(CommandLine, ManualPageNamesEveryOptionOfTheHelp)
 {

@@ -41,6 +41,12 @@ public:
         return saveChangesAnswer;
     }
     std::optional<QString> AskOpenLegendName(const QString&) override { return openLegendName; }
+    std::optional<QString> AskQgisStyleName(const QString&) override { return qgisStyleName; }
+    std::optional<QString> ChooseLayer(const QString& question, const QStringList& layers) override
+    {
+        questions << question + " " + layers.join(QStringLiteral("|"));
+        return chosenLayer;
+    }
     std::optional<QString> AskSaveLegendName(const QString& initialPath) override
     {
         dialogInitialNames << initialPath;
@@ -59,6 +65,8 @@ public:
     std::optional<QColor> chosenColour;
     SaveChanges saveChangesAnswer = SaveChanges::Cancel;
     std::optional<QString> openLegendName;
+    std::optional<QString> qgisStyleName;
+    std::optional<QString> chosenLayer;
     std::optional<QString> saveLegendName;
     QStringList recent;
 };

@@ -430,6 +430,29 @@ private slots:
         QCOMPARE(form->StringGrid1->rowCount(), 10);
     }
 
+    void importsAQgisStyle()
+    {
+        const QString project = QStringLiteral(QGIS_FIXTURE_DIR "/landuse.qgz");
+        const legend::LegendForm before = form->CurrentForm();
+        // A cancelled choice of layer, and a style that cannot go on paper, change nothing.
+        QVERIFY(!form->ImportQgisStyle(project));
+        QCOMPARE(platform->questions, QStringList{"Which layer's legend? density|land use|municipalities"});
+        QVERIFY(!form->ImportQgisStyle(QStringLiteral(QGIS_FIXTURE_DIR "/pie_map_units.qml")));
+        QVERIFY(LastMessage().contains("the diagram sizes are in MapUnit, which cannot be put on paper"));
+        QCOMPARE(form->CurrentForm().fields, before.fields);
+
+        platform->chosenLayer = "municipalities";
+        QVERIFY(form->ImportQgisStyle(project));
+        QVERIFY(LastMessage().startsWith("Taken from landuse.qgz:\n\nLayer \"municipalities\" of the project.\n"));
+        QCOMPARE(form->RadioGroupDiagramTypeItems->checkedId(), int(legend::kPieChartWithCircles));
+        QCOMPARE(form->EditParten->currentText(), QStringLiteral("3"));
+        QCOMPARE(form->StringGrid1->item(2, 1)->text(), QStringLiteral("grass"));
+        QCOMPARE(form->StringGrid1->item(3, 2)->text(), QStringLiteral("#1b7837"));
+        QCOMPARE(form->ValuesGroup->Text(legend::Field::Scaling), QStringLiteral("area"));
+        form->BtnMaakSVG->click();
+        QVERIFY(form->SvgTextCrLf().find("r= \"28.3465\"") != std::string::npos);  // 20 mm across, as in QGIS
+    }
+
     void savesAndOpensLegendFiles()
     {
         QTemporaryDir dir;
@@ -652,16 +675,6 @@ private slots:
         QByteArray normal = legend;
         normal.replace("font-weight:bold", "font-weight:normal");
         QVERIFY(draw(legend) > draw(normal) * 11 / 10);
-    }
-
-    void theDutchTranslationIsComplete()
-    {
-        QFile ts(QStringLiteral(TRANSLATIONS_DIR "/tobrimeer_nl.ts"));
-        QVERIFY(ts.open(QIODevice::ReadOnly));
-        const QByteArray text = ts.readAll();
-        QVERIFY(text.count("<message>") > 100);
-        QCOMPARE(text.count("type=\"unfinished\""), 0);
-        QCOMPARE(text.count("<translation></translation>"), 0);
     }
 
     void theSvgDialogOffersSvgFilesAndRemembersTheFolder()

@@ -173,6 +173,14 @@
         <source>Save legend</source>
         <translation>Legenda opslaan</translation>
     </message>
+    <message>
+        <source>Import QGIS style</source>
+        <translation>QGIS-stijl importeren</translation>
+    </message>
+    <message>
+        <source>QGIS styles and projects (*.qml *.qgs *.qgz)</source>
+        <translation>QGIS-stijlen en -projecten (*.qml *.qgs *.qgz)</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -413,6 +421,22 @@ Categorieën na de zesde krijgen hun kleuren uit de ColorBrewer-paletten Set1, D
     <message>
         <source>Color</source>
         <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>&amp;Import QGIS style...</source>
+        <translation>QGIS-stijl &amp;importeren...</translation>
+    </message>
+    <message>
+        <source>Which layer&apos;s legend?</source>
+        <translation>De legenda van welke laag?</translation>
+    </message>
+    <message>
+        <source>Taken from %1:</source>
+        <translation>Overgenomen uit %1:</translation>
+    </message>
+    <message>
+        <source>Imported %1. Build the SVG code to see the legend.</source>
+        <translation>%1 geïmporteerd. Maak de SVG-code om de legenda te zien.</translation>
     </message>
 </context>
 <context>
