@@ -131,6 +131,12 @@ std::optional<std::string> SetVerbose(Request& request, std::string_view)
     return std::nullopt;
 }
 
+std::optional<std::string> SetFit(Request& request, std::string_view)
+{
+    request.form.Text(Field::FitWidth) = "yes";
+    return std::nullopt;
+}
+
 std::optional<std::string> SetMeasures(Request& request, std::string_view)
 {
     request.measures = true;
@@ -194,6 +200,16 @@ constexpr std::array kOptions = {
            SetField<Field::DecimalMark>},
     Option{"--prefix", "", "TEXT", "text before every value label (default none)", SetField<Field::Prefix>},
     Option{"--suffix", "", "TEXT", "text after every value label (default none)", SetField<Field::Suffix>},
+    Option{"--fit", "", "",
+           "make the legend as wide as its contents plus the margin (the width is then not used); without it, "
+           "contents beyond the width are a warning",
+           SetFit},
+    Option{"--font", "", "FAMILY", "font family of every text (default Arial)", SetField<Field::Font>},
+    Option{"--title-size", "", "N", "font size of the title in points (default 14)", SetField<Field::TitleSize>},
+    Option{"--description-size", "", "N", "font size of the descriptions in points (default 12)",
+           SetField<Field::DescriptionSize>},
+    Option{"--label-size", "", "N", "font size of the category and value labels in points (default 10)",
+           SetField<Field::LabelSize>},
     Option{"--legend", "", "FILE", "read the legend file FILE first; the other options apply on top of it",
            SkipLegend},
     Option{"--save-legend", "", "FILE", "also write the legend's settings, after all options, to FILE",

@@ -5,6 +5,8 @@
 #include "cli/cli_options.h"
 #include "legend/document.h"
 #include "legend/field_check.h"
+#include "legend/font_measure.h"
+#include "legend/legend_reach.h"
 #include "legend/legend_error.h"
 #include "legend/legend_file.h"
 #include "legend/measures.h"
@@ -39,8 +41,12 @@ RunResult Build(Request request)
 
     legend::LegendaParameters parameters;
     legend::SvgText svg;
-    if (auto error = legend::MaakSVGCode(request.form, parameters, svg))
+    legend::FontMeasure measure;
+    auto [error, warning] = legend::BuildLegend(request.form, parameters, svg, measure);
+    if (error)
         return Failure(std::move(*error));
+    const std::string warnings =
+        warning ? std::string(kProgram) + "warning: " + legend::WithFullStop(std::move(*warning)) + "\n" : "";
 
     std::string output;
     if (request.measures) {
@@ -60,9 +66,9 @@ RunResult Build(Request request)
     if (request.outputPath) {
         if (auto error = legend::SaveFileAtomically(*request.outputPath, output))
             return Failure(std::move(*error));
-        return {};
+        return {kSuccess, "", warnings};
     }
-    return {kSuccess, std::move(output), ""};
+    return {kSuccess, std::move(output), warnings};
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "legend/number_reading.h"
 #include "legend/number_text.h"
 #include "legend/size_rule.h"
+#include "legend/text_settings.h"
 #include "legend/xml_escape.h"
 
 namespace legend {
@@ -79,6 +80,7 @@ bool DrawsSizeValues(int diagramType)
 void Run(const LegendForm& form, LegendaParameters& p, SvgText& svg)
 {
     Build b{form, p, svg};
+    ReadTextSettings(form, p);
     p.Straal = StoreDouble(LeesReeelGetal(b.Text(Field::EditStraal)));
 
     const int parts = LeesGeheelGetal(b.Text(Field::EditParten));

@@ -28,6 +28,11 @@ const std::array<LegendKey, kFieldCount> kLegendKeys = {{
     {"decimal-mark", Field::DecimalMark},
     {"prefix", Field::Prefix},
     {"suffix", Field::Suffix},
+    {"font", Field::Font},
+    {"title-size", Field::TitleSize},
+    {"description-size", Field::DescriptionSize},
+    {"label-size", Field::LabelSize},
+    {"fit", Field::FitWidth},
 }};
 
 namespace {

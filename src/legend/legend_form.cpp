@@ -26,6 +26,11 @@ constexpr std::array<std::string_view, kFieldCount> kStartTexts = {
     ".",              // DecimalMark
     "",               // Prefix
     "",               // Suffix
+    "Arial",          // Font
+    "14",             // TitleSize
+    "12",             // DescriptionSize
+    "10",             // LabelSize
+    "no",             // FitWidth
 };
 
 const std::string kEmpty;

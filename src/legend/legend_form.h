@@ -29,8 +29,14 @@ enum class Field {
     DecimalMark,   // text in place of the decimal point
     Prefix,        // text before every value label
     Suffix,        // text after every value label
+    // The texts' font and sizes, and whether the width follows the contents.
+    Font,             // font family of every text
+    TitleSize,        // in points, whole
+    DescriptionSize,  // in points, whole
+    LabelSize,        // of category and value labels, in points, whole
+    FitWidth,         // "yes": the legend as wide as what it holds; else "no"
 };
-inline constexpr int kFieldCount = 18;
+inline constexpr int kFieldCount = 23;
 
 // Items of the two radio groups.
 enum DiagramType : int { kPieChart = 0, kPieChartWithCircles = 1, kCircleChart = 2, kBarChart = 3 };

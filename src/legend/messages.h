@@ -27,6 +27,7 @@ inline constexpr std::string_view kBadScaling =
 inline constexpr std::string_view kBadDecimals = "Decimals: a whole number from 0 to 15, or empty";
 inline constexpr std::string_view kMinValueNotBelowMax = "The minimal value must be below the maximal value";
 inline constexpr std::string_view kNegativeMinSize = "The minimal size must not be negative";
+inline constexpr std::string_view kBadFont = "Font: a family name, without ; : { } < > & \\ or quotes";
 
 // "'4,2' is not a valid floating point value"
 std::string NotAValidFloat(std::string_view text);

@@ -21,7 +21,9 @@
 #include <QVBoxLayout>
 
 #include "legend/field_check.h"
+#include "legend/font_measure.h"
 #include "legend/number_reading.h"
+#include "legend/text_settings.h"
 #include "main/legend_preview.h"
 #include "main/qt_text.h"
 #include "main/values_and_labels.h"
@@ -98,7 +100,8 @@ static void InitIconResource()
     Q_INIT_RESOURCE(tobrimeer);
 }
 
-TMainForm::TMainForm(Platform& platform, QWidget* parent) : QWidget(parent), platform_(platform)
+TMainForm::TMainForm(Platform& platform, QWidget* parent)
+    : QWidget(parent), platform_(platform), measure_(std::make_unique<legend::FontMeasure>())
 {
     InitIconResource();
     UpdateCaption();
@@ -173,6 +176,10 @@ void TMainForm::CreateControls()
 
     CreateSwatches();
     connect(EditParten, &QComboBox::currentTextChanged, this, &TMainForm::FollowCategoryCount);
+    // A fitted width is not typed.
+    connect(TextGroup, &ValuesAndLabels::changed, this, [this] {
+        EditPaginaBreedte->setEnabled(!legend::FitsWidth(TextGroup->Text(legend::Field::FitWidth).toStdString()));
+    });
 
     // A click that takes the focus from a real-number field runs the field's
     // check first; a button's command runs only when the check passes. The
@@ -264,7 +271,7 @@ QWidget* TMainForm::CreateInput(const WindowInput& input)
         return MakeRadioGroup(Client, tr("Circle positions"), {tr("Overlapping"), tr("Separate")},
                               RadioGroupCirkelsItems);
     case InputKind::SettingsGroup:
-        return ValuesGroup;
+        return input.input == Input::ValuesAndLabels ? ValuesGroup : TextGroup;
     }
     return nullptr;
 }
@@ -280,7 +287,7 @@ void TMainForm::SetFieldText(legend::Field field, const QString& text)
             box->setCurrentText(text);
         return;
     }
-    ValuesGroup->SetText(field, text);
+    (ValuesGroup->Holds(field) ? ValuesGroup : TextGroup)->SetText(field, text);
 }
 
 QString TMainForm::FieldText(legend::Field field) const
@@ -292,7 +299,7 @@ QString TMainForm::FieldText(legend::Field field) const
             return edit->text();
         return static_cast<QComboBox*>(inputs_[i])->currentText();
     }
-    return ValuesGroup->Text(field);
+    return (ValuesGroup->Holds(field) ? ValuesGroup : TextGroup)->Text(field);
 }
 
 void TMainForm::CreateCodeAndPreview()
@@ -318,10 +325,12 @@ void TMainForm::CreateCodeAndPreview()
     auto* sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
     sideLayout->setSpacing(2);
-    ValuesGroup = new ValuesAndLabels(side);
+    ValuesGroup = new ValuesAndLabels(tr("Values and labels"), "ValuesAndLabels", ValuesAndLabels::kSettings, side);
+    TextGroup = new ValuesAndLabels(tr("Text"), "TextSettings", ValuesAndLabels::kTextSettings, side);
     Preview = new LegendPreview(side);
     Preview->setObjectName(QStringLiteral("Preview"));
     sideLayout->addWidget(ValuesGroup);
+    sideLayout->addWidget(TextGroup);
     sideLayout->addWidget(Preview, 1);
     CodeAndPreview->addWidget(Memo1);
     CodeAndPreview->addWidget(side);
@@ -341,7 +350,9 @@ void TMainForm::CreateCodeAndPreview()
     settingsTimer_->setSingleShot(true);
     settingsTimer_->setInterval(kPreviewDelayMs);
     connect(settingsTimer_, &QTimer::timeout, this, &TMainForm::RebuildForNewSettings);
-    connect(ValuesGroup, &ValuesAndLabels::changed, settingsTimer_, qOverload<>(&QTimer::start));
+    for (ValuesAndLabels* group : {ValuesGroup, TextGroup})
+        connect(group, &ValuesAndLabels::changed, settingsTimer_, qOverload<>(&QTimer::start));
+
 }
 
 void TMainForm::SetTabOrder()
@@ -351,8 +362,9 @@ void TMainForm::SetTabOrder()
         EditOmschrijving2, EditStraal, EditMaxWaarde, EditParten, EditCirkelKleur, EditStaafBreedte, StringGrid1,
         Memo1};
     // The value and label settings sit beside the text area.
-    for (const auto& setting : ValuesAndLabels::kSettings)
-        order.push_back(ValuesGroup->findChild<QWidget*>(QString::fromLatin1(setting.objectName)));
+    for (const ValuesAndLabels* group : {ValuesGroup, TextGroup})
+        for (const auto& setting : group->Settings())
+            order.push_back(group->findChild<QWidget*>(QString::fromLatin1(setting.objectName)));
     order.insert(order.end(), {RadioGroupCirkelsItems->button(0), ButtonToonIntro, BtnMaakSVG, ButtonToonMaten,
                                BtnOpslaan, BtnAfsluiten});
     for (size_t i = 0; i + 1 < order.size(); ++i)

@@ -5,6 +5,7 @@
 #include <QTextDocument>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 #include <string>
@@ -33,6 +34,7 @@ class QThread;
 class Platform;
 namespace legend {
 class SvgText;
+class TextMeasure;
 }
 
 // The program's one window: the legend's inputs, the text area with the SVG
@@ -119,6 +121,8 @@ public:
     LegendPreview* Preview;
     // What the size circles and the bar scale show, beside the preview.
     ValuesAndLabels* ValuesGroup;
+    // The texts' font and sizes, and fitting the width.
+    ValuesAndLabels* TextGroup;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -142,6 +146,8 @@ private:
     void LoadInBackground(const std::string& crLfText);
     void AdoptDocument(QTextDocument* document);
     void ShowDefaultError(const std::string& message);
+    // A build's warning, in the status bar.
+    void ShowWarning(const std::optional<std::string>& warning);
     bool CodeIsBuilt();
     // The name the SVG save dialog suggests.
     QString SvgFileName() const;
@@ -182,6 +188,8 @@ private:
     void HideRowsBeyond(int count);
 
     Platform& platform_;
+    // Measures the legend's texts, for fitting the width and warnings.
+    std::unique_ptr<legend::TextMeasure> measure_;
     legend::LegendaParameters parameters_;
     std::array<QWidget*, kInputCount> inputs_{};
     std::array<QWidget*, kInputCount> labels_{};

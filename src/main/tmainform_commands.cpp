@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "legend/document.h"
+#include "legend/legend_reach.h"
 #include "legend/legend_error.h"
 #include "legend/measures.h"
 #include "legend/messages.h"
@@ -92,7 +93,7 @@ void TMainForm::BtnMaakSVGClick()
     // is still empty afterwards means it stopped before: the text area keeps
     // what it shows.
     legend::SvgText svg;
-    const auto error = legend::MaakSVGCode(CurrentForm(), parameters_, svg);
+    const auto [error, warning] = legend::BuildLegend(CurrentForm(), parameters_, svg, *measure_);
     if (!svg.Text().empty())
         ShowSvgText(svg);
     if (error) {
@@ -100,6 +101,7 @@ void TMainForm::BtnMaakSVGClick()
         ShowDefaultError(*error);
         return;
     }
+    ShowWarning(warning);
     lastBuiltText_ = svg.Text();
     ButtonToonMaten->setEnabled(true);
 }
@@ -112,14 +114,22 @@ void TMainForm::RebuildForNewSettings()
     // change nothing until it does.
     legend::LegendaParameters parameters = parameters_;
     legend::SvgText svg;
-    if (const auto error = legend::MaakSVGCode(CurrentForm(), parameters, svg)) {
+    const auto [error, warning] = legend::BuildLegend(CurrentForm(), parameters, svg, *measure_);
+    if (error) {
         StatusBar1->showMessage(EngineMessage(*error));
         return;
     }
     StatusBar1->clearMessage();
+    ShowWarning(warning);
     parameters_ = parameters;
     lastBuiltText_ = svg.Text();
     ShowSvgText(svg);
+}
+
+void TMainForm::ShowWarning(const std::optional<std::string>& warning)
+{
+    if (warning)
+        StatusBar1->showMessage(tr("Warning: %1").arg(EngineMessage(*warning)));
 }
 
 void TMainForm::RadioGroupDiagramTypeClick()

@@ -72,7 +72,8 @@ void TMainForm::WatchForChanges()
     connect(StringGrid1, &QTableWidget::itemChanged, this, &TMainForm::MarkModified);
     connect(RadioGroupDiagramTypeItems, &QButtonGroup::idToggled, this, &TMainForm::MarkModified);
     connect(RadioGroupCirkelsItems, &QButtonGroup::idToggled, this, &TMainForm::MarkModified);
-    connect(ValuesGroup, &ValuesAndLabels::changed, this, &TMainForm::MarkModified);
+    for (ValuesAndLabels* group : {ValuesGroup, TextGroup})
+        connect(group, &ValuesAndLabels::changed, this, &TMainForm::MarkModified);
 }
 
 void TMainForm::MarkModified()

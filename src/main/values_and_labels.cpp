@@ -1,6 +1,8 @@
 #include "main/values_and_labels.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,51 +43,99 @@ const std::array<ValuesAndLabels::Setting, 9> ValuesAndLabels::kSettings = {{
      QT_TRANSLATE_NOOP("ValuesAndLabels", "Text after every value label, such as \" ha\" or %"), 4, 1},
 }};
 
-ValuesAndLabels::ValuesAndLabels(QWidget* parent) : QGroupBox(tr("Values and labels"), parent)
+// The text settings apply to every diagram type.
+const std::array<ValuesAndLabels::Setting, 5> ValuesAndLabels::kTextSettings = {{
+    {Field::Font, QT_TRANSLATE_NOOP("ValuesAndLabels", "Font"), "EditFont", "",
+     QT_TRANSLATE_NOOP("ValuesAndLabels", "Font family of every text of the legend"), 0, 0, Kind::FontFamily},
+    {Field::FitWidth, QT_TRANSLATE_NOOP("ValuesAndLabels", "Fit width"), "CheckFitWidth", "",
+     QT_TRANSLATE_NOOP("ValuesAndLabels",
+                       "The legend as wide as its title, texts and diagram, plus the margin: the legend width is "
+                       "not used"),
+     0, 1, Kind::Check},
+    {Field::TitleSize, QT_TRANSLATE_NOOP("ValuesAndLabels", "Title size"), "EditTitleSize", "10|12|14|16|18|20|24",
+     QT_TRANSLATE_NOOP("ValuesAndLabels", "Font size of the title in points"), 1, 0},
+    {Field::DescriptionSize, QT_TRANSLATE_NOOP("ValuesAndLabels", "Description size"), "EditDescriptionSize",
+     "8|9|10|11|12|14|16", QT_TRANSLATE_NOOP("ValuesAndLabels", "Font size of the two descriptions in points"), 1, 1},
+    {Field::LabelSize, QT_TRANSLATE_NOOP("ValuesAndLabels", "Label size"), "EditLabelSize", "6|7|8|9|10|11|12",
+     QT_TRANSLATE_NOOP("ValuesAndLabels", "Font size of the category and value labels in points"), 2, 0},
+}};
+
+namespace {
+
+constexpr const char* kYes = "yes";
+constexpr const char* kNo = "no";
+
+}  // namespace
+
+ValuesAndLabels::ValuesAndLabels(const QString& title, const char* objectName, std::span<const Setting> settings,
+                                 QWidget* parent)
+    : QGroupBox(title, parent), settings_(settings)
 {
-    setObjectName(QStringLiteral("ValuesAndLabels"));
+    setObjectName(QString::fromLatin1(objectName));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
-    for (size_t i = 0; i < kSettings.size(); ++i) {
-        const Setting& setting = kSettings[i];
-        auto* box = new QComboBox(this);
-        box->setObjectName(QString::fromLatin1(setting.objectName));
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        const QString choices = QString::fromLatin1(setting.choices);
-        if (!choices.isEmpty())
-            box->addItems(choices.split(QLatin1Char('|')));
-        box->setCurrentText(FromUtf8(std::string(legend::StartText(setting.field))));
-        box->setToolTip(tr(setting.tooltip));
-        auto* label = new QLabel(tr(setting.label), this);
-        label->setBuddy(box);
-        // The values' list may be long: it takes the whole row.
-        const bool wholeRow = setting.field == Field::Values;
-        grid->addWidget(label, setting.row, setting.column * 2);
-        grid->addWidget(box, setting.row, setting.column * 2 + 1, 1, wholeRow ? 3 : 1);
-        connect(box, &QComboBox::currentTextChanged, this, &ValuesAndLabels::changed);
-        boxes_[i] = box;
+    for (const Setting& setting : settings_) {
+        const QString start = FromUtf8(std::string(legend::StartText(setting.field)));
+        QWidget* control = nullptr;
+        if (setting.kind == Kind::Check) {
+            auto* check = new QCheckBox(tr(setting.label), this);
+            check->setChecked(start == QLatin1String(kYes));
+            connect(check, &QCheckBox::toggled, this, &ValuesAndLabels::changed);
+            grid->addWidget(check, setting.row, setting.column * 2, 1, 2);
+            control = check;
+        } else {
+            auto* box = new QComboBox(this);
+            box->setEditable(true);
+            box->setInsertPolicy(QComboBox::NoInsert);
+            const QString choices = QString::fromLatin1(setting.choices);
+            if (setting.kind == Kind::FontFamily)
+                box->addItems(QFontDatabase::families());
+            else if (!choices.isEmpty())
+                box->addItems(choices.split(QLatin1Char('|')));
+            box->setCurrentText(start);
+            connect(box, &QComboBox::currentTextChanged, this, &ValuesAndLabels::changed);
+            auto* label = new QLabel(tr(setting.label), this);
+            label->setBuddy(box);
+            // The values' list may be long: it takes the whole row.
+            const bool wholeRow = setting.field == Field::Values;
+            grid->addWidget(label, setting.row, setting.column * 2);
+            grid->addWidget(box, setting.row, setting.column * 2 + 1, 1, wholeRow ? 3 : 1);
+            control = box;
+        }
+        control->setObjectName(QString::fromLatin1(setting.objectName));
+        control->setToolTip(tr(setting.tooltip));
+        controls_.push_back(control);
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 }
 
-QComboBox* ValuesAndLabels::Box(Field field) const
+QWidget* ValuesAndLabels::Control(Field field) const
 {
-    for (size_t i = 0; i < kSettings.size(); ++i)
-        if (kSettings[i].field == field)
-            return boxes_[i];
+    for (size_t i = 0; i < settings_.size(); ++i)
+        if (settings_[i].field == field)
+            return controls_[i];
     return nullptr;
+}
+
+bool ValuesAndLabels::Holds(Field field) const
+{
+    return Control(field) != nullptr;
 }
 
 QString ValuesAndLabels::Text(Field field) const
 {
-    return Box(field)->currentText();
+    if (const auto* check = qobject_cast<const QCheckBox*>(Control(field)))
+        return QString::fromLatin1(check->isChecked() ? kYes : kNo);
+    return static_cast<QComboBox*>(Control(field))->currentText();
 }
 
 void ValuesAndLabels::SetText(Field field, const QString& text)
 {
-    Box(field)->setCurrentText(text);
+    if (auto* check = qobject_cast<QCheckBox*>(Control(field)))
+        check->setChecked(text == QLatin1String(kYes));
+    else
+        static_cast<QComboBox*>(Control(field))->setCurrentText(text);
 }

@@ -2,19 +2,24 @@
 
 #include <QGroupBox>
 #include <QString>
-#include <array>
+#include <span>
+#include <vector>
 
 #include "legend/legend_form.h"
 
 class QComboBox;
+class QCheckBox;
 
-// "Values and labels": what the size circles and the bar scale show, and how
-// their value labels are written. One editable box per setting, declared in
-// one table; each holds the setting's text exactly as the legend reads it.
+// A group of settings beside the preview, declared in one table: one
+// editable box (or check box) per setting, holding the setting's text
+// exactly as the legend reads it. Two groups use it: "Values and labels"
+// (what the size circles and the bar scale show, and how their labels are
+// written) and "Text" (font, sizes and fitting the width).
 class ValuesAndLabels : public QGroupBox {
     Q_OBJECT
 
 public:
+    enum class Kind { Box, FontFamily, Check };
     struct Setting {
         legend::Field field;
         const char* label;
@@ -22,20 +27,26 @@ public:
         const char* choices;  // offered in the box's list, separated by '|'
         const char* tooltip;
         int row, column;      // place in the group's grid of two columns
+        Kind kind = Kind::Box;
     };
-    static const std::array<Setting, 9> kSettings;
+    static const std::array<Setting, 9> kSettings;      // "Values and labels"
+    static const std::array<Setting, 5> kTextSettings;  // "Text"
 
-    explicit ValuesAndLabels(QWidget* parent = nullptr);
+    ValuesAndLabels(const QString& title, const char* objectName, std::span<const Setting> settings,
+                    QWidget* parent = nullptr);
 
+    bool Holds(legend::Field field) const;
     QString Text(legend::Field field) const;
     void SetText(legend::Field field, const QString& text);
+    std::span<const Setting> Settings() const { return settings_; }
 
 signals:
     // A setting's text changed.
     void changed();
 
 private:
-    QComboBox* Box(legend::Field field) const;
+    QWidget* Control(legend::Field field) const;
 
-    std::array<QComboBox*, 9> boxes_{};
+    std::span<const Setting> settings_;
+    std::vector<QWidget*> controls_;
 };

@@ -23,8 +23,9 @@ enum class Input {
     EditStaafBreedte,
     RadioGroupCirkels,
     ValuesAndLabels,
+    TextSettings,
 };
-inline constexpr int kInputCount = 12;
+inline constexpr int kInputCount = 13;
 inline constexpr int kDiagramTypeCount = 4;
 
 enum class InputKind {
@@ -32,7 +33,7 @@ enum class InputKind {
     CountBox,       // an editable list of counts
     Grid,           // the category grid
     RadioGroup,     // the circle positions
-    SettingsGroup,  // the value and label settings, with labels of their own
+    SettingsGroup,  // a group of settings beside the preview, with labels of their own
 };
 
 struct InputPlace {
@@ -94,6 +95,8 @@ inline constexpr std::array<WindowInput, kInputCount> kWindowInputs = {{
      {201, 144, 136, 58}, "", "", {false, false, true, false}},
     {Input::ValuesAndLabels, InputKind::SettingsGroup, std::nullopt, "ValuesAndLabels", nullptr, nullptr, {}, {}, "",
      "", {false, true, true, true}},
+    {Input::TextSettings, InputKind::SettingsGroup, std::nullopt, "TextSettings", nullptr, nullptr, {}, {}, "", "",
+     {true, true, true, true}},
 }};
 
 inline constexpr const WindowInput& InputOf(Input input)

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <vector>
 
+#include "legend/font_measure.h"
+#include "legend/legend_reach.h"
 #include "legend_test_support.h"
 
 namespace legend {
@@ -127,6 +129,82 @@ TEST_F(SvgReaders, DrawAOneCategoryPieAsAFilledDisc)
     const Rgba& left = picture->At(static_cast<unsigned>(26 * scale), static_cast<unsigned>(99 * scale));
     EXPECT_EQ(left.r, 255);
     EXPECT_EQ(left.g, 0);
+}
+
+// The columns of a picture that hold anything but white.
+std::pair<unsigned, unsigned> InkColumns(const Picture& picture, unsigned fromRow, unsigned toRow)
+{
+    unsigned first = picture.width, last = 0;
+    for (unsigned y = fromRow; y < toRow; ++y)
+        for (unsigned x = 0; x < picture.width; ++x) {
+            const Rgba& pixel = picture.At(x, y);
+            if (pixel.a > 0 && (pixel.r < 160 || pixel.g < 160 || pixel.b < 160)) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    return {first, last};
+}
+
+TEST_F(SvgReaders, MeasuresTextAsLibrsvgDrawsIt)
+{
+    FontMeasure measure;
+    const std::string label = "Population by municipality and land use, 2023 (hectares)";
+    for (const char* family : {"Liberation Sans", "DejaVu Serif"}) {
+        for (const bool bold : {false, true}) {
+            SCOPED_TRACE(std::string(family) + (bold ? " bold" : ""));
+            // One user unit is one pixel: the ink's width in pixels is the text's in points.
+            const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"60\">"
+                                    "<rect width=\"1000\" height=\"60\" fill=\"white\"/><text x=\"10\" y=\"40\" "
+                                    "style=\"font-family:" + std::string(family) + ";font-size:24;font-weight:" +
+                                    (bold ? "bold" : "normal") + "\">" + label + "</text></svg>";
+            const fs::path input = folder_ / "label.svg", output = folder_ / "label.png";
+            std::ofstream(input, std::ios::binary) << svg;
+            ASSERT_EQ(std::system(("rsvg-convert -o '" + output.string() + "' '" + input.string() + "'").c_str()), 0);
+            const auto picture = ReadPng(output.string());
+            ASSERT_TRUE(picture.has_value());
+            const auto [first, last] = InkColumns(*picture, 0, picture->height);
+            const double drawn = last - first + 1;
+            const double measured = measure.Width(label, family, 24, bold);
+            EXPECT_NEAR(drawn / measured, 1.0, 0.02) << "drawn " << drawn << ", measured " << measured;
+        }
+    }
+}
+
+TEST_F(SvgReaders, FittedLegendsHoldEverythingInTheirFrame)
+{
+    FontMeasure measure;
+    for (const int type : {kPieChart, kPieChartWithCircles, kCircleChart, kBarChart}) {
+        SCOPED_TRACE(type);
+        LegendForm form = StartForm();
+        form.diagramType = type;
+        form.circlePositions = kSeparate;
+        form.Text(Field::FitWidth) = "yes";
+        form.Text(Field::EditLegendaTitel) = "Population by municipality, 2023";
+        form.Text(Field::EditMaxWaarde) = "123456789";
+        form.Text(Field::EditStaafBreedte) = "40";
+        form.grid.SetCell(CategoryGrid::kLabel, 2, "Mixed forest and semi-natural areas");
+        LegendaParameters parameters;
+        SvgText svg;
+        const BuildOutcome outcome = BuildLegend(form, parameters, svg, measure);
+        ASSERT_EQ(outcome.error, std::nullopt);
+        // Drawn at 72 dots per inch, a point is a pixel: the margin's
+        // columns inside the frame's right edge hold no ink.
+        const fs::path input = folder_ / "fitted.svg", output = folder_ / "fitted.png";
+        std::ofstream(input, std::ios::binary) << svg.Text();
+        ASSERT_EQ(std::system(("rsvg-convert -d 72 -p 72 -o '" + output.string() + "' '" + input.string() + "'").c_str()),
+                  0);
+        const auto picture = ReadPng(output.string());
+        ASSERT_TRUE(picture.has_value());
+        Picture inner = *picture;
+        inner.width = picture->width - 2;  // the frame's own right edge
+        for (unsigned y = 0; y < picture->height; ++y)
+            for (unsigned x = 0; x < inner.width; ++x)
+                inner.pixels[y * inner.width + x] = picture->At(x, y);
+        inner.pixels.resize(inner.width * picture->height);
+        const auto [first, last] = InkColumns(inner, 2, picture->height - 2);
+        EXPECT_LT(last + 3, inner.width) << "ink reaches column " << last << " of " << picture->width;
+    }
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ private:
     {
         QStringList shown;
         for (const WindowInput& input : kWindowInputs) {
-            if (input.input == Input::ValuesAndLabels)
+            if (input.kind == InputKind::SettingsGroup)
                 continue;
             for (QWidget* widget : {form->InputControl(input.input), form->InputLabel(input.input)})
                 if (widget && !widget->isHidden())
@@ -335,13 +335,14 @@ private slots:
                                           form->EditOmschrijving2, form->EditStraal, form->EditMaxWaarde,
                                           form->EditParten, form->EditStaafBreedte, form->StringGrid1, form->Memo1};
         QCOMPARE(forward.mid(0, expected.size()), expected);
-        // Then the value settings and the buttons.
-        for (QWidget* control : form->ValuesGroup->findChildren<QComboBox*>())
-            QVERIFY(forward.contains(control));
+        // Then the value and text settings and the buttons.
+        for (const ValuesAndLabels* group : {form->ValuesGroup, form->TextGroup})
+            for (const auto& setting : group->Settings())
+                QVERIFY(forward.contains(group->findChild<QWidget*>(setting.objectName)));
         for (QWidget* button :
              {form->ButtonToonIntro, form->BtnMaakSVG, form->ButtonToonMaten, form->BtnOpslaan, form->BtnAfsluiten})
             QVERIFY(forward.contains(button));
-        QCOMPARE(forward.size(), expected.size() + 9 + 5);
+        QCOMPARE(forward.size(), expected.size() + 9 + 5 + 5);
 
         QList<QWidget*> backward = walk(Qt::Key_Backtab);
         std::reverse(backward.begin(), backward.end());

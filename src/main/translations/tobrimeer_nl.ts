@@ -438,6 +438,18 @@ Categorieën na de zesde krijgen hun kleuren uit de ColorBrewer-paletten Set1, D
         <source>Imported %1. Build the SVG code to see the legend.</source>
         <translation>%1 geïmporteerd. Maak de SVG-code om de legenda te zien.</translation>
     </message>
+    <message>
+        <source>Values and labels</source>
+        <translation>Waarden en labels</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Waarschuwing: %1</translation>
+    </message>
 </context>
 <context>
     <name>ValuesAndLabels</name>
@@ -514,8 +526,44 @@ Categorieën na de zesde krijgen hun kleuren uit de ColorBrewer-paletten Set1, D
         <translation>Tekst na elk waardelabel, zoals &quot; ha&quot; of %</translation>
     </message>
     <message>
-        <source>Values and labels</source>
-        <translation>Waarden en labels</translation>
+        <source>Font</source>
+        <translation>Lettertype</translation>
+    </message>
+    <message>
+        <source>Font family of every text of the legend</source>
+        <translation>Lettertype van alle teksten van de legenda</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>Passende breedte</translation>
+    </message>
+    <message>
+        <source>The legend as wide as its title, texts and diagram, plus the margin: the legend width is not used</source>
+        <translation>De legenda zo breed als titel, teksten en diagram samen met de marge: de ingevulde breedte telt niet</translation>
+    </message>
+    <message>
+        <source>Title size</source>
+        <translation>Titelgrootte</translation>
+    </message>
+    <message>
+        <source>Font size of the title in points</source>
+        <translation>Lettergrootte van de titel in punten</translation>
+    </message>
+    <message>
+        <source>Description size</source>
+        <translation>Omschrijvingsgrootte</translation>
+    </message>
+    <message>
+        <source>Font size of the two descriptions in points</source>
+        <translation>Lettergrootte van de twee omschrijvingen in punten</translation>
+    </message>
+    <message>
+        <source>Label size</source>
+        <translation>Labelgrootte</translation>
+    </message>
+    <message>
+        <source>Font size of the category and value labels in points</source>
+        <translation>Lettergrootte van de categorie- en waardelabels in punten</translation>
     </message>
 </context>
 <context>
