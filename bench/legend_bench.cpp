@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "legend/document.h"
+#include "legend/font_measure.h"
+#include "legend/legend_reach.h"
 #include "legend/number_reading.h"
 #include "legend/number_text.h"
 #include "legend/qgis_style.h"
@@ -96,6 +98,25 @@ void BM_LeesReeelGetal(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_LeesReeelGetal);
+
+// A build with --fit as the command line runs it: the build, the widths of
+// every text measured with the machine's fonts, and the build again.
+void BM_FittedBuild(benchmark::State& state)
+{
+    const int categories = static_cast<int>(state.range(0));
+    legend::LegendForm form = FormOf(legend::kPieChart, categories);
+    form.Text(legend::Field::FitWidth) = "yes";
+    legend::FontMeasure measure;
+    for (auto _ : state) {
+        legend::LegendaParameters parameters;
+        legend::SvgText svg;
+        auto outcome = legend::BuildLegend(form, parameters, svg, measure);
+        benchmark::DoNotOptimize(outcome);
+    }
+    state.counters["ns_per_category"] = benchmark::Counter(
+        static_cast<double>(categories) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FittedBuild)->Arg(1000)->Arg(100000)->ArgName("categories")->Unit(benchmark::kMillisecond);
 
 // A 10 MB project: the fixture's layers, then copies of its land-use layer
 // (each with twelve classes) under other names until the text is that big.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "legend/messages.h"
+#include "legend/text_settings.h"
 
 namespace legend {
 namespace {
@@ -123,6 +124,9 @@ std::string WithPoints(std::string text)
 std::optional<std::string> CheckRealFields(LegendForm& form)
 {
     for (const Field field : kRealFields) {
+        // A fitted legend does not use the width typed.
+        if (field == Field::EditPaginaBreedte && FitsWidth(form.Text(Field::FitWidth)))
+            continue;
         std::string& text = form.Text(field);
         text = WithPoints(std::move(text));
         if (const RealCheck outcome = CheckRealText(text); outcome != RealCheck::Accepted)

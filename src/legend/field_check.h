@@ -34,9 +34,9 @@ bool IsRealField(Field field);
 // Commas become points (the text the build then reads).
 std::string WithPoints(std::string text);
 
-// Every real-number field as if the user had typed its text and left it:
-// commas become points in the form; the message of the first field that
-// fails, if any.
+// Every real-number field as if the user had typed its text and left it
+// (but the width of a legend that fits its contents): commas become points
+// in the form; the message of the first field that fails, if any.
 std::optional<std::string> CheckRealFields(LegendForm& form);
 
 }  // namespace legend

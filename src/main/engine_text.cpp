@@ -17,7 +17,7 @@ struct FixedText {
     std::string_view engine;
     const char* source;
 };
-constexpr std::array<FixedText, 17> kFixedTexts = {{
+constexpr std::array<FixedText, 18> kFixedTexts = {{
     {legend::kFloatingPointOverflow, QT_TRANSLATE_NOOP("legend", "Floating point overflow")},
     {legend::kDivisionByZero, QT_TRANSLATE_NOOP("legend", "Floating point division by zero")},
     {legend::kInvalidOperation, QT_TRANSLATE_NOOP("legend", "Invalid floating point operation")},
@@ -39,6 +39,7 @@ constexpr std::array<FixedText, 17> kFixedTexts = {{
     {legend::kMinValueNotBelowMax, QT_TRANSLATE_NOOP("legend", "The minimal value must be below the maximal value")},
     {legend::kNegativeMinSize, QT_TRANSLATE_NOOP("legend", "The minimal size must not be negative")},
     {"Measures in millimeters", QT_TRANSLATE_NOOP("legend", "Measures in millimeters")},
+    {legend::kBadFont, QT_TRANSLATE_NOOP("legend", "Font: a family name, without ; : { } < > & \\ or quotes")},
 }};
 static_assert([] {
     for (const FixedText& text : kFixedTexts)
@@ -47,8 +48,8 @@ static_assert([] {
     return true;
 }());
 
-// Texts with one value: the engine's form as a regular expression, and the
-// translatable text with %1 for the value.
+// Texts with values: the engine's form as a regular expression, and the
+// translatable text with %1, %2, ... for what its groups capture.
 struct PatternText {
     const char* pattern;
     const char* source;
@@ -63,6 +64,19 @@ constexpr PatternText kPatternTexts[] = {
     {"^Bar width: (.*)$", QT_TRANSLATE_NOOP("legend", "Bar width: %1")},
     {"^Circle radius: (.*)$", QT_TRANSLATE_NOOP("legend", "Circle radius: %1")},
     {"^Circle diameter: (.*)$", QT_TRANSLATE_NOOP("legend", "Circle diameter: %1")},
+    {"^Title size: a whole number of points from (\\d+) to (\\d+)$",
+     QT_TRANSLATE_NOOP("legend", "Title size: a whole number of points from %1 to %2")},
+    {"^Description size: a whole number of points from (\\d+) to (\\d+)$",
+     QT_TRANSLATE_NOOP("legend", "Description size: a whole number of points from %1 to %2")},
+    {"^Label size: a whole number of points from (\\d+) to (\\d+)$",
+     QT_TRANSLATE_NOOP("legend", "Label size: a whole number of points from %1 to %2")},
+    {"^the text \"(.*)\" reaches (\\d+) pt, beyond the legend's width of (.*) pt; widen it to (\\d+) or fit the "
+     "width$",
+     QT_TRANSLATE_NOOP("legend",
+                       "the text \"%1\" reaches %2 pt, beyond the legend's width of %3 pt; widen it to %4 or fit "
+                       "the width")},
+    {"^font family \"(.*)\" is not on this machine; text is measured with (.*)$",
+     QT_TRANSLATE_NOOP("legend", "font family \"%1\" is not on this machine; text is measured with %2")},
 };
 
 QString Translated(const QString& text)
@@ -73,8 +87,12 @@ QString Translated(const QString& text)
     for (const PatternText& pattern : kPatternTexts) {
         const QRegularExpression expression(QString::fromLatin1(pattern.pattern),
                                             QRegularExpression::DotMatchesEverythingOption);
-        if (const auto match = expression.match(text); match.hasMatch())
-            return QCoreApplication::translate(kContext, pattern.source).arg(match.captured(1));
+        if (const auto match = expression.match(text); match.hasMatch()) {
+            QString translated = QCoreApplication::translate(kContext, pattern.source);
+            for (int group = 1; group <= match.lastCapturedIndex(); ++group)
+                translated = translated.arg(match.captured(group));
+            return translated;
+        }
     }
     return text;
 }

@@ -201,6 +201,32 @@ TEST(CommandLine, ReadsALegendFileFirstAndSavesTheSettingsItBuilt)
     std::filesystem::remove_all(folder);
 }
 
+TEST(CommandLine, FitsTheWidthOrWarnsWhatSticksOut)
+{
+    const RunResult unfitted = cli::Run({"--title", "Population by municipality, 2023"});
+    EXPECT_EQ(unfitted.exitCode, kSuccess);
+    EXPECT_TRUE(unfitted.err.starts_with("tobrimeer-cli: warning: the text \"Population by municipality, 20...\" "
+                                         "reaches "))
+        << unfitted.err;
+    EXPECT_NE(unfitted.out.find("width=\"160pt\""), std::string::npos);
+
+    const RunResult fitted = cli::Run({"--fit", "--title", "Population by municipality, 2023", "--width", "abc"});
+    EXPECT_EQ(fitted.exitCode, kSuccess) << fitted.err;
+    EXPECT_EQ(fitted.err, "");
+    EXPECT_EQ(fitted.out.find("width=\"160pt\""), std::string::npos);
+
+    // The font and sizes reach every label, and a legend file keeps them.
+    const std::string file = (std::filesystem::temp_directory_path() / "tobrimeer-fonts.tobrimeer").string();
+    const RunResult serif = cli::Run({"--font", "DejaVu Serif", "--label-size", "8", "--fit", "--save-legend", file});
+    ASSERT_EQ(serif.exitCode, kSuccess) << serif.err;
+    EXPECT_EQ(serif.out.find("font-size:10;"), std::string::npos);
+    EXPECT_NE(serif.out.find("font-family:DejaVu Serif;font-size:8;\">Label 1<"), std::string::npos);
+    EXPECT_EQ(cli::Run({"--legend", file}).out, serif.out);
+    std::filesystem::remove(file);
+    EXPECT_EQ(cli::Run({"--label-size", "3"}).err,
+              "tobrimeer-cli: Label size: a whole number of points from 4 to 144.\n");
+}
+
 TEST(CommandLine, TakesTheLegendFromAQgisStyle)
 {
     const std::string project = QGIS_FIXTURE_DIR "/landuse.qgz";

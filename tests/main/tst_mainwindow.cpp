@@ -1,4 +1,5 @@
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -429,6 +430,26 @@ private slots:
         QCOMPARE(cell(3, 1), QStringLiteral("Forest"));
         QCOMPARE(cell(8, 1), QStringLiteral("Water"));
         QCOMPARE(form->StringGrid1->rowCount(), 10);
+    }
+
+    void fitsTheWidthOrWarnsInTheStatusBar()
+    {
+        form->EditLegendaTitel->setText("Population by municipality, 2023");
+        form->BtnMaakSVG->click();
+        QVERIFY(form->StatusBar1->currentMessage().startsWith(
+            "Warning: the text \"Population by municipality, 20...\" reaches"));
+        QVERIFY(form->SvgTextCrLf().find("width=\"160pt\"") != std::string::npos);
+
+        auto* fit = form->TextGroup->findChild<QCheckBox*>("CheckFitWidth");
+        QVERIFY(fit && form->EditPaginaBreedte->isEnabled());
+        fit->setChecked(true);
+        QVERIFY(!form->EditPaginaBreedte->isEnabled());  // a fitted width is not typed
+        form->TextGroup->SetText(legend::Field::LabelSize, "8");
+        form->BtnMaakSVG->click();
+        const std::string svg = form->SvgTextCrLf();
+        QCOMPARE(svg.find("width=\"160pt\""), std::string::npos);
+        QVERIFY(svg.find("font-size:8;\">Label 1<") != std::string::npos);
+        QCOMPARE(form->CurrentForm().Text(legend::Field::FitWidth), std::string("yes"));
     }
 
     void importsAQgisStyle()

@@ -668,5 +668,29 @@ Categorieën na de zesde krijgen hun kleuren uit de ColorBrewer-paletten Set1, D
         <source>Circle diameter: %1</source>
         <translation>Cirkeldiameter: %1</translation>
     </message>
+    <message>
+        <source>Font: a family name, without ; : { } &lt; &gt; &amp; \ or quotes</source>
+        <translation>Lettertype: een familienaam, zonder ; : { } &lt; &gt; &amp; \ of aanhalingstekens</translation>
+    </message>
+    <message>
+        <source>Title size: a whole number of points from %1 to %2</source>
+        <translation>Titelgrootte: een geheel aantal punten van %1 tot %2</translation>
+    </message>
+    <message>
+        <source>Description size: a whole number of points from %1 to %2</source>
+        <translation>Omschrijvingsgrootte: een geheel aantal punten van %1 tot %2</translation>
+    </message>
+    <message>
+        <source>Label size: a whole number of points from %1 to %2</source>
+        <translation>Labelgrootte: een geheel aantal punten van %1 tot %2</translation>
+    </message>
+    <message>
+        <source>the text &quot;%1&quot; reaches %2 pt, beyond the legend&apos;s width of %3 pt; widen it to %4 or fit the width</source>
+        <translation>de tekst &quot;%1&quot; reikt tot %2 pt, voorbij de breedte van de legenda van %3 pt; maak hem %4 breed of kies een passende breedte</translation>
+    </message>
+    <message>
+        <source>font family &quot;%1&quot; is not on this machine; text is measured with %2</source>
+        <translation>lettertype &quot;%1&quot; staat niet op deze computer; tekst wordt gemeten met %2</translation>
+    </message>
 </context>
 </TS>
