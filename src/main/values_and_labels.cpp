@@ -89,6 +89,9 @@ ValuesAndLabels::ValuesAndLabels(const QString& title, const char* objectName, s
             auto* box = new QComboBox(this);
             box->setEditable(true);
             box->setInsertPolicy(QComboBox::NoInsert);
+            // Long font names must not widen the group beyond the preview's share.
+            box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            box->setMinimumContentsLength(4);
             const QString choices = QString::fromLatin1(setting.choices);
             if (setting.kind == Kind::FontFamily)
                 box->addItems(QFontDatabase::families());
