@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config dpkg-dev file desktop-file-utils man-db libgtest-dev qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-tools-dev libgl-dev
-          nlohmann-json3-dev libpugixml-dev libzip-dev libfreetype-dev libharfbuzz-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core libxml2-dev libpng-dev libbenchmark-dev librsvg2-bin clang-14 libclang-rt-14-dev "$@")
+          qgis python3-qgis nlohmann-json3-dev libpugixml-dev libzip-dev libfreetype-dev libharfbuzz-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core libxml2-dev libpng-dev libbenchmark-dev librsvg2-bin clang-14 libclang-rt-14-dev "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -13,11 +13,13 @@ dpkg-deb -x "$package" "$scratch"
 failed=0
 check() { if "$@"; then echo "ok: $name"; else echo "FAILED: $name"; failed=$((failed + 1)); fi; }
 
-name="package holds both programs, the menu entry, the icon, the manual page and the Dutch texts"
+name="package holds both programs, the menu entry, the icon, the manual page, the Dutch texts and the QGIS plugin"
 installed() {
   for file in bin/tobrimeer bin/tobrimeer-cli share/applications/tobrimeer.desktop \
               share/icons/hicolor/scalable/apps/tobrimeer.svg share/man/man1/tobrimeer-cli.1.gz \
-              share/mime/packages/tobrimeer-legend.xml share/tobrimeer/translations/tobrimeer_nl.qm; do
+              share/mime/packages/tobrimeer-legend.xml share/tobrimeer/translations/tobrimeer_nl.qm \
+              share/qgis/python/plugins/tobrimeer_legend/metadata.txt \
+              share/qgis/python/plugins/tobrimeer_legend/__init__.py; do
     [ -e "$scratch/usr/$file" ] || { echo "missing: /usr/$file"; return 1; }
   done
 }
@@ -41,5 +43,8 @@ name="manual page renders without warnings"
 manpage=$(find "$scratch/usr/share/man/man1" -name 'tobrimeer-cli.1*' | head -n 1)
 check bash -c "warnings=\$(MANWIDTH=80 man --warnings -l '$manpage' 2>&1 >/dev/null); [ -z \"\$warnings\" ] || { echo \"\$warnings\"; false; }"
 
-echo "package: $((6 - failed)) passed, $failed failed"
+name="the plugin's zip loads as QGIS's plugin manager loads it"
+check bash -c "QT_QPA_PLATFORM=offscreen /usr/bin/python3 scripts/qgis/load-plugin-zip.py \"\$(scripts/package-plugin.sh)\" >/dev/null 2>&1"
+
+echo "package: $((7 - failed)) passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -10,7 +10,7 @@ labels and colours in order, and the symbol sizes QGIS computes for a few
 values through its own API (diagram sizes, size-scale transformers).
 
 Run with Debian's QGIS 3.22 (packages qgis and python3-qgis):
-    QT_QPA_PLATFORM=offscreen /usr/bin/python3 scripts/make-qgis-fixtures.py tests/qgis
+    QT_QPA_PLATFORM=offscreen /usr/bin/python3 scripts/qgis/make-fixtures.py tests/qgis
 """
 import json
 import os

@@ -1,0 +1,154 @@
+"""Legends as picture items of a print layout, drawn by tobrimeer-cli.
+
+add_legend(layout, layer, **options) and update_legend(item) work without the
+dialog, for scripts and tests. Options are the long options of tobrimeer-cli
+with underscores: values="nice", suffix=" ha", fit=True.
+"""
+import json
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+
+from qgis.core import (QgsLayoutItemPicture, QgsLayoutPoint, QgsLayoutSize, QgsProject, QgsUnitTypes)
+
+PROGRAM = "tobrimeer-cli"
+LAYER_PROPERTY = "tobrimeer/layer"
+OPTIONS_PROPERTY = "tobrimeer/options"
+
+
+class TobrimeerError(Exception):
+    """Something the user must hear about: the program's own message."""
+
+
+def program():
+    """The path of tobrimeer-cli, or an error that says how to get it."""
+    path = shutil.which(PROGRAM)
+    if not path:
+        raise TobrimeerError("tobrimeer-cli was not found on the PATH: install the Tobrimeer package "
+                             "(or put its build/bin folder on the PATH) and restart QGIS.")
+    return path
+
+
+def arguments(options):
+    """The command line of the options: --name value, or --name for True."""
+    words = []
+    for name, value in options.items():
+        if value is None or value is False:
+            continue
+        option = "--" + name.replace("_", "-")
+        words += [option] if value is True else [option, str(value)]
+    return words
+
+
+def run(words):
+    """Runs tobrimeer-cli; its message becomes a TobrimeerError."""
+    result = subprocess.run([program()] + words, capture_output=True, text=True, check=False)
+    if result.returncode != 0:
+        message = result.stderr.strip().replace("tobrimeer-cli: ", "") or "tobrimeer-cli failed"
+        raise TobrimeerError(message)
+    return result
+
+
+def export_style(layer, folder):
+    """The layer's style, saved by QGIS itself as a .qml in folder."""
+    path = os.path.join(folder, "style.qml")
+    message, ok = layer.saveNamedStyle(path)
+    if not ok:
+        raise TobrimeerError("The style of %s cannot be exported: %s" % (layer.name(), message))
+    return path
+
+
+def legend_folder():
+    """A legends/ folder beside the project, or a temporary one for an unsaved project."""
+    project_path = QgsProject.instance().fileName()
+    if project_path:
+        folder = os.path.join(os.path.dirname(os.path.abspath(project_path)), "legends")
+    else:
+        folder = os.path.join(tempfile.gettempdir(), "tobrimeer-legends")
+    os.makedirs(folder, exist_ok=True)
+    return folder
+
+
+def svg_path_for(layer):
+    name = re.sub(r"[^\w.-]+", "_", layer.name()).strip("_") or "layer"
+    return os.path.join(legend_folder(), name + ".svg")
+
+
+def draw(layer, options, svg_path, extra=()):
+    """Writes the legend of the layer's style to svg_path."""
+    with tempfile.TemporaryDirectory(prefix="tobrimeer-") as folder:
+        style = export_style(layer, folder)
+        try:
+            run(["--qgis-style", style] + list(extra) + arguments(options) + ["-o", svg_path])
+        except TobrimeerError as error:
+            # The exported style is a temporary file: name the layer instead.
+            raise TobrimeerError(str(error).replace('"%s"' % style, "The style of %s" % layer.name())) from None
+
+
+def size_in_points(svg_path):
+    """The legend's width and height in points, as its svg element states them."""
+    with open(svg_path, encoding="utf-8") as svg:
+        head = svg.read(4096)
+    match = re.search(r'<svg[^>]* width="([0-9.]+)pt" height="([0-9.]+)pt"', head)
+    if not match:
+        raise TobrimeerError("%s is not a legend written by Tobrimeer." % svg_path)
+    return float(match.group(1)), float(match.group(2))
+
+
+def place(item, svg_path):
+    """Shows the SVG in the item at its true size."""
+    width, height = size_in_points(svg_path)
+    item.setPicturePath(svg_path)
+    item.setResizeMode(QgsLayoutItemPicture.Zoom)
+    item.attemptResize(QgsLayoutSize(width, height, QgsUnitTypes.LayoutPoints))
+    item.refreshPicture()
+
+
+def add_legend(layout, layer, **options):
+    """Adds the layer's legend to the layout as a picture item and returns it."""
+    svg_path = svg_path_for(layer)
+    draw(layer, options, svg_path)
+    item = QgsLayoutItemPicture(layout)
+    layout.addLayoutItem(item)
+    item.attemptMove(QgsLayoutPoint(10, 10, QgsUnitTypes.LayoutMillimeters))
+    place(item, svg_path)
+    item.setId("Tobrimeer legend: %s" % layer.name())
+    item.setCustomProperty(LAYER_PROPERTY, layer.id())
+    item.setCustomProperty(OPTIONS_PROPERTY, json.dumps(options))
+    return item
+
+
+def update_legend(item):
+    """Draws the item's legend again from its layer's current style."""
+    layer = QgsProject.instance().mapLayer(item.customProperty(LAYER_PROPERTY, ""))
+    if layer is None:
+        raise TobrimeerError("The layer of this legend is no longer in the project.")
+    options = json.loads(item.customProperty(OPTIONS_PROPERTY, "{}") or "{}")
+    svg_path = item.picturePath() or svg_path_for(layer)
+    draw(layer, options, svg_path)
+    place(item, svg_path)
+    return item
+
+
+def is_legend(item):
+    return isinstance(item, QgsLayoutItemPicture) and bool(item.customProperty(LAYER_PROPERTY, ""))
+
+
+def imported_settings(layer):
+    """What tobrimeer-cli takes from the layer's style: the legend file's settings."""
+    with tempfile.TemporaryDirectory(prefix="tobrimeer-") as folder:
+        saved = os.path.join(folder, "taken.tobrimeer")
+        draw(layer, {}, os.path.join(folder, "legend.svg"), ["--save-legend", saved])
+        with open(saved, encoding="utf-8") as file:
+            return json.load(file)
+
+
+def preview(layer, options):
+    """The legend's SVG text for the dialog's preview."""
+    with tempfile.TemporaryDirectory(prefix="tobrimeer-") as folder:
+        path = os.path.join(folder, "preview.svg")
+        draw(layer, options, path)
+        with open(path, "rb") as svg:
+            return svg.read()

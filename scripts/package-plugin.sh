@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the zip that QGIS's plugin manager installs ("Install from ZIP"):
+# build-package/tobrimeer_legend-VERSION.zip, holding the folder
+# tobrimeer_legend/. Prints the zip's path.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+version=$(sed -n 's/^version=//p' qgis-plugin/tobrimeer_legend/metadata.txt)
+mkdir -p build-package
+zip=build-package/tobrimeer_legend-$version.zip
+rm -f "$zip"
+/usr/bin/python3 - "$zip" <<'PYTHON'
+import os, sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as archive:
+    for folder, folders, files in os.walk("qgis-plugin/tobrimeer_legend"):
+        folders[:] = [name for name in folders if name != "__pycache__"]
+        for name in sorted(files):
+            path = os.path.join(folder, name)
+            archive.write(path, os.path.relpath(path, "qgis-plugin"))
+PYTHON
+echo "$zip"
