@@ -1,59 +1,30 @@
 """Draws the README's picture of a QGIS print layout holding a Tobrimeer legend.
 
-A layer of municipalities with pie diagrams (three land uses, sized by area),
-a map of it, and the legend the plugin adds, exported by QGIS itself:
+The tests' layer of municipalities with pie diagrams (three land uses, sized
+by area), a map of it, and the legend the plugin adds, exported by QGIS itself:
     PATH=build/bin:$PATH PYTHONPATH=qgis-plugin QT_QPA_PLATFORM=offscreen \\
         /usr/bin/python3 scripts/qgis/layout-screenshot.py docs/qgis_layout.png
 """
+import os
 import sys
 
-from qgis.core import (QgsApplication, QgsDiagramLayerSettings, QgsDiagramSettings, QgsFeature, QgsGeometry,
-                       QgsLayoutExporter, QgsLayoutItemMap, QgsLayoutPoint, QgsLayoutSize,
-                       QgsLinearlyInterpolatedDiagramRenderer, QgsPieDiagram, QgsPointXY, QgsPrintLayout, QgsProject,
-                       QgsRectangle, QgsUnitTypes, QgsVectorLayer)
-from qgis.PyQt.QtCore import QSize, QSizeF
-from qgis.PyQt.QtGui import QColor
+from qgis.core import (QgsApplication, QgsLayoutExporter, QgsLayoutItemMap, QgsLayoutPoint, QgsLayoutSize,
+                       QgsPrintLayout, QgsProject, QgsRectangle, QgsUnitTypes)
+from qgis.PyQt.QtCore import QSize
 
 application = QgsApplication([], True)
 application.initQgis()
 import tobrimeer_legend  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "qgis_plugin"))
+import pie_layers  # noqa: E402 (the tests' layer)
 
 MUNICIPALITIES = [  # x, y, arable, grass, forest
     (120000, 480000, 1800, 900, 300), (150000, 470000, 600, 1500, 2400), (135000, 445000, 300, 250, 450),
     (170000, 490000, 2200, 1100, 700), (160000, 450000, 150, 400, 1200), (110000, 455000, 900, 700, 100),
 ]
 
-layer = QgsVectorLayer("Point?crs=EPSG:28992&field=arable:double&field=grass:double&field=forest:double"
-                       "&field=total:double", "municipalities", "memory")
-features = []
-for x, y, arable, grass, forest in MUNICIPALITIES:
-    feature = QgsFeature(layer.fields())
-    feature.setGeometry(QgsGeometry.fromPointXY(QgsPointXY(x, y)))
-    feature.setAttributes([arable, grass, forest, arable + grass + forest])
-    features.append(feature)
-layer.dataProvider().addFeatures(features)
-layer.updateExtents()
-
-settings = QgsDiagramSettings()
-settings.categoryAttributes = ['"arable"', '"grass"', '"forest"']
-settings.categoryColors = [QColor("#e6c86e"), QColor("#7fc97f"), QColor("#1b7837")]
-settings.categoryLabels = ["Arable land", "Grassland", "Forest"]
-settings.sizeType = QgsUnitTypes.RenderMillimeters
-settings.scaleByArea = True
-settings.enabled = True
-renderer = QgsLinearlyInterpolatedDiagramRenderer()
-renderer.setDiagram(QgsPieDiagram())
-renderer.setDiagramSettings(settings)
-renderer.setLowerValue(0)
-renderer.setUpperValue(5000)
-renderer.setLowerSize(QSizeF(0, 0))
-renderer.setUpperSize(QSizeF(20, 20))
-renderer.setClassificationField("total")
-layer.setDiagramRenderer(renderer)
-diagram_placement = QgsDiagramLayerSettings()
-diagram_placement.setShowAllDiagrams(True)
-layer.setDiagramLayerSettings(diagram_placement)
-QgsProject.instance().addMapLayer(layer)
+layer = pie_layers.pie_layer("municipalities", MUNICIPALITIES)
 
 layout = QgsPrintLayout(QgsProject.instance())
 layout.initializeDefaults()

@@ -11,45 +11,15 @@ import tempfile
 import unittest
 from unittest import mock
 
-from qgis.core import (QgsApplication, QgsDiagramInterpolationSettings, QgsDiagramLayerSettings, QgsDiagramSettings,
-                       QgsLinearlyInterpolatedDiagramRenderer, QgsPieDiagram, QgsPrintLayout, QgsProject,
-                       QgsUnitTypes, QgsVectorLayer)
-from qgis.PyQt.QtCore import QSizeF
+from qgis.core import QgsApplication, QgsPrintLayout, QgsProject, QgsVectorLayer
 from qgis.PyQt.QtGui import QColor
 
 APPLICATION = QgsApplication([], True)  # the dialog needs widgets; offscreen, no display
 APPLICATION.initQgis()
 
 import tobrimeer_legend  # noqa: E402 (needs the application)
+from pie_layers import COLOURS, pie_layer  # noqa: E402
 from tobrimeer_legend.legend import TobrimeerError  # noqa: E402
-
-COLOURS = ["#e6c86e", "#7fc97f", "#1b7837"]
-
-
-def pie_layer(name="municipalities"):
-    """Points with a pie diagram of three attributes, sized by area up to 20 mm for 5000."""
-    layer = QgsVectorLayer("Point?crs=EPSG:28992&field=arable:double&field=grass:double&field=forest:double"
-                           "&field=total:double", name, "memory")
-    settings = QgsDiagramSettings()
-    settings.categoryAttributes = ['"arable"', '"grass"', '"forest"']
-    settings.categoryColors = [QColor(colour) for colour in COLOURS]
-    settings.categoryLabels = ["Arable land", "Grassland", "Forest"]
-    settings.sizeType = QgsUnitTypes.RenderMillimeters
-    settings.scaleByArea = True
-    settings.enabled = True
-    renderer = QgsLinearlyInterpolatedDiagramRenderer()
-    renderer.setDiagram(QgsPieDiagram())
-    renderer.setDiagramSettings(settings)
-    renderer.setLowerValue(0)
-    renderer.setUpperValue(5000)
-    renderer.setLowerSize(QSizeF(0, 0))
-    renderer.setUpperSize(QSizeF(20, 20))
-    renderer.setClassificationField("total")
-    layer.setDiagramRenderer(renderer)
-    layer.setDiagramLayerSettings(QgsDiagramLayerSettings())
-    QgsProject.instance().addMapLayer(layer)
-    return layer
-
 
 def cli_legend(layer, *options):
     """The SVG tobrimeer-cli writes for the same style."""
