@@ -26,7 +26,7 @@
 #include "legend/text_settings.h"
 #include "main/legend_preview.h"
 #include "main/qt_text.h"
-#include "main/values_and_labels.h"
+#include "main/settings_group.h"
 
 namespace {
 
@@ -177,7 +177,7 @@ void TMainForm::CreateControls()
     CreateSwatches();
     connect(EditParten, &QComboBox::currentTextChanged, this, &TMainForm::FollowCategoryCount);
     // A fitted width is not typed.
-    connect(TextGroup, &ValuesAndLabels::changed, this, [this] {
+    connect(TextGroup, &SettingsGroup::changed, this, [this] {
         EditPaginaBreedte->setEnabled(!legend::FitsWidth(TextGroup->Text(legend::Field::FitWidth).toStdString()));
     });
 
@@ -325,8 +325,8 @@ void TMainForm::CreateCodeAndPreview()
     auto* sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
     sideLayout->setSpacing(2);
-    ValuesGroup = new ValuesAndLabels(tr("Values and labels"), "ValuesAndLabels", ValuesAndLabels::kSettings, side);
-    TextGroup = new ValuesAndLabels(tr("Text"), "TextSettings", ValuesAndLabels::kTextSettings, side);
+    ValuesGroup = new SettingsGroup(tr("Values and labels"), "ValuesAndLabels", SettingsGroup::kSettings, side);
+    TextGroup = new SettingsGroup(tr("Text"), "TextSettings", SettingsGroup::kTextSettings, side);
     Preview = new LegendPreview(side);
     Preview->setObjectName(QStringLiteral("Preview"));
     sideLayout->addWidget(ValuesGroup);
@@ -350,8 +350,8 @@ void TMainForm::CreateCodeAndPreview()
     settingsTimer_->setSingleShot(true);
     settingsTimer_->setInterval(kPreviewDelayMs);
     connect(settingsTimer_, &QTimer::timeout, this, &TMainForm::RebuildForNewSettings);
-    for (ValuesAndLabels* group : {ValuesGroup, TextGroup})
-        connect(group, &ValuesAndLabels::changed, settingsTimer_, qOverload<>(&QTimer::start));
+    for (SettingsGroup* group : {ValuesGroup, TextGroup})
+        connect(group, &SettingsGroup::changed, settingsTimer_, qOverload<>(&QTimer::start));
 
 }
 
@@ -362,7 +362,7 @@ void TMainForm::SetTabOrder()
         EditOmschrijving2, EditStraal, EditMaxWaarde, EditParten, EditCirkelKleur, EditStaafBreedte, StringGrid1,
         Memo1};
     // The value and label settings sit beside the text area.
-    for (const ValuesAndLabels* group : {ValuesGroup, TextGroup})
+    for (const SettingsGroup* group : {ValuesGroup, TextGroup})
         for (const auto& setting : group->Settings())
             order.push_back(group->findChild<QWidget*>(QString::fromLatin1(setting.objectName)));
     order.insert(order.end(), {RadioGroupCirkelsItems->button(0), ButtonToonIntro, BtnMaakSVG, ButtonToonMaten,

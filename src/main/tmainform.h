@@ -29,7 +29,7 @@ class QTableWidgetItem;
 class QAction;
 class QTimer;
 class LegendPreview;
-class ValuesAndLabels;
+class SettingsGroup;
 class QThread;
 class Platform;
 namespace legend {
@@ -120,9 +120,9 @@ public:
     QSplitter* CodeAndPreview;
     LegendPreview* Preview;
     // What the size circles and the bar scale show, beside the preview.
-    ValuesAndLabels* ValuesGroup;
+    SettingsGroup* ValuesGroup;
     // The texts' font and sizes, and fitting the width.
-    ValuesAndLabels* TextGroup;
+    SettingsGroup* TextGroup;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

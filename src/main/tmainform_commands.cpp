@@ -22,7 +22,7 @@
 #include "main/help_text.h"
 #include "main/platform.h"
 #include "main/qt_text.h"
-#include "main/values_and_labels.h"
+#include "main/settings_group.h"
 #include "main/well_formed.h"
 #include <QFileInfo>
 

@@ -19,7 +19,7 @@
 #include "legend/legend_file.h"
 #include "main/platform.h"
 #include "main/qt_text.h"
-#include "main/values_and_labels.h"
+#include "main/settings_group.h"
 
 namespace {
 
@@ -72,8 +72,8 @@ void TMainForm::WatchForChanges()
     connect(StringGrid1, &QTableWidget::itemChanged, this, &TMainForm::MarkModified);
     connect(RadioGroupDiagramTypeItems, &QButtonGroup::idToggled, this, &TMainForm::MarkModified);
     connect(RadioGroupCirkelsItems, &QButtonGroup::idToggled, this, &TMainForm::MarkModified);
-    for (ValuesAndLabels* group : {ValuesGroup, TextGroup})
-        connect(group, &ValuesAndLabels::changed, this, &TMainForm::MarkModified);
+    for (SettingsGroup* group : {ValuesGroup, TextGroup})
+        connect(group, &SettingsGroup::changed, this, &TMainForm::MarkModified);
 }
 
 void TMainForm::MarkModified()

@@ -28,7 +28,7 @@
 #include "legend/legend_form.h"
 #include "legend/svg_text.h"
 #include "main/tmainform.h"
-#include "main/values_and_labels.h"
+#include "main/settings_group.h"
 #include "main/window_translations.h"
 
 namespace {
@@ -337,7 +337,7 @@ private slots:
                                           form->EditParten, form->EditStaafBreedte, form->StringGrid1, form->Memo1};
         QCOMPARE(forward.mid(0, expected.size()), expected);
         // Then the value and text settings and the buttons.
-        for (const ValuesAndLabels* group : {form->ValuesGroup, form->TextGroup})
+        for (const SettingsGroup* group : {form->ValuesGroup, form->TextGroup})
             for (const auto& setting : group->Settings())
                 QVERIFY(forward.contains(group->findChild<QWidget*>(setting.objectName)));
         for (QWidget* button :

@@ -183,6 +183,121 @@
     </message>
 </context>
 <context>
+    <name>SettingsGroup</name>
+    <message>
+        <source>Values</source>
+        <translation>Waarden</translation>
+    </message>
+    <message>
+        <source>fixed: the maximal value and its half, fifth and tenth; nice: four round values (1, 2, 5 x 10^k); or 1 to 8 values of your own, separated by ; or blanks</source>
+        <translation>fixed: de maximale waarde en de helft, een vijfde en een tiende ervan; nice: vier ronde waarden (1, 2, 5 x 10^k); of 1 tot 8 eigen waarden, gescheiden door ; of spaties</translation>
+    </message>
+    <message>
+        <source>Scaling</source>
+        <translation>Schaling</translation>
+    </message>
+    <message>
+        <source>How a value becomes a radius: area (the symbol&apos;s area follows the value), flannery, linear, or an exponent above 0 and at most 2</source>
+        <translation>Hoe een waarde een straal wordt: area (de oppervlakte van het symbool volgt de waarde), flannery, linear, of een exponent boven 0 en ten hoogste 2</translation>
+    </message>
+    <message>
+        <source>Decimals</source>
+        <translation>Decimalen</translation>
+    </message>
+    <message>
+        <source>Decimals of the value labels (0 to 15); empty: six significant digits</source>
+        <translation>Decimalen van de waardelabels (0 tot 15); leeg: zes significante cijfers</translation>
+    </message>
+    <message>
+        <source>Min. value</source>
+        <translation>Min. waarde</translation>
+    </message>
+    <message>
+        <source>Minimal value of a size rule with a floor, as in QGIS&apos;s size assistant (0: none)</source>
+        <translation>Minimale waarde van een grootteregel met ondergrens, zoals in de grootte-assistent van QGIS (0: geen)</translation>
+    </message>
+    <message>
+        <source>Min. size</source>
+        <translation>Min. grootte</translation>
+    </message>
+    <message>
+        <source>Radius of the minimal value in points (0: none)</source>
+        <translation>Straal van de minimale waarde in punten (0: geen)</translation>
+    </message>
+    <message>
+        <source>Thousands</source>
+        <translation>Duizendtallen</translation>
+    </message>
+    <message>
+        <source>Text between groups of three digits, such as , or . or a blank</source>
+        <translation>Tekst tussen groepen van drie cijfers, zoals , of . of een spatie</translation>
+    </message>
+    <message>
+        <source>Decimal mark</source>
+        <translation>Decimaalteken</translation>
+    </message>
+    <message>
+        <source>Text in place of the decimal point</source>
+        <translation>Tekst in plaats van de decimale punt</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Voorvoegsel</translation>
+    </message>
+    <message>
+        <source>Text before every value label, such as $</source>
+        <translation>Tekst voor elk waardelabel, zoals $</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Achtervoegsel</translation>
+    </message>
+    <message>
+        <source>Text after every value label, such as &quot; ha&quot; or %</source>
+        <translation>Tekst na elk waardelabel, zoals &quot; ha&quot; of %</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Lettertype</translation>
+    </message>
+    <message>
+        <source>Font family of every text of the legend</source>
+        <translation>Lettertype van alle teksten van de legenda</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>Passende breedte</translation>
+    </message>
+    <message>
+        <source>The legend as wide as its title, texts and diagram, plus the margin: the legend width is not used</source>
+        <translation>De legenda zo breed als titel, teksten en diagram samen met de marge: de ingevulde breedte telt niet</translation>
+    </message>
+    <message>
+        <source>Title size</source>
+        <translation>Titelgrootte</translation>
+    </message>
+    <message>
+        <source>Font size of the title in points</source>
+        <translation>Lettergrootte van de titel in punten</translation>
+    </message>
+    <message>
+        <source>Description size</source>
+        <translation>Omschrijvingsgrootte</translation>
+    </message>
+    <message>
+        <source>Font size of the two descriptions in points</source>
+        <translation>Lettergrootte van de twee omschrijvingen in punten</translation>
+    </message>
+    <message>
+        <source>Label size</source>
+        <translation>Labelgrootte</translation>
+    </message>
+    <message>
+        <source>Font size of the category and value labels in points</source>
+        <translation>Lettergrootte van de categorie- en waardelabels in punten</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Build SVG code</source>
@@ -449,121 +564,6 @@ Categorieën na de zesde krijgen hun kleuren uit de ColorBrewer-paletten Set1, D
     <message>
         <source>Warning: %1</source>
         <translation>Waarschuwing: %1</translation>
-    </message>
-</context>
-<context>
-    <name>ValuesAndLabels</name>
-    <message>
-        <source>Values</source>
-        <translation>Waarden</translation>
-    </message>
-    <message>
-        <source>fixed: the maximal value and its half, fifth and tenth; nice: four round values (1, 2, 5 x 10^k); or 1 to 8 values of your own, separated by ; or blanks</source>
-        <translation>fixed: de maximale waarde en de helft, een vijfde en een tiende ervan; nice: vier ronde waarden (1, 2, 5 x 10^k); of 1 tot 8 eigen waarden, gescheiden door ; of spaties</translation>
-    </message>
-    <message>
-        <source>Scaling</source>
-        <translation>Schaling</translation>
-    </message>
-    <message>
-        <source>How a value becomes a radius: area (the symbol&apos;s area follows the value), flannery, linear, or an exponent above 0 and at most 2</source>
-        <translation>Hoe een waarde een straal wordt: area (de oppervlakte van het symbool volgt de waarde), flannery, linear, of een exponent boven 0 en ten hoogste 2</translation>
-    </message>
-    <message>
-        <source>Decimals</source>
-        <translation>Decimalen</translation>
-    </message>
-    <message>
-        <source>Decimals of the value labels (0 to 15); empty: six significant digits</source>
-        <translation>Decimalen van de waardelabels (0 tot 15); leeg: zes significante cijfers</translation>
-    </message>
-    <message>
-        <source>Min. value</source>
-        <translation>Min. waarde</translation>
-    </message>
-    <message>
-        <source>Minimal value of a size rule with a floor, as in QGIS&apos;s size assistant (0: none)</source>
-        <translation>Minimale waarde van een grootteregel met ondergrens, zoals in de grootte-assistent van QGIS (0: geen)</translation>
-    </message>
-    <message>
-        <source>Min. size</source>
-        <translation>Min. grootte</translation>
-    </message>
-    <message>
-        <source>Radius of the minimal value in points (0: none)</source>
-        <translation>Straal van de minimale waarde in punten (0: geen)</translation>
-    </message>
-    <message>
-        <source>Thousands</source>
-        <translation>Duizendtallen</translation>
-    </message>
-    <message>
-        <source>Text between groups of three digits, such as , or . or a blank</source>
-        <translation>Tekst tussen groepen van drie cijfers, zoals , of . of een spatie</translation>
-    </message>
-    <message>
-        <source>Decimal mark</source>
-        <translation>Decimaalteken</translation>
-    </message>
-    <message>
-        <source>Text in place of the decimal point</source>
-        <translation>Tekst in plaats van de decimale punt</translation>
-    </message>
-    <message>
-        <source>Prefix</source>
-        <translation>Voorvoegsel</translation>
-    </message>
-    <message>
-        <source>Text before every value label, such as $</source>
-        <translation>Tekst voor elk waardelabel, zoals $</translation>
-    </message>
-    <message>
-        <source>Suffix</source>
-        <translation>Achtervoegsel</translation>
-    </message>
-    <message>
-        <source>Text after every value label, such as &quot; ha&quot; or %</source>
-        <translation>Tekst na elk waardelabel, zoals &quot; ha&quot; of %</translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation>Lettertype</translation>
-    </message>
-    <message>
-        <source>Font family of every text of the legend</source>
-        <translation>Lettertype van alle teksten van de legenda</translation>
-    </message>
-    <message>
-        <source>Fit width</source>
-        <translation>Passende breedte</translation>
-    </message>
-    <message>
-        <source>The legend as wide as its title, texts and diagram, plus the margin: the legend width is not used</source>
-        <translation>De legenda zo breed als titel, teksten en diagram samen met de marge: de ingevulde breedte telt niet</translation>
-    </message>
-    <message>
-        <source>Title size</source>
-        <translation>Titelgrootte</translation>
-    </message>
-    <message>
-        <source>Font size of the title in points</source>
-        <translation>Lettergrootte van de titel in punten</translation>
-    </message>
-    <message>
-        <source>Description size</source>
-        <translation>Omschrijvingsgrootte</translation>
-    </message>
-    <message>
-        <source>Font size of the two descriptions in points</source>
-        <translation>Lettergrootte van de twee omschrijvingen in punten</translation>
-    </message>
-    <message>
-        <source>Label size</source>
-        <translation>Labelgrootte</translation>
-    </message>
-    <message>
-        <source>Font size of the category and value labels in points</source>
-        <translation>Lettergrootte van de categorie- en waardelabels in punten</translation>
     </message>
 </context>
 <context>

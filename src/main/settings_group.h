@@ -2,20 +2,19 @@
 
 #include <QGroupBox>
 #include <QString>
+#include <array>
 #include <span>
 #include <vector>
 
 #include "legend/legend_form.h"
 
-class QComboBox;
-class QCheckBox;
 
 // A group of settings beside the preview, declared in one table: one
 // editable box (or check box) per setting, holding the setting's text
 // exactly as the legend reads it. Two groups use it: "Values and labels"
 // (what the size circles and the bar scale show, and how their labels are
 // written) and "Text" (font, sizes and fitting the width).
-class ValuesAndLabels : public QGroupBox {
+class SettingsGroup : public QGroupBox {
     Q_OBJECT
 
 public:
@@ -32,7 +31,7 @@ public:
     static const std::array<Setting, 9> kSettings;      // "Values and labels"
     static const std::array<Setting, 5> kTextSettings;  // "Text"
 
-    ValuesAndLabels(const QString& title, const char* objectName, std::span<const Setting> settings,
+    SettingsGroup(const QString& title, const char* objectName, std::span<const Setting> settings,
                     QWidget* parent = nullptr);
 
     bool Holds(legend::Field field) const;

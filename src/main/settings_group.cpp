@@ -1,4 +1,4 @@
-#include "main/values_and_labels.h"
+#include "main/settings_group.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,51 +13,51 @@ using legend::Field;
 
 // Labels and tooltips are translated in the context "ValuesAndLabels"; the
 // choices are texts the legend reads, never translated.
-const std::array<ValuesAndLabels::Setting, 9> ValuesAndLabels::kSettings = {{
-    {Field::Values, QT_TRANSLATE_NOOP("ValuesAndLabels", "Values"), "EditValues", "fixed|nice",
-     QT_TRANSLATE_NOOP("ValuesAndLabels",
+const std::array<SettingsGroup::Setting, 9> SettingsGroup::kSettings = {{
+    {Field::Values, QT_TRANSLATE_NOOP("SettingsGroup", "Values"), "EditValues", "fixed|nice",
+     QT_TRANSLATE_NOOP("SettingsGroup",
                        "fixed: the maximal value and its half, fifth and tenth; nice: four round values (1, 2, 5 x "
                        "10^k); or 1 to 8 values of your own, separated by ; or blanks"),
      0, 0},
-    {Field::Scaling, QT_TRANSLATE_NOOP("ValuesAndLabels", "Scaling"), "EditScaling", "area|flannery|linear",
-     QT_TRANSLATE_NOOP("ValuesAndLabels",
+    {Field::Scaling, QT_TRANSLATE_NOOP("SettingsGroup", "Scaling"), "EditScaling", "area|flannery|linear",
+     QT_TRANSLATE_NOOP("SettingsGroup",
                        "How a value becomes a radius: area (the symbol's area follows the value), flannery, linear, "
                        "or an exponent above 0 and at most 2"),
      1, 0},
-    {Field::Decimals, QT_TRANSLATE_NOOP("ValuesAndLabels", "Decimals"), "EditDecimals", "|0|1|2|3",
-     QT_TRANSLATE_NOOP("ValuesAndLabels", "Decimals of the value labels (0 to 15); empty: six significant digits"),
+    {Field::Decimals, QT_TRANSLATE_NOOP("SettingsGroup", "Decimals"), "EditDecimals", "|0|1|2|3",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Decimals of the value labels (0 to 15); empty: six significant digits"),
      1, 1},
-    {Field::MinValue, QT_TRANSLATE_NOOP("ValuesAndLabels", "Min. value"), "EditMinValue", "",
-     QT_TRANSLATE_NOOP("ValuesAndLabels",
+    {Field::MinValue, QT_TRANSLATE_NOOP("SettingsGroup", "Min. value"), "EditMinValue", "",
+     QT_TRANSLATE_NOOP("SettingsGroup",
                        "Minimal value of a size rule with a floor, as in QGIS's size assistant (0: none)"),
      2, 0},
-    {Field::MinSize, QT_TRANSLATE_NOOP("ValuesAndLabels", "Min. size"), "EditMinSize", "",
-     QT_TRANSLATE_NOOP("ValuesAndLabels", "Radius of the minimal value in points (0: none)"), 2, 1},
-    {Field::Thousands, QT_TRANSLATE_NOOP("ValuesAndLabels", "Thousands"), "EditThousands", "|,|.| ",
-     QT_TRANSLATE_NOOP("ValuesAndLabels", "Text between groups of three digits, such as , or . or a blank"), 3, 0},
-    {Field::DecimalMark, QT_TRANSLATE_NOOP("ValuesAndLabels", "Decimal mark"), "EditDecimalMark", ".|,",
-     QT_TRANSLATE_NOOP("ValuesAndLabels", "Text in place of the decimal point"), 3, 1},
-    {Field::Prefix, QT_TRANSLATE_NOOP("ValuesAndLabels", "Prefix"), "EditPrefix", "",
-     QT_TRANSLATE_NOOP("ValuesAndLabels", "Text before every value label, such as $"), 4, 0},
-    {Field::Suffix, QT_TRANSLATE_NOOP("ValuesAndLabels", "Suffix"), "EditSuffix", "",
-     QT_TRANSLATE_NOOP("ValuesAndLabels", "Text after every value label, such as \" ha\" or %"), 4, 1},
+    {Field::MinSize, QT_TRANSLATE_NOOP("SettingsGroup", "Min. size"), "EditMinSize", "",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Radius of the minimal value in points (0: none)"), 2, 1},
+    {Field::Thousands, QT_TRANSLATE_NOOP("SettingsGroup", "Thousands"), "EditThousands", "|,|.| ",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Text between groups of three digits, such as , or . or a blank"), 3, 0},
+    {Field::DecimalMark, QT_TRANSLATE_NOOP("SettingsGroup", "Decimal mark"), "EditDecimalMark", ".|,",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Text in place of the decimal point"), 3, 1},
+    {Field::Prefix, QT_TRANSLATE_NOOP("SettingsGroup", "Prefix"), "EditPrefix", "",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Text before every value label, such as $"), 4, 0},
+    {Field::Suffix, QT_TRANSLATE_NOOP("SettingsGroup", "Suffix"), "EditSuffix", "",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Text after every value label, such as \" ha\" or %"), 4, 1},
 }};
 
 // The text settings apply to every diagram type.
-const std::array<ValuesAndLabels::Setting, 5> ValuesAndLabels::kTextSettings = {{
-    {Field::Font, QT_TRANSLATE_NOOP("ValuesAndLabels", "Font"), "EditFont", "",
-     QT_TRANSLATE_NOOP("ValuesAndLabels", "Font family of every text of the legend"), 0, 0, Kind::FontFamily},
-    {Field::FitWidth, QT_TRANSLATE_NOOP("ValuesAndLabels", "Fit width"), "CheckFitWidth", "",
-     QT_TRANSLATE_NOOP("ValuesAndLabels",
+const std::array<SettingsGroup::Setting, 5> SettingsGroup::kTextSettings = {{
+    {Field::Font, QT_TRANSLATE_NOOP("SettingsGroup", "Font"), "EditFont", "",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Font family of every text of the legend"), 0, 0, Kind::FontFamily},
+    {Field::FitWidth, QT_TRANSLATE_NOOP("SettingsGroup", "Fit width"), "CheckFitWidth", "",
+     QT_TRANSLATE_NOOP("SettingsGroup",
                        "The legend as wide as its title, texts and diagram, plus the margin: the legend width is "
                        "not used"),
      0, 1, Kind::Check},
-    {Field::TitleSize, QT_TRANSLATE_NOOP("ValuesAndLabels", "Title size"), "EditTitleSize", "10|12|14|16|18|20|24",
-     QT_TRANSLATE_NOOP("ValuesAndLabels", "Font size of the title in points"), 1, 0},
-    {Field::DescriptionSize, QT_TRANSLATE_NOOP("ValuesAndLabels", "Description size"), "EditDescriptionSize",
-     "8|9|10|11|12|14|16", QT_TRANSLATE_NOOP("ValuesAndLabels", "Font size of the two descriptions in points"), 1, 1},
-    {Field::LabelSize, QT_TRANSLATE_NOOP("ValuesAndLabels", "Label size"), "EditLabelSize", "6|7|8|9|10|11|12",
-     QT_TRANSLATE_NOOP("ValuesAndLabels", "Font size of the category and value labels in points"), 2, 0},
+    {Field::TitleSize, QT_TRANSLATE_NOOP("SettingsGroup", "Title size"), "EditTitleSize", "10|12|14|16|18|20|24",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the title in points"), 1, 0},
+    {Field::DescriptionSize, QT_TRANSLATE_NOOP("SettingsGroup", "Description size"), "EditDescriptionSize",
+     "8|9|10|11|12|14|16", QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the two descriptions in points"), 1, 1},
+    {Field::LabelSize, QT_TRANSLATE_NOOP("SettingsGroup", "Label size"), "EditLabelSize", "6|7|8|9|10|11|12",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the category and value labels in points"), 2, 0},
 }};
 
 namespace {
@@ -67,7 +67,7 @@ constexpr const char* kNo = "no";
 
 }  // namespace
 
-ValuesAndLabels::ValuesAndLabels(const QString& title, const char* objectName, std::span<const Setting> settings,
+SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::span<const Setting> settings,
                                  QWidget* parent)
     : QGroupBox(title, parent), settings_(settings)
 {
@@ -82,7 +82,7 @@ ValuesAndLabels::ValuesAndLabels(const QString& title, const char* objectName, s
         if (setting.kind == Kind::Check) {
             auto* check = new QCheckBox(tr(setting.label), this);
             check->setChecked(start == QLatin1String(kYes));
-            connect(check, &QCheckBox::toggled, this, &ValuesAndLabels::changed);
+            connect(check, &QCheckBox::toggled, this, &SettingsGroup::changed);
             grid->addWidget(check, setting.row, setting.column * 2, 1, 2);
             control = check;
         } else {
@@ -98,7 +98,7 @@ ValuesAndLabels::ValuesAndLabels(const QString& title, const char* objectName, s
             else if (!choices.isEmpty())
                 box->addItems(choices.split(QLatin1Char('|')));
             box->setCurrentText(start);
-            connect(box, &QComboBox::currentTextChanged, this, &ValuesAndLabels::changed);
+            connect(box, &QComboBox::currentTextChanged, this, &SettingsGroup::changed);
             auto* label = new QLabel(tr(setting.label), this);
             label->setBuddy(box);
             // The values' list may be long: it takes the whole row.
@@ -115,7 +115,7 @@ ValuesAndLabels::ValuesAndLabels(const QString& title, const char* objectName, s
     grid->setColumnStretch(3, 1);
 }
 
-QWidget* ValuesAndLabels::Control(Field field) const
+QWidget* SettingsGroup::Control(Field field) const
 {
     for (size_t i = 0; i < settings_.size(); ++i)
         if (settings_[i].field == field)
@@ -123,19 +123,19 @@ QWidget* ValuesAndLabels::Control(Field field) const
     return nullptr;
 }
 
-bool ValuesAndLabels::Holds(Field field) const
+bool SettingsGroup::Holds(Field field) const
 {
     return Control(field) != nullptr;
 }
 
-QString ValuesAndLabels::Text(Field field) const
+QString SettingsGroup::Text(Field field) const
 {
     if (const auto* check = qobject_cast<const QCheckBox*>(Control(field)))
         return QString::fromLatin1(check->isChecked() ? kYes : kNo);
     return static_cast<QComboBox*>(Control(field))->currentText();
 }
 
-void ValuesAndLabels::SetText(Field field, const QString& text)
+void SettingsGroup::SetText(Field field, const QString& text)
 {
     if (auto* check = qobject_cast<QCheckBox*>(Control(field)))
         check->setChecked(text == QLatin1String(kYes));
