@@ -10,13 +10,14 @@
 #include <array>
 #include <cctype>
 #include <optional>
-#include <stdexcept>
 
 namespace legend {
 namespace {
 
 // Advances are read unhinted at this many pixels per em, then scaled.
 constexpr int kReferencePixels = 1000;
+// Per character, in ems, where no font file can be found.
+constexpr double kEstimatedAdvance = 0.55;
 
 // Families whose metric-compatible stand-ins fontconfig knows; measuring
 // with the stand-in gives the same widths.
@@ -84,12 +85,12 @@ std::optional<Match> FindFont(const std::string& family, bool bold)
 
 struct FontMeasure::Library {
     FT_Library freetype = nullptr;
-    Library()
+    Library() { FT_Init_FreeType(&freetype); }
+    ~Library()
     {
-        if (FT_Init_FreeType(&freetype) != 0)
-            throw std::runtime_error("FreeType cannot start");
+        if (freetype)
+            FT_Done_FreeType(freetype);
     }
-    ~Library() { FT_Done_FreeType(freetype); }
 };
 
 struct FontMeasure::Face {
@@ -122,8 +123,11 @@ FontMeasure::Face& FontMeasure::FaceFor(const std::string& family, bool bold)
                      kDefaultFamily;
         match = FindFont(kDefaultFamily, bold);
     }
-    if (!match || FT_New_Face(library_->freetype, match->file.c_str(), match->index, &slot->face) != 0)
-        throw std::runtime_error("no font to measure text with: install fonts-liberation2");
+    if (!match || !library_->freetype || FT_New_Face(library_->freetype, match->file.c_str(), match->index, &slot->face) != 0) {
+        // Without any font file the widths can only be estimated.
+        slot->note = "no font file to measure \"" + family + "\" with (install fonts-liberation2); widths are estimated";
+        return *slot;
+    }
     FT_Set_Pixel_Sizes(slot->face, kReferencePixels, kReferencePixels);
     slot->font = hb_ft_font_create_referenced(slot->face);
     FT_Done_Face(slot->face);  // the HarfBuzz font holds its own reference
@@ -135,6 +139,8 @@ FontMeasure::Face& FontMeasure::FaceFor(const std::string& family, bool bold)
 double FontMeasure::Width(std::string_view utf8, const std::string& family, double size, bool bold)
 {
     Face& face = FaceFor(family, bold);
+    if (!face.font)
+        return FixedTextMeasure(kEstimatedAdvance).Width(utf8, family, size, bold);
     hb_buffer_clear_contents(face.buffer);
     hb_buffer_add_utf8(face.buffer, utf8.data(), static_cast<int>(utf8.size()), 0, static_cast<int>(utf8.size()));
     hb_buffer_guess_segment_properties(face.buffer);
