@@ -43,7 +43,8 @@ const std::array<SettingsGroup::Setting, 9> SettingsGroup::kSettings = {{
      QT_TRANSLATE_NOOP("SettingsGroup", "Text after every value label, such as \" ha\" or %"), 4, 1},
 }};
 
-// The text settings apply to every diagram type.
+// The text settings apply to every diagram type: the font and fitting the
+// width on one row, the three sizes on the next.
 const std::array<SettingsGroup::Setting, 5> SettingsGroup::kTextSettings = {{
     {Field::Font, QT_TRANSLATE_NOOP("SettingsGroup", "Font"), "EditFont", "",
      QT_TRANSLATE_NOOP("SettingsGroup", "Font family of every text of the legend"), 0, 0, Kind::FontFamily},
@@ -51,13 +52,13 @@ const std::array<SettingsGroup::Setting, 5> SettingsGroup::kTextSettings = {{
      QT_TRANSLATE_NOOP("SettingsGroup",
                        "The legend as wide as its title, texts and diagram, plus the margin: the legend width is "
                        "not used"),
-     0, 1, Kind::Check},
-    {Field::TitleSize, QT_TRANSLATE_NOOP("SettingsGroup", "Title size"), "EditTitleSize", "10|12|14|16|18|20|24",
+     0, 2, Kind::Check},
+    {Field::TitleSize, QT_TRANSLATE_NOOP("SettingsGroup", "Title"), "EditTitleSize", "10|12|14|16|18|20|24",
      QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the title in points"), 1, 0},
-    {Field::DescriptionSize, QT_TRANSLATE_NOOP("SettingsGroup", "Description size"), "EditDescriptionSize",
+    {Field::DescriptionSize, QT_TRANSLATE_NOOP("SettingsGroup", "Descriptions"), "EditDescriptionSize",
      "8|9|10|11|12|14|16", QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the two descriptions in points"), 1, 1},
-    {Field::LabelSize, QT_TRANSLATE_NOOP("SettingsGroup", "Label size"), "EditLabelSize", "6|7|8|9|10|11|12",
-     QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the category and value labels in points"), 2, 0},
+    {Field::LabelSize, QT_TRANSLATE_NOOP("SettingsGroup", "Labels"), "EditLabelSize", "6|7|8|9|10|11|12",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the category and value labels in points"), 1, 2},
 }};
 
 namespace {
@@ -101,8 +102,9 @@ SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::
             connect(box, &QComboBox::currentTextChanged, this, &SettingsGroup::changed);
             auto* label = new QLabel(tr(setting.label), this);
             label->setBuddy(box);
-            // The values' list may be long: it takes the whole row.
-            const bool wholeRow = setting.field == Field::Values;
+            // The values' list and the font's name may be long: they take the
+            // room up to the next setting.
+            const bool wholeRow = setting.field == Field::Values || setting.field == Field::Font;
             grid->addWidget(label, setting.row, setting.column * 2);
             grid->addWidget(box, setting.row, setting.column * 2 + 1, 1, wholeRow ? 3 : 1);
             control = box;
@@ -111,8 +113,11 @@ SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::
         control->setToolTip(tr(setting.tooltip));
         controls_.push_back(control);
     }
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
+    int columns = 0;
+    for (const Setting& setting : settings_)
+        columns = std::max(columns, setting.column + 1);
+    for (int column = 0; column < columns; ++column)
+        grid->setColumnStretch(column * 2 + 1, 1);
 }
 
 QWidget* SettingsGroup::Control(Field field) const

@@ -25,7 +25,7 @@ public:
         const char* objectName;
         const char* choices;  // offered in the box's list, separated by '|'
         const char* tooltip;
-        int row, column;      // place in the group's grid of two columns
+        int row, column;      // place in the group's grid of up to three columns
         Kind kind = Kind::Box;
     };
     static const std::array<Setting, 9> kSettings;      // "Values and labels"

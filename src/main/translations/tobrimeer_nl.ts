@@ -273,28 +273,28 @@
         <translation>De legenda zo breed als titel, teksten en diagram samen met de marge: de ingevulde breedte telt niet</translation>
     </message>
     <message>
-        <source>Title size</source>
-        <translation>Titelgrootte</translation>
-    </message>
-    <message>
         <source>Font size of the title in points</source>
         <translation>Lettergrootte van de titel in punten</translation>
-    </message>
-    <message>
-        <source>Description size</source>
-        <translation>Omschrijvingsgrootte</translation>
     </message>
     <message>
         <source>Font size of the two descriptions in points</source>
         <translation>Lettergrootte van de twee omschrijvingen in punten</translation>
     </message>
     <message>
-        <source>Label size</source>
-        <translation>Labelgrootte</translation>
-    </message>
-    <message>
         <source>Font size of the category and value labels in points</source>
         <translation>Lettergrootte van de categorie- en waardelabels in punten</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Descriptions</source>
+        <translation>Omschrijvingen</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Labels</translation>
     </message>
 </context>
 <context>
