@@ -1,0 +1,44 @@
+#pragma once
+
+// Reading the values QGIS writes into its styles: numbers, units, colours,
+// and the <prop>/<Option> forms of a symbol layer's properties.
+
+#include <pugixml.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace legend {
+
+std::string Quoted(std::string_view text);
+
+// The shortest text that reads back as the same double.
+std::string NumberText(double value);
+// A whole text as a finite number; nothing otherwise.
+std::optional<double> ReadNumber(std::string_view text);
+
+// Points per unit of the sizes QGIS can put on paper (MM, Point, Inch);
+// nothing for map units, pixels and the like.
+std::optional<double> PointsPer(std::string_view unit);
+
+// A child <Option name="..."> of an <Option type="Map">.
+pugi::xml_node OptionNamed(pugi::xml_node map, std::string_view name);
+
+// A symbol layer's property: <prop k v> up to QGIS 3.26, <Option name value>
+// in the layer's option map from 3.18 on.
+std::optional<std::string> LayerProperty(pugi::xml_node layer, std::string_view name);
+
+struct Colour {
+    std::string hex;  // #rrggbb
+    int alpha = 255;
+};
+
+// "r,g,b,a", from 3.36 on with a lossless tail ("...,255,rgb:0.28,..."):
+// the first four integers count.
+std::optional<Colour> ReadRgba(std::string_view text);
+
+// A diagram attribute's "#rrggbb" (or "#aarrggbb").
+std::optional<Colour> ReadHexColour(std::string_view text);
+
+}  // namespace legend
