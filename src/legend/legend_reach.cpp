@@ -128,6 +128,7 @@ BuildOutcome BuildLegend(const LegendForm& form, LegendaParameters& p, SvgText& 
     LegendForm fitted = form;
     if (fit)  // the width typed does not count
         fitted.Text(Field::EditPaginaBreedte) = "1";
+    p.FittedWidth.clear();
     outcome.error = MaakSVGCode(fitted, p, svg);
     if (outcome.error)
         return outcome;
@@ -135,6 +136,8 @@ BuildOutcome BuildLegend(const LegendForm& form, LegendaParameters& p, SvgText& 
     if (fit) {
         fitted.Text(Field::EditPaginaBreedte) = WidthText(reach.right + p.Marge);
         outcome.error = MaakSVGCode(fitted, p, svg);
+        if (!outcome.error)
+            p.FittedWidth = fitted.Text(Field::EditPaginaBreedte);
     } else if (const auto width = ParseReal(form.Text(Field::EditPaginaBreedte));
                width && reach.right > static_cast<double>(*width)) {
         outcome.warning = reach.element + " reaches " + WidthText(reach.right) +

@@ -24,7 +24,8 @@ double PuntNaarMm(double points)
 
 std::string MatenRapport(const LegendForm& form, const LegendaParameters& p)
 {
-    const std::string width = Millimetres(LeesReeelGetal(form.Text(Field::EditPaginaBreedte)));
+    const std::string width =
+        Millimetres(LeesReeelGetal(p.FittedWidth.empty() ? form.Text(Field::EditPaginaBreedte) : p.FittedWidth));
     const std::string height = Millimetres(p.LegendaHoogte);
     const bool bars = form.diagramType == kBarChart;
     const std::string a = Millimetres(p.Straal);

@@ -27,6 +27,7 @@ struct BuildResultaten {
     double KopHoogte = 0.0;       // height of the title block
     double LegendaHoogte = 0.0;   // height of the whole legend
     bool CodeGemaakt = false;     // the SVG text holds a completed build
+    std::string FittedWidth;      // the width a fitted build chose; empty when the width was typed
 };
 
 // One instance lives as long as the window (or the command line's run).

@@ -2,6 +2,7 @@
 
 #include "legend/document.h"
 #include "legend/legend_reach.h"
+#include "legend/measures.h"
 #include "legend_test_support.h"
 
 namespace legend {
@@ -34,6 +35,11 @@ TEST(TextFit, FitsTheWidthToTheWidestElementOrWarns)
     EXPECT_EQ(outcome.error, std::nullopt);
     EXPECT_EQ(outcome.warning, std::nullopt);
     EXPECT_NE(svg.Text().find("width=\"234pt\""), std::string::npos);
+    // The measures report gives the width the build chose.
+    LegendaParameters parameters;
+    FixedTextMeasure measure;
+    ASSERT_EQ(BuildLegend(form, parameters, svg, measure).error, std::nullopt);
+    EXPECT_NE(MatenRapport(form, parameters).find("Legend width: 82.55mm"), std::string::npos);
 
     // Narrow texts: the diagram is the widest element (the pie of radius 42).
     LegendForm narrow = StartForm();
