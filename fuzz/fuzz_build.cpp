@@ -35,6 +35,9 @@ bool IsExpectedFailure(const std::string& message, const legend::LegendForm& for
                                            kNegativeMinSize})
         if (message == setting)
             return true;
+    // The font and its sizes.
+    if (message == kBadFont || message.ends_with(" size: a whole number of points from 4 to 144"))
+        return true;
     if (message.starts_with("'") && message.ends_with("' is not a valid floating point value") &&
         form.Text(Field::Values).find(message.substr(1, message.size() - 38)) != std::string::npos)
         return true;
@@ -50,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     // Two bytes choose the type and the circle positions (and whether the
     // value and label settings are given); the rest is a list of texts
     // separated by newlines: the nine fields of the window's definition,
-    // perhaps the nine settings, then grid cells.
+    // perhaps the settings of the size legends and the text, then grid cells.
     legend::LegendForm form = legend::StartForm();
     form.diagramType = static_cast<int>(data[0] % 6) - 1;
     const bool withSettings = data[0] / 6 % 2 == 1;
