@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,8 +14,8 @@
 #include <algorithm>
 
 #include "legend/document.h"
-#include "legend/legend_reach.h"
 #include "legend/legend_error.h"
+#include "legend/legend_reach.h"
 #include "legend/measures.h"
 #include "legend/messages.h"
 #include "main/app_title.h"
@@ -24,7 +25,6 @@
 #include "main/qt_text.h"
 #include "main/settings_group.h"
 #include "main/well_formed.h"
-#include <QFileInfo>
 
 namespace {
 
