@@ -6,11 +6,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "legend/messages.h"
+
 namespace legend {
 
 std::variant<std::string, FileBytesError> ReadFileBytes(const std::string& path, std::size_t maxBytes)
 {
-    const std::string prefix = "Cannot read file \"" + path + "\". ";
+    const std::string prefix = "Cannot read file " + Quoted(path) + ". ";
     std::error_code error;
     if (std::filesystem::is_directory(path, error))
         return FileBytesError{prefix + std::strerror(EISDIR)};

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "legend/file_bytes.h"
+#include "legend/messages.h"
 #include "legend/saved_file.h"
 #include "legend/xml_escape.h"
 
@@ -47,11 +48,6 @@ struct Problem {
     std::string what;
     bool aboutTheWholeFile = false;  // "is not ...", else about one key
 };
-
-std::string Quoted(std::string_view text)
-{
-    return "\"" + std::string(text) + "\"";
-}
 
 // A text, or a number as its shortest decimal text. A field holds one line
 // of characters that a legend can carry.

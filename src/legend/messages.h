@@ -29,6 +29,9 @@ inline constexpr std::string_view kMinValueNotBelowMax = "The minimal value must
 inline constexpr std::string_view kNegativeMinSize = "The minimal size must not be negative";
 inline constexpr std::string_view kBadFont = "Font: a family name, without ; : { } < > & \\ or quotes";
 
+// The text in double quotes, as messages name files, keys and layers.
+std::string Quoted(std::string_view text);
+
 // "'4,2' is not a valid floating point value"
 std::string NotAValidFloat(std::string_view text);
 // "''abc'' is not a valid integer value"

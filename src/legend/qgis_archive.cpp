@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "legend/legend_error.h"
+#include "legend/messages.h"
 
 namespace legend {
 namespace {
@@ -35,7 +36,7 @@ bool IsZip(std::string_view bytes)
 
 std::string UnpackQgisProject(std::string_view zipBytes, const std::string& fileName, std::size_t maxBytes)
 {
-    const std::string file = "\"" + fileName + "\"";
+    const std::string file = Quoted(fileName);
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(zipBytes.data(), zipBytes.size(), 0, &error);

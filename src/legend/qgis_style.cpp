@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "legend/file_bytes.h"
+#include "legend/messages.h"
 #include "legend/qgis_archive.h"
 #include "legend/qgis_values.h"
 

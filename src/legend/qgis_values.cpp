@@ -9,11 +9,6 @@
 
 namespace legend {
 
-std::string Quoted(std::string_view text)
-{
-    return "\"" + std::string(text) + "\"";
-}
-
 std::string NumberText(double value)
 {
     std::array<char, 32> buffer{};

@@ -11,8 +11,6 @@
 
 namespace legend {
 
-std::string Quoted(std::string_view text);
-
 // The shortest text that reads back as the same double.
 std::string NumberText(double value);
 // A whole text as a finite number; nothing otherwise.

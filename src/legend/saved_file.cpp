@@ -10,6 +10,8 @@
 #include <random>
 #include <system_error>
 
+#include "legend/messages.h"
+
 namespace legend {
 namespace {
 
@@ -32,12 +34,12 @@ int LastError(int fallback)
 
 std::string CannotCreate(const std::string& path, int error)
 {
-    return "Cannot create file \"" + path + "\". " + Reason(error);
+    return "Cannot create file " + Quoted(path) + ". " + Reason(error);
 }
 
 std::string CannotWrite(const std::string& path, int error)
 {
-    return "Cannot write file \"" + path + "\". " + Reason(error);
+    return "Cannot write file " + Quoted(path) + ". " + Reason(error);
 }
 
 // The file must be one we could write in place: replacing a read-only file
