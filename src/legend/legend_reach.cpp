@@ -2,7 +2,6 @@
 
 #include <pugixml.hpp>
 
-#include <charconv>
 #include <cmath>
 #include <regex>
 
@@ -15,13 +14,10 @@ namespace {
 
 using pugi::xml_node;
 
+// A number the build wrote, read back with the build's own reader.
 double Number(std::string_view text)
 {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    return static_cast<double>(ParseReal(text).value_or(0));
 }
 
 double Attribute(xml_node node, const char* name)
