@@ -133,7 +133,7 @@ std::optional<std::string> SetVerbose(Request& request, std::string_view)
 
 std::optional<std::string> SetFit(Request& request, std::string_view)
 {
-    request.form.Text(Field::FitWidth) = "yes";
+    request.form.Text(Field::FitWidth) = legend::kYes;
     return std::nullopt;
 }
 

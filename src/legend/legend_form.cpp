@@ -30,7 +30,7 @@ constexpr std::array<std::string_view, kFieldCount> kStartTexts = {
     "14",             // TitleSize
     "12",             // DescriptionSize
     "10",             // LabelSize
-    "no",             // FitWidth
+    kNo,              // FitWidth
 };
 
 const std::string kEmpty;

@@ -38,6 +38,10 @@ enum class Field {
 };
 inline constexpr int kFieldCount = 23;
 
+// The texts of a setting that is on or off, such as FitWidth.
+inline constexpr std::string_view kYes = "yes";
+inline constexpr std::string_view kNo = "no";
+
 // Items of the two radio groups.
 enum DiagramType : int { kPieChart = 0, kPieChartWithCircles = 1, kCircleChart = 2, kBarChart = 3 };
 enum CirclePositions : int { kNoPosition = -1, kOverlapping = 0, kSeparate = 1 };

@@ -43,7 +43,7 @@ void ReadTextSettings(const LegendForm& form, LegendaParameters& p)
 
 bool FitsWidth(std::string_view fitText)
 {
-    return fitText == "yes";
+    return fitText == kYes;
 }
 
 }  // namespace legend

@@ -63,8 +63,10 @@ const std::array<SettingsGroup::Setting, 5> SettingsGroup::kTextSettings = {{
 
 namespace {
 
-constexpr const char* kYes = "yes";
-constexpr const char* kNo = "no";
+QString OnOffText(bool on)
+{
+    return FromUtf8(std::string(on ? legend::kYes : legend::kNo));
+}
 
 }  // namespace
 
@@ -82,7 +84,7 @@ SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::
         QWidget* control = nullptr;
         if (setting.kind == Kind::Check) {
             auto* check = new QCheckBox(tr(setting.label), this);
-            check->setChecked(start == QLatin1String(kYes));
+            check->setChecked(start == OnOffText(true));
             connect(check, &QCheckBox::toggled, this, &SettingsGroup::changed);
             grid->addWidget(check, setting.row, setting.column * 2, 1, 2);
             control = check;
@@ -136,14 +138,14 @@ bool SettingsGroup::Holds(Field field) const
 QString SettingsGroup::Text(Field field) const
 {
     if (const auto* check = qobject_cast<const QCheckBox*>(Control(field)))
-        return QString::fromLatin1(check->isChecked() ? kYes : kNo);
+        return OnOffText(check->isChecked());
     return static_cast<QComboBox*>(Control(field))->currentText();
 }
 
 void SettingsGroup::SetText(Field field, const QString& text)
 {
     if (auto* check = qobject_cast<QCheckBox*>(Control(field)))
-        check->setChecked(text == QLatin1String(kYes));
+        check->setChecked(text == OnOffText(true));
     else
         static_cast<QComboBox*>(Control(field))->setCurrentText(text);
 }
