@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <array>
+#include <vector>
 
 #include "legend/messages.h"
 #include "main/qt_text.h"
@@ -79,21 +80,39 @@ constexpr PatternText kPatternTexts[] = {
      QT_TRANSLATE_NOOP("legend", "font family \"%1\" is not on this machine; text is measured with %2")},
 };
 
+// The translation with %1, %2, ... replaced by what the groups captured, in
+// one pass: a captured text that holds "%2" itself stays as it is.
+QString Filled(const QString& translation, const QRegularExpressionMatch& match)
+{
+    QString filled;
+    for (qsizetype i = 0; i < translation.size(); ++i) {
+        const int group = i + 1 < translation.size() ? translation[i + 1].digitValue() : -1;
+        if (translation[i] == QLatin1Char('%') && group >= 1 && group <= match.lastCapturedIndex()) {
+            filled += match.captured(group);
+            ++i;
+        } else {
+            filled += translation[i];
+        }
+    }
+    return filled;
+}
+
 QString Translated(const QString& text)
 {
     for (const FixedText& fixed : kFixedTexts)
         if (text == QLatin1String(fixed.source))
             return QCoreApplication::translate(kContext, fixed.source);
-    for (const PatternText& pattern : kPatternTexts) {
-        const QRegularExpression expression(QString::fromLatin1(pattern.pattern),
-                                            QRegularExpression::DotMatchesEverythingOption);
-        if (const auto match = expression.match(text); match.hasMatch()) {
-            QString translated = QCoreApplication::translate(kContext, pattern.source);
-            for (int group = 1; group <= match.lastCapturedIndex(); ++group)
-                translated = translated.arg(match.captured(group));
-            return translated;
-        }
-    }
+    // Compiled once, for every message and every line of a report.
+    static const std::vector<QRegularExpression> kExpressions = [] {
+        std::vector<QRegularExpression> expressions;
+        for (const PatternText& pattern : kPatternTexts)
+            expressions.emplace_back(QString::fromLatin1(pattern.pattern),
+                                     QRegularExpression::DotMatchesEverythingOption);
+        return expressions;
+    }();
+    for (size_t i = 0; i < kExpressions.size(); ++i)
+        if (const auto match = kExpressions[i].match(text); match.hasMatch())
+            return Filled(QCoreApplication::translate(kContext, kPatternTexts[i].source), match);
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "main/colour_text.h"
+#include "main/engine_text.h"
 #include "main/help_text.h"
 #include "main/memo_text.h"
 
@@ -45,6 +46,16 @@ TEST(NamedColour, ReadsTheColourFormsOfSvg)
                              "#FF0000FF", "red;", "Label 1"})
         EXPECT_FALSE(NamedColour(QString::fromUtf8(text)).has_value()) << text;
     EXPECT_EQ(HexColourText(QColor(0x33, 0x66, 0xcc)).toStdString(), "#3366CC");
+}
+
+TEST(EngineMessage, KeepsWhatTheMessageQuotes)
+{
+    // The quoted title holds a placeholder of the translation's own form.
+    const std::string warning = "the text \"50%2 up\" reaches 229 pt, beyond the legend's width of 160 pt; widen it "
+                                "to 234 or fit the width";
+    EXPECT_EQ(EngineMessage(warning).toStdString(), warning + ".");
+    EXPECT_EQ(EngineMessage("'4,2' is not a valid floating point value").toStdString(),
+              "'4,2' is not a valid floating point value.");
 }
 
 TEST(ColourProblem, SaysWhyAColourIsNotOneEveryReaderShares)
