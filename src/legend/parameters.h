@@ -6,8 +6,9 @@
 
 namespace legend {
 
-// The fixed sizes of every legend, in points unless said otherwise. A build
-// only reads them.
+// The sizes of every legend, in points unless said otherwise. A build reads
+// them; only the font, its three sizes and the key's box (which follows the
+// label size) are set by each build from the form's text settings.
 struct LegendaInstellingen {
     double Marge = 5.0;               // margin around the title block and the diagram
     int TitelGrootte = 14;            // title font size
