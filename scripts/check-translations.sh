@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Fails when a text of the window has no Dutch translation: runs lupdate
-# over the code into a copy of the Dutch .ts and counts what is unfinished.
+# Fails when a text of the window has no Dutch translation: refreshes a copy
+# of the Dutch .ts from the code and counts what is unfinished.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 copy=$(mktemp --suffix=.ts)
 trap 'rm -f "$copy"' EXIT
 cp src/main/translations/tobrimeer_nl.ts "$copy"
-/usr/lib/qt6/bin/lupdate -silent -I src -locations none -no-obsolete src/main -ts "$copy"
+scripts/update-translations.sh "$copy"
 unfinished=$(grep -c 'type="unfinished"' "$copy" || true)
 if [ "$unfinished" -ne 0 ]; then
   echo "$unfinished texts of the window have no Dutch translation:"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Refreshes the window's translation sources from the code: new texts appear
-# unfinished in src/main/translations/*.ts, ready for Qt Linguist or an editor.
+# Refreshes the window's translation source from the code: new texts appear
+# unfinished in src/main/translations/tobrimeer_nl.ts, ready for Qt Linguist
+# or an editor. English is the language of the code and needs no file.
+#   scripts/update-translations.sh [TS]    (another .ts to refresh instead)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh >/dev/null
-# English is the language of the code and needs no file.
-/usr/lib/qt6/bin/lupdate -I src -locations none -no-obsolete src/main -ts src/main/translations/tobrimeer_nl.ts
+lupdate=/usr/lib/qt6/bin/lupdate
+[ -x "$lupdate" ] || scripts/install-deps.sh >/dev/null
+"$lupdate" -silent -I src -locations none -no-obsolete src/main -ts "${1:-src/main/translations/tobrimeer_nl.ts}"
