@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     for (const std::string& text : texts)
         if (!legend::IsXmlText(text))
             return 0;
-    constexpr size_t kWindowFields = static_cast<size_t>(Field::EditParten) + 1;
+    constexpr size_t kWindowFields = static_cast<size_t>(Field::EditStaafBreedte) + 1;
     const size_t fields = withSettings ? legend::kFieldCount : kWindowFields;
     for (size_t i = 0; i < texts.size(); ++i) {
         if (i < fields)

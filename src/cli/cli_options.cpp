@@ -7,23 +7,31 @@
 #include "legend/legend_file.h"
 #include "legend/qgis_style.h"
 #include "legend/parameters.h"
+#include "legend/settings.h"
 #include "legend/xml_escape.h"
 
 namespace cli {
 namespace {
 
-using legend::Field;
+// When an option takes effect: the files first, whatever their place (the
+// legend file, then the QGIS style), then the others in their order. An
+// answer ends the command line and reads no file.
+enum class Stage { LegendFile, QgisStyle, Options, Answer };
 
-using Apply = std::optional<std::string> (*)(Request&, std::string_view value);
+struct Option;
+using Apply = std::optional<std::string> (*)(Request&, const Option&, std::string_view value);
 
 // One option: its names, the name of its value (empty for a flag), its
-// line of help, and what it does to the request.
+// help, its stage and what it does to the request. The options of the
+// legend's settings come from the settings' table.
 struct Option {
-    std::string_view name;
+    std::string name;
     std::string_view shortName;
     std::string_view valueName;
-    std::string_view help;
+    std::string help;
+    Stage stage;
     Apply apply;
+    const legend::Setting* setting = nullptr;
 
     bool TakesValue() const { return !valueName.empty(); }
 };
@@ -37,30 +45,39 @@ std::optional<std::string> CheckText(std::string_view value)
     return std::nullopt;
 }
 
-template <Field field>
-std::optional<std::string> SetField(Request& request, std::string_view value)
+std::optional<std::string> SetSetting(Request& request, const Option& option, std::string_view value)
 {
+    if (option.setting->IsFlag()) {
+        request.form.Text(option.setting->field) = legend::kYes;
+        return std::nullopt;
+    }
     if (auto error = CheckText(value))
         return error;
-    request.form.Text(field) = std::string(value);
+    request.form.Text(option.setting->field) = std::string(value);
     return std::nullopt;
 }
 
-std::optional<std::string> SetType(Request& request, std::string_view value)
+template <size_t count>
+std::optional<int> IndexOf(const std::array<std::string_view, count>& names, std::string_view value)
 {
-    const auto& names = legend::kDiagramTypeNames;
-    if (const auto found = std::find(names.begin(), names.end(), value); found != names.end()) {
-        request.form.diagramType = static_cast<int>(found - names.begin());
+    if (const auto found = std::find(names.begin(), names.end(), value); found != names.end())
+        return static_cast<int>(found - names.begin());
+    return std::nullopt;
+}
+
+std::optional<std::string> SetType(Request& request, const Option&, std::string_view value)
+{
+    if (const auto type = IndexOf(legend::kDiagramTypeNames, value)) {
+        request.form.diagramType = *type;
         return std::nullopt;
     }
     return "unknown diagram type '" + std::string(value) + "' (pie, pie-circles, circles or bar)";
 }
 
-std::optional<std::string> SetCircles(Request& request, std::string_view value)
+std::optional<std::string> SetCircles(Request& request, const Option&, std::string_view value)
 {
-    const auto& names = legend::kCirclePositionNames;
-    if (const auto found = std::find(names.begin(), names.end(), value); found != names.end()) {
-        request.form.circlePositions = static_cast<int>(found - names.begin());
+    if (const auto positions = IndexOf(legend::kCirclePositionNames, value)) {
+        request.form.circlePositions = *positions;
         return std::nullopt;
     }
     return "unknown circle position '" + std::string(value) + "' (overlapping or separate)";
@@ -68,8 +85,11 @@ std::optional<std::string> SetCircles(Request& request, std::string_view value)
 
 // "K=TEXT" into grid column `column`, row K. Rows beyond the largest
 // category count a build accepts can never be drawn, so they are not kept.
+// Rows the grid did not have yet start as every new row does, so that a
+// cell given for row 8 leaves row 7 and the other cell of row 8 as they
+// would be without it.
 template <int column>
-std::optional<std::string> SetCell(Request& request, std::string_view value)
+std::optional<std::string> SetCell(Request& request, const Option&, std::string_view value)
 {
     const size_t equals = value.find('=');
     if (equals == std::string_view::npos)
@@ -82,12 +102,16 @@ std::optional<std::string> SetCell(Request& request, std::string_view value)
         return "row '" + std::string(k) + "' is not a whole number of at least 1";
     if (auto textError = CheckText(value.substr(equals + 1)))
         return textError;
-    if (error == std::errc() && row <= static_cast<unsigned long long>(legend::kMaxCategories))
-        request.form.grid.SetCell(column, static_cast<int>(row), std::string(value.substr(equals + 1)));
+    if (error == std::errc() && row <= static_cast<unsigned long long>(legend::kMaxCategories)) {
+        legend::CategoryGrid& grid = request.form.grid;
+        while (grid.RowCount() <= static_cast<int>(row))
+            legend::FillStartRow(grid, grid.RowCount());
+        grid.SetCell(column, static_cast<int>(row), std::string(value.substr(equals + 1)));
+    }
     return std::nullopt;
 }
 
-std::optional<std::string> SetOutput(Request& request, std::string_view value)
+std::optional<std::string> SetOutput(Request& request, const Option&, std::string_view value)
 {
     if (value.empty())
         return std::string("the output file name is empty");
@@ -95,7 +119,7 @@ std::optional<std::string> SetOutput(Request& request, std::string_view value)
     return std::nullopt;
 }
 
-std::optional<std::string> SetSaveLegend(Request& request, std::string_view value)
+std::optional<std::string> SetSaveLegend(Request& request, const Option&, std::string_view value)
 {
     if (value.empty())
         return std::string("the legend file name is empty");
@@ -103,151 +127,122 @@ std::optional<std::string> SetSaveLegend(Request& request, std::string_view valu
     return std::nullopt;
 }
 
-// --legend is read before every other option; here it is only checked.
-std::optional<std::string> SkipLegend(Request&, std::string_view value)
+// --legend and --qgis-style are read before the other options (see
+// ParseArguments); in their place only their names are checked.
+std::optional<std::string> CheckLegendName(Request&, const Option&, std::string_view value)
 {
     if (value.empty())
         return std::string("the legend file name is empty");
     return std::nullopt;
 }
 
-// --qgis-style and --qgis-layer are read after the legend file, before
-// the other options; here they are only checked.
-std::optional<std::string> SkipQgisStyle(Request&, std::string_view value)
+std::optional<std::string> CheckStyleName(Request&, const Option&, std::string_view value)
 {
     if (value.empty())
         return std::string("the style file name is empty");
     return std::nullopt;
 }
 
-std::optional<std::string> SkipQgisLayer(Request&, std::string_view)
+std::optional<std::string> Nothing(Request&, const Option&, std::string_view)
 {
     return std::nullopt;
 }
 
-std::optional<std::string> SetVerbose(Request& request, std::string_view)
+std::optional<std::string> SetVerbose(Request& request, const Option&, std::string_view)
 {
     request.verbose = true;
     return std::nullopt;
 }
 
-std::optional<std::string> SetFit(Request& request, std::string_view)
-{
-    request.form.Text(Field::FitWidth) = legend::kYes;
-    return std::nullopt;
-}
-
-std::optional<std::string> SetMeasures(Request& request, std::string_view)
+std::optional<std::string> SetMeasures(Request& request, const Option&, std::string_view)
 {
     request.measures = true;
     return std::nullopt;
 }
 
-std::optional<std::string> SkipFieldCheck(Request& request, std::string_view)
+std::optional<std::string> SkipFieldCheck(Request& request, const Option&, std::string_view)
 {
     request.fieldCheck = false;
     return std::nullopt;
 }
 
-std::optional<std::string> SetHelp(Request& request, std::string_view)
+template <Action action>
+std::optional<std::string> SetAction(Request& request, const Option&, std::string_view)
 {
-    request.action = Action::Help;
+    request.action = action;
     return std::nullopt;
 }
 
-std::optional<std::string> SetVersion(Request& request, std::string_view)
+Option Plain(std::string_view name, std::string_view shortName, std::string_view valueName, std::string_view help,
+             Stage stage, Apply apply)
 {
-    request.action = Action::Version;
-    return std::nullopt;
+    return {std::string(name), shortName, valueName, std::string(help), stage, apply};
 }
 
-constexpr std::array kOptions = {
-    Option{"--type", "", "pie|pie-circles|circles|bar", "diagram type (default pie)", SetType},
-    Option{"--circles", "", "overlapping|separate", "circle positions (default overlapping)", SetCircles},
-    Option{"--title", "", "TEXT", "legend title (default \"Legend\")", SetField<Field::EditLegendaTitel>},
-    Option{"--description1", "", "TEXT", "first line of description (default \"Description 1\")",
-           SetField<Field::EditOmschrijving1>},
-    Option{"--description2", "", "TEXT", "second line of description (default \"Description 2\")",
-           SetField<Field::EditOmschrijving2>},
-    Option{"--width", "", "TEXT", "legend width in points (default 160)", SetField<Field::EditPaginaBreedte>},
-    Option{"--size", "", "TEXT", "radius of pie or circle, or height of bars, in points (default 42)",
-           SetField<Field::EditStraal>},
-    Option{"--categories", "", "TEXT", "number of categories (default 6)", SetField<Field::EditParten>},
-    Option{"--max", "", "TEXT", "maximal value (default 100)", SetField<Field::EditMaxWaarde>},
-    Option{"--circle-color", "", "TEXT", "fill colour of the circle chart (default Red)",
-           SetField<Field::EditCirkelKleur>},
-    Option{"--bar-width", "", "TEXT", "bar width in points (default 14.173)", SetField<Field::EditStaafBreedte>},
-    Option{"--label", "", "K=TEXT", "label of category K (default \"Label K\" for K <= 6)",
-           SetCell<legend::CategoryGrid::kLabel>},
-    Option{"--color", "", "K=TEXT", "colour of category K (default the six standard colours)",
-           SetCell<legend::CategoryGrid::kColour>},
-    Option{"--values", "", "fixed|nice|LIST",
-           "values of the size circles and the bar scale: the maximal value and its half, fifth and tenth; "
-           "four round values; or 1 to 8 values separated by ; or blanks (default fixed)",
-           SetField<Field::Values>},
-    Option{"--scaling", "", "area|flannery|linear|E",
-           "radius of value v: size x (v / max)^E, E 0.5, 0.5716, 1 or given (0 < E <= 2) (default area)",
-           SetField<Field::Scaling>},
-    Option{"--min-value", "", "TEXT", "minimal value of a size rule with a floor (default 0: none)",
-           SetField<Field::MinValue>},
-    Option{"--min-size", "", "TEXT", "radius of the minimal value in points (default 0: none)",
-           SetField<Field::MinSize>},
-    Option{"--decimals", "", "N", "value labels with N decimals, 0 to 15 (default 6 significant digits)",
-           SetField<Field::Decimals>},
-    Option{"--thousands", "", "TEXT", "text between groups of three digits (default none)",
-           SetField<Field::Thousands>},
-    Option{"--decimal-mark", "", "TEXT", "text in place of the decimal point (default .)",
-           SetField<Field::DecimalMark>},
-    Option{"--prefix", "", "TEXT", "text before every value label (default none)", SetField<Field::Prefix>},
-    Option{"--suffix", "", "TEXT", "text after every value label (default none)", SetField<Field::Suffix>},
-    Option{"--fit", "", "",
-           "make the legend as wide as its contents plus the margin (the width is then not used); without it, "
-           "contents beyond the width are a warning",
-           SetFit},
-    Option{"--font", "", "FAMILY", "font family of every text (default Arial)", SetField<Field::Font>},
-    Option{"--title-size", "", "N", "font size of the title in points (default 14)", SetField<Field::TitleSize>},
-    Option{"--description-size", "", "N", "font size of the descriptions in points (default 12)",
-           SetField<Field::DescriptionSize>},
-    Option{"--label-size", "", "N", "font size of the category and value labels in points (default 10)",
-           SetField<Field::LabelSize>},
-    Option{"--legend", "", "FILE", "read the legend file FILE first; the other options apply on top of it",
-           SkipLegend},
-    Option{"--save-legend", "", "FILE", "also write the legend's settings, after all options, to FILE",
-           SetSaveLegend},
-    Option{"--qgis-style", "", "FILE",
-           "take categories, labels, colours and the size rule from a QGIS layer style (.qml) or project (.qgs, "
-           ".qgz); applied after --legend, before the other options",
-           SkipQgisStyle},
-    Option{"--qgis-layer", "", "NAME", "the layer of a project to read, when it has several with a legend",
-           SkipQgisLayer},
-    Option{"--verbose", "", "", "print what was taken from the QGIS style, and what not, on standard error",
-           SetVerbose},
-    Option{"--output", "-o", "FILE", "write FILE instead of standard output (replaced atomically)", SetOutput},
-    Option{"--measures", "", "", "print the measures report instead of the SVG text", SetMeasures},
-    Option{"--no-field-check", "", "",
-           "pass --size, --width, --max and --bar-width to the build as given, without the window's check of a "
-           "positive real number (commas become points there)",
-           SkipFieldCheck},
-    Option{"--help", "-h", "", "show this help and exit", SetHelp},
-    Option{"--version", "", "", "show the version and exit", SetVersion},
-};
+// Every option in the order of the help: the diagram, the legend's
+// settings, the grid's cells, then files, output and answers.
+std::vector<Option> MakeOptions()
+{
+    std::vector<Option> options = {
+        Plain("--type", "", "pie|pie-circles|circles|bar", "diagram type (default pie)", Stage::Options, SetType),
+        Plain("--circles", "", "overlapping|separate", "circle positions (default overlapping)", Stage::Options,
+              SetCircles),
+    };
+    for (const legend::Setting& setting : legend::kSettings) {
+        options.push_back({"--" + std::string(setting.key), "", setting.valueName, legend::HelpText(setting),
+                           Stage::Options, SetSetting, &setting});
+    }
+    const std::array rest = {
+        Plain("--label", "", "K=TEXT", "label of category K (default \"Label K\")", Stage::Options,
+              SetCell<legend::CategoryGrid::kLabel>),
+        Plain("--color", "", "K=TEXT", "colour of category K (default the six standard colours, then a palette)",
+              Stage::Options, SetCell<legend::CategoryGrid::kColour>),
+        Plain("--legend", "", "FILE", "read the legend file FILE first; the other options apply on top of it",
+              Stage::LegendFile, CheckLegendName),
+        Plain("--save-legend", "", "FILE", "also write the legend's settings, after all options, to FILE",
+              Stage::Options, SetSaveLegend),
+        Plain("--qgis-style", "", "FILE",
+              "take categories, labels, colours and the size rule from a QGIS layer style (.qml) or project (.qgs, "
+              ".qgz); applied after --legend, before the other options",
+              Stage::QgisStyle, CheckStyleName),
+        Plain("--qgis-layer", "", "NAME", "the layer of a project to read, when it has several with a legend",
+              Stage::QgisStyle, Nothing),
+        Plain("--verbose", "", "", "print what was taken from the QGIS style, and what not, on standard error",
+              Stage::Options, SetVerbose),
+        Plain("--output", "-o", "FILE", "write FILE instead of standard output (replaced atomically)",
+              Stage::Options, SetOutput),
+        Plain("--measures", "", "", "print the measures report instead of the SVG text", Stage::Options,
+              SetMeasures),
+        Plain("--no-field-check", "", "",
+              "pass --size, --width, --max and --bar-width to the build as given, without the window's check of a "
+              "positive real number (commas become points there)",
+              Stage::Options, SkipFieldCheck),
+        Plain("--list-settings", "", "", "print every setting with its default, choices and help as JSON, and exit",
+              Stage::Answer, SetAction<Action::ListSettings>),
+        Plain("--help", "-h", "", "show this help and exit", Stage::Answer, SetAction<Action::Help>),
+        Plain("--version", "", "", "show the version and exit", Stage::Answer, SetAction<Action::Version>),
+    };
+    options.insert(options.end(), rest.begin(), rest.end());
+    return options;
+}
+
+const std::vector<Option>& Options()
+{
+    static const std::vector<Option> options = MakeOptions();
+    return options;
+}
 
 const Option* FindOption(std::string_view name)
 {
-    for (const Option& option : kOptions) {
+    for (const Option& option : Options()) {
         if (name == option.name || (!option.shortName.empty() && name == option.shortName))
             return &option;
     }
     return nullptr;
 }
 
-bool EndsTheCommandLine(const Option& option)
-{
-    return option.apply == SetHelp || option.apply == SetVersion;
-}
-
-// Runs `visit` on each option and its value, in order, up to --help or
-// --version; stops at the first error it or the command line gives.
+// Runs `visit` on each option and its value, in order, up to the first
+// answer; stops at the first error it or the command line gives.
 template <typename Visit>
 std::optional<std::string> ForEachOption(const std::vector<std::string_view>& arguments, Visit visit)
 {
@@ -276,7 +271,7 @@ std::optional<std::string> ForEachOption(const std::vector<std::string_view>& ar
         }
         if (auto error = visit(*option, value))
             return "option '" + std::string(name) + "': " + *error;
-        if (EndsTheCommandLine(*option))
+        if (option->stage == Stage::Answer)
             break;
     }
     return std::nullopt;
@@ -292,24 +287,28 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments)
     request.form.circlePositions = legend::kOverlapping;
 
     // The legend file comes first, then the QGIS style, wherever they stand;
-    // the last one given counts.
+    // the last one given counts. Their names are checked now.
     std::optional<std::string_view> legendFile, qgisStyle, qgisLayer;
     bool answersOnly = false;
     result.usageError = ForEachOption(arguments, [&](const Option& option, std::string_view value) {
-        if (option.apply == SkipLegend)
-            legendFile = value;
-        if (option.apply == SkipQgisStyle)
-            qgisStyle = value;
-        if (option.apply == SkipQgisLayer)
-            qgisLayer = value;
-        answersOnly = answersOnly || EndsTheCommandLine(option);
-        // The files are read before the other options: check their names now.
-        const bool readFirst = option.apply == SkipLegend || option.apply == SkipQgisStyle;
-        return readFirst ? option.apply(request, value) : std::optional<std::string>();
+        switch (option.stage) {
+        case Stage::LegendFile: legendFile = value; break;
+        case Stage::QgisStyle: (option.name == "--qgis-layer" ? qgisLayer : qgisStyle) = value; break;
+        case Stage::Answer: answersOnly = true; break;
+        case Stage::Options: return std::optional<std::string>();
+        }
+        return option.apply(request, option, value);
     });
-    if (result.usageError)
+    if (result.usageError || answersOnly) {
+        // An answer reads no file; it is given whatever the other options.
+        if (!result.usageError)
+            result.usageError = ForEachOption(arguments, [&](const Option& option, std::string_view value) {
+                return option.stage == Stage::Answer ? option.apply(request, option, value)
+                                                     : std::optional<std::string>();
+            });
         return result;
-    if (legendFile && !answersOnly) {
+    }
+    if (legendFile) {
         auto file = legend::ReadLegendFile(std::string(*legendFile));
         if (auto* error = std::get_if<legend::LegendFileError>(&file)) {
             result.fileError = error->message;
@@ -317,7 +316,7 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments)
         }
         request.form = std::get<legend::LegendForm>(std::move(file));
     }
-    if (qgisStyle && !answersOnly) {
+    if (qgisStyle) {
         try {
             const auto layer = qgisLayer ? std::optional<std::string>(*qgisLayer) : std::nullopt;
             const legend::QgisLegend style = legend::ReadQgisStyle(std::string(*qgisStyle), layer);
@@ -328,8 +327,9 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments)
             return result;
         }
     }
-    result.usageError = ForEachOption(
-        arguments, [&](const Option& option, std::string_view value) { return option.apply(request, value); });
+    result.usageError = ForEachOption(arguments, [&](const Option& option, std::string_view value) {
+        return option.stage == Stage::Options ? option.apply(request, option, value) : std::optional<std::string>();
+    });
     return result;
 }
 
@@ -366,7 +366,7 @@ std::string UsageText()
         "Usage: tobrimeer-cli [OPTION]...\n"
         "Write the SVG code of a map legend, exactly as the Tobrimeer window builds it.\n"
         "Options start from the window's start values; a later repeat of an option wins.\n\n";
-    for (const Option& option : kOptions) {
+    for (const Option& option : Options()) {
         std::string names = option.shortName.empty() ? "      " : "  " + std::string(option.shortName) + ", ";
         names += option.name;
         if (option.TakesValue())

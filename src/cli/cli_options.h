@@ -9,7 +9,7 @@
 
 namespace cli {
 
-enum class Action { Build, Help, Version };
+enum class Action { Build, Help, Version, ListSettings };
 
 // What the command line asks for: the window's fields as the options left
 // them, where the output goes, and whether it is the SVG text or the report.

@@ -12,6 +12,7 @@
 #include "legend/measures.h"
 #include "legend/messages.h"
 #include "legend/saved_file.h"
+#include "legend/settings_list.h"
 
 namespace cli {
 namespace {
@@ -87,6 +88,8 @@ RunResult Run(const std::vector<std::string_view>& arguments)
         return {kSuccess, UsageText(), ""};
     if (request.action == Action::Version)
         return {kSuccess, VersionText(), ""};
+    if (request.action == Action::ListSettings)
+        return {kSuccess, legend::SettingsListJson(), ""};
 
     RunResult result = Build(request);
     // --verbose: what the QGIS style gave comes before anything else.

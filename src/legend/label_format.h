@@ -16,6 +16,7 @@
 #include <string>
 
 #include "legend/checked_real.h"
+#include "legend/settings.h"
 
 namespace legend {
 
@@ -28,8 +29,6 @@ struct LabelFormat {
 
     bool operator==(const LabelFormat&) const = default;
 };
-
-inline constexpr int kMaxDecimals = 15;
 
 // value rounded half away from zero to `decimals` (0 to kMaxDecimals) places,
 // in fixed notation with "." as decimal point. A result of zero has no sign.

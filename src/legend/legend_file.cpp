@@ -10,32 +10,6 @@
 
 namespace legend {
 
-const std::array<LegendKey, kFieldCount> kLegendKeys = {{
-    {"title", Field::EditLegendaTitel},
-    {"description1", Field::EditOmschrijving1},
-    {"description2", Field::EditOmschrijving2},
-    {"width", Field::EditPaginaBreedte},
-    {"size", Field::EditStraal},
-    {"categories", Field::EditParten},
-    {"max", Field::EditMaxWaarde},
-    {"circle-color", Field::EditCirkelKleur},
-    {"bar-width", Field::EditStaafBreedte},
-    {"values", Field::Values},
-    {"scaling", Field::Scaling},
-    {"min-value", Field::MinValue},
-    {"min-size", Field::MinSize},
-    {"decimals", Field::Decimals},
-    {"thousands", Field::Thousands},
-    {"decimal-mark", Field::DecimalMark},
-    {"prefix", Field::Prefix},
-    {"suffix", Field::Suffix},
-    {"font", Field::Font},
-    {"title-size", Field::TitleSize},
-    {"description-size", Field::DescriptionSize},
-    {"label-size", Field::LabelSize},
-    {"fit", Field::FitWidth},
-}};
-
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -61,6 +35,15 @@ std::string TextOf(const Json& value, std::string_view key)
     if (text.find_first_of("\r\n") != std::string::npos || !IsXmlText(text))
         throw Problem{Quoted(key) + " must be one line without control characters"};
     return text;
+}
+
+// A flag: true or false, or the texts "yes" and "no" that earlier files
+// hold; any other text is kept as it is and reads as "no".
+std::string FlagOf(const Json& value, std::string_view key)
+{
+    if (value.is_boolean())
+        return std::string(value.get<bool>() ? kYes : kNo);
+    return TextOf(value, key);
 }
 
 int IndexOf(const Json& value, std::string_view key, const auto& names)
@@ -132,11 +115,11 @@ LegendForm FormOf(const Json& file)
         } else if (key == "rows") {
             ReadRows(value, form.grid);
         } else {
-            const auto known = std::find_if(kLegendKeys.begin(), kLegendKeys.end(),
-                                            [&](const LegendKey& k) { return k.key == key; });
-            if (known == kLegendKeys.end())
+            const auto known = std::find_if(kSettings.begin(), kSettings.end(),
+                                            [&](const Setting& setting) { return setting.key == key; });
+            if (known == kSettings.end())
                 throw Problem{"unknown key " + Quoted(key)};
-            form.Text(known->field) = TextOf(value, key);
+            form.Text(known->field) = known->IsFlag() ? FlagOf(value, key) : TextOf(value, key);
         }
     }
     return form;
@@ -175,8 +158,8 @@ std::string LegendFileText(const LegendForm& form)
     // Before a circle chart is chosen no position is; the command line and
     // the window then start with overlapping circles.
     file["circles"] = name(kCirclePositionNames, form.circlePositions);
-    for (const LegendKey& key : kLegendKeys)
-        file[std::string(key.key)] = form.Text(key.field);
+    for (const Setting& setting : kSettings)
+        file[std::string(setting.key)] = form.Text(setting.field);
     Json rows = Json::array();
     for (int k = 1; k < form.grid.RowCount(); ++k) {
         rows.push_back(Json{{"label", form.grid.Cell(CategoryGrid::kLabel, k)},

@@ -29,18 +29,6 @@ namespace legend {
 inline constexpr int kLegendFileVersion = 1;
 inline constexpr std::string_view kLegendFileExtension = ".tobrimeer";
 
-// The long option, without dashes, of each field the file keeps, in the
-// order the file is written.
-struct LegendKey {
-    std::string_view key;
-    Field field;
-};
-extern const std::array<LegendKey, kFieldCount> kLegendKeys;
-
-// The names of the diagram types and circle positions, by index.
-inline constexpr std::array<std::string_view, 4> kDiagramTypeNames = {"pie", "pie-circles", "circles", "bar"};
-inline constexpr std::array<std::string_view, 2> kCirclePositionNames = {"overlapping", "separate"};
-
 struct LegendFileError {
     std::string message;  // without a full stop
 };

@@ -6,33 +6,6 @@
 namespace legend {
 namespace {
 
-// Indexed by Field.
-constexpr std::array<std::string_view, kFieldCount> kStartTexts = {
-    "42",             // EditStraal
-    "160",            // EditPaginaBreedte
-    "Legend",         // EditLegendaTitel
-    "Description 1",  // EditOmschrijving1
-    "Description 2",  // EditOmschrijving2
-    "100",            // EditMaxWaarde
-    "Red",            // EditCirkelKleur
-    "14.173",         // EditStaafBreedte
-    "6",              // EditParten
-    "fixed",          // Values
-    "area",           // Scaling
-    "0",              // MinValue
-    "0",              // MinSize
-    "",               // Decimals
-    "",               // Thousands
-    ".",              // DecimalMark
-    "",               // Prefix
-    "",               // Suffix
-    "Arial",          // Font
-    "14",             // TitleSize
-    "12",             // DescriptionSize
-    "10",             // LabelSize
-    kNo,              // FitWidth
-};
-
 const std::string kEmpty;
 
 }  // namespace
@@ -51,11 +24,6 @@ void CategoryGrid::SetCell(int column, int row, std::string text)
     if (row >= RowCount())
         rows_.resize(static_cast<size_t>(row) + 1);
     rows_[static_cast<size_t>(row)][static_cast<size_t>(column)] = std::move(text);
-}
-
-std::string_view StartText(Field field)
-{
-    return kStartTexts[static_cast<size_t>(field)];
 }
 
 namespace {
@@ -101,8 +69,8 @@ void FillStartGrid(CategoryGrid& grid, int count)
 LegendForm StartForm()
 {
     LegendForm form;
-    for (int i = 0; i < kFieldCount; ++i)
-        form.fields[static_cast<size_t>(i)] = std::string(kStartTexts[static_cast<size_t>(i)]);
+    for (const Setting& setting : kSettings)
+        form.Text(setting.field) = std::string(setting.start);
     FillStartGrid(form.grid, LeesGeheelGetal(form.Text(Field::EditParten)));
     return form;
 }

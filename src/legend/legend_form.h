@@ -5,42 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "legend/settings.h"
+
 namespace legend {
-
-// The input fields of the window that a build reads, by control name.
-enum class Field {
-    EditStraal,
-    EditPaginaBreedte,
-    EditLegendaTitel,
-    EditOmschrijving1,
-    EditOmschrijving2,
-    EditMaxWaarde,
-    EditCirkelKleur,
-    EditStaafBreedte,
-    EditParten,
-    // What the size circles and the bar scale show, and how their value
-    // labels are written: texts as typed, read when a build needs them.
-    Values,        // "fixed", "nice" or a list of values
-    Scaling,       // "area", "flannery", "linear" or an exponent
-    MinValue,      // minimal value of a size rule with a floor
-    MinSize,       // radius of the minimal value, in points
-    Decimals,      // empty: the legend's number text; else 0 to 15
-    Thousands,     // text between groups of three digits
-    DecimalMark,   // text in place of the decimal point
-    Prefix,        // text before every value label
-    Suffix,        // text after every value label
-    // The texts' font and sizes, and whether the width follows the contents.
-    Font,             // font family of every text
-    TitleSize,        // in points, whole
-    DescriptionSize,  // in points, whole
-    LabelSize,        // of category and value labels, in points, whole
-    FitWidth,         // "yes": the legend as wide as what it holds; else "no"
-};
-inline constexpr int kFieldCount = 23;
-
-// The texts of a setting that is on or off, such as FitWidth.
-inline constexpr std::string_view kYes = "yes";
-inline constexpr std::string_view kNo = "no";
 
 // Items of the two radio groups.
 enum DiagramType : int { kPieChart = 0, kPieChartWithCircles = 1, kCircleChart = 2, kBarChart = 3 };
@@ -73,8 +40,11 @@ struct LegendForm {
     std::string& Text(Field field) { return fields[static_cast<size_t>(field)]; }
 };
 
-// The texts every field holds when the window opens.
-std::string_view StartText(Field field);
+// The text a field holds in a new legend.
+constexpr std::string_view StartText(Field field)
+{
+    return SettingOf(field).start;
+}
 
 // The colour a new category k (from 1) gets: the six standard colours, then
 // a qualitative palette.

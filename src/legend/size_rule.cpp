@@ -61,7 +61,7 @@ double ReadExponent(std::string_view text)
     if (name == "linear")
         return kLinearExponent;
     const auto exponent = ParseReal(name);
-    if (!exponent || !(*exponent > 0 && *exponent <= 2))
+    if (!exponent || !(*exponent > 0 && *exponent <= kMaxExponent))
         Fail(kBadScaling);
     return static_cast<double>(*exponent);
 }

@@ -9,8 +9,6 @@
 namespace legend {
 namespace {
 
-constexpr int kSmallestFontSize = 4, kLargestFontSize = 144;
-
 int ReadFontSize(const std::string& text, std::string_view which)
 {
     const auto size = ParseInteger(text);

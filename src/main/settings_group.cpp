@@ -14,50 +14,59 @@ using legend::Field;
 // Labels and tooltips are translated in the context "ValuesAndLabels"; the
 // choices are texts the legend reads, never translated.
 const std::array<SettingsGroup::Setting, 9> SettingsGroup::kSettings = {{
-    {Field::Values, QT_TRANSLATE_NOOP("SettingsGroup", "Values"), "EditValues", "fixed|nice",
+    {Field::Values, QT_TRANSLATE_NOOP("SettingsGroup", "Values"), "EditValues",
      QT_TRANSLATE_NOOP("SettingsGroup",
                        "fixed: the maximal value and its half, fifth and tenth; nice: four round values (1, 2, 5 x "
                        "10^k); or 1 to 8 values of your own, separated by ; or blanks"),
      0, 0},
-    {Field::Scaling, QT_TRANSLATE_NOOP("SettingsGroup", "Scaling"), "EditScaling", "area|flannery|linear",
+    {Field::Scaling, QT_TRANSLATE_NOOP("SettingsGroup", "Scaling"), "EditScaling",
      QT_TRANSLATE_NOOP("SettingsGroup",
                        "How a value becomes a radius: area (the symbol's area follows the value), flannery, linear, "
                        "or an exponent above 0 and at most 2"),
      1, 0},
-    {Field::Decimals, QT_TRANSLATE_NOOP("SettingsGroup", "Decimals"), "EditDecimals", "|0|1|2|3",
+    {Field::Decimals, QT_TRANSLATE_NOOP("SettingsGroup", "Decimals"), "EditDecimals",
      QT_TRANSLATE_NOOP("SettingsGroup", "Decimals of the value labels (0 to 15); empty: six significant digits"),
      1, 1},
-    {Field::MinValue, QT_TRANSLATE_NOOP("SettingsGroup", "Min. value"), "EditMinValue", "",
+    {Field::MinValue, QT_TRANSLATE_NOOP("SettingsGroup", "Min. value"), "EditMinValue",
      QT_TRANSLATE_NOOP("SettingsGroup",
                        "Minimal value of a size rule with a floor, as in QGIS's size assistant (0: none)"),
      2, 0},
-    {Field::MinSize, QT_TRANSLATE_NOOP("SettingsGroup", "Min. size"), "EditMinSize", "",
+    {Field::MinSize, QT_TRANSLATE_NOOP("SettingsGroup", "Min. size"), "EditMinSize",
      QT_TRANSLATE_NOOP("SettingsGroup", "Radius of the minimal value in points (0: none)"), 2, 1},
-    {Field::Thousands, QT_TRANSLATE_NOOP("SettingsGroup", "Thousands"), "EditThousands", "|,|.| ",
+    {Field::Thousands, QT_TRANSLATE_NOOP("SettingsGroup", "Thousands"), "EditThousands",
      QT_TRANSLATE_NOOP("SettingsGroup", "Text between groups of three digits, such as , or . or a blank"), 3, 0},
-    {Field::DecimalMark, QT_TRANSLATE_NOOP("SettingsGroup", "Decimal mark"), "EditDecimalMark", ".|,",
+    {Field::DecimalMark, QT_TRANSLATE_NOOP("SettingsGroup", "Decimal mark"), "EditDecimalMark",
      QT_TRANSLATE_NOOP("SettingsGroup", "Text in place of the decimal point"), 3, 1},
-    {Field::Prefix, QT_TRANSLATE_NOOP("SettingsGroup", "Prefix"), "EditPrefix", "",
+    {Field::Prefix, QT_TRANSLATE_NOOP("SettingsGroup", "Prefix"), "EditPrefix",
      QT_TRANSLATE_NOOP("SettingsGroup", "Text before every value label, such as $"), 4, 0},
-    {Field::Suffix, QT_TRANSLATE_NOOP("SettingsGroup", "Suffix"), "EditSuffix", "",
+    {Field::Suffix, QT_TRANSLATE_NOOP("SettingsGroup", "Suffix"), "EditSuffix",
      QT_TRANSLATE_NOOP("SettingsGroup", "Text after every value label, such as \" ha\" or %"), 4, 1},
 }};
 
 // The text settings apply to every diagram type: the font and fitting the
-// width on one row, the three sizes on the next.
-const std::array<SettingsGroup::Setting, 5> SettingsGroup::kTextSettings = {{
-    {Field::Font, QT_TRANSLATE_NOOP("SettingsGroup", "Font"), "EditFont", "",
+// width on one row, the three sizes on the next, how the text blocks are
+// laid out on the third.
+const std::array<SettingsGroup::Setting, 7> SettingsGroup::kTextSettings = {{
+    {Field::Font, QT_TRANSLATE_NOOP("SettingsGroup", "Font"), "EditFont",
      QT_TRANSLATE_NOOP("SettingsGroup", "Font family of every text of the legend"), 0, 0, Kind::FontFamily},
-    {Field::FitWidth, QT_TRANSLATE_NOOP("SettingsGroup", "Fit width"), "CheckFitWidth", "",
+    {Field::FitWidth, QT_TRANSLATE_NOOP("SettingsGroup", "Fit width"), "CheckFitWidth",
      QT_TRANSLATE_NOOP("SettingsGroup",
                        "The legend as wide as its title, texts and diagram, plus the margin: the legend width is "
                        "not used"),
      0, 2, Kind::Check},
-    {Field::TitleSize, QT_TRANSLATE_NOOP("SettingsGroup", "Title"), "EditTitleSize", "10|12|14|16|18|20|24",
+    {Field::Wrap, QT_TRANSLATE_NOOP("SettingsGroup", "Wrap"), "CheckWrap",
+     QT_TRANSLATE_NOOP("SettingsGroup",
+                       "Texts wider than their room (title, descriptions, category labels) wrap onto further lines"),
+     2, 0, Kind::Check},
+    {Field::OmitEmptyDescriptions, QT_TRANSLATE_NOOP("SettingsGroup", "Omit empty descriptions"),
+     "CheckOmitEmptyDescriptions",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Leave out a description line that is empty, so that what follows moves up"),
+     2, 1, Kind::Check},
+    {Field::TitleSize, QT_TRANSLATE_NOOP("SettingsGroup", "Title"), "EditTitleSize",
      QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the title in points"), 1, 0},
     {Field::DescriptionSize, QT_TRANSLATE_NOOP("SettingsGroup", "Descriptions"), "EditDescriptionSize",
-     "8|9|10|11|12|14|16", QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the two descriptions in points"), 1, 1},
-    {Field::LabelSize, QT_TRANSLATE_NOOP("SettingsGroup", "Labels"), "EditLabelSize", "6|7|8|9|10|11|12",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the two descriptions in points"), 1, 1},
+    {Field::LabelSize, QT_TRANSLATE_NOOP("SettingsGroup", "Labels"), "EditLabelSize",
      QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the category and value labels in points"), 1, 2},
 }};
 
@@ -95,11 +104,10 @@ SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::
             // Long font names must not widen the group beyond the preview's share.
             box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             box->setMinimumContentsLength(4);
-            const QString choices = QString::fromLatin1(setting.choices);
             if (setting.kind == Kind::FontFamily)
                 box->addItems(QFontDatabase::families());
-            else if (!choices.isEmpty())
-                box->addItems(choices.split(QLatin1Char('|')));
+            for (const std::string_view choice : legend::Choices(legend::SettingOf(setting.field)))
+                box->addItem(FromUtf8(std::string(choice)));
             box->setCurrentText(start);
             connect(box, &QComboBox::currentTextChanged, this, &SettingsGroup::changed);
             auto* label = new QLabel(tr(setting.label), this);

@@ -23,13 +23,12 @@ public:
         legend::Field field;
         const char* label;
         const char* objectName;
-        const char* choices;  // offered in the box's list, separated by '|'
         const char* tooltip;
         int row, column;      // place in the group's grid of up to three columns
         Kind kind = Kind::Box;
     };
     static const std::array<Setting, 9> kSettings;      // "Values and labels"
-    static const std::array<Setting, 5> kTextSettings;  // "Text"
+    static const std::array<Setting, 7> kTextSettings;  // "Text"
 
     SettingsGroup(const QString& title, const char* objectName, std::span<const Setting> settings,
                     QWidget* parent = nullptr);

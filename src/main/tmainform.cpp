@@ -252,7 +252,8 @@ QWidget* TMainForm::CreateInput(const WindowInput& input)
     case InputKind::CountBox: {
         auto* box = new QComboBox(Client);
         box->setEditable(true);
-        box->addItems({"1", "2", "3", "4", "5", "6"});
+        for (const std::string_view count : legend::Choices(legend::SettingOf(*input.field)))
+            box->addItem(FromUtf8(std::string(count)));
         box->setCurrentText(FromUtf8(std::string(legend::StartText(*input.field))));
         return box;
     }

@@ -78,8 +78,10 @@ TEST(CommandLine, FillsGridRowsBeyondTheWindowsSix)
               std::string::npos);
     EXPECT_NE(result.out.find("<text x=\"17.173\" y=\"101\" style=\"font-family:Arial;font-size:10;\">Rice</text>"),
               std::string::npos);
-    EXPECT_NE(result.out.find("y=\"78\" height=\"10\" width=\"14.173\" style=\"stroke:#000000; fill: \"/>"),
+    // Row 7, given nothing, starts as the window's new rows do.
+    EXPECT_NE(result.out.find("y=\"78\" height=\"10\" width=\"14.173\" style=\"stroke:#000000; fill: #e41a1c\"/>"),
               std::string::npos);
+    EXPECT_NE(result.out.find("y=\"88\" style=\"font-family:Arial;font-size:10;\">Label 7</text>"), std::string::npos);
 }
 
 TEST(CommandLine, PrintsTheMeasuresReportLineByLine)

@@ -94,6 +94,7 @@ TEST(LegendFile, OpensHandWrittenFiles)
 {
     const LegendForm form = FormOf(ReadLegendFileText(R"({
         "tobrimeer-legend": 1, "type": "bar", "size": 30, "bar-width": 14.173, "max": 1e20,
+        "fit": true, "wrap": false, "omit-empty-descriptions": "yes",
         "rows": [{"label": "Wheat"}, {"color": "#ffcc00"}, {}, {"label": "Rice", "color": "green"}]
     })", "hand.tobrimeer"));
     EXPECT_EQ(form.diagramType, kBarChart);
@@ -102,6 +103,10 @@ TEST(LegendFile, OpensHandWrittenFiles)
     EXPECT_EQ(form.Text(Field::EditStaafBreedte), "14.173");
     EXPECT_EQ(form.Text(Field::EditMaxWaarde), "1e+20");
     EXPECT_EQ(form.Text(Field::EditLegendaTitel), "Legend");  // missing: the start value
+    // Flags as JSON's true and false, or the texts earlier files hold.
+    EXPECT_EQ(form.Text(Field::FitWidth), "yes");
+    EXPECT_EQ(form.Text(Field::Wrap), "no");
+    EXPECT_EQ(form.Text(Field::OmitEmptyDescriptions), "yes");
     EXPECT_EQ(form.Text(Field::EditParten), "6");
     EXPECT_EQ(form.grid.Cell(CategoryGrid::kLabel, 1), "Wheat");
     EXPECT_EQ(form.grid.Cell(CategoryGrid::kColour, 1), "");
@@ -130,6 +135,7 @@ TEST(LegendFile, SaysWhyAFileDoesNotOpen)
         {"{\"size\": \"4\"}", "Legend file \"f\" is not a legend file (no \"tobrimeer-legend\" version)"},
         {"{\"tobrimeer-legend\": 2}", "Legend file \"f\" has version 2; this program reads version 1 and earlier"},
         {"{\"tobrimeer-legend\": \"1\"}", "Legend file \"f\": \"tobrimeer-legend\" must be a whole number of at least 1"},
+        {"{\"tobrimeer-legend\": 0}", "Legend file \"f\": \"tobrimeer-legend\" must be a whole number of at least 1"},
         {"{\"tobrimeer-legend\": 1, \"colour\": \"red\"}", "Legend file \"f\": unknown key \"colour\""},
         {"{\"tobrimeer-legend\": 1, \"output\": \"x.svg\"}", "Legend file \"f\": unknown key \"output\""},
         {"{\"tobrimeer-legend\": 1, \"title\": true}", "Legend file \"f\": \"title\" must be a text"},

@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(form->EditStaafBreedte->text(), QStringLiteral("14.173"));
         QCOMPARE(form->EditStaafBreedte->placeholderText(), QStringLiteral("Bar width in points"));
         QCOMPARE(form->EditParten->currentText(), QStringLiteral("6"));
-        QCOMPARE(form->EditParten->count(), 6);
+        QCOMPARE(form->EditParten->count(), 12);
         QCOMPARE(form->BtnMaakSVG->geometry(), QRect(796, 115, 90, 25));
         QCOMPARE(form->CodeAndPreview->geometry(), QRect(8, 208, 878, 403));  // ends above the status bar
         QCOMPARE(form->Memo1->parentWidget(), form->CodeAndPreview);
@@ -343,7 +343,7 @@ private slots:
         for (QWidget* button :
              {form->ButtonToonIntro, form->BtnMaakSVG, form->ButtonToonMaten, form->BtnOpslaan, form->BtnAfsluiten})
             QVERIFY(forward.contains(button));
-        QCOMPARE(forward.size(), expected.size() + 9 + 5 + 5);
+        QCOMPARE(forward.size(), expected.size() + SettingsGroup::kSettings.size() + SettingsGroup::kTextSettings.size() + 5);
 
         QList<QWidget*> backward = walk(Qt::Key_Backtab);
         std::reverse(backward.begin(), backward.end());

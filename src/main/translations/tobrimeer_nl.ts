@@ -296,6 +296,22 @@
         <source>Labels</source>
         <translation>Labels</translation>
     </message>
+    <message>
+        <source>Wrap</source>
+        <translation>Terugloop</translation>
+    </message>
+    <message>
+        <source>Texts wider than their room (title, descriptions, category labels) wrap onto further lines</source>
+        <translation>Teksten die breder zijn dan hun ruimte (titel, omschrijvingen, categorielabels) lopen door op volgende regels</translation>
+    </message>
+    <message>
+        <source>Omit empty descriptions</source>
+        <translation>Lege omschrijvingen weglaten</translation>
+    </message>
+    <message>
+        <source>Leave out a description line that is empty, so that what follows moves up</source>
+        <translation>Laat een lege omschrijvingsregel weg, zodat wat volgt omhoog schuift</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

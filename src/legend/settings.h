@@ -1,0 +1,148 @@
+#pragma once
+
+// Every setting of a legend, declared once. kSettings gives each its
+// legend-file key (the command line's long option without its dashes), the
+// text a new legend starts with, its help and the choices the window and
+// the QGIS plugin offer. The legend file, the command line, --list-settings
+// and the window's boxes are all made from this table.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace legend {
+
+// The texts a build reads, in the order of the legend file.
+enum class Field {
+    EditLegendaTitel,   // title
+    EditOmschrijving1,  // first description line
+    EditOmschrijving2,  // second description line
+    EditPaginaBreedte,  // legend width in points
+    EditStraal,         // object size in points
+    EditParten,         // number of categories
+    EditMaxWaarde,      // maximal value
+    EditCirkelKleur,    // fill of the circle chart
+    EditStaafBreedte,   // bar width in points
+    // What the size circles and the bar scale show, and how their value
+    // labels are written: texts as typed, read when a build needs them.
+    Values,       // "fixed", "nice" or a list of values
+    Scaling,      // "area", "flannery", "linear" or an exponent
+    MinValue,     // minimal value of a size rule with a floor
+    MinSize,      // radius of the minimal value, in points
+    Decimals,     // empty: the legend's number text; else a whole number
+    Thousands,    // text between groups of three digits
+    DecimalMark,  // text in place of the decimal point
+    Prefix,       // text before every value label
+    Suffix,       // text after every value label
+    // The texts' font and sizes, and how the text blocks are laid out.
+    Font,                   // font family of every text
+    TitleSize,              // in points, whole
+    DescriptionSize,        // in points, whole
+    LabelSize,              // of category and value labels, in points, whole
+    FitWidth,               // flag: the legend as wide as what it holds
+    Wrap,                   // flag: texts wider than their room wrap
+    OmitEmptyDescriptions,  // flag: an empty description line is left out
+};
+
+// The texts of a flag: a setting that is on or off.
+inline constexpr std::string_view kYes = "yes";
+inline constexpr std::string_view kNo = "no";
+
+struct Setting {
+    Field field;
+    std::string_view key;          // legend-file key; the option is "--" + key
+    std::string_view start;        // the text a new legend starts with
+    std::string_view valueName;    // the help's name of the value; empty for a flag
+    std::string_view help;         // {least} and {most} stand for the range
+    std::string_view defaultNote = {};  // what the help says of the default, when the start text does not say it
+    std::string_view choices = {};      // offered in lists, separated by '|'
+    double least = 0, most = 0;    // the range of a number, when most > least
+
+    bool IsFlag() const { return valueName.empty(); }
+    bool HasRange() const { return most > least; }
+};
+
+// The font sizes' range, in whole points.
+inline constexpr int kSmallestFontSize = 4, kLargestFontSize = 144;
+// Decimals of the value labels.
+inline constexpr int kMaxDecimals = 15;
+// The exponent of the size rule lies above 0 and at most here.
+inline constexpr double kMaxExponent = 2;
+
+inline constexpr std::array kSettings = {
+    Setting{Field::EditLegendaTitel, "title", "Legend", "TEXT", "legend title"},
+    Setting{Field::EditOmschrijving1, "description1", "Description 1", "TEXT", "first line of description"},
+    Setting{Field::EditOmschrijving2, "description2", "Description 2", "TEXT", "second line of description"},
+    Setting{Field::EditPaginaBreedte, "width", "160", "TEXT", "legend width in points"},
+    Setting{Field::EditStraal, "size", "42", "TEXT", "radius of pie or circle, or height of bars, in points"},
+    Setting{Field::EditParten, "categories", "6", "TEXT", "number of categories", "", "1|2|3|4|5|6|7|8|9|10|11|12"},
+    Setting{Field::EditMaxWaarde, "max", "100", "TEXT", "maximal value"},
+    Setting{Field::EditCirkelKleur, "circle-color", "Red", "TEXT", "fill colour of the circle chart"},
+    Setting{Field::EditStaafBreedte, "bar-width", "14.173", "TEXT", "bar width in points"},
+    Setting{Field::Values, "values", "fixed", "fixed|nice|LIST",
+            "values of the size circles and the bar scale: the maximal value and its half, fifth and tenth; "
+            "four round values; or 1 to 8 values separated by ; or blanks",
+            "", "fixed|nice"},
+    Setting{Field::Scaling, "scaling", "area", "area|flannery|linear|E",
+            "radius of value v: size x (v / max)^E, E 0.5, 0.5716, 1 or given ({least} < E <= {most})", "",
+            "area|flannery|linear", 0, kMaxExponent},
+    Setting{Field::MinValue, "min-value", "0", "TEXT", "minimal value of a size rule with a floor", "0: none"},
+    Setting{Field::MinSize, "min-size", "0", "TEXT", "radius of the minimal value in points", "0: none"},
+    Setting{Field::Decimals, "decimals", "", "N", "value labels with N decimals, {least} to {most}",
+            "6 significant digits", "|0|1|2|3", 0, kMaxDecimals},
+    Setting{Field::Thousands, "thousands", "", "TEXT", "text between groups of three digits", "", "|,|.| "},
+    Setting{Field::DecimalMark, "decimal-mark", ".", "TEXT", "text in place of the decimal point", "", ".|,"},
+    Setting{Field::Prefix, "prefix", "", "TEXT", "text before every value label"},
+    Setting{Field::Suffix, "suffix", "", "TEXT", "text after every value label"},
+    Setting{Field::Font, "font", "Arial", "FAMILY", "font family of every text"},
+    Setting{Field::TitleSize, "title-size", "14", "N", "font size of the title in points, {least} to {most}", "",
+            "10|12|14|16|18|20|24", kSmallestFontSize, kLargestFontSize},
+    Setting{Field::DescriptionSize, "description-size", "12", "N",
+            "font size of the descriptions in points, {least} to {most}", "", "8|9|10|11|12|14|16",
+            kSmallestFontSize, kLargestFontSize},
+    Setting{Field::LabelSize, "label-size", "10", "N",
+            "font size of the category and value labels in points, {least} to {most}", "", "6|7|8|9|10|11|12",
+            kSmallestFontSize, kLargestFontSize},
+    Setting{Field::FitWidth, "fit", kNo, "",
+            "make the legend as wide as its contents plus the margin (the width is then not used); without it, "
+            "contents beyond the width are a warning"},
+    Setting{Field::Wrap, "wrap", kNo, "",
+            "wrap the title, descriptions and category labels that are wider than their room at blanks onto "
+            "further lines; the legend grows in height"},
+    Setting{Field::OmitEmptyDescriptions, "omit-empty-descriptions", kNo, "",
+            "leave out a description line that is empty; what follows moves up"},
+};
+
+inline constexpr int kFieldCount = static_cast<int>(kSettings.size());
+
+constexpr const Setting& SettingOf(Field field)
+{
+    return kSettings[static_cast<std::size_t>(field)];
+}
+
+// The table lists the fields in their enum's order, and every one of them.
+static_assert([] {
+    for (std::size_t i = 0; i < kSettings.size(); ++i)
+        if (static_cast<std::size_t>(kSettings[i].field) != i)
+            return false;
+    return static_cast<std::size_t>(Field::OmitEmptyDescriptions) + 1 == kSettings.size();
+}());
+
+// The names of the diagram types and circle positions, by index: the
+// values of the "type" and "circles" keys and options.
+inline constexpr std::array<std::string_view, 4> kDiagramTypeNames = {"pie", "pie-circles", "circles", "bar"};
+inline constexpr std::array<std::string_view, 2> kCirclePositionNames = {"overlapping", "separate"};
+
+// What the help says of a setting's default: "none", "\"Legend\"", "160".
+std::string DefaultText(const Setting& setting);
+
+// A setting's help with its range filled in and, unless it is a flag, its
+// default: "legend width in points (default 160)".
+std::string HelpText(const Setting& setting);
+
+// The choices a list offers for the setting, in order ("" among them).
+std::vector<std::string_view> Choices(const Setting& setting);
+
+}  // namespace legend

@@ -1,0 +1,126 @@
+// The settings' table drives the legend file, the command line and
+// --list-settings: every key must travel through all three, and the ranges
+// the help states must be the ones the build enforces.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "../legend/legend_test_support.h"
+#include "cli/cli_options.h"
+#include "cli/cli_run.h"
+#include "legend/legend_file.h"
+#include "legend/settings.h"
+
+namespace cli {
+namespace {
+
+using legend::kSettings;
+using legend::Setting;
+using legend::testing::ReadFile;
+
+// A text that no setting starts with and that each may hold.
+std::string OtherText(const Setting& setting)
+{
+    return setting.IsFlag() ? std::string(legend::kYes) : "x" + std::string(setting.key);
+}
+
+TEST(Settings, EveryKeyTravelsThroughTheCommandLineTheLegendFileAndTheList)
+{
+    const auto file = std::filesystem::temp_directory_path() / ("tobrimeer-keys-" + std::to_string(getpid()));
+    const nlohmann::json list = nlohmann::json::parse(cli::Run({"--list-settings"}).out);
+    for (const Setting& setting : kSettings) {
+        SCOPED_TRACE(std::string(setting.key));
+        // The option sets the field ...
+        std::vector<std::string> arguments = {"--" + std::string(setting.key)};
+        if (!setting.IsFlag())
+            arguments.push_back(OtherText(setting));
+        const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+        const ParseResult parsed = ParseArguments(views);
+        ASSERT_FALSE(parsed.usageError) << *parsed.usageError;
+        EXPECT_EQ(parsed.request.form.Text(setting.field), OtherText(setting));
+        // ... the legend file keeps it under the key ...
+        ASSERT_FALSE(legend::SaveLegendFile(file.string(), parsed.request.form));
+        const auto json = nlohmann::json::parse(ReadFile(file.string()));
+        EXPECT_EQ(json.at(std::string(setting.key)), OtherText(setting));
+        const auto read = legend::ReadLegendFile(file.string());
+        ASSERT_TRUE(std::holds_alternative<legend::LegendForm>(read));
+        EXPECT_EQ(std::get<legend::LegendForm>(read).Text(setting.field), OtherText(setting));
+        // ... and the list names it with its default.
+        const auto listed = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e["key"] == setting.key; });
+        ASSERT_NE(listed, list.end());
+        EXPECT_EQ((*listed)["default"], setting.start);
+        EXPECT_EQ((*listed)["flag"], setting.IsFlag());
+    }
+    EXPECT_EQ(list.size(), kSettings.size() + 2);  // with "type" and "circles"
+    EXPECT_EQ(list[0]["choices"], nlohmann::json({"pie", "pie-circles", "circles", "bar"}));
+    std::filesystem::remove(file);
+}
+
+// The help states each range; the build must accept its ends and refuse
+// what lies just beyond them.
+TEST(Settings, TheRangesOfTheHelpAreTheOnesTheBuildKeeps)
+{
+    struct Case {
+        const char* option;
+        const char* help;  // as --help states it
+        const char* inside[2];
+        const char* outside[3];
+    };
+    const Case cases[] = {
+        {"--decimals", "0 to 15", {"0", "15"}, {"-1", "16", "1.5"}},
+        {"--title-size", "4 to 144", {"4", "144"}, {"3", "145", "-14"}},
+        {"--description-size", "4 to 144", {"4", "144"}, {"3", "145", "x"}},
+        {"--label-size", "4 to 144", {"4", "144"}, {"3", "145", ""}},
+        {"--scaling", "0 < E <= 2", {"2", "0.0001"}, {"0", "2.0001", "-1"}},
+    };
+    const std::string help = UsageText();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        const size_t at = help.find(std::string(c.option) + " ");
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_NE(help.substr(at, 200).find(c.help), std::string::npos) << help.substr(at, 200);
+        for (const char* value : c.inside)
+            EXPECT_EQ(cli::Run({"--type", "circles", "--values", "nice", c.option, value}).exitCode, kSuccess) << value;
+        for (const char* value : c.outside)
+            EXPECT_EQ(cli::Run({"--type", "circles", "--values", "nice", c.option, value}).exitCode, kBuildFailed) << value;
+    }
+}
+
+TEST(Settings, FilesAreReadInTheirOrderAndAnswersReadNone)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("tobrimeer-order-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "legend.tobrimeer").string();
+    ASSERT_EQ(cli::Run({"--title", "From the file", "--type", "bar", "--save-legend", file}).exitCode, kSuccess);
+
+    // The style applies on top of the legend file wherever each stands.
+    const std::string style = QGIS_FIXTURE_DIR "/pie_area.qml";
+    const RunResult styleLast = cli::Run({"--legend", file, "--qgis-style", style});
+    const RunResult styleFirst = cli::Run({"--qgis-style", style, "--legend", file});
+    ASSERT_EQ(styleLast.exitCode, kSuccess) << styleLast.err;
+    EXPECT_EQ(styleFirst.out, styleLast.out);
+    EXPECT_NE(styleLast.out.find("<!-- Colored pies -->"), std::string::npos);  // the style's type won
+
+    // --help and --version answer without reading a file that is not there.
+    for (const char* answer : {"--help", "--version", "--list-settings"}) {
+        const RunResult result = cli::Run({"--legend", (folder / "missing").string(), answer});
+        EXPECT_EQ(result.exitCode, kSuccess) << answer;
+        EXPECT_EQ(result.err, "") << answer;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Settings, EachFontSizeOptionSetsItsOwnSize)
+{
+    const RunResult result = cli::Run({"--title-size", "20", "--description-size", "9", "--label-size", "7"});
+    ASSERT_EQ(result.exitCode, kSuccess) << result.err;
+    EXPECT_NE(result.out.find("font-size:20;font-weight:bold\">Legend<"), std::string::npos);
+    EXPECT_NE(result.out.find("font-size:9;font-weight:normal\">Description 1<"), std::string::npos);
+    EXPECT_NE(result.out.find("font-size:9;font-weight:normal\">Description 2<"), std::string::npos);
+    EXPECT_NE(result.out.find("font-size:7;\">Label 1<"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace cli
