@@ -29,7 +29,9 @@ void AppendBars(Build& b, Real W, Real S)
     }
 }
 
-// The bars, then the scale: its ticks, its line and the ticks' value labels.
+// The bars, then the scale: its ticks, its line and the ticks' value
+// labels. A label moved down to clear the one above gets a short connector
+// from its tick to the middle of its digits.
 void AppendBarsAndScale(Build& b, const std::vector<SizeMark>& ticks, double staafBreedte)
 {
     const LegendaParameters& p = b.p;
@@ -43,7 +45,14 @@ void AppendBarsAndScale(Build& b, const std::vector<SizeMark>& ticks, double sta
     }
     const std::string scaleX = GetalTekst((4 * W + kTickGap) + kTickLength);
     b.svg.AppendLine(LineElement(scaleX, GetalTekst(0), scaleX, GetalTekst(1 * S)));
-    const std::string labelX = GetalTekst((4 * W + kTickLength) + kLabelGap);
+    const Real labelStart = (4 * W + kTickLength) + kLabelGap;
+    for (const SizeMark& tick : ticks) {
+        if (tick.moved) {
+            const LinePoint reach = LabelReach(p, labelStart, tick.labelY);
+            b.svg.AppendLine(LineElement(scaleX, GetalTekst(tick.top), reach.x, reach.y));
+        }
+    }
+    const std::string labelX = GetalTekst(labelStart);
     for (const SizeMark& tick : ticks)
         b.svg.AppendLine(ValueLabel(p, labelX, tick.labelY, XmlEscaped(tick.label)));
 }
@@ -56,13 +65,12 @@ void MaakStaafDiagram(Build& b)
     b.svg.AppendLine("   <!-- Bar chart with labels -->");
     b.svg.AppendLine(GroupLine(p.Marge, 2 * Real(p.Marge) + p.KopHoogte));
     const double staafBreedte = StoreDouble(LeesReeelGetal(b.Text(Field::EditStaafBreedte)));
-    const double maxWaarde = StoreDouble(LeesReeelGetal(b.Text(Field::EditMaxWaarde)));
-    AppendBarsAndScale(b, b.plan ? b.plan->marks : FixedScaleTicks(p.Straal, p.LabelGrootte, maxWaarde, {}),
-                       staafBreedte);
+    b.LabelSizeMarks();
+    AppendBarsAndScale(b, b.plan->marks, staafBreedte);
     b.svg.AppendLine("   </g>");
     // Value labels pushed below the scale's foot push the key down too.
     const Real keyY = (4 * Real(p.Marge) + p.KopHoogte) + p.Straal;
-    AppendColourKey(b, b.plan ? keyY + b.plan->keyShift : keyY, staafBreedte);
+    AppendColourKey(b, keyY + b.plan->keyShift, staafBreedte);
 }
 
 }  // namespace legend

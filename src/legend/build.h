@@ -14,12 +14,17 @@ struct Build {
     const LegendForm& form;
     const LegendaParameters& p;
     SvgText& svg;
-    // Where the size circles or the bar scale go when the value and label
-    // settings are not the default ones; nothing draws them as always.
-    const SizeLegendPlan* plan = nullptr;
+    // Where the size circles or the bar scale go, for the types that have
+    // them; the body writes the labels once it has read the maximal value.
+    SizeLegendPlan* plan = nullptr;
+    const SizeLegendSettings* settings = nullptr;
 
     const std::string& Text(Field field) const { return form.Text(field); }
     const std::string& Cell(int column, int row) const { return form.grid.Cell(column, row); }
+    // The maximal value, read where the body needs it.
+    double MaxWaarde() const;
+    // The plan's labels, written with the maximal value read now.
+    void LabelSizeMarks() const;
 };
 
 // The title block: comment and three text lines.
@@ -29,8 +34,6 @@ void TitelEnOmschrijving(Build& b);
 void MaakTaartDiagram(Build& b);
 void CirkelsVoorTaartdiagram(Build& b);
 void MaakCirkelDiagram(Build& b);
-void CirkelsVoorCirkelDiagram1(Build& b);
-void CirkelsVoorCirkelDiagram2(Build& b);
 void MaakStaafDiagram(Build& b);
 
 }  // namespace legend

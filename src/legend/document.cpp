@@ -15,34 +15,13 @@ namespace {
 
 constexpr std::string_view kSvgNamespace = "http://www.w3.org/2000/svg";
 
-// Step 4: the height of the whole legend for the selected diagram type.
-// Returns nothing for an unknown type, which keeps the previous height.
-std::optional<Real> LegendHeight(const LegendaParameters& p, int diagramType, int circlePositions)
+// Step 4: the height of a pie chart's legend; the other types take it from
+// their size legend's plan.
+Real PieLegendHeight(const LegendaParameters& p)
 {
     const Real M = p.Marge, K = p.KopHoogte, S = p.Straal;
     const Real N = p.AantalParten;
-    switch (diagramType) {
-    case kPieChart:
-    case kPieChartWithCircles:
-        return ((3 * M + K) + 2 * S) + (Real(p.VakGrootte) + p.VakAfstand) * N;
-    case kCircleChart: {
-        if (circlePositions == kOverlapping)
-            return (3 * M + K) + 2 * S;
-        // Four stacked diameters with only two gaps between them: the space
-        // below the last circle is 2 * Marge - CirkelAfstand.
-        const auto diameter = [&](size_t i) {
-            return (Sqrt(Real(CirkelWaarden[i]) / CirkelWaarden[0]) * 2) * S;
-        };
-        Real height = diameter(0) + (3 * M + K);
-        for (size_t i = 1; i < CirkelWaarden.size(); ++i)
-            height = height + diameter(i);
-        return height + 2 * Real(p.CirkelAfstand);
-    }
-    case kBarChart:
-        return ((5 * M + K) + S) + (Real(p.VakGrootte) + p.VakAfstand) * N;
-    default:
-        return std::nullopt;
-    }
+    return ((3 * M + K) + 2 * S) + (Real(p.VakGrootte) + p.VakAfstand) * N;
 }
 
 void AppendHeader(Build& b)
@@ -90,18 +69,19 @@ void Run(const LegendForm& form, LegendaParameters& p, SvgText& svg)
 
     p.KopHoogte = StoreDouble(Real(2 * p.OmschrijvingGrootte + p.TitelGrootte) + p.Marge + 9);
 
-    // Value and label settings other than the default ones are read, and
-    // the size legend planned, before anything is written.
+    // The value and label settings are read, and the size legend planned,
+    // before anything is written. An unknown type keeps the previous height.
+    std::optional<SizeLegendSettings> settings;
     std::optional<SizeLegendPlan> plan;
     if (DrawsSizeValues(form.diagramType)) {
-        if (const SizeLegendSettings settings = ReadSizeLegendSettings(form); !settings.IsDefault())
-            plan = PlanSizeLegend(form, p, settings);
-    }
-    b.plan = plan ? &*plan : nullptr;
-    if (plan)
+        settings = ReadSizeLegendSettings(form);
+        plan = PlanSizeLegend(form, p, *settings);
+        b.plan = &*plan;
+        b.settings = &*settings;
         p.LegendaHoogte = StoreDouble(plan->legendHeight);
-    else if (const auto height = LegendHeight(p, form.diagramType, form.circlePositions))
-        p.LegendaHoogte = StoreDouble(*height);
+    } else if (form.diagramType == kPieChart) {
+        p.LegendaHoogte = StoreDouble(PieLegendHeight(p));
+    }
 
     AppendHeader(b);
     TitelEnOmschrijving(b);
@@ -111,6 +91,16 @@ void Run(const LegendForm& form, LegendaParameters& p, SvgText& svg)
 }
 
 }  // namespace
+
+double Build::MaxWaarde() const
+{
+    return StoreDouble(LeesReeelGetal(Text(Field::EditMaxWaarde)));
+}
+
+void Build::LabelSizeMarks() const
+{
+    legend::LabelSizeMarks(*plan, *settings, MaxWaarde());
+}
 
 void TitelEnOmschrijving(Build& b)
 {

@@ -64,7 +64,7 @@ void MaakTaartDiagram(Build& b)
         CirkelsVoorTaartdiagram(b);
     b.svg.AppendLine("   </g>");
     // Size circles larger than the pie push the key down.
-    const Real bodyHeight = b.plan ? b.plan->bodyHeight : 2 * Real(p.Straal);
+    const Real bodyHeight = b.form.diagramType == kPieChartWithCircles ? b.plan->bodyHeight : 2 * Real(p.Straal);
     AppendColourKey(b, (2 * Real(p.Marge) + p.KopHoogte) + bodyHeight, p.VakGrootte);
 }
 

@@ -1,6 +1,7 @@
 #include "legend/shared_elements.h"
 
 #include "legend/number_text.h"
+#include "legend/size_legend.h"
 #include "legend/xml_escape.h"
 
 namespace legend {
@@ -14,6 +15,21 @@ std::string LineElement(const std::string& x1, const std::string& y1, const std:
 {
     return "      <line x1=\"" + x1 + "\" y1=\"" + y1 + "\" x2=\"" + x2 + "\" y2=\"" + y2 +
            "\" style=\"stroke:#000000;stroke-width:1;\"/>";
+}
+
+std::string BentLeader(const std::vector<LinePoint>& points)
+{
+    std::string list;
+    for (const LinePoint& point : points)
+        list += (list.empty() ? "" : " ") + point.x + "," + point.y;
+    return "      <polyline points=\"" + list + "\" style=\"fill:none;stroke:#000000;stroke-width:1;\"/>";
+}
+
+LinePoint LabelReach(const LegendaParameters& p, Real labelX, Real labelY)
+{
+    // A point's gap before the text, so that the line does not touch the first digit.
+    constexpr double kGapBeforeLabel = 1;
+    return {GetalTekst(labelX - kGapBeforeLabel), GetalTekst(labelY - Real(p.LabelGrootte) * kCentredOnLine)};
 }
 
 std::string ValueLabel(const LegendaParameters& p, const std::string& x, Real y, const std::string& valueText)

@@ -3,6 +3,7 @@
 // Elements that several diagram bodies write alike.
 
 #include <string>
+#include <vector>
 
 #include "legend/build.h"
 #include "legend/checked_real.h"
@@ -19,6 +20,18 @@ std::string GroupLine(Real x, Real y);
 
 // A line element of the scale or a leader line, stroked black and 1 wide.
 std::string LineElement(const std::string& x1, const std::string& y1, const std::string& x2, const std::string& y2);
+
+// A point of a line, as the legend writes its coordinates.
+struct LinePoint {
+    std::string x, y;
+};
+
+// A leader line that bends: a polyline through the points, stroked as lines are.
+std::string BentLeader(const std::vector<LinePoint>& points);
+
+// Where a leader reaches a moved value label that starts at labelX with its
+// baseline at labelY: just before the label, at the middle of its digits.
+LinePoint LabelReach(const LegendaParameters& p, Real labelX, Real labelY);
 
 // A value label of the size circles or the bar scale ("y= " and
 // "font-family: " with their blanks).

@@ -10,15 +10,24 @@
 namespace legend {
 namespace {
 
-// Baseline of a label centred on its line: half the height of a digit.
-constexpr double kCentredOnLine = 0.35;
 // The top label stays this far (in font sizes) below the group's top.
 constexpr double kFirstLabelBelowTop = 0.6;
 // The part of a label below its baseline.
 constexpr double kDescent = 0.25;
 
+// The bar scale of the fixed series: a tick at each bar top and one at the
+// common foot, from the top down, with their shares of the maximal value.
+constexpr std::array<double, 5> kFixedTicks = {0, 0.25, 0.5, 0.75, 1};
+constexpr std::array<double, 5> kFixedTickShares = {1, 0.75, 0.5, 0.25, 0};
+
+// Relative value of the fixed series' circle k: CirkelWaarden[k] / CirkelWaarden[0].
+Real Fraction(size_t k)
+{
+    return Real(CirkelWaarden[k]) / CirkelWaarden[0];
+}
+
 struct Value {
-    Real value;
+    Real value;     // nice and listed values
     Real fraction;  // value / maximal value, for the fixed series
 };
 
@@ -27,10 +36,8 @@ std::vector<Value> SeriesValues(const ValueSeries& series, double maxWaarde)
     std::vector<Value> values;
     switch (series.kind) {
     case SeriesKind::Fixed:
-        for (const int v : CirkelWaarden) {
-            const Real fraction = Real(v) / CirkelWaarden[0];
-            values.push_back({fraction * maxWaarde, fraction});
-        }
+        for (size_t k = 0; k < CirkelWaarden.size(); ++k)
+            values.push_back({Fraction(k) * maxWaarde, Fraction(k)});
         break;
     case SeriesKind::Nice:
         for (const double v : NiceSeries(maxWaarde))
@@ -44,20 +51,193 @@ std::vector<Value> SeriesValues(const ValueSeries& series, double maxWaarde)
     return values;
 }
 
-// Labels follow their ideal baselines; in a series other than the fixed
-// one each is pushed down by the least that clears the one above.
-void PlaceLabels(std::vector<SizeMark>& marks, bool pushApart, int labelGrootte)
+// Each label moves down by the least that keeps `distance` label sizes
+// between its baseline and the one above; a label that moves is marked so
+// that its leader can bend to it.
+void KeepLabelsApart(std::vector<SizeMark>& marks, double distance, int labelGrootte)
 {
-    if (!pushApart)
-        return;
-    for (size_t k = 1; k < marks.size(); ++k)
-        marks[k].labelY = std::max(marks[k].labelY.value(), (marks[k - 1].labelY + labelGrootte).value());
+    const Real least = Real(labelGrootte) * distance;
+    for (size_t k = 1; k < marks.size(); ++k) {
+        const Real lowest = marks[k - 1].labelY + least;
+        if (marks[k].labelY.value() < lowest.value()) {
+            marks[k].labelY = lowest;
+            marks[k].moved = true;
+        }
+    }
 }
 
 Real LowestLabel(const std::vector<SizeMark>& marks, int labelGrootte)
 {
     return marks.back().labelY + Real(labelGrootte) * kDescent;
 }
+
+double LabelDistance(const SizeLegendSettings& settings)
+{
+    return settings.series.kind == SeriesKind::Fixed ? kFixedLabelDistance : kLabelDistance;
+}
+
+// The height of four stacked circles of the fixed series as the legend has
+// always given it: four diameters with only two gaps between them (the
+// space below the last circle is 2 * Marge - CirkelAfstand).
+Real StackedFixedHeight(const LegendaParameters& p)
+{
+    const Real M = p.Marge, K = p.KopHoogte, S = p.Straal;
+    const auto diameter = [&](size_t i) { return (Sqrt(Real(CirkelWaarden[i]) / CirkelWaarden[0]) * 2) * S; };
+    Real height = diameter(0) + (3 * M + K);
+    for (size_t i = 1; i < CirkelWaarden.size(); ++i)
+        height = height + diameter(i);
+    return height + 2 * Real(p.CirkelAfstand);
+}
+
+class CirclePlanner {
+public:
+    CirclePlanner(const LegendForm& form, const LegendaParameters& p, const SizeLegendSettings& settings,
+                  double maxWaarde)
+        : form_(form), p_(p), settings_(settings),
+          fixed_(settings.series.kind == SeriesKind::Fixed),
+          rule_{settings.exponent, maxWaarde, p.Straal, settings.minValue, settings.minSize},
+          // The series the legend has always drawn, placed with its own arithmetic.
+          classic_(fixed_ && !rule_.HasFloor() && settings.exponent == kAreaExponent)
+    {
+    }
+
+    SizeLegendPlan Plan(const std::vector<Value>& values)
+    {
+        SizeLegendPlan plan;
+        plan.marks = Circles(values);
+        if (form_.diagramType == kPieChartWithCircles)
+            PlaceConcentric(plan);
+        else if (form_.circlePositions == kOverlapping)
+            PlaceNested(plan);
+        else
+            PlaceStacked(plan);
+        Measure(plan);
+        return plan;
+    }
+
+private:
+    std::vector<SizeMark> Circles(const std::vector<Value>& values) const
+    {
+        std::vector<SizeMark> marks;
+        for (const Value& v : values) {
+            if (settings_.series.kind == SeriesKind::List && !rule_.HasFloor() && !(v.value.value() > 0))
+                Fail(kListedValueNotPositive);
+            // The fixed series keeps its relative sizes whatever the maximal value.
+            const Real radius = fixed_ && !rule_.HasFloor() ? SizeRule{settings_.exponent, 1, p_.Straal}.Radius(v.fraction)
+                                                            : rule_.Radius(v.value);
+            SizeMark mark{radius, 0, 0, 0, {}};
+            mark.share = fixed_ ? v.fraction : Real(0);
+            mark.value = v.value;
+            marks.push_back(std::move(mark));
+        }
+        std::stable_sort(marks.begin(), marks.end(),
+                         [](const SizeMark& a, const SizeMark& b) { return a.radius.value() > b.radius.value(); });
+        return marks;
+    }
+
+    // A value label's own place below its leader line at `top`.
+    Real LabelBelowLine(size_t k, Real top) const
+    {
+        const int L = p_.LabelGrootte;
+        if (fixed_)
+            return top + Real(L) * LabelVerschuiving[k % LabelVerschuiving.size()];
+        const Real centred = top + Real(L) * kCentredOnLine;
+        return k == 0 ? Real(std::max(centred.value(), (Real(L) * kFirstLabelBelowTop).value())) : centred;
+    }
+
+    // Concentric with the pie.
+    void PlaceConcentric(SizeLegendPlan& plan) const
+    {
+        const Real S = p_.Straal;
+        plan.cx = S;
+        for (size_t k = 0; k < plan.marks.size(); ++k) {
+            SizeMark& mark = plan.marks[k];
+            mark.cy = S;
+            mark.top = classic_ ? S - S / Sqrt(Real(CirkelWaarden[0]) / CirkelWaarden[k]) : S - mark.radius;
+            mark.labelY = LabelBelowLine(k, mark.top);
+        }
+        plan.lineEnd = (S + std::max(S.value(), plan.marks.front().radius.value())) + 5;
+        plan.labelX = plan.lineEnd + 4;
+        KeepLabelsApart(plan.marks, LabelDistance(settings_), p_.LabelGrootte);
+    }
+
+    // Nested, standing on a common foot.
+    void PlaceNested(SizeLegendPlan& plan) const
+    {
+        const Real largest = plan.marks.front().radius;
+        plan.cx = largest;
+        for (size_t k = 0; k < plan.marks.size(); ++k) {
+            SizeMark& mark = plan.marks[k];
+            mark.cy = 2 * largest - mark.radius;
+            mark.top = classic_ ? (1 - Sqrt(Fraction(k))) * (2 * Real(p_.Straal)) : 2 * largest - 2 * mark.radius;
+            mark.labelY = LabelBelowLine(k, mark.top);
+        }
+        plan.lineEnd = 2 * largest + 5;
+        plan.labelX = plan.lineEnd + 4;
+        KeepLabelsApart(plan.marks, LabelDistance(settings_), p_.LabelGrootte);
+    }
+
+    // Stacked, CirkelAfstand apart, labelled beside their centres. Labels
+    // without leader lines cannot move away from their circles: where two
+    // would come too close, the circles move apart instead.
+    void PlaceStacked(SizeLegendPlan& plan)
+    {
+        const int L = p_.LabelGrootte;
+        const Real least = Real(L) * LabelDistance(settings_);
+        const Real largest = plan.marks.front().radius;
+        plan.cx = largest;
+        Real centre = plan.marks.front().radius;
+        for (size_t k = 0; k < plan.marks.size(); ++k) {
+            SizeMark& mark = plan.marks[k];
+            if (k > 0) {
+                const Real previous = centre;
+                centre = ((centre + plan.marks[k - 1].radius) + p_.CirkelAfstand) + mark.radius;
+                if (classic_)
+                    centre = StoreDouble(centre);
+                if ((centre - previous).value() < least.value()) {
+                    extraSpace_ = extraSpace_ + ((previous + least) - centre);
+                    centre = previous + least;
+                }
+            }
+            mark.cy = centre;
+            mark.top = centre - mark.radius;
+            mark.labelY = Real(L) * 0.5 + centre;
+        }
+        plan.lineEnd = 2 * largest + 5;
+        plan.labelX = plan.lineEnd;
+    }
+
+    // The body's height, and the legend's.
+    void Measure(SizeLegendPlan& plan) const
+    {
+        const bool pie = form_.diagramType == kPieChartWithCircles;
+        const bool nested = !pie && form_.circlePositions == kOverlapping;
+        const Real S = p_.Straal;
+        Real bottom = pie ? 2 * S : Real(0);
+        if (classic_ && nested)
+            bottom = 2 * S;  // the common foot
+        else
+            for (const SizeMark& mark : plan.marks)
+                bottom = std::max(bottom.value(), (mark.cy + mark.radius).value());
+        plan.bodyHeight = std::max(bottom.value(), LowestLabel(plan.marks, p_.LabelGrootte).value());
+
+        const Real M = p_.Marge, K = p_.KopHoogte;
+        if (classic_ && !pie && !nested)
+            plan.legendHeight = StackedFixedHeight(p_) + extraSpace_;
+        else
+            plan.legendHeight = (3 * M + K) + plan.bodyHeight;
+        if (pie)
+            plan.legendHeight = plan.legendHeight + (Real(p_.VakGrootte) + p_.VakAfstand) * p_.AantalParten;
+    }
+
+    const LegendForm& form_;
+    const LegendaParameters& p_;
+    const SizeLegendSettings& settings_;
+    bool fixed_;
+    SizeRule rule_;
+    bool classic_;
+    Real extraSpace_ = 0;  // what the stacked circles moved apart, in all
+};
 
 void PlanCircles(SizeLegendPlan& plan, const LegendForm& form, const LegendaParameters& p,
                  const SizeLegendSettings& settings, double maxWaarde)
@@ -68,75 +248,7 @@ void PlanCircles(SizeLegendPlan& plan, const LegendForm& form, const LegendaPara
     const SizeRule rule{settings.exponent, maxWaarde, p.Straal, settings.minValue, settings.minSize};
     if (rule.HasFloor() && !(settings.minValue < maxWaarde))
         Fail(kMinValueNotBelowMax);
-
-    const Real S = p.Straal;
-    const int L = p.LabelGrootte;
-    std::vector<SizeMark> marks;
-    for (const Value& v : SeriesValues(settings.series, maxWaarde)) {
-        if (settings.series.kind == SeriesKind::List && !rule.HasFloor() && !(v.value.value() > 0))
-            Fail(kListedValueNotPositive);
-        // The fixed series keeps its relative sizes whatever the maximal value.
-        const Real radius = fixed && !rule.HasFloor() ? SizeRule{settings.exponent, 1, p.Straal}.Radius(v.fraction)
-                                                      : rule.Radius(v.value);
-        marks.push_back({radius, 0, 0, 0, FormatValueLabel(v.value, settings.format)});
-    }
-    std::stable_sort(marks.begin(), marks.end(),
-                     [](const SizeMark& a, const SizeMark& b) { return a.radius.value() > b.radius.value(); });
-    const Real largest = marks.front().radius;
-
-    const auto labelBelowLine = [&](size_t k, Real top) {
-        if (fixed)
-            return top + Real(L) * LabelVerschuiving[k % LabelVerschuiving.size()];
-        const Real centred = top + Real(L) * kCentredOnLine;
-        return k == 0 ? Real(std::max(centred.value(), (Real(L) * kFirstLabelBelowTop).value())) : centred;
-    };
-
-    if (form.diagramType == kPieChartWithCircles) {
-        // Concentric with the pie.
-        plan.cx = S;
-        for (size_t k = 0; k < marks.size(); ++k) {
-            marks[k].cy = S;
-            marks[k].top = S - marks[k].radius;
-            marks[k].labelY = labelBelowLine(k, marks[k].top);
-        }
-        plan.lineEnd = (S + std::max(S.value(), largest.value())) + 5;
-        plan.labelX = plan.lineEnd + 4;
-    } else if (form.circlePositions == kOverlapping) {
-        // Nested, standing on a common foot.
-        plan.cx = largest;
-        for (size_t k = 0; k < marks.size(); ++k) {
-            marks[k].cy = 2 * largest - marks[k].radius;
-            marks[k].top = 2 * largest - 2 * marks[k].radius;
-            marks[k].labelY = labelBelowLine(k, marks[k].top);
-        }
-        plan.lineEnd = 2 * largest + 5;
-        plan.labelX = plan.lineEnd + 4;
-    } else {
-        // Stacked, CirkelAfstand apart, labelled beside their centres.
-        plan.cx = largest;
-        Real centre = marks.front().radius;
-        for (size_t k = 0; k < marks.size(); ++k) {
-            if (k > 0)
-                centre = ((centre + marks[k - 1].radius) + p.CirkelAfstand) + marks[k].radius;
-            marks[k].cy = centre;
-            marks[k].top = centre - marks[k].radius;
-            marks[k].labelY = Real(L) * 0.5 + centre;
-        }
-        plan.lineEnd = 2 * largest + 5;
-        plan.labelX = plan.lineEnd;
-    }
-    PlaceLabels(marks, !fixed, L);
-
-    Real bottom = form.diagramType == kPieChartWithCircles ? 2 * S : Real(0);
-    for (const SizeMark& mark : marks)
-        bottom = std::max(bottom.value(), (mark.cy + mark.radius).value());
-    plan.bodyHeight = std::max(bottom.value(), LowestLabel(marks, L).value());
-    plan.marks = std::move(marks);
-
-    const Real M = p.Marge, K = p.KopHoogte;
-    plan.legendHeight = (3 * M + K) + plan.bodyHeight;
-    if (form.diagramType == kPieChartWithCircles)
-        plan.legendHeight = plan.legendHeight + (Real(p.VakGrootte) + p.VakAfstand) * p.AantalParten;
+    plan = CirclePlanner(form, p, settings, maxWaarde).Plan(SeriesValues(settings.series, maxWaarde));
 }
 
 void PlanBarScale(SizeLegendPlan& plan, const LegendaParameters& p, const SizeLegendSettings& settings,
@@ -147,7 +259,12 @@ void PlanBarScale(SizeLegendPlan& plan, const LegendaParameters& p, const SizeLe
     const Real halfLabel = Real(L) * 0.5;
     std::vector<SizeMark> marks;
     if (settings.series.kind == SeriesKind::Fixed) {
-        marks = FixedScaleTicks(S, L, maxWaarde, settings.format);
+        for (size_t t = 0; t < kFixedTicks.size(); ++t) {
+            const Real y = kFixedTicks[t] * S;
+            SizeMark tick{0, 0, y, y + halfLabel, {}};
+            tick.share = kFixedTickShares[t];
+            marks.push_back(std::move(tick));
+        }
     } else {
         if (!(maxWaarde > 0))
             Fail(kMaxNotPositive);
@@ -164,10 +281,12 @@ void PlanBarScale(SizeLegendPlan& plan, const LegendaParameters& p, const SizeLe
         }
         for (const double v : values) {
             const Real y = (Real(maxWaarde) - v) / maxWaarde * S;
-            marks.push_back({0, 0, y, y + halfLabel, FormatValueLabel(v, settings.format)});
+            SizeMark tick{0, 0, y, y + halfLabel, {}};
+            tick.value = v;
+            marks.push_back(std::move(tick));
         }
-        PlaceLabels(marks, true, L);
     }
+    KeepLabelsApart(marks, LabelDistance(settings), L);
     plan.keyShift = std::max(0.0L, (marks.back().labelY - (S + halfLabel)).value());
     plan.marks = std::move(marks);
 
@@ -177,31 +296,30 @@ void PlanBarScale(SizeLegendPlan& plan, const LegendaParameters& p, const SizeLe
 
 }  // namespace
 
-std::vector<SizeMark> FixedScaleTicks(Real straal, int labelGrootte, double maxWaarde, const LabelFormat& format)
-{
-    // A tick at each bar top and one at the common foot, from the top down.
-    static constexpr std::array<double, 5> kTicks = {0, 0.25, 0.5, 0.75, 1};
-    static constexpr std::array<double, 5> kTickValues = {1, 0.75, 0.5, 0.25, 0};
-    const Real halfLabel = Real(labelGrootte) * 0.5;
-    std::vector<SizeMark> ticks;
-    for (size_t t = 0; t < kTicks.size(); ++t) {
-        const Real y = kTicks[t] * straal;
-        const Real value = t + 1 == kTicks.size() ? Real(0) : kTickValues[t] * Real(maxWaarde);
-        ticks.push_back({0, 0, y, y + halfLabel, FormatValueLabel(value, format)});
-    }
-    return ticks;
-}
-
 SizeLegendPlan PlanSizeLegend(const LegendForm& form, const LegendaParameters& p,
                               const SizeLegendSettings& settings)
 {
-    const double maxWaarde = StoreDouble(LeesReeelGetal(form.Text(Field::EditMaxWaarde)));
+    // The fixed series' places do not depend on the maximal value: its
+    // labels are written once the body reads it (LabelSizeMarks).
+    const double maxWaarde = settings.series.kind == SeriesKind::Fixed && settings.IsDefault()
+                                 ? 1
+                                 : StoreDouble(LeesReeelGetal(form.Text(Field::EditMaxWaarde)));
     SizeLegendPlan plan;
     if (form.diagramType == kBarChart)
         PlanBarScale(plan, p, settings, maxWaarde);
     else
         PlanCircles(plan, form, p, settings, maxWaarde);
     return plan;
+}
+
+void LabelSizeMarks(SizeLegendPlan& plan, const SizeLegendSettings& settings, double maxWaarde)
+{
+    for (SizeMark& mark : plan.marks) {
+        if (settings.series.kind != SeriesKind::Fixed)
+            mark.label = FormatValueLabel(mark.value, settings.format);
+        else  // the foot of the bar scale is 0 whatever the maximal value
+            mark.label = FormatValueLabel(mark.share.value() == 0 ? Real(0) : mark.share * maxWaarde, settings.format);
+    }
 }
 
 }  // namespace legend
