@@ -43,11 +43,12 @@ RunResult Build(Request request)
     legend::LegendaParameters parameters;
     legend::SvgText svg;
     legend::FontMeasure measure;
-    auto [error, warning] = legend::BuildLegend(request.form, parameters, svg, measure);
+    auto [error, findings] = legend::BuildLegend(request.form, parameters, svg, measure);
     if (error)
         return Failure(std::move(*error));
-    const std::string warnings =
-        warning ? std::string(kProgram) + "warning: " + legend::WithFullStop(std::move(*warning)) + "\n" : "";
+    std::string warnings;
+    for (std::string& finding : findings)
+        warnings += std::string(kProgram) + "warning: " + legend::WithFullStop(std::move(finding)) + "\n";
 
     std::string output;
     if (request.measures) {

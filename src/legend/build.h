@@ -20,7 +20,12 @@ struct Build {
     const SizeLegendSettings* settings = nullptr;
 
     const std::string& Text(Field field) const { return form.Text(field); }
-    const std::string& Cell(int column, int row) const { return form.grid.Cell(column, row); }
+    // Category k's label or colour: the grid's cell, or for a row the grid
+    // does not have, what a new row starts with.
+    std::string Cell(int column, int row) const
+    {
+        return row < form.grid.RowCount() ? form.grid.Cell(column, row) : StartCell(column, row);
+    }
     // The maximal value, read where the body needs it.
     double MaxWaarde() const;
     // The plan's labels, written with the maximal value read now.

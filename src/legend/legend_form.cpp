@@ -50,11 +50,20 @@ std::string StartColour(int category)
     return std::string(kMoreColours[(index - StandaardKleuren.size()) % kMoreColours.size()]);
 }
 
+std::string StartCell(int column, int category)
+{
+    switch (column) {
+    case CategoryGrid::kNumber: return std::to_string(category);
+    case CategoryGrid::kLabel: return "Label " + std::to_string(category);
+    case CategoryGrid::kColour: return StartColour(category);
+    default: return {};
+    }
+}
+
 void FillStartRow(CategoryGrid& grid, int category)
 {
-    grid.SetCell(CategoryGrid::kNumber, category, std::to_string(category));
-    grid.SetCell(CategoryGrid::kLabel, category, "Label " + std::to_string(category));
-    grid.SetCell(CategoryGrid::kColour, category, StartColour(category));
+    for (int column = 0; column < CategoryGrid::kColumns; ++column)
+        grid.SetCell(column, category, StartCell(column, category));
 }
 
 void FillStartGrid(CategoryGrid& grid, int count)

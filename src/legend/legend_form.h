@@ -50,6 +50,10 @@ constexpr std::string_view StartText(Field field)
 // a qualitative palette.
 std::string StartColour(int category);
 
+// Cell `column` of row k of a new grid: the number, "Label k" or the start
+// colour k.
+std::string StartCell(int column, int category);
+
 // Row k of a new grid: the number, "Label k" and the start colour k.
 void FillStartRow(CategoryGrid& grid, int category);
 

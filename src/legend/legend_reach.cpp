@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 
@@ -48,19 +49,35 @@ std::string Shortened(std::string text)
     return text;
 }
 
+struct Offset {
+    double x = 0, y = 0;
+};
+
 // The legend's groups are placed by translate(x y): shapes and texts are
-// offset by x.
-double GroupOffset(xml_node group)
+// offset by it.
+Offset GroupOffset(xml_node group, Offset parent)
 {
-    static const std::regex kTranslate(R"(translate\(\s*([-0-9.eE+]+))");
+    static const std::regex kTranslate(R"(translate\(\s*([-0-9.eE+]+)\s+([-0-9.eE+]+))");
     std::cmatch match;
     const char* transform = group.attribute("transform").value();
-    return std::regex_search(transform, match, kTranslate) ? Number(match[1].str()) : 0;
+    if (!std::regex_search(transform, match, kTranslate))
+        return parent;
+    return {parent.x + Number(match[1].str()), parent.y + Number(match[2].str())};
 }
+
+// The part of the legend a text covers: from its baseline up to the height
+// of its capitals and digits, as wide as it is drawn. Descenders are left
+// out, so that lines set a font size apart do not count as overlapping.
+struct TextBox {
+    double left, right, top, bottom;
+    std::string text;
+};
+constexpr double kCapHeight = 0.7;  // of the font size
 
 struct Walker {
     TextMeasure& measure;
     Reach reach;
+    std::vector<TextBox> texts;
 
     void Consider(double right, const std::string& element)
     {
@@ -68,33 +85,44 @@ struct Walker {
             reach = {right, element};
     }
 
-    void Walk(xml_node parent, double offset, bool topLevel)
+    void Walk(xml_node parent, Offset offset, bool topLevel)
     {
         for (xml_node node : parent.children()) {
             const std::string_view name = node.name();
             // Half the outline's width lies outside each shape.
             constexpr double kHalfStroke = 0.5;
             if (name == "g") {
-                Walk(node, offset + GroupOffset(node), false);
+                Walk(node, GroupOffset(node, offset), false);
             } else if (name == "text") {
                 const std::string style = node.attribute("style").value();
                 const double size = Number(StyleValue(style, "font-size:"));
                 const bool bold = StyleValue(style, "font-weight:") == "bold";
                 const std::string text = node.text().get();
                 const double width = measure.Width(text, StyleValue(style, "font-family:"), size, bold);
-                Consider(offset + Attribute(node, "x") + width, "the text \"" + Shortened(text) + "\"");
+                const double left = offset.x + Attribute(node, "x"), baseline = offset.y + Attribute(node, "y");
+                Consider(left + width, "the text \"" + Shortened(text) + "\"");
+                if (width > 0)
+                    texts.push_back({left, left + width, baseline - kCapHeight * size, baseline, text});
             } else if (name == "circle") {
-                Consider(offset + Attribute(node, "cx") + Attribute(node, "r") + kHalfStroke, "a circle");
+                Consider(offset.x + Attribute(node, "cx") + Attribute(node, "r") + kHalfStroke, "a circle");
             } else if (name == "rect" && !topLevel) {  // the frame itself does not count
-                Consider(offset + Attribute(node, "x") + Attribute(node, "width") + kHalfStroke, "a box or bar");
+                Consider(offset.x + Attribute(node, "x") + Attribute(node, "width") + kHalfStroke, "a box or bar");
             } else if (name == "line") {
-                Consider(offset + std::max(Attribute(node, "x1"), Attribute(node, "x2")) + kHalfStroke, "a line");
+                Consider(offset.x + std::max(Attribute(node, "x1"), Attribute(node, "x2")) + kHalfStroke, "a line");
+            } else if (name == "polyline") {
+                static const std::regex kPoint(R"(([-0-9.eE+]+),)");
+                const std::string points = node.attribute("points").value();
+                double right = 0;
+                for (auto at = std::sregex_iterator(points.begin(), points.end(), kPoint); at != std::sregex_iterator();
+                     ++at)
+                    right = std::max(right, Number((*at)[1].str()));
+                Consider(offset.x + right + kHalfStroke, "a line");
             } else if (name == "path") {
                 // A slice "M cx,cy L ... A r,r ...": the pie reaches cx + r.
                 static const std::regex kSlice(R"(M\s*([-0-9.eE+]+)\s*,[^A]*A\s*([-0-9.eE+]+))");
                 std::cmatch match;
                 if (std::regex_search(node.attribute("d").value(), match, kSlice))
-                    Consider(offset + Number(match[1].str()) + Number(match[2].str()) + kHalfStroke, "the pie");
+                    Consider(offset.x + Number(match[1].str()) + Number(match[2].str()) + kHalfStroke, "the pie");
             }
         }
     }
@@ -105,17 +133,88 @@ std::string WidthText(double width)
     return std::to_string(static_cast<long long>(std::ceil(width)));
 }
 
-}  // namespace
+// Texts that cover part of one another by more than this, in points each
+// way, overlap; boxes that only touch do not.
+constexpr double kOverlapTolerance = 0.5;
 
-Reach RightmostReach(std::string_view svg, TextMeasure& measure)
+// At most this many overlapping pairs are named one by one.
+constexpr size_t kNamedOverlaps = 3;
+
+// Pairs of texts whose boxes overlap, found by sweeping the boxes from the top.
+std::vector<std::string> OverlapFindings(std::vector<TextBox> boxes)
+{
+    std::sort(boxes.begin(), boxes.end(), [](const TextBox& a, const TextBox& b) { return a.top < b.top; });
+    std::vector<std::string> findings;
+    size_t more = 0;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        for (size_t j = i + 1; j < boxes.size() && boxes[j].top < boxes[i].bottom - kOverlapTolerance; ++j) {
+            const double across = std::min(boxes[i].right, boxes[j].right) - std::max(boxes[i].left, boxes[j].left);
+            if (across <= kOverlapTolerance)
+                continue;
+            if (findings.size() < kNamedOverlaps)
+                findings.push_back("the texts \"" + Shortened(boxes[i].text) + "\" and \"" +
+                                   Shortened(boxes[j].text) + "\" overlap");
+            else
+                ++more;
+        }
+    }
+    if (more > 0)
+        findings.push_back(std::to_string(more) + " more pairs of texts overlap");
+    return findings;
+}
+
+// Categories drawn whose colour cell was left empty.
+std::optional<std::string> MissingColours(const LegendForm& form, int categories)
+{
+    if (form.diagramType == kCircleChart)
+        return std::nullopt;
+    std::vector<int> missing;
+    const int rows = std::min(categories, form.grid.RowCount() - 1);
+    for (int k = 1; k <= rows; ++k)
+        if (form.grid.Cell(CategoryGrid::kColour, k).find_first_not_of(' ') == std::string::npos)
+            missing.push_back(k);
+    if (missing.empty())
+        return std::nullopt;
+    if (missing.size() == 1)
+        return "category " + std::to_string(missing[0]) + " has no colour";
+    constexpr size_t kNamed = 5;
+    std::string list;
+    const size_t named = std::min(missing.size(), kNamed);
+    for (size_t i = 0; i < named; ++i)
+        list += (i == 0 ? "" : i + 1 == named && missing.size() <= kNamed ? " and " : ", ") +
+                std::to_string(missing[i]);
+    if (missing.size() > kNamed)
+        list += " and " + std::to_string(missing.size() - kNamed) + " more";
+    return "categories " + list + " have no colour";
+}
+
+struct Survey {
+    Reach reach;
+    std::vector<TextBox> texts;
+};
+
+Survey SurveyLegend(std::string_view svg, TextMeasure& measure)
 {
     pugi::xml_document document;
     if (!document.load_buffer(svg.data(), svg.size()))
         return {};
-    Walker walker{measure, {}};
-    walker.Walk(document.child("svg"), 0, true);
-    return walker.reach;
+    Walker walker{measure, {}, {}};
+    walker.Walk(document.child("svg"), {}, true);
+    return {walker.reach, std::move(walker.texts)};
 }
+
+}  // namespace
+
+Reach RightmostReach(std::string_view svg, TextMeasure& measure)
+{
+    return SurveyLegend(svg, measure).reach;
+}
+
+std::vector<std::string> OverlappingTexts(std::string_view svg, TextMeasure& measure)
+{
+    return OverlapFindings(SurveyLegend(svg, measure).texts);
+}
+
 
 BuildOutcome BuildLegend(const LegendForm& form, LegendaParameters& p, SvgText& svg, TextMeasure& measure)
 {
@@ -128,20 +227,27 @@ BuildOutcome BuildLegend(const LegendForm& form, LegendaParameters& p, SvgText& 
     outcome.error = MaakSVGCode(fitted, p, svg);
     if (outcome.error)
         return outcome;
-    const Reach reach = RightmostReach(svg.Text(), measure);
+    Survey survey = SurveyLegend(svg.Text(), measure);
     if (fit) {
-        fitted.Text(Field::EditPaginaBreedte) = WidthText(reach.right + p.Marge);
+        fitted.Text(Field::EditPaginaBreedte) = WidthText(survey.reach.right + p.Marge);
         outcome.error = MaakSVGCode(fitted, p, svg);
-        if (!outcome.error)
-            p.FittedWidth = fitted.Text(Field::EditPaginaBreedte);
+        if (outcome.error)
+            return outcome;
+        p.FittedWidth = fitted.Text(Field::EditPaginaBreedte);
     } else if (const auto width = ParseReal(form.Text(Field::EditPaginaBreedte));
-               width && reach.right > static_cast<double>(*width)) {
-        outcome.warning = reach.element + " reaches " + WidthText(reach.right) +
-                          " pt, beyond the legend's width of " + form.Text(Field::EditPaginaBreedte) +
-                          " pt; widen it to " + WidthText(reach.right + p.Marge) + " or fit the width";
+               width && survey.reach.right > static_cast<double>(*width)) {
+        outcome.warnings.push_back(survey.reach.element + " reaches " + WidthText(survey.reach.right) +
+                                   " pt, beyond the legend's width of " + form.Text(Field::EditPaginaBreedte) +
+                                   " pt; widen it to " + WidthText(survey.reach.right + p.Marge) +
+                                   " or fit the width");
     }
-    if (const std::string note = measure.FallbackNote(p.Lettertype); !note.empty() && !outcome.warning)
-        outcome.warning = note;
+    // Fitting moves no text up or down: the boxes of the first build tell.
+    for (std::string& finding : OverlapFindings(std::move(survey.texts)))
+        outcome.warnings.push_back(std::move(finding));
+    if (auto missing = MissingColours(form, p.AantalParten))
+        outcome.warnings.push_back(std::move(*missing));
+    if (std::string note = measure.FallbackNote(p.Lettertype); !note.empty())
+        outcome.warnings.push_back(std::move(note));
     return outcome;
 }
 

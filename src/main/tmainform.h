@@ -147,7 +147,7 @@ private:
     void AdoptDocument(QTextDocument* document);
     void ShowDefaultError(const std::string& message);
     // A build's warning, in the status bar.
-    void ShowWarning(const std::optional<std::string>& warning);
+    void ShowWarnings(const std::vector<std::string>& warnings);
     bool CodeIsBuilt();
     // The name the SVG save dialog suggests.
     QString SvgFileName() const;

@@ -93,7 +93,7 @@ void TMainForm::BtnMaakSVGClick()
     // is still empty afterwards means it stopped before: the text area keeps
     // what it shows.
     legend::SvgText svg;
-    const auto [error, warning] = legend::BuildLegend(CurrentForm(), parameters_, svg, *measure_);
+    const auto [error, warnings] = legend::BuildLegend(CurrentForm(), parameters_, svg, *measure_);
     if (!svg.Text().empty())
         ShowSvgText(svg);
     if (error) {
@@ -101,7 +101,7 @@ void TMainForm::BtnMaakSVGClick()
         ShowDefaultError(*error);
         return;
     }
-    ShowWarning(warning);
+    ShowWarnings(warnings);
     lastBuiltText_ = svg.Text();
     ButtonToonMaten->setEnabled(true);
 }
@@ -114,22 +114,25 @@ void TMainForm::RebuildForNewSettings()
     // change nothing until it does.
     legend::LegendaParameters parameters = parameters_;
     legend::SvgText svg;
-    const auto [error, warning] = legend::BuildLegend(CurrentForm(), parameters, svg, *measure_);
+    const auto [error, warnings] = legend::BuildLegend(CurrentForm(), parameters, svg, *measure_);
     if (error) {
         StatusBar1->showMessage(EngineMessage(*error));
         return;
     }
     StatusBar1->clearMessage();
-    ShowWarning(warning);
+    ShowWarnings(warnings);
     parameters_ = parameters;
     lastBuiltText_ = svg.Text();
     ShowSvgText(svg);
 }
 
-void TMainForm::ShowWarning(const std::optional<std::string>& warning)
+void TMainForm::ShowWarnings(const std::vector<std::string>& warnings)
 {
-    if (warning)
-        StatusBar1->showMessage(tr("Warning: %1").arg(EngineMessage(*warning)));
+    QStringList shown;
+    for (const std::string& warning : warnings)
+        shown << EngineMessage(warning);
+    if (!shown.isEmpty())
+        StatusBar1->showMessage(tr("Warning: %1").arg(shown.join(QLatin1Char(' '))));
 }
 
 void TMainForm::RadioGroupDiagramTypeClick()

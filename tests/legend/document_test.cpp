@@ -117,16 +117,18 @@ TEST(MaakSVGCode, WritesTheLegendWidthAndObjectSizeAsTyped)
     EXPECT_TRUE(lines[11].starts_with("      <path d=\"M42.0,42.0 L84,42 A42.0,42.0 0 0,0 21,5.62693 z\"")) << lines[11];
 }
 
-TEST(MaakTaartDiagram, LeavesCategoriesBeyondTheGridEmpty)
+TEST(MaakTaartDiagram, GivesCategoriesBeyondTheGridTheRowsOfTheWindow)
 {
     Session s;
     s.form.Text(Field::EditParten) = "8";
+    s.form.grid.SetCell(CategoryGrid::kColour, 6, "");  // given empty on purpose: drawn as given
     ASSERT_EQ(s.Build(), std::nullopt);
     const auto lines = s.BuiltLines();
     ASSERT_EQ(lines.size(), 9u + 6 + 3 * 8 + 1);
-    EXPECT_NE(lines[17].find("style=\"fill:; fill-opacity"), std::string::npos);
-    EXPECT_EQ(lines[29], "      <rect x=\"0\" y=\"91\" height=\"10\" width=\"10\" style=\"stroke:#000000; fill: \"/>");
-    EXPECT_EQ(lines[37], "      <text x=\"13\" y=\"101\" style=\"font-family:Arial;font-size:10;\"></text>");
+    EXPECT_NE(lines[16].find("style=\"fill:; fill-opacity"), std::string::npos);
+    EXPECT_NE(lines[17].find("style=\"fill:#e41a1c; fill-opacity"), std::string::npos);
+    EXPECT_EQ(lines[29], "      <rect x=\"0\" y=\"91\" height=\"10\" width=\"10\" style=\"stroke:#000000; fill: #377eb8\"/>");
+    EXPECT_EQ(lines[37], "      <text x=\"13\" y=\"101\" style=\"font-family:Arial;font-size:10;\">Label 8</text>");
 }
 
 TEST(MaakTaartDiagram, WritesOnlyTheFrameOfTheBodyWithoutCategories)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <regex>
 
@@ -73,6 +74,10 @@ TEST(FormatValueLabel, WritesDecimalsGroupsMarksAndAffixes)
         {10000, format(std::nullopt, "\u202F", ".", "", " ha"), "10\u202F000 ha"},
         {5, format(15, "", "."), "5.000000000000000"},
         {1e20, format(0, "", "."), "100000000000000000000"},
+        // A whole part of exactly three or six digits has no group mark in front.
+        {500, format(0, ",", "."), "500"},
+        {123456, format(std::nullopt, ",", "."), "123,456"},
+        {-500, format(0, ",", "."), "-500"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatValueLabel(c.value, c.format), c.text) << c.value;
@@ -156,6 +161,118 @@ TEST(SizeLegend, KeepsValueLabelsApartAtAnySize)
             }
         }
     }
+}
+
+// What the reader sees of a size legend: each value label's baseline, and
+// where the leader that belongs to it (drawn in the same order) ends.
+struct LabelAndLeader {
+    double labelX, labelY;
+    double leaderEndX, leaderEndY;  // straight leaders end at their own height
+    bool bent;
+};
+
+std::vector<LabelAndLeader> LabelsAndLeaders(const std::string& svg)
+{
+    static const std::regex kLabel(R"re(<text x="([-0-9.E]+)" y= "([-0-9.E]+)" style="font-family: )re");
+    static const std::regex kLine(R"re(<line x1="[-0-9.E]+" y1="([-0-9.E]+)" x2="([-0-9.E]+)" y2="([-0-9.E]+)")re");
+    static const std::regex kPolyline(R"re(<polyline points="[^"]* ([-0-9.E]+),([-0-9.E]+)")re");
+    std::vector<LabelAndLeader> found;
+    std::vector<std::array<double, 3>> leaders;  // end x, end y, bent
+    for (const std::string& line : testing::Lines(svg)) {
+        std::smatch m;
+        if (std::regex_search(line, m, kLabel))
+            found.push_back({std::stod(m[1]), std::stod(m[2]), 0, 0, false});
+        else if (std::regex_search(line, m, kPolyline))
+            leaders.push_back({std::stod(m[1]), std::stod(m[2]), 1});
+        else if (std::regex_search(line, m, kLine) && m[1] == m[3])
+            leaders.push_back({std::stod(m[2]), std::stod(m[3]), 0});
+    }
+    for (size_t k = 0; k < found.size() && k < leaders.size(); ++k) {
+        found[k].leaderEndX = leaders[k][0];
+        found[k].leaderEndY = leaders[k][1];
+        found[k].bent = leaders[k][2] != 0;
+    }
+    return found;
+}
+
+// At any map size, in every layout and series, each value label sits beside
+// its own circle: reached by its own leader, or (stacked circles, which have
+// none) beside the circle's centre, and never closer to the label above than
+// the series allows.
+TEST(SizeLegend, JoinsEveryLabelToItsOwnCircleAtEverySize)
+{
+    const struct {
+        const char* values;
+        double distance;  // in label sizes
+    } series[] = {{"fixed", 0.8}, {"nice", 1.0}, {"1000; 500; 100; 10", 1.0}};
+    const struct {
+        int type, circles;
+    } layouts[] = {{kPieChartWithCircles, kNoPosition}, {kCircleChart, kOverlapping}, {kCircleChart, kSeparate}};
+    for (const char* size : {"5", "8", "12", "15", "21.26", "30", "42", "60"}) {
+        for (const auto& layout : layouts) {
+            for (const auto& values : series) {
+                for (const char* labelSize : {"10", "7", "16"}) {
+                    const std::string context = std::string(size) + " " + values.values + " type " +
+                                                std::to_string(layout.type) + "/" + std::to_string(layout.circles) +
+                                                " label " + labelSize;
+                    Session s = SizeLegend(layout.type, layout.circles,
+                                           {{Field::EditStraal, size}, {Field::EditMaxWaarde, "1000"},
+                                            {Field::Values, values.values}, {Field::LabelSize, labelSize}});
+                    ASSERT_EQ(s.Build(), std::nullopt) << context;
+                    const double L = std::stod(labelSize);
+                    const auto labels = LabelsAndLeaders(s.svg.Text());
+                    ASSERT_EQ(labels.size(), 4u) << context;
+                    const auto cy = Attribute(s.svg.Text(), "circle", "cy");
+                    for (size_t k = 0; k < labels.size(); ++k) {
+                        const LabelAndLeader& label = labels[k];
+                        if (k > 0) {
+                            EXPECT_GE(label.labelY - labels[k - 1].labelY, values.distance * L - 1e-3) << context;
+                        }
+                        if (layout.circles == kSeparate) {
+                            EXPECT_NEAR(label.labelY, cy[k] + L / 2, 1e-3) << context;
+                        } else if (label.bent) {
+                            // The leader ends just before the label, at the middle of its digits.
+                            EXPECT_NEAR(label.leaderEndX, label.labelX - 1, 1e-3) << context;
+                            EXPECT_NEAR(label.leaderEndY, label.labelY - 0.35 * L, 1e-3) << context;
+                        } else {
+                            // The label hangs from its straight leader, within a label size below it.
+                            EXPECT_GT(label.labelY, label.leaderEndY) << context;
+                            EXPECT_LE(label.labelY - label.leaderEndY, L + 1e-3) << context;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Corners of the size rule where a slip draws a wrong legend.
+TEST(SizeLegend, KeepsTheRuleAtItsCorners)
+{
+    // A floor with the fixed series: r(v) = m + (S - m) * (v / M)^0.5.
+    Session floor = SizeLegend(kCircleChart, kOverlapping, {{Field::EditStraal, "30"}, {Field::MinSize, "5"}});
+    ASSERT_EQ(floor.Build(), std::nullopt);
+    const auto radii = Attribute(floor.svg.Text(), "circle", "r");
+    ASSERT_EQ(radii.size(), 4u);
+    for (size_t k = 0; k < 4; ++k)
+        EXPECT_NEAR(radii[k], 5 + 25 * std::sqrt(CirkelWaarden[k] / 10.0), 1e-4) << k;
+
+    // A listed 0 on the bar scale is the scale's foot, drawn once.
+    Session bar = SizeLegend(kBarChart, kNoPosition, {{Field::Values, "0; 50; 100"}});
+    ASSERT_EQ(bar.Build(), std::nullopt);
+    EXPECT_EQ(LabelsAndLeaders(bar.svg.Text()).size(), 3u);
+
+    // A listed value above the maximal value: its circle is larger than the
+    // pie, and the key moves below it.
+    Session above = SizeLegend(kPieChartWithCircles, kNoPosition, {{Field::Values, "200; 50"}});
+    ASSERT_EQ(above.Build(), std::nullopt);
+    const auto r = Attribute(above.svg.Text(), "circle", "r");
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_NEAR(r[0], 42 * std::sqrt(2.0), 1e-3);
+    const std::string key = "<g transform=\"translate(5 ";
+    const size_t at = above.svg.Text().rfind(key);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_GE(std::stod(above.svg.Text().substr(at + key.size())), 57 + 42 + r[0] + 5 - 1e-3);
 }
 
 TEST(SizeLegend, TheDefaultSettingsWrittenOutGiveTheSameBytes)

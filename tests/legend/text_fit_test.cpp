@@ -26,14 +26,15 @@ TEST(TextFit, FitsTheWidthToTheWidestElementOrWarns)
     SvgText svg;
     BuildOutcome outcome = BuildWith(form, svg);
     EXPECT_EQ(outcome.error, std::nullopt);
-    EXPECT_EQ(outcome.warning, "the text \"Population by municipality, 20...\" reaches 229 pt, beyond the legend's "
-                               "width of 160 pt; widen it to 234 or fit the width");
+    EXPECT_EQ(outcome.warnings, std::vector<std::string>{"the text \"Population by municipality, 20...\" reaches 229 "
+                                                          "pt, beyond the legend's width of 160 pt; widen it to 234 "
+                                                          "or fit the width"});
 
     form.Text(Field::FitWidth) = "yes";
     form.Text(Field::EditPaginaBreedte) = "not a number";  // not used
     outcome = BuildWith(form, svg);
     EXPECT_EQ(outcome.error, std::nullopt);
-    EXPECT_EQ(outcome.warning, std::nullopt);
+    EXPECT_TRUE(outcome.warnings.empty());
     EXPECT_NE(svg.Text().find("width=\"234pt\""), std::string::npos);
     // The measures report gives the width the build chose.
     LegendaParameters parameters;
@@ -48,13 +49,85 @@ TEST(TextFit, FitsTheWidthToTheWidestElementOrWarns)
     EXPECT_NE(svg.Text().find("width=\"95pt\""), std::string::npos);  // 5 + 84 + 0.5 stroke + 5
 }
 
+// A measure that had to replace the family, as the real one does for a
+// family the machine lacks.
+class ReplacingMeasure : public FixedTextMeasure {
+public:
+    std::string FallbackNote(const std::string& family) override { return family + " was measured as another font"; }
+};
+
+TEST(Warnings, SayWhatReadsBadlyOneFindingEach)
+{
+    const struct {
+        const char* name;
+        int type;
+        std::initializer_list<std::pair<Field, const char*>> texts;
+        std::initializer_list<std::pair<int, const char*>> colours;  // row, colour
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"defaults", kPieChart, {}, {}, {}},
+        {"empty colour", kPieChart, {}, {{3, ""}}, {"category 3 has no colour"}},
+        {"blank colour on the bars", kBarChart, {{Field::EditParten, "2"}}, {{2, "  "}}, {"category 2 has no colour"}},
+        {"many empty colours", kPieChartWithCircles, {{Field::EditParten, "7"}},
+         {{1, ""}, {2, ""}, {3, ""}, {4, ""}, {5, ""}, {6, ""}},
+         {"categories 1, 2, 3, 4, 5 and 1 more have no colour"}},
+        {"two empty colours", kPieChart, {}, {{2, ""}, {5, ""}}, {"categories 2 and 5 have no colour"}},
+        {"a row not drawn", kPieChart, {{Field::EditParten, "2"}}, {{5, ""}}, {}},
+        {"circles draw no category colour", kCircleChart, {}, {{3, ""}}, {}},
+        {"beyond the frame, and no colour", kPieChart, {{Field::EditLegendaTitel, "Population by municipality, 2023"}},
+         {{1, ""}},
+         {"the text \"Population by municipality, 20...\" reaches 229 pt, beyond the legend's width of 160 pt; widen "
+          "it to 234 or fit the width",
+          "category 1 has no colour"}},
+    };
+    for (const auto& c : cases) {
+        LegendForm form = StartForm();
+        form.diagramType = c.type;
+        form.circlePositions = kOverlapping;
+        for (const auto& [field, text] : c.texts)
+            form.Text(field) = text;
+        for (const auto& [row, colour] : c.colours)
+            form.grid.SetCell(CategoryGrid::kColour, row, colour);
+        SvgText svg;
+        EXPECT_EQ(BuildWith(form, svg).warnings, c.warnings) << c.name;
+    }
+
+    // A replaced font is said too, after what sticks out, never instead of it.
+    LegendForm form = StartForm();
+    form.Text(Field::EditLegendaTitel) = "Population by municipality, 2023";
+    form.Text(Field::Font) = "Nowhere Sans";
+    LegendaParameters parameters;
+    SvgText svg;
+    ReplacingMeasure measure;
+    const auto warnings = BuildLegend(form, parameters, svg, measure).warnings;
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_TRUE(warnings[0].starts_with("the text \"Population"));
+    EXPECT_EQ(warnings[1], "Nowhere Sans was measured as another font");
+}
+
+TEST(Warnings, FindTextsThatCoverOneAnother)
+{
+    // Half the font size per character: "1000" at 10 points is 20 wide and
+    // covers 7 points above its baseline.
+    const std::string svg = R"svg(<svg>
+        <text x="0" y="10" style="font-size:10">1000</text>
+        <g transform="translate(15 3) scale(1)">
+            <text x="0" y="10" style="font-size:10">500</text>
+        </g>
+        <text x="0" y="20" style="font-size:10">touching</text>
+        <text x="100" y="10" style="font-size:10">apart</text>
+    </svg>)svg";
+    FixedTextMeasure measure;
+    EXPECT_EQ(OverlappingTexts(svg, measure), std::vector<std::string>{"the texts \"1000\" and \"500\" overlap"});
+}
+
 TEST(TextFit, DefaultsKeepEveryByte)
 {
     for (const char* type : {"pie", "bar"}) {
         LegendForm form = StartForm();
         form.diagramType = std::string(type) == "pie" ? kPieChart : kBarChart;
         SvgText svg;
-        EXPECT_EQ(BuildWith(form, svg, 0.3).warning, std::nullopt);
+        EXPECT_TRUE(BuildWith(form, svg, 0.3).warnings.empty());
         EXPECT_EQ(svg.Text(), Golden(std::string(type) + ".svg"));
     }
 }
