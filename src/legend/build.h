@@ -4,6 +4,7 @@
 #include "legend/parameters.h"
 #include "legend/size_legend.h"
 #include "legend/svg_text.h"
+#include "legend/text_blocks.h"
 
 namespace legend {
 
@@ -18,6 +19,8 @@ struct Build {
     // them; the body writes the labels once it has read the maximal value.
     SizeLegendPlan* plan = nullptr;
     const SizeLegendSettings* settings = nullptr;
+    // The title, descriptions and category labels as lines.
+    const TextBlocks* blocks = nullptr;
 
     const std::string& Text(Field field) const { return form.Text(field); }
     // Category k's label or colour: the grid's cell, or for a row the grid
@@ -32,7 +35,7 @@ struct Build {
     void LabelSizeMarks() const;
 };
 
-// The title block: comment and three text lines.
+// The title block: comment, the title's lines and the descriptions' lines.
 void TitelEnOmschrijving(Build& b);
 
 // The bodies of the four diagram types, appended after the title block.

@@ -56,9 +56,51 @@ bool DrawsSizeValues(int diagramType)
     return diagramType == kPieChartWithCircles || diagramType == kCircleChart || diagramType == kBarChart;
 }
 
-void Run(const LegendForm& form, LegendaParameters& p, SvgText& svg)
+// The baselines of the title block's lines, from the top of the legend:
+// the title's lines a title size and kLineGap apart, the first description
+// 4 below, every further line a description size and kLineGap apart.
+struct TitleLine {
+    Real y;
+    int size;
+    bool bold;
+    const std::string* text;
+};
+
+std::vector<TitleLine> TitleLines(const TextBlocks& blocks, const LegendaParameters& p)
+{
+    std::vector<TitleLine> lines;
+    Real y = Real(p.TitelGrootte) + p.Marge;
+    for (const std::string& line : blocks.title) {
+        if (!lines.empty())
+            y = y + (p.TitelGrootte + kLineGap);
+        lines.push_back({y, p.TitelGrootte, true, &line});
+    }
+    bool firstDescription = true;
+    for (const auto* block : {&blocks.description1, &blocks.description2}) {
+        for (const std::string& line : *block) {
+            y = y + (p.OmschrijvingGrootte + (firstDescription ? kLineGap + 1 : kLineGap));
+            firstDescription = false;
+            lines.push_back({y, p.OmschrijvingGrootte, false, &line});
+        }
+    }
+    return lines;
+}
+
+// How much further down the key's wrapped labels reach than one line each.
+Real KeyExtraHeight(const Build& b)
+{
+    if (b.form.diagramType == kCircleChart || b.blocks->labels.empty())
+        return 0;
+    long long extraLines = 0;
+    for (int k = 1; k <= b.p.AantalParten; ++k)
+        extraLines += static_cast<long long>(b.blocks->LabelLines(b.form, k).size()) - 1;
+    return Real(static_cast<double>(extraLines)) * (b.p.LabelGrootte + kLineGap);
+}
+
+void Run(const LegendForm& form, LegendaParameters& p, SvgText& svg, const TextBlocks& blocks)
 {
     Build b{form, p, svg};
+    b.blocks = &blocks;
     ReadTextSettings(form, p);
     p.Straal = StoreDouble(LeesReeelGetal(b.Text(Field::EditStraal)));
 
@@ -67,7 +109,8 @@ void Run(const LegendForm& form, LegendaParameters& p, SvgText& svg)
         Fail(kTooManyCategories);
     p.AantalParten = parts;
 
-    p.KopHoogte = StoreDouble(Real(2 * p.OmschrijvingGrootte + p.TitelGrootte) + p.Marge + 9);
+    // The title block ends 2 points below its last baseline.
+    p.KopHoogte = StoreDouble(TitleLines(blocks, p).back().y + 2);
 
     // The value and label settings are read, and the size legend planned,
     // before anything is written. An unknown type keeps the previous height.
@@ -78,9 +121,9 @@ void Run(const LegendForm& form, LegendaParameters& p, SvgText& svg)
         plan = PlanSizeLegend(form, p, *settings);
         b.plan = &*plan;
         b.settings = &*settings;
-        p.LegendaHoogte = StoreDouble(plan->legendHeight);
+        p.LegendaHoogte = StoreDouble(plan->legendHeight + KeyExtraHeight(b));
     } else if (form.diagramType == kPieChart) {
-        p.LegendaHoogte = StoreDouble(PieLegendHeight(p));
+        p.LegendaHoogte = StoreDouble(PieLegendHeight(p) + KeyExtraHeight(b));
     }
 
     AppendHeader(b);
@@ -106,28 +149,29 @@ void TitelEnOmschrijving(Build& b)
 {
     const LegendaParameters& p = b.p;
     const std::string x = GetalTekst(p.Marge);
-    const Real titleBaseline = Real(p.TitelGrootte) + p.Marge;
-    const auto textLine = [&](Real y, int size, std::string_view weight, Field field) {
-        return "   <text x=\"" + x + "\" y= \"" + GetalTekst(y) + "\" style=\"font-family:" + p.Lettertype +
-               ";font-size:" + IntegerText(size) + ";font-weight:" + std::string(weight) + "\">" +
-               XmlEscaped(b.Text(field)) + "</text>";
-    };
     b.svg.AppendLine("   <!-- Title and description -->");
-    b.svg.AppendLine(textLine(titleBaseline, p.TitelGrootte, "bold", Field::EditLegendaTitel));
-    b.svg.AppendLine(textLine(titleBaseline + p.OmschrijvingGrootte + 4, p.OmschrijvingGrootte, "normal",
-                              Field::EditOmschrijving1));
-    b.svg.AppendLine(textLine(titleBaseline + 2 * Real(p.OmschrijvingGrootte) + 7, p.OmschrijvingGrootte,
-                              "normal", Field::EditOmschrijving2));
+    for (const TitleLine& line : TitleLines(*b.blocks, p)) {
+        b.svg.AppendLine("   <text x=\"" + x + "\" y= \"" + GetalTekst(line.y) + "\" style=\"font-family:" +
+                         p.Lettertype + ";font-size:" + IntegerText(line.size) +
+                         ";font-weight:" + (line.bold ? "bold" : "normal") + "\">" + XmlEscaped(*line.text) +
+                         "</text>");
+    }
 }
 
-std::optional<std::string> MaakSVGCode(const LegendForm& form, LegendaParameters& p, SvgText& svg)
+std::optional<std::string> MaakSVGCode(const LegendForm& form, LegendaParameters& p, SvgText& svg,
+                                       const TextBlocks& blocks)
 {
     try {
-        Run(form, p, svg);
+        Run(form, p, svg, blocks);
     } catch (const LegendError& error) {
         return error.what();
     }
     return std::nullopt;
+}
+
+std::optional<std::string> MaakSVGCode(const LegendForm& form, LegendaParameters& p, SvgText& svg)
+{
+    return MaakSVGCode(form, p, svg, TypedBlocks(form));
 }
 
 }  // namespace legend

@@ -6,6 +6,7 @@
 #include "legend/legend_form.h"
 #include "legend/parameters.h"
 #include "legend/svg_text.h"
+#include "legend/text_blocks.h"
 
 namespace legend {
 
@@ -20,5 +21,10 @@ inline constexpr std::string_view kHeaderLine2 =
 // message (without its full stop) is returned; what was stored or written
 // before stays, CodeGemaakt is left as it was.
 std::optional<std::string> MaakSVGCode(const LegendForm& form, LegendaParameters& p, SvgText& svg);
+
+// The same with the text blocks given as lines (wrapped ones); MaakSVGCode
+// writes them as typed.
+std::optional<std::string> MaakSVGCode(const LegendForm& form, LegendaParameters& p, SvgText& svg,
+                                       const TextBlocks& blocks);
 
 }  // namespace legend

@@ -203,6 +203,46 @@ Survey SurveyLegend(std::string_view svg, TextMeasure& measure)
     return {walker.reach, std::move(walker.texts)};
 }
 
+
+// The form without the texts that wrap: what the drawing alone needs.
+LegendForm WithoutWrappingTexts(LegendForm form, int categories)
+{
+    for (const Field field : {Field::EditLegendaTitel, Field::EditOmschrijving1, Field::EditOmschrijving2})
+        form.Text(field).clear();
+    for (int k = 1; k <= categories; ++k)
+        form.grid.SetCell(CategoryGrid::kLabel, k, "");
+    return form;
+}
+
+// The room the legend gives its texts at a width: the title block from the
+// margin to the margin, the key's labels from their start to the margin.
+TextRooms RoomsAt(double width, const LegendForm& form, const LegendaParameters& p, bool fit)
+{
+    const double boxWidth = form.diagramType == kBarChart
+                                ? static_cast<double>(ParseReal(form.Text(Field::EditStaafBreedte)).value_or(0))
+                                : p.VakGrootte;
+    return {width - 2 * p.Marge, width - 2 * p.Marge - boxWidth - p.VakAfstand, fit};
+}
+
+// The text blocks wrapped to the room a build gives them, or nothing when
+// the width does not read as a number.
+std::optional<TextBlocks> Wrapped(const LegendForm& form, LegendaParameters& p, TextMeasure& measure, bool fit)
+{
+    double width = 0;
+    if (fit) {
+        LegendaParameters drawing = p;
+        SvgText svg;
+        if (MaakSVGCode(WithoutWrappingTexts(form, p.AantalParten), drawing, svg))
+            return std::nullopt;
+        width = RightmostReach(svg.Text(), measure).right + p.Marge;
+    } else if (const auto typed = ParseReal(form.Text(Field::EditPaginaBreedte))) {
+        width = static_cast<double>(*typed);
+    } else {
+        return std::nullopt;
+    }
+    return WrappedBlocks(form, p, measure, RoomsAt(width, form, p, fit));
+}
+
 }  // namespace
 
 Reach RightmostReach(std::string_view svg, TextMeasure& measure)
@@ -215,7 +255,6 @@ std::vector<std::string> OverlappingTexts(std::string_view svg, TextMeasure& mea
     return OverlapFindings(SurveyLegend(svg, measure).texts);
 }
 
-
 BuildOutcome BuildLegend(const LegendForm& form, LegendaParameters& p, SvgText& svg, TextMeasure& measure)
 {
     BuildOutcome outcome;
@@ -224,13 +263,23 @@ BuildOutcome BuildLegend(const LegendForm& form, LegendaParameters& p, SvgText& 
     if (fit)  // the width typed does not count
         fitted.Text(Field::EditPaginaBreedte) = "1";
     p.FittedWidth.clear();
-    outcome.error = MaakSVGCode(fitted, p, svg);
+    TextBlocks blocks = TypedBlocks(form);
+    outcome.error = MaakSVGCode(fitted, p, svg, blocks);
     if (outcome.error)
         return outcome;
+    // The first build read the fonts and the category count that wrapping needs.
+    if (FitsWidth(form.Text(Field::Wrap))) {
+        if (auto wrapped = Wrapped(fitted, p, measure, fit)) {
+            blocks = std::move(*wrapped);
+            outcome.error = MaakSVGCode(fitted, p, svg, blocks);
+            if (outcome.error)
+                return outcome;
+        }
+    }
     Survey survey = SurveyLegend(svg.Text(), measure);
     if (fit) {
         fitted.Text(Field::EditPaginaBreedte) = WidthText(survey.reach.right + p.Marge);
-        outcome.error = MaakSVGCode(fitted, p, svg);
+        outcome.error = MaakSVGCode(fitted, p, svg, blocks);
         if (outcome.error)
             return outcome;
         p.FittedWidth = fitted.Text(Field::EditPaginaBreedte);

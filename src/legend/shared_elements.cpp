@@ -2,6 +2,7 @@
 
 #include "legend/number_text.h"
 #include "legend/size_legend.h"
+#include "legend/text_blocks.h"
 #include "legend/xml_escape.h"
 
 namespace legend {
@@ -52,15 +53,33 @@ void AppendColourKey(Build& b, Real groupY, Real boxWidth)
     b.svg.AppendLine(GroupLine(p.Marge, groupY));
     // Boxes step by VakGrootte + 3, labels by VakGrootte + VakAfstand: with
     // the fixed VakAfstand of 3 each label's baseline meets its box's foot.
+    // The further lines of a wrapped label push the rows below it down.
+    const Real lineDistance = p.LabelGrootte + kLineGap;
+    const auto labelLines = [&](int category) {
+        return b.blocks->labels.empty() ? std::vector<std::string>{b.Cell(CategoryGrid::kLabel, category)}
+                                        : b.blocks->LabelLines(b.form, category);
+    };
+    const auto furtherLines = [&](const std::vector<std::string>& lines) {
+        return Real(static_cast<double>(lines.size() - 1)) * lineDistance;
+    };
+    Real extra = 0;
     for (int k = 0; k < n; ++k) {
-        b.svg.AppendLine("      <rect x=\"0\" y=\"" + GetalTekst(Real(k) * (Real(p.VakGrootte) + 3)) +
+        b.svg.AppendLine("      <rect x=\"0\" y=\"" + GetalTekst(Real(k) * (Real(p.VakGrootte) + 3) + extra) +
                          "\" height=\"" + height + "\" width=\"" + width + "\" style=\"stroke:#000000; fill: " +
                          XmlEscaped(b.Cell(CategoryGrid::kColour, k + 1)) + "\"/>");
+        if (!b.blocks->labels.empty())
+            extra = extra + furtherLines(labelLines(k + 1));
     }
+    extra = 0;
     for (int k = 0; k < n; ++k) {
-        b.svg.AppendLine("      <text x=\"" + labelX + "\" y=\"" +
-                         GetalTekst((Real(p.VakGrootte) + p.VakAfstand) * k + p.VakGrootte) + labelStyle +
-                         XmlEscaped(b.Cell(CategoryGrid::kLabel, k + 1)) + "</text>");
+        const std::vector<std::string> lines = labelLines(k + 1);
+        Real y = (Real(p.VakGrootte) + p.VakAfstand) * k + p.VakGrootte + extra;
+        for (const std::string& line : lines) {
+            b.svg.AppendLine("      <text x=\"" + labelX + "\" y=\"" + GetalTekst(y) + labelStyle + XmlEscaped(line) +
+                             "</text>");
+            y = y + lineDistance;
+        }
+        extra = extra + furtherLines(lines);
     }
     b.svg.AppendLine("   </g>");
 }

@@ -70,6 +70,33 @@ TEST(CommandLine, WritesTheValuesAndLabelsOfTheSizeLegends)
     EXPECT_EQ(bad.err, "tobrimeer-cli: Decimals: a whole number from 0 to 15, or empty.\n");
 }
 
+// One golden document per behaviour of readable legends: the fixed series
+// at a map symbol's size (15 mm), texts wrapped to the width, an empty
+// description left out, and rows beyond six filled as the window fills them.
+TEST(CommandLine, WritesReadableLegendsAtMapSizes)
+{
+    const struct {
+        std::vector<std::string_view> arguments;
+        const char* golden;
+    } cases[] = {
+        {{"--type", "pie-circles", "--size", "21.2598", "--max", "12000"}, "pie_with_circles_15mm.svg"},
+        {{"--wrap", "--width", "160", "--title",
+          "Population density of the municipalities of the province of Gelderland, 2023, per km2", "--label",
+          "3=Arable land and permanent crops of the river clay"},
+         "wrapped_texts.svg"},
+        {{"--type", "circles", "--omit-empty-descriptions", "--description1", "", "--description2",
+          "Circle: total area"},
+         "omitted_description.svg"},
+        {{"--categories", "8"}, "pie_8_categories.svg"},
+    };
+    for (const auto& c : cases) {
+        const RunResult result = cli::Run(c.arguments);
+        EXPECT_EQ(result.exitCode, kSuccess) << c.golden << result.err;
+        EXPECT_EQ(result.err, "") << c.golden;
+        EXPECT_EQ(result.out, Golden(c.golden)) << c.golden;
+    }
+}
+
 TEST(CommandLine, FillsGridRowsBeyondTheWindowsSix)
 {
     const RunResult result = cli::Run({"--type", "bar", "--categories", "8", "--label", "8=Rice", "--color", "8=rgb(0,128,0)"});

@@ -211,7 +211,7 @@ TEST(SizeLegend, JoinsEveryLabelToItsOwnCircleAtEverySize)
     for (const char* size : {"5", "8", "12", "15", "21.26", "30", "42", "60"}) {
         for (const auto& layout : layouts) {
             for (const auto& values : series) {
-                for (const char* labelSize : {"10", "7", "16"}) {
+                for (const char* labelSize : {"4", "7", "10", "16", "144"}) {
                     const std::string context = std::string(size) + " " + values.values + " type " +
                                                 std::to_string(layout.type) + "/" + std::to_string(layout.circles) +
                                                 " label " + labelSize;

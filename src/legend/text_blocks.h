@@ -1,0 +1,57 @@
+#pragma once
+
+// The legend's blocks of text as lines: the title, the two descriptions and
+// the category labels, either as typed (one line each) or wrapped to the
+// room the legend gives them.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "legend/legend_form.h"
+#include "legend/parameters.h"
+#include "legend/text_measure.h"
+
+namespace legend {
+
+struct TextBlocks {
+    std::vector<std::string> title;
+    std::vector<std::string> description1;  // no line: left out
+    std::vector<std::string> description2;
+    // Category k's lines at k - 1; a category not listed has one line, its
+    // label as typed.
+    std::vector<std::vector<std::string>> labels;
+
+    // The lines of category k's label.
+    std::vector<std::string> LabelLines(const LegendForm& form, int category) const;
+};
+
+// One line per block; a description that is empty has none when the form
+// asks to leave such lines out.
+TextBlocks TypedBlocks(const LegendForm& form);
+
+// The widest each block's lines may be, in points.
+struct TextRooms {
+    double titleBlock;  // title and descriptions
+    double labels;      // category labels
+    // The rooms grow to the widest word of their block (a fitted legend
+    // never breaks a word); otherwise a word too wide alone is broken.
+    bool atLeastTheWidestWord;
+};
+
+// The typed blocks with every line wider than its room broken at blanks,
+// measured in the fonts this build uses (the text settings read into p).
+TextBlocks WrappedBlocks(const LegendForm& form, const LegendaParameters& p, TextMeasure& measure,
+                         const TextRooms& rooms);
+
+// Breaks text at blanks into lines no wider than room; a word wider than
+// room alone is broken between characters (at least one per line). A text
+// that fits, or holds nothing but blanks, stays one line as typed.
+std::vector<std::string> WrapLines(std::string_view text, double room,
+                                   const std::function<double(std::string_view)>& width);
+
+// Line distance of a block of wrapped lines: its font size and this.
+inline constexpr int kLineGap = 3;
+
+}  // namespace legend

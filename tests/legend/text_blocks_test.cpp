@@ -1,0 +1,97 @@
+#include "legend/text_blocks.h"
+
+#include <gtest/gtest.h>
+
+#include "legend/document.h"
+#include "legend/legend_reach.h"
+#include "legend_test_support.h"
+
+namespace legend {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// One point per character.
+double Characters(std::string_view text)
+{
+    double count = 0;
+    for (const char c : text)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
+TEST(WrapLines, BreaksAtBlanksAndInsideAWordOnlyWhenItIsTooWideAlone)
+{
+    const struct {
+        const char* text;
+        double room;
+        Lines lines;
+    } cases[] = {
+        {"Land use", 8, {"Land use"}},                        // fits: as typed
+        {"Land  use", 20, {"Land  use"}},                     // blanks kept when it fits
+        {"Land use 2023", 8, {"Land use", "2023"}},
+        {"Land  use", 4, {"Land", "use"}},                    // blanks collapse where it breaks
+        {"Grassland", 4, {"Gras", "slan", "d"}},              // a word too wide alone
+        {"a Grassland b", 5, {"a", "Grass", "land", "b"}},
+        {"Ελληνικά 中文", 3, {"Ελλ", "ηνι", "κά", "中文"}},    // characters, never bytes
+        {"   ", 1, {"   "}},                                 // nothing but blanks: as typed
+        {"", 1, {""}},
+        {"x", 0, {"x"}},                                      // no room: one character a line
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WrapLines(c.text, c.room, Characters), c.lines) << c.text;
+}
+
+TEST(TextBlocks, WrapToTheWidthAndLeaveOutEmptyDescriptions)
+{
+    // Half the font size per character: 150 points hold 21 title characters
+    // at 14 points.
+    LegendForm form = StartForm();
+    form.Text(Field::EditLegendaTitel) = "Population density of all municipalities";
+    form.Text(Field::Wrap) = "yes";
+    LegendaParameters p;
+    SvgText svg;
+    FixedTextMeasure measure;
+    const BuildOutcome outcome = BuildLegend(form, p, svg, measure);
+    ASSERT_EQ(outcome.error, std::nullopt);
+    EXPECT_TRUE(outcome.warnings.empty());
+    const std::string& text = svg.Text();
+    EXPECT_NE(text.find("y= \"19\" style=\"font-family:Arial;font-size:14;font-weight:bold\">Population density of<"),
+              std::string::npos);
+    EXPECT_NE(text.find("y= \"36\" style=\"font-family:Arial;font-size:14;font-weight:bold\">all municipalities<"),
+              std::string::npos);
+    EXPECT_NE(text.find("width=\"160pt\" height=\"246pt\""), std::string::npos);  // 229, and 17 for the second title line
+
+    // Both descriptions empty and left out: the pie moves up by both lines.
+    LegendForm omitted = StartForm();
+    omitted.Text(Field::EditOmschrijving1) = "";
+    omitted.Text(Field::EditOmschrijving2) = "";
+    omitted.Text(Field::OmitEmptyDescriptions) = "yes";
+    ASSERT_EQ(MaakSVGCode(omitted, p, svg), std::nullopt);
+    EXPECT_EQ(p.KopHoogte, 21);  // the title's baseline 19, and 2
+    EXPECT_EQ(svg.Text().find("font-size:12"), std::string::npos);
+    // Not asked to: the empty lines keep their place.
+    omitted.Text(Field::OmitEmptyDescriptions) = "no";
+    ASSERT_EQ(MaakSVGCode(omitted, p, svg), std::nullopt);
+    EXPECT_EQ(p.KopHoogte, 52);
+}
+
+TEST(TextBlocks, AFittedLegendNeverBreaksAWord)
+{
+    // The pie needs 94.5 points; the longest word is wider than what that
+    // leaves, so the room grows to it and the legend with it.
+    LegendForm form = StartForm();
+    form.Text(Field::EditLegendaTitel) = "Internationalisation of agriculture";
+    form.Text(Field::Wrap) = "yes";
+    form.Text(Field::FitWidth) = "yes";
+    LegendaParameters p;
+    SvgText svg;
+    FixedTextMeasure measure;
+    ASSERT_EQ(BuildLegend(form, p, svg, measure).error, std::nullopt);
+    EXPECT_NE(svg.Text().find(">Internationalisation</text>"), std::string::npos);
+    EXPECT_NE(svg.Text().find(">of agriculture</text>"), std::string::npos);
+    EXPECT_EQ(p.FittedWidth, "150");  // 5 + 20 characters x 7 points + 5
+}
+
+}  // namespace
+}  // namespace legend
