@@ -100,12 +100,16 @@ void BM_LeesReeelGetal(benchmark::State& state)
 BENCHMARK(BM_LeesReeelGetal);
 
 // A build with --fit as the command line runs it: the build, the widths of
-// every text measured with the machine's fonts, and the build again.
+// every text measured with the machine's fonts, and the build again; with
+// --wrap too (wrap:1), every label measured for its room and the drawing
+// built once more without them.
 void BM_FittedBuild(benchmark::State& state)
 {
     const int categories = static_cast<int>(state.range(0));
     legend::LegendForm form = FormOf(legend::kPieChart, categories);
     form.Text(legend::Field::FitWidth) = "yes";
+    if (state.range(1) != 0)
+        form.Text(legend::Field::Wrap) = "yes";
     legend::FontMeasure measure;
     for (auto _ : state) {
         legend::LegendaParameters parameters;
@@ -116,7 +120,10 @@ void BM_FittedBuild(benchmark::State& state)
     state.counters["ns_per_category"] = benchmark::Counter(
         static_cast<double>(categories) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FittedBuild)->Arg(1000)->Arg(100000)->ArgName("categories")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FittedBuild)
+    ->ArgsProduct({{1000, 100000}, {0, 1}})
+    ->ArgNames({"categories", "wrap"})
+    ->Unit(benchmark::kMillisecond);
 
 // A 10 MB project: the fixture's layers, then copies of its land-use layer
 // (each with twelve classes) under other names until the text is that big.
