@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "legend/document.h"
-#include "legend/font_measure.h"
-#include "legend/legend_reach.h"
-#include "legend/number_reading.h"
-#include "legend/number_text.h"
-#include "legend/qgis_style.h"
+#include "fonts/font_measure.h"
+#include "legend/checks/legend_reach.h"
+#include "legend/drawing/document.h"
+#include "legend/formats/qgis_style.h"
+#include "legend/numbers/number_reading.h"
+#include "legend/numbers/number_text.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "main/qt_platform.h"
-#include "main/tmainform.h"
+#include "window/qt_platform.h"
+#include "window/tmainform.h"
 
 int main(int argc, char* argv[])
 {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "legend/document.h"
+#include "legend/drawing/document.h"
+#include "legend/drawing/xml_escape.h"
 #include "legend/messages.h"
-#include "legend/number_reading.h"
-#include "legend/xml_escape.h"
+#include "legend/numbers/number_reading.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "legend/field_check.h"
+#include "legend/numbers/field_check.h"
 
 using legend::CheckRealText;
 using legend::RealCheck;

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "legend/document.h"
-#include "legend/legend_file.h"
+#include "legend/drawing/document.h"
+#include "legend/formats/legend_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -5,7 +5,7 @@
 
 #include "exact_decimal.h"
 #include "fuzz_check.h"
-#include "legend/number_text.h"
+#include "legend/numbers/number_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "legend/document.h"
-#include "legend/qgis_style.h"
-#include "legend/svg_text.h"
+#include "legend/drawing/document.h"
+#include "legend/drawing/svg_text.h"
+#include "legend/formats/qgis_style.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

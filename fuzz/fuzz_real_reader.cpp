@@ -9,7 +9,7 @@
 #include "fuzz_check.h"
 #include "legend/legend_error.h"
 #include "legend/messages.h"
-#include "legend/number_reading.h"
+#include "legend/numbers/number_reading.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Refreshes the window's translation source from the code: new texts appear
-# unfinished in src/main/translations/tobrimeer_nl.ts, ready for Qt Linguist
+# unfinished in src/window/translations/tobrimeer_nl.ts, ready for Qt Linguist
 # or an editor. English is the language of the code and needs no file.
 #   scripts/update-translations.sh [TS]    (another .ts to refresh instead)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=/usr/lib/qt6/bin/lupdate
 [ -x "$lupdate" ] || scripts/install-deps.sh >/dev/null
-"$lupdate" -silent -I src -locations none -no-obsolete src/main -ts "${1:-src/main/translations/tobrimeer_nl.ts}"
+"$lupdate" -silent -I src -locations none -no-obsolete src/window -ts "${1:-src/window/translations/tobrimeer_nl.ts}"

@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <csignal>
 
-#include "main/app_title.h"
-#include "main/qt_platform.h"
-#include "main/tmainform.h"
-#include "main/window_translations.h"
+#include "window/app_title.h"
+#include "window/qt_platform.h"
+#include "window/tmainform.h"
+#include "window/window_translations.h"
 
 int main(int argc, char* argv[])
 {

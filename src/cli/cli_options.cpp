@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <charconv>
 
-#include "legend/legend_file.h"
-#include "legend/qgis_style.h"
+#include "legend/drawing/xml_escape.h"
+#include "legend/formats/legend_file.h"
+#include "legend/formats/qgis_style.h"
 #include "legend/parameters.h"
 #include "legend/settings.h"
-#include "legend/xml_escape.h"
 
 namespace cli {
 namespace {

@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "cli/cli_options.h"
-#include "legend/document.h"
-#include "legend/field_check.h"
-#include "legend/font_measure.h"
-#include "legend/legend_reach.h"
+#include "fonts/font_measure.h"
+#include "legend/checks/legend_reach.h"
+#include "legend/drawing/document.h"
+#include "legend/drawing/measures.h"
+#include "legend/formats/legend_file.h"
+#include "legend/formats/settings_list.h"
+#include "legend/io/saved_file.h"
 #include "legend/legend_error.h"
-#include "legend/legend_file.h"
-#include "legend/measures.h"
 #include "legend/messages.h"
-#include "legend/saved_file.h"
-#include "legend/settings_list.h"
+#include "legend/numbers/field_check.h"
 
 namespace cli {
 namespace {

@@ -1,6 +1,6 @@
 #include "legend/legend_form.h"
 
-#include "legend/number_reading.h"
+#include "legend/numbers/number_reading.h"
 #include "legend/parameters.h"
 
 namespace legend {

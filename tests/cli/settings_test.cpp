@@ -10,7 +10,7 @@
 #include "../legend/legend_test_support.h"
 #include "cli/cli_options.h"
 #include "cli/cli_run.h"
-#include "legend/legend_file.h"
+#include "legend/formats/legend_file.h"
 #include "legend/settings.h"
 
 namespace cli {

@@ -1,4 +1,4 @@
-#include "legend/document.h"
+#include "legend/drawing/document.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "legend/field_check.h"
+#include "legend/numbers/field_check.h"
 
 namespace legend {
 namespace {

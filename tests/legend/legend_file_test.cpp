@@ -1,4 +1,4 @@
-#include "legend/legend_file.h"
+#include "legend/formats/legend_file.h"
 
 #include <gtest/gtest.h>
 

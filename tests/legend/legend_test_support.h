@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "legend/document.h"
+#include "legend/drawing/document.h"
+#include "legend/drawing/svg_text.h"
 #include "legend/legend_form.h"
 #include "legend/parameters.h"
-#include "legend/svg_text.h"
 
 namespace legend::testing {
 

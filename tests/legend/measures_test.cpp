@@ -1,9 +1,9 @@
-#include "legend/measures.h"
+#include "legend/drawing/measures.h"
 
 #include <gtest/gtest.h>
 
 #include "legend/legend_error.h"
-#include "legend/number_text.h"
+#include "legend/numbers/number_text.h"
 #include "legend_test_support.h"
 
 namespace legend {

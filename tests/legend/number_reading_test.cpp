@@ -1,4 +1,4 @@
-#include "legend/number_reading.h"
+#include "legend/numbers/number_reading.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "legend/number_text.h"
+#include "legend/numbers/number_text.h"
 
 #include <gtest/gtest.h>
 

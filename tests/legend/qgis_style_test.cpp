@@ -5,11 +5,11 @@
 #include <regex>
 #include <sstream>
 
-#include "legend/document.h"
-#include "legend/file_bytes.h"
-#include "legend/qgis_archive.h"
-#include "legend/qgis_style.h"
-#include "legend/svg_text.h"
+#include "legend/drawing/document.h"
+#include "legend/drawing/svg_text.h"
+#include "legend/formats/qgis_archive.h"
+#include "legend/formats/qgis_style.h"
+#include "legend/io/file_bytes.h"
 
 namespace legend {
 namespace {

@@ -1,4 +1,4 @@
-#include "legend/saved_file.h"
+#include "legend/io/saved_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <regex>
 
-#include "legend/label_format.h"
-#include "legend/size_rule.h"
+#include "legend/drawing/size_rule.h"
+#include "legend/numbers/label_format.h"
 #include "legend_test_support.h"
 
 namespace legend {

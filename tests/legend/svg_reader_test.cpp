@@ -10,8 +10,8 @@
 #include <fstream>
 #include <vector>
 
-#include "legend/font_measure.h"
-#include "legend/legend_reach.h"
+#include "fonts/font_measure.h"
+#include "legend/checks/legend_reach.h"
 #include "legend_test_support.h"
 
 namespace legend {

@@ -1,9 +1,9 @@
-#include "legend/svg_text.h"
+#include "legend/drawing/svg_text.h"
 
 #include <gtest/gtest.h>
 
+#include "legend/drawing/xml_escape.h"
 #include "legend/messages.h"
-#include "legend/xml_escape.h"
 
 namespace legend {
 namespace {

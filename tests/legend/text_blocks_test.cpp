@@ -1,9 +1,9 @@
-#include "legend/text_blocks.h"
+#include "legend/drawing/text_blocks.h"
 
 #include <gtest/gtest.h>
 
-#include "legend/document.h"
-#include "legend/legend_reach.h"
+#include "legend/checks/legend_reach.h"
+#include "legend/drawing/document.h"
 #include "legend_test_support.h"
 
 namespace legend {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "legend/document.h"
-#include "legend/legend_reach.h"
-#include "legend/measures.h"
+#include "legend/checks/legend_reach.h"
+#include "legend/drawing/document.h"
+#include "legend/drawing/measures.h"
 #include "legend_test_support.h"
 
 namespace legend {

@@ -1,0 +1,161 @@
+#include "fonts/font_measure.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb-ft.h>
+#include <hb.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+
+namespace legend {
+namespace {
+
+// Advances are read unhinted at this many pixels per em, then scaled.
+constexpr int kReferencePixels = 1000;
+// Per character, in ems, where no font file can be found.
+constexpr double kEstimatedAdvance = 0.55;
+
+// Families whose metric-compatible stand-ins fontconfig knows; measuring
+// with the stand-in gives the same widths.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kMetricAliases = {{
+    {"arial", "liberation sans"},
+    {"helvetica", "liberation sans"},
+    {"times new roman", "liberation serif"},
+    {"times", "liberation serif"},
+    {"courier new", "liberation mono"},
+    {"courier", "liberation mono"},
+}};
+constexpr const char* kDefaultFamily = "Liberation Sans";
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool StandsIn(const std::string& requested, const std::string& found)
+{
+    const std::string wanted = Lower(requested), got = Lower(found);
+    if (wanted == got)
+        return true;
+    return std::any_of(kMetricAliases.begin(), kMetricAliases.end(),
+                       [&](const auto& alias) { return alias.first == wanted && alias.second == got; });
+}
+
+struct Match {
+    std::string file;
+    int index = 0;
+    std::string family;
+};
+
+// The font file fontconfig picks for a family and weight.
+std::optional<Match> FindFont(const std::string& family, bool bold)
+{
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* font = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!font)
+        return std::nullopt;
+    Match match;
+    FcChar8* file = nullptr;
+    FcChar8* name = nullptr;
+    if (FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch)
+        match.file = reinterpret_cast<const char*>(file);
+    if (FcPatternGetString(font, FC_FAMILY, 0, &name) == FcResultMatch)
+        match.family = reinterpret_cast<const char*>(name);
+    FcPatternGetInteger(font, FC_INDEX, 0, &match.index);
+    FcPatternDestroy(font);
+    if (match.file.empty())
+        return std::nullopt;
+    return match;
+}
+
+}  // namespace
+
+struct FontMeasure::Library {
+    FT_Library freetype = nullptr;
+    Library() { FT_Init_FreeType(&freetype); }
+    ~Library()
+    {
+        if (freetype)
+            FT_Done_FreeType(freetype);
+    }
+};
+
+struct FontMeasure::Face {
+    FT_Face face = nullptr;
+    hb_font_t* font = nullptr;
+    hb_buffer_t* buffer = nullptr;
+    std::string note;  // why another family measures this one
+    ~Face()
+    {
+        if (buffer)
+            hb_buffer_destroy(buffer);
+        if (font)
+            hb_font_destroy(font);  // releases the FreeType face too
+    }
+};
+
+FontMeasure::FontMeasure() : library_(std::make_unique<Library>()) {}
+
+FontMeasure::~FontMeasure() = default;
+
+FontMeasure::Face& FontMeasure::FaceFor(const std::string& family, bool bold)
+{
+    auto& slot = faces_[{family, bold}];
+    if (slot)
+        return *slot;
+    slot = std::make_unique<Face>();
+    auto match = FindFont(family, bold);
+    if (match && !StandsIn(family, match->family)) {
+        slot->note = "font family \"" + family + "\" is not on this machine; text is measured with " +
+                     kDefaultFamily;
+        match = FindFont(kDefaultFamily, bold);
+    }
+    if (!match || !library_->freetype || FT_New_Face(library_->freetype, match->file.c_str(), match->index, &slot->face) != 0) {
+        // Without any font file the widths can only be estimated.
+        slot->note = "no font file to measure \"" + family + "\" with (install fonts-liberation2); widths are estimated";
+        return *slot;
+    }
+    FT_Set_Pixel_Sizes(slot->face, kReferencePixels, kReferencePixels);
+    slot->font = hb_ft_font_create_referenced(slot->face);
+    FT_Done_Face(slot->face);  // the HarfBuzz font holds its own reference
+    hb_ft_font_set_load_flags(slot->font, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
+    slot->buffer = hb_buffer_create();
+    return *slot;
+}
+
+double FontMeasure::Width(std::string_view utf8, const std::string& family, double size, bool bold)
+{
+    Face& face = FaceFor(family, bold);
+    if (!face.font)
+        return FixedTextMeasure(kEstimatedAdvance).Width(utf8, family, size, bold);
+    hb_buffer_clear_contents(face.buffer);
+    hb_buffer_add_utf8(face.buffer, utf8.data(), static_cast<int>(utf8.size()), 0, static_cast<int>(utf8.size()));
+    hb_buffer_guess_segment_properties(face.buffer);
+    hb_shape(face.font, face.buffer, nullptr, 0);
+    unsigned int count = 0;
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(face.buffer, &count);
+    long advance = 0;
+    for (unsigned int i = 0; i < count; ++i)
+        advance += positions[i].x_advance;
+    return static_cast<double>(advance) / 64.0 / kReferencePixels * size;
+}
+
+std::string FontMeasure::FallbackNote(const std::string& family)
+{
+    return FaceFor(family, false).note;
+}
+
+}  // namespace legend

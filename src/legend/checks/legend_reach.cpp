@@ -1,0 +1,303 @@
+#include "legend/checks/legend_reach.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+
+#include "legend/drawing/document.h"
+#include "legend/drawing/text_settings.h"
+#include "legend/numbers/number_reading.h"
+
+namespace legend {
+namespace {
+
+using pugi::xml_node;
+
+// A number the build wrote, read back with the build's own reader.
+double Number(std::string_view text)
+{
+    return static_cast<double>(ParseReal(text).value_or(0));
+}
+
+double Attribute(xml_node node, const char* name)
+{
+    return Number(node.attribute(name).value());
+}
+
+// The value of one declaration of a style attribute ("font-size:10").
+std::string StyleValue(std::string_view style, std::string_view property)
+{
+    const size_t at = style.find(property);
+    if (at == std::string_view::npos)
+        return {};
+    std::string_view value = style.substr(at + property.size());
+    value = value.substr(0, value.find(';'));
+    while (!value.empty() && value.front() == ' ')
+        value.remove_prefix(1);
+    while (!value.empty() && value.back() == ' ')
+        value.remove_suffix(1);
+    return std::string(value);
+}
+
+std::string Shortened(std::string text)
+{
+    constexpr size_t kShown = 30;
+    if (text.size() > kShown)
+        text = text.substr(0, kShown) + "...";
+    return text;
+}
+
+struct Offset {
+    double x = 0, y = 0;
+};
+
+// The legend's groups are placed by translate(x y): shapes and texts are
+// offset by it.
+Offset GroupOffset(xml_node group, Offset parent)
+{
+    static const std::regex kTranslate(R"(translate\(\s*([-0-9.eE+]+)\s+([-0-9.eE+]+))");
+    std::cmatch match;
+    const char* transform = group.attribute("transform").value();
+    if (!std::regex_search(transform, match, kTranslate))
+        return parent;
+    return {parent.x + Number(match[1].str()), parent.y + Number(match[2].str())};
+}
+
+// The part of the legend a text covers: from its baseline up to the height
+// of its capitals and digits, as wide as it is drawn. Descenders are left
+// out, so that lines set a font size apart do not count as overlapping.
+struct TextBox {
+    double left, right, top, bottom;
+    std::string text;
+};
+constexpr double kCapHeight = 0.7;  // of the font size
+
+struct Walker {
+    TextMeasure& measure;
+    Reach reach;
+    std::vector<TextBox> texts;
+
+    void Consider(double right, const std::string& element)
+    {
+        if (right > reach.right)
+            reach = {right, element};
+    }
+
+    void Walk(xml_node parent, Offset offset, bool topLevel)
+    {
+        for (xml_node node : parent.children()) {
+            const std::string_view name = node.name();
+            // Half the outline's width lies outside each shape.
+            constexpr double kHalfStroke = 0.5;
+            if (name == "g") {
+                Walk(node, GroupOffset(node, offset), false);
+            } else if (name == "text") {
+                const std::string style = node.attribute("style").value();
+                const double size = Number(StyleValue(style, "font-size:"));
+                const bool bold = StyleValue(style, "font-weight:") == "bold";
+                const std::string text = node.text().get();
+                const double width = measure.Width(text, StyleValue(style, "font-family:"), size, bold);
+                const double left = offset.x + Attribute(node, "x"), baseline = offset.y + Attribute(node, "y");
+                Consider(left + width, "the text \"" + Shortened(text) + "\"");
+                if (width > 0)
+                    texts.push_back({left, left + width, baseline - kCapHeight * size, baseline, text});
+            } else if (name == "circle") {
+                Consider(offset.x + Attribute(node, "cx") + Attribute(node, "r") + kHalfStroke, "a circle");
+            } else if (name == "rect" && !topLevel) {  // the frame itself does not count
+                Consider(offset.x + Attribute(node, "x") + Attribute(node, "width") + kHalfStroke, "a box or bar");
+            } else if (name == "line") {
+                Consider(offset.x + std::max(Attribute(node, "x1"), Attribute(node, "x2")) + kHalfStroke, "a line");
+            } else if (name == "polyline") {
+                static const std::regex kPoint(R"(([-0-9.eE+]+),)");
+                const std::string points = node.attribute("points").value();
+                double right = 0;
+                for (auto at = std::sregex_iterator(points.begin(), points.end(), kPoint); at != std::sregex_iterator();
+                     ++at)
+                    right = std::max(right, Number((*at)[1].str()));
+                Consider(offset.x + right + kHalfStroke, "a line");
+            } else if (name == "path") {
+                // A slice "M cx,cy L ... A r,r ...": the pie reaches cx + r.
+                static const std::regex kSlice(R"(M\s*([-0-9.eE+]+)\s*,[^A]*A\s*([-0-9.eE+]+))");
+                std::cmatch match;
+                if (std::regex_search(node.attribute("d").value(), match, kSlice))
+                    Consider(offset.x + Number(match[1].str()) + Number(match[2].str()) + kHalfStroke, "the pie");
+            }
+        }
+    }
+};
+
+std::string WidthText(double width)
+{
+    return std::to_string(static_cast<long long>(std::ceil(width)));
+}
+
+// Texts that cover part of one another by more than this, in points each
+// way, overlap; boxes that only touch do not.
+constexpr double kOverlapTolerance = 0.5;
+
+// At most this many overlapping pairs are named one by one.
+constexpr size_t kNamedOverlaps = 3;
+
+// Pairs of texts whose boxes overlap, found by sweeping the boxes from the top.
+std::vector<std::string> OverlapFindings(std::vector<TextBox> boxes)
+{
+    std::sort(boxes.begin(), boxes.end(), [](const TextBox& a, const TextBox& b) { return a.top < b.top; });
+    std::vector<std::string> findings;
+    size_t more = 0;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        for (size_t j = i + 1; j < boxes.size() && boxes[j].top < boxes[i].bottom - kOverlapTolerance; ++j) {
+            const double across = std::min(boxes[i].right, boxes[j].right) - std::max(boxes[i].left, boxes[j].left);
+            if (across <= kOverlapTolerance)
+                continue;
+            if (findings.size() < kNamedOverlaps)
+                findings.push_back("the texts \"" + Shortened(boxes[i].text) + "\" and \"" +
+                                   Shortened(boxes[j].text) + "\" overlap");
+            else
+                ++more;
+        }
+    }
+    if (more > 0)
+        findings.push_back(std::to_string(more) + " more pairs of texts overlap");
+    return findings;
+}
+
+// Categories drawn whose colour cell was left empty.
+std::optional<std::string> MissingColours(const LegendForm& form, int categories)
+{
+    if (form.diagramType == kCircleChart)
+        return std::nullopt;
+    std::vector<int> missing;
+    const int rows = std::min(categories, form.grid.RowCount() - 1);
+    for (int k = 1; k <= rows; ++k)
+        if (form.grid.Cell(CategoryGrid::kColour, k).find_first_not_of(' ') == std::string::npos)
+            missing.push_back(k);
+    if (missing.empty())
+        return std::nullopt;
+    if (missing.size() == 1)
+        return "category " + std::to_string(missing[0]) + " has no colour";
+    constexpr size_t kNamed = 5;
+    std::string list;
+    const size_t named = std::min(missing.size(), kNamed);
+    for (size_t i = 0; i < named; ++i)
+        list += (i == 0 ? "" : i + 1 == named && missing.size() <= kNamed ? " and " : ", ") +
+                std::to_string(missing[i]);
+    if (missing.size() > kNamed)
+        list += " and " + std::to_string(missing.size() - kNamed) + " more";
+    return "categories " + list + " have no colour";
+}
+
+struct Survey {
+    Reach reach;
+    std::vector<TextBox> texts;
+};
+
+Survey SurveyLegend(std::string_view svg, TextMeasure& measure)
+{
+    pugi::xml_document document;
+    if (!document.load_buffer(svg.data(), svg.size()))
+        return {};
+    Walker walker{measure, {}, {}};
+    walker.Walk(document.child("svg"), {}, true);
+    return {walker.reach, std::move(walker.texts)};
+}
+
+
+// The form without the texts that wrap: what the drawing alone needs.
+LegendForm WithoutWrappingTexts(LegendForm form, int categories)
+{
+    for (const Field field : {Field::EditLegendaTitel, Field::EditOmschrijving1, Field::EditOmschrijving2})
+        form.Text(field).clear();
+    for (int k = 1; k <= categories; ++k)
+        form.grid.SetCell(CategoryGrid::kLabel, k, "");
+    return form;
+}
+
+// The room the legend gives its texts at a width: the title block from the
+// margin to the margin, the key's labels from their start to the margin.
+TextRooms RoomsAt(double width, const LegendForm& form, const LegendaParameters& p, bool fit)
+{
+    const double boxWidth = form.diagramType == kBarChart
+                                ? static_cast<double>(ParseReal(form.Text(Field::EditStaafBreedte)).value_or(0))
+                                : p.VakGrootte;
+    return {width - 2 * p.Marge, width - 2 * p.Marge - boxWidth - p.VakAfstand, fit};
+}
+
+// The text blocks wrapped to the room a build gives them, or nothing when
+// the width does not read as a number.
+std::optional<TextBlocks> Wrapped(const LegendForm& form, LegendaParameters& p, TextMeasure& measure, bool fit)
+{
+    double width = 0;
+    if (fit) {
+        LegendaParameters drawing = p;
+        SvgText svg;
+        if (MaakSVGCode(WithoutWrappingTexts(form, p.AantalParten), drawing, svg))
+            return std::nullopt;
+        width = RightmostReach(svg.Text(), measure).right + p.Marge;
+    } else if (const auto typed = ParseReal(form.Text(Field::EditPaginaBreedte))) {
+        width = static_cast<double>(*typed);
+    } else {
+        return std::nullopt;
+    }
+    return WrappedBlocks(form, p, measure, RoomsAt(width, form, p, fit));
+}
+
+}  // namespace
+
+Reach RightmostReach(std::string_view svg, TextMeasure& measure)
+{
+    return SurveyLegend(svg, measure).reach;
+}
+
+std::vector<std::string> OverlappingTexts(std::string_view svg, TextMeasure& measure)
+{
+    return OverlapFindings(SurveyLegend(svg, measure).texts);
+}
+
+BuildOutcome BuildLegend(const LegendForm& form, LegendaParameters& p, SvgText& svg, TextMeasure& measure)
+{
+    BuildOutcome outcome;
+    const bool fit = FitsWidth(form.Text(Field::FitWidth));
+    LegendForm fitted = form;
+    if (fit)  // the width typed does not count
+        fitted.Text(Field::EditPaginaBreedte) = "1";
+    p.FittedWidth.clear();
+    TextBlocks blocks = TypedBlocks(form);
+    outcome.error = MaakSVGCode(fitted, p, svg, blocks);
+    if (outcome.error)
+        return outcome;
+    // The first build read the fonts and the category count that wrapping needs.
+    if (FitsWidth(form.Text(Field::Wrap))) {
+        if (auto wrapped = Wrapped(fitted, p, measure, fit)) {
+            blocks = std::move(*wrapped);
+            outcome.error = MaakSVGCode(fitted, p, svg, blocks);
+            if (outcome.error)
+                return outcome;
+        }
+    }
+    Survey survey = SurveyLegend(svg.Text(), measure);
+    if (fit) {
+        fitted.Text(Field::EditPaginaBreedte) = WidthText(survey.reach.right + p.Marge);
+        outcome.error = MaakSVGCode(fitted, p, svg, blocks);
+        if (outcome.error)
+            return outcome;
+        p.FittedWidth = fitted.Text(Field::EditPaginaBreedte);
+    } else if (const auto width = ParseReal(form.Text(Field::EditPaginaBreedte));
+               width && survey.reach.right > static_cast<double>(*width)) {
+        outcome.warnings.push_back(survey.reach.element + " reaches " + WidthText(survey.reach.right) +
+                                   " pt, beyond the legend's width of " + form.Text(Field::EditPaginaBreedte) +
+                                   " pt; widen it to " + WidthText(survey.reach.right + p.Marge) +
+                                   " or fit the width");
+    }
+    // Fitting moves no text up or down: the boxes of the first build tell.
+    for (std::string& finding : OverlapFindings(std::move(survey.texts)))
+        outcome.warnings.push_back(std::move(finding));
+    if (auto missing = MissingColours(form, p.AantalParten))
+        outcome.warnings.push_back(std::move(*missing));
+    if (std::string note = measure.FallbackNote(p.Lettertype); !note.empty())
+        outcome.warnings.push_back(std::move(note));
+    return outcome;
+}
+
+}  // namespace legend

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "legend/drawing/size_legend.h"
+#include "legend/drawing/svg_text.h"
+#include "legend/drawing/text_blocks.h"
+#include "legend/legend_form.h"
+#include "legend/parameters.h"
+
+namespace legend {
+
+// What a body works on: the window's inputs, the legend parameters as this
+// build stored them, and the SVG text it appends to. Every line is appended
+// at once, so a failure leaves exactly what was done before it.
+struct Build {
+    const LegendForm& form;
+    const LegendaParameters& p;
+    SvgText& svg;
+    // Where the size circles or the bar scale go, for the types that have
+    // them; the body writes the labels once it has read the maximal value.
+    SizeLegendPlan* plan = nullptr;
+    const SizeLegendSettings* settings = nullptr;
+    // The title, descriptions and category labels as lines.
+    const TextBlocks* blocks = nullptr;
+
+    const std::string& Text(Field field) const { return form.Text(field); }
+    // Category k's label or colour: the grid's cell, or for a row the grid
+    // does not have, what a new row starts with.
+    std::string Cell(int column, int row) const
+    {
+        return row < form.grid.RowCount() ? form.grid.Cell(column, row) : StartCell(column, row);
+    }
+    // The maximal value, read where the body needs it.
+    double MaxWaarde() const;
+    // The plan's labels, written with the maximal value read now.
+    void LabelSizeMarks() const;
+};
+
+// The title block: comment, the title's lines and the descriptions' lines.
+void TitelEnOmschrijving(Build& b);
+
+// The bodies of the four diagram types, appended after the title block.
+void MaakTaartDiagram(Build& b);
+void CirkelsVoorTaartdiagram(Build& b);
+void MaakCirkelDiagram(Build& b);
+void MaakStaafDiagram(Build& b);
+
+}  // namespace legend

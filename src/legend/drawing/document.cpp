@@ -1,0 +1,177 @@
+#include "legend/drawing/document.h"
+
+#include "legend/drawing/build.h"
+#include "legend/drawing/size_rule.h"
+#include "legend/drawing/text_settings.h"
+#include "legend/drawing/xml_escape.h"
+#include "legend/legend_error.h"
+#include "legend/messages.h"
+#include "legend/numbers/checked_real.h"
+#include "legend/numbers/number_reading.h"
+#include "legend/numbers/number_text.h"
+
+namespace legend {
+namespace {
+
+constexpr std::string_view kSvgNamespace = "http://www.w3.org/2000/svg";
+
+// Step 4: the height of a pie chart's legend; the other types take it from
+// their size legend's plan.
+Real PieLegendHeight(const LegendaParameters& p)
+{
+    const Real M = p.Marge, K = p.KopHoogte, S = p.Straal;
+    const Real N = p.AantalParten;
+    return ((3 * M + K) + 2 * S) + (Real(p.VakGrootte) + p.VakAfstand) * N;
+}
+
+void AppendHeader(Build& b)
+{
+    const LegendaParameters& p = b.p;
+    const std::string width = XmlEscaped(b.Text(Field::EditPaginaBreedte));
+    const std::string height = GetalTekst(p.LegendaHoogte);
+
+    b.svg.Replace(kHeaderLine1);
+    b.svg.AppendLine(kHeaderLine2);
+    b.svg.AppendLine("<svg xmlns=\"" + std::string(kSvgNamespace) + "\" version=\"1.1\" width=\"" + width +
+                     p.Eenheid + "\" height=\"" + height + p.Eenheid + "\" viewBox=\"0 0 " + width + " " +
+                     height + "\">");
+    b.svg.AppendLine("   <!-- Legend frame -->");
+    b.svg.AppendLine("   <rect x=\"0\" y=\"0\" height=\"" + height + "\" width=\"" + width +
+                     "\" style=\"stroke:#000000; fill:white\" />");
+}
+
+void AppendBody(Build& b)
+{
+    switch (b.form.diagramType) {
+    case kPieChart:
+    case kPieChartWithCircles: MaakTaartDiagram(b); break;
+    case kCircleChart: MaakCirkelDiagram(b); break;
+    case kBarChart: MaakStaafDiagram(b); break;
+    default: break;
+    }
+}
+
+bool DrawsSizeValues(int diagramType)
+{
+    return diagramType == kPieChartWithCircles || diagramType == kCircleChart || diagramType == kBarChart;
+}
+
+// The baselines of the title block's lines, from the top of the legend:
+// the title's lines a title size and kLineGap apart, the first description
+// 4 below, every further line a description size and kLineGap apart.
+struct TitleLine {
+    Real y;
+    int size;
+    bool bold;
+    const std::string* text;
+};
+
+std::vector<TitleLine> TitleLines(const TextBlocks& blocks, const LegendaParameters& p)
+{
+    std::vector<TitleLine> lines;
+    Real y = Real(p.TitelGrootte) + p.Marge;
+    for (const std::string& line : blocks.title) {
+        if (!lines.empty())
+            y = y + (p.TitelGrootte + kLineGap);
+        lines.push_back({y, p.TitelGrootte, true, &line});
+    }
+    bool firstDescription = true;
+    for (const auto* block : {&blocks.description1, &blocks.description2}) {
+        for (const std::string& line : *block) {
+            y = y + (p.OmschrijvingGrootte + (firstDescription ? kLineGap + 1 : kLineGap));
+            firstDescription = false;
+            lines.push_back({y, p.OmschrijvingGrootte, false, &line});
+        }
+    }
+    return lines;
+}
+
+// How much further down the key's wrapped labels reach than one line each.
+Real KeyExtraHeight(const Build& b)
+{
+    if (b.form.diagramType == kCircleChart || b.blocks->labels.empty())
+        return 0;
+    long long extraLines = 0;
+    for (int k = 1; k <= b.p.AantalParten; ++k)
+        extraLines += static_cast<long long>(b.blocks->LabelLines(b.form, k).size()) - 1;
+    return Real(static_cast<double>(extraLines)) * (b.p.LabelGrootte + kLineGap);
+}
+
+void Run(const LegendForm& form, LegendaParameters& p, SvgText& svg, const TextBlocks& blocks)
+{
+    Build b{form, p, svg};
+    b.blocks = &blocks;
+    ReadTextSettings(form, p);
+    p.Straal = StoreDouble(LeesReeelGetal(b.Text(Field::EditStraal)));
+
+    const int parts = LeesGeheelGetal(b.Text(Field::EditParten));
+    if (parts > kMaxCategories)
+        Fail(kTooManyCategories);
+    p.AantalParten = parts;
+
+    // The title block ends 2 points below its last baseline.
+    p.KopHoogte = StoreDouble(TitleLines(blocks, p).back().y + 2);
+
+    // The value and label settings are read, and the size legend planned,
+    // before anything is written. An unknown type keeps the previous height.
+    std::optional<SizeLegendSettings> settings;
+    std::optional<SizeLegendPlan> plan;
+    if (DrawsSizeValues(form.diagramType)) {
+        settings = ReadSizeLegendSettings(form);
+        plan = PlanSizeLegend(form, p, *settings);
+        b.plan = &*plan;
+        b.settings = &*settings;
+        p.LegendaHoogte = StoreDouble(plan->legendHeight + KeyExtraHeight(b));
+    } else if (form.diagramType == kPieChart) {
+        p.LegendaHoogte = StoreDouble(PieLegendHeight(p) + KeyExtraHeight(b));
+    }
+
+    AppendHeader(b);
+    TitelEnOmschrijving(b);
+    AppendBody(b);
+    b.svg.AppendLine("</svg>");
+    p.CodeGemaakt = true;
+}
+
+}  // namespace
+
+double Build::MaxWaarde() const
+{
+    return StoreDouble(LeesReeelGetal(Text(Field::EditMaxWaarde)));
+}
+
+void Build::LabelSizeMarks() const
+{
+    legend::LabelSizeMarks(*plan, *settings, MaxWaarde());
+}
+
+void TitelEnOmschrijving(Build& b)
+{
+    const LegendaParameters& p = b.p;
+    const std::string x = GetalTekst(p.Marge);
+    b.svg.AppendLine("   <!-- Title and description -->");
+    for (const TitleLine& line : TitleLines(*b.blocks, p)) {
+        b.svg.AppendLine("   <text x=\"" + x + "\" y= \"" + GetalTekst(line.y) + "\" style=\"font-family:" +
+                         p.Lettertype + ";font-size:" + IntegerText(line.size) +
+                         ";font-weight:" + (line.bold ? "bold" : "normal") + "\">" + XmlEscaped(*line.text) +
+                         "</text>");
+    }
+}
+
+std::optional<std::string> MaakSVGCode(const LegendForm& form, LegendaParameters& p, SvgText& svg,
+                                       const TextBlocks& blocks)
+{
+    try {
+        Run(form, p, svg, blocks);
+    } catch (const LegendError& error) {
+        return error.what();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> MaakSVGCode(const LegendForm& form, LegendaParameters& p, SvgText& svg)
+{
+    return MaakSVGCode(form, p, svg, TypedBlocks(form));
+}
+
+}  // namespace legend

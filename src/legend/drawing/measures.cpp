@@ -1,0 +1,54 @@
+#include "legend/drawing/measures.h"
+
+#include "legend/numbers/checked_real.h"
+#include "legend/numbers/number_reading.h"
+#include "legend/numbers/number_text.h"
+
+namespace legend {
+namespace {
+
+constexpr int kReportPrecision = 4;
+constexpr int kReportExponentDigits = 2;
+
+std::string Millimetres(Real points)
+{
+    return GeneralNumberFormat(PuntNaarMm(StoreDouble(points)), kReportPrecision, kReportExponentDigits);
+}
+
+}  // namespace
+
+double PuntNaarMm(double points)
+{
+    return StoreDouble(((Real(points) / 72) * 10) * 2.54L);
+}
+
+std::string MatenRapport(const LegendForm& form, const LegendaParameters& p)
+{
+    const std::string width =
+        Millimetres(LeesReeelGetal(p.FittedWidth.empty() ? form.Text(Field::EditPaginaBreedte) : p.FittedWidth));
+    const std::string height = Millimetres(p.LegendaHoogte);
+    const bool bars = form.diagramType == kBarChart;
+    const std::string a = Millimetres(p.Straal);
+    const std::string b =
+        bars ? Millimetres(LeesReeelGetal(form.Text(Field::EditStaafBreedte))) : Millimetres(2 * Real(p.Straal));
+
+    const std::string lines[] = {
+        "Measures in millimeters",
+        "--------------------------",
+        "",
+        "Legend width: " + width + "mm",
+        "Legend height: " + height + "mm",
+        "",
+        (bars ? "Bar height: " : "Circle radius: ") + a + "mm",
+        (bars ? "Bar width: " : "Circle diameter: ") + b + "mm",
+    };
+    std::string report;
+    for (const std::string& line : lines) {
+        if (&line != &lines[0])
+            report += '\r';
+        report += line;
+    }
+    return report;
+}
+
+}  // namespace legend

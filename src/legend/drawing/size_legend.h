@@ -1,0 +1,58 @@
+#pragma once
+
+// Where the size circles or the bar scale's ticks go, and their labels: one
+// plan for every value series, from which the bodies draw.
+
+#include <string>
+#include <vector>
+
+#include "legend/drawing/size_rule.h"
+#include "legend/legend_form.h"
+#include "legend/numbers/checked_real.h"
+#include "legend/parameters.h"
+
+namespace legend {
+
+struct SizeMark {
+    Real radius;        // circles only
+    Real cy;            // circles only
+    Real top;           // a circle's top, where its leader line runs; a tick's height
+    Real labelY;        // baseline of the value label
+    std::string label;  // the label's text, not yet escaped
+    bool moved = false; // the label was moved down from its own place to clear the one above
+    Real share = 0;     // the fixed series: the mark's share of the maximal value
+    Real value = 0;     // the other series: the value shown
+};
+
+struct SizeLegendPlan {
+    std::vector<SizeMark> marks;  // circles largest first, or ticks from the top
+    Real cx;                      // centre line of the circles
+    Real lineEnd;                 // where leader lines end
+    Real labelX;                  // circles: where labels start
+    Real bodyHeight;              // pie and circles: from the group's top to the lowest drawn point
+    Real keyShift;                // bars: how far labels pushed the key down
+    Real legendHeight;            // LegendaHoogte
+};
+
+// Baseline of a label centred on its line, below the line: half the height
+// of a digit, in label sizes. A moved label's leader ends this far above
+// its baseline, at the middle of its digits.
+inline constexpr double kCentredOnLine = 0.35;
+
+// The least distance, in label sizes, between the baselines of two value
+// labels: the fixed series keeps its own places down to kFixedLabelDistance
+// (0.8), the other series keep a whole label size.
+inline constexpr double kFixedLabelDistance = 0.8;
+inline constexpr double kLabelDistance = 1.0;
+
+// Reads Straal, AantalParten, KopHoogte and the sizes of the current build
+// from p; the maximal value is read from the form. Fails with the message
+// of a setting or a number that does not fit.
+SizeLegendPlan PlanSizeLegend(const LegendForm& form, const LegendaParameters& p,
+                              const SizeLegendSettings& settings);
+
+// Writes the marks' labels: the fixed series' shares of maxWaarde, or the
+// values of the other series, in the settings' format.
+void LabelSizeMarks(SizeLegendPlan& plan, const SizeLegendSettings& settings, double maxWaarde);
+
+}  // namespace legend

@@ -1,0 +1,186 @@
+#include "legend/drawing/size_rule.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include "legend/legend_error.h"
+#include "legend/messages.h"
+#include "legend/numbers/number_reading.h"
+
+namespace legend {
+namespace {
+
+std::string_view Trimmed(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+double ReadStoredReal(std::string_view text)
+{
+    return StoreDouble(LeesReeelGetal(text));
+}
+
+ValueSeries ReadSeries(std::string_view text)
+{
+    const std::string_view mode = Trimmed(text);
+    if (mode == "fixed")
+        return {};
+    if (mode == "nice")
+        return {SeriesKind::Nice, {}};
+    ValueSeries series{SeriesKind::List, {}};
+    size_t pos = 0;
+    while (pos < mode.size()) {
+        const size_t end = std::min(mode.find_first_of("; ", pos), mode.size());
+        if (end > pos) {
+            if (series.listed.size() == kMaxListedValues)
+                Fail(kTooManyValues);
+            series.listed.push_back(ReadStoredReal(mode.substr(pos, end - pos)));
+        }
+        pos = end + 1;
+    }
+    if (series.listed.empty())
+        Fail(kNoValues);
+    return series;
+}
+
+double ReadExponent(std::string_view text)
+{
+    const std::string_view name = Trimmed(text);
+    if (name == "area")
+        return kAreaExponent;
+    if (name == "flannery")
+        return kFlanneryExponent;
+    if (name == "linear")
+        return kLinearExponent;
+    const auto exponent = ParseReal(name);
+    if (!exponent || !(*exponent > 0 && *exponent <= kMaxExponent))
+        Fail(kBadScaling);
+    return static_cast<double>(*exponent);
+}
+
+std::optional<int> ReadDecimals(std::string_view text)
+{
+    const std::string_view digits = Trimmed(text);
+    if (digits.empty())
+        return std::nullopt;
+    int decimals = -1;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), decimals);
+    if (error != std::errc() || end != digits.data() + digits.size() || decimals < 0 || decimals > kMaxDecimals)
+        Fail(kBadDecimals);
+    return decimals;
+}
+
+// The nearest double of mantissa x 10^exponent10; infinity above the range.
+double DecimalValue(long long mantissa, int exponent10)
+{
+    char text[48];
+    const int length = std::snprintf(text, sizeof text, "%llde%d", mantissa, exponent10);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text, text + length, value);
+    if (error == std::errc::result_out_of_range)
+        return exponent10 > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return value;
+}
+
+// Member i of the series ..., 0.5, 1, 2, 5, 10, 20, ...: 1, 2 or 5 x 10^(i/3).
+double NiceMember(int i)
+{
+    static constexpr std::array<long long, 3> kMantissas = {1, 2, 5};
+    const int exponent = i >= 0 ? i / 3 : -((-i + 2) / 3);
+    return DecimalValue(kMantissas[static_cast<size_t>(i - 3 * exponent)], exponent);
+}
+
+int DecadeOf(double value)
+{
+    return static_cast<int>(std::floor(std::log10(value)));
+}
+
+}  // namespace
+
+Real SizeRule::Radius(Real value) const
+{
+    // The square root is exact where a power of 0.5 need not be.
+    const auto scaled = [this](Real fraction) {
+        return exponent == kAreaExponent ? Sqrt(fraction) : Pow(fraction, exponent);
+    };
+    if (!HasFloor())
+        return scaled(value / maxValue) * objectSize;
+    const Real clamped = std::clamp(value.value(), static_cast<long double>(minValue),
+                                    static_cast<long double>(maxValue));
+    return Real(minSize) + (Real(objectSize) - minSize) * scaled((clamped - minValue) / (Real(maxValue) - minValue));
+}
+
+bool SizeLegendSettings::IsDefault() const
+{
+    return series.kind == SeriesKind::Fixed && exponent == kAreaExponent && minValue == 0 && minSize == 0 &&
+           format == LabelFormat{};
+}
+
+SizeLegendSettings ReadSizeLegendSettings(const LegendForm& form)
+{
+    SizeLegendSettings settings;
+    settings.series = ReadSeries(form.Text(Field::Values));
+    settings.exponent = ReadExponent(form.Text(Field::Scaling));
+    settings.minValue = ReadStoredReal(form.Text(Field::MinValue));
+    settings.minSize = ReadStoredReal(form.Text(Field::MinSize));
+    if (settings.minSize < 0)
+        Fail(kNegativeMinSize);
+    settings.format.decimals = ReadDecimals(form.Text(Field::Decimals));
+    settings.format.thousands = form.Text(Field::Thousands);
+    settings.format.decimalMark = form.Text(Field::DecimalMark);
+    settings.format.prefix = form.Text(Field::Prefix);
+    settings.format.suffix = form.Text(Field::Suffix);
+    return settings;
+}
+
+std::vector<double> NiceSeries(double max)
+{
+    int i = 3 * (DecadeOf(max) + 1) + 2;
+    while (NiceMember(i) > max)
+        --i;
+    return {NiceMember(i), NiceMember(i - 1), NiceMember(i - 2), NiceMember(i - 3)};
+}
+
+std::vector<double> NiceTicks(double max)
+{
+    // Steps 1, 2, 2.5, 5 x 10^k as tenths: 10, 20, 25, 50 x 10^(k-1).
+    static constexpr std::array<long long, 4> kStepTenths = {10, 20, 25, 50};
+    constexpr long long kMaxIntervals = 5;
+    int decade = DecadeOf(max) - 1;  // a step of 10^decade has ten intervals or more
+    size_t s = 0;
+    const auto multiple = [&](long long i) { return DecimalValue(i * kStepTenths[s], decade - 1); };
+    // How many whole steps fit below max, decided on the decimal multiples
+    // themselves (0.3 holds six steps of 0.05, whatever 0.3 / 0.05 gives).
+    const auto intervals = [&] {
+        if (multiple(1) == 0)  // a step below the smallest double
+            return kMaxIntervals + 1;
+        auto n = static_cast<long long>(std::min(std::floor(max / multiple(1)), 1e6));
+        while (n > 0 && multiple(n) > max)
+            --n;
+        while (multiple(n + 1) <= max)
+            ++n;
+        return n;
+    };
+    long long n = intervals();
+    while (n > kMaxIntervals) {
+        if (++s == kStepTenths.size()) {
+            s = 0;
+            ++decade;
+        }
+        n = intervals();
+    }
+    std::vector<double> ticks;
+    for (long long i = n; i >= 0; --i)
+        ticks.push_back(multiple(i));
+    return ticks;
+}
+
+}  // namespace legend

@@ -1,0 +1,67 @@
+#pragma once
+
+// How the size circles and the bar scale get their values, and how a value
+// becomes a radius.
+
+#include <optional>
+#include <vector>
+
+#include "legend/legend_form.h"
+#include "legend/numbers/checked_real.h"
+#include "legend/numbers/label_format.h"
+
+namespace legend {
+
+enum class SeriesKind { Fixed, Nice, List };
+
+// The values to show: the maximal value and its half, fifth and tenth;
+// four values of the 1-2-5 series; or 1 to kMaxListedValues listed values.
+struct ValueSeries {
+    SeriesKind kind = SeriesKind::Fixed;
+    std::vector<double> listed;  // SeriesKind::List, as typed
+};
+
+inline constexpr int kMaxListedValues = 8;
+inline constexpr double kAreaExponent = 0.5;
+inline constexpr double kFlanneryExponent = 0.5716;
+inline constexpr double kLinearExponent = 1.0;
+
+// r(v) = S * (v / M)^E, or with a floor (minimal value v0 and radius m):
+// r(v) = m + (S - m) * ((clamp(v, v0, M) - v0) / (M - v0))^E.
+struct SizeRule {
+    double exponent = kAreaExponent;
+    double maxValue = 0;
+    double objectSize = 0;
+    double minValue = 0;
+    double minSize = 0;
+
+    bool HasFloor() const { return minValue != 0 || minSize != 0; }
+    Real Radius(Real value) const;
+};
+
+// The value and label settings of a form, read and checked.
+struct SizeLegendSettings {
+    ValueSeries series;
+    double exponent = kAreaExponent;
+    double minValue = 0;
+    double minSize = 0;
+    LabelFormat format;
+
+    // Settings that draw the size legend exactly as it was always drawn.
+    bool IsDefault() const;
+};
+
+// Reads the Values ... Suffix fields; a setting that does not read ends
+// the build with a message that says which and why.
+SizeLegendSettings ReadSizeLegendSettings(const LegendForm& form);
+
+// The largest number 1, 2 or 5 x 10^k not above max and the next three
+// smaller ones of that series (1234 -> 1000, 500, 200, 100). max > 0.
+std::vector<double> NiceSeries(double max);
+
+// Ticks of the bar scale with a round step: 1, 2, 2.5 or 5 x 10^k, the
+// smallest with at most five intervals up to max; every multiple of it from
+// 0 up to max, largest first. max > 0.
+std::vector<double> NiceTicks(double max);
+
+}  // namespace legend

@@ -1,0 +1,47 @@
+#include "legend/drawing/text_settings.h"
+
+#include <string>
+
+#include "legend/legend_error.h"
+#include "legend/messages.h"
+#include "legend/numbers/number_reading.h"
+
+namespace legend {
+namespace {
+
+int ReadFontSize(const std::string& text, std::string_view which)
+{
+    const auto size = ParseInteger(text);
+    if (!size || *size < kSmallestFontSize || *size > kLargestFontSize)
+        Fail(std::string(which) + ": a whole number of points from " + std::to_string(kSmallestFontSize) + " to " +
+             std::to_string(kLargestFontSize));
+    return *size;
+}
+
+// The family goes into a style attribute: characters that would end the
+// declaration or open another are refused; the rest is XML-escaped.
+std::string ReadFamily(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos || text.find_first_of(";:{}\"'\\<>&\r\n\t") != std::string::npos)
+        Fail(kBadFont);
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+void ReadTextSettings(const LegendForm& form, LegendaParameters& p)
+{
+    p.Lettertype = ReadFamily(form.Text(Field::Font));
+    p.TitelGrootte = ReadFontSize(form.Text(Field::TitleSize), "Title size");
+    p.OmschrijvingGrootte = ReadFontSize(form.Text(Field::DescriptionSize), "Description size");
+    p.LabelGrootte = ReadFontSize(form.Text(Field::LabelSize), "Label size");
+    p.VakGrootte = p.LabelGrootte;
+}
+
+bool FitsWidth(std::string_view fitText)
+{
+    return fitText == kYes;
+}
+
+}  // namespace legend

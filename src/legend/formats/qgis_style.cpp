@@ -1,0 +1,406 @@
+#include "legend/formats/qgis_style.h"
+
+#include <pugixml.hpp>
+
+#include <cmath>
+#include <map>
+#include <variant>
+
+#include "legend/formats/qgis_archive.h"
+#include "legend/formats/qgis_values.h"
+#include "legend/io/file_bytes.h"
+#include "legend/messages.h"
+
+namespace legend {
+namespace {
+
+using pugi::xml_node;
+
+// Reads one layer's style (or a .qml's root) into a QgisLegend.
+class StyleReader {
+public:
+    StyleReader(std::string file, QgisLegend& legend) : file_(std::move(file)), legend_(legend) {}
+
+    [[noreturn]] void Error(const std::string& message) const { Fail(Quoted(file_) + ": " + message); }
+    void Note(std::string line) { legend_.report.push_back(std::move(line)); }
+
+    void Read(xml_node style)
+    {
+        const xml_node renderer = style.child("renderer-v2");
+        ReadClasses(renderer);
+        const bool sized = ReadMarkerSize(renderer);
+        ReadSizeLegend(renderer);
+        const bool diagram = ReadDiagram(style);
+        if (!diagram && !sized && legend_.categories.empty())
+            Error("nothing to take: no categorized or graduated renderer, no pie or histogram diagram and no "
+                  "data-defined marker size");
+    }
+
+private:
+    // The colour of a symbol: its first enabled layer with a fill or marker colour.
+    std::optional<Colour> SymbolColour(xml_node symbol)
+    {
+        for (xml_node layer : symbol.children("layer")) {
+            if (std::string_view(layer.attribute("enabled").as_string("1")) == "0")
+                continue;
+            for (const char* property : {"color", "line_color"}) {
+                if (const auto text = LayerProperty(layer, property))
+                    if (const auto colour = ReadRgba(*text))
+                        return colour;
+            }
+        }
+        return std::nullopt;
+    }
+
+    void AddCategory(const std::string& label, const Colour& colour)
+    {
+        if (colour.alpha < 255)
+            Note("Class " + Quoted(label) + ": its colour is " + std::to_string(colour.alpha * 100 / 255) +
+                 " % opaque in QGIS; the legend fills it opaque.");
+        legend_.categories.push_back({label, colour.hex});
+    }
+
+    void ReadClasses(xml_node renderer)
+    {
+        const std::string_view type = renderer.attribute("type").value();
+        const bool categorized = type == "categorizedSymbol";
+        if (!categorized && type != "graduatedSymbol")
+            return;
+        // Symbols are stored in string order ("0", "1", "10", "2"): join by name.
+        std::map<std::string, xml_node> symbols;
+        for (xml_node symbol : renderer.child("symbols").children("symbol"))
+            symbols[symbol.attribute("name").value()] = symbol;
+        const xml_node list = renderer.child(categorized ? "categories" : "ranges");
+        int taken = 0;
+        for (xml_node item : list.children(categorized ? "category" : "range")) {
+            std::string label = item.attribute("label").value();
+            if (label.empty())
+                label = categorized ? item.attribute("value").value()
+                                    : std::string(item.attribute("lower").value()) + " - " + item.attribute("upper").value();
+            if (std::string_view(item.attribute("render").as_string("true")) == "false") {
+                Note("Class " + Quoted(label) + " skipped: it is not drawn in QGIS.");
+                continue;
+            }
+            const auto symbol = symbols.find(item.attribute("symbol").value());
+            const auto colour = symbol == symbols.end() ? std::nullopt : SymbolColour(symbol->second);
+            if (!colour) {
+                Note("Class " + Quoted(label) + " skipped: its symbol has no colour to take.");
+                continue;
+            }
+            AddCategory(label, *colour);
+            ++taken;
+        }
+        Note(std::to_string(taken) + " classes of a " + (categorized ? "categorized" : "graduated") +
+             " renderer on " + Quoted(renderer.attribute("attr").value()) + ".");
+    }
+
+    // A marker's data-defined size through a size-scale transformer (QGIS's
+    // size assistant): size = minSize + (clamp(v) - minValue)^e * (maxSize -
+    // minSize) / (maxValue - minValue)^e, a diameter in the layer's unit.
+    bool ReadMarkerSize(xml_node renderer)
+    {
+        for (xml_node symbol : renderer.child("symbols").children("symbol")) {
+            if (std::string_view(symbol.attribute("type").value()) != "marker")
+                continue;
+            for (xml_node layer : symbol.children("layer")) {
+                const xml_node properties =
+                    OptionNamed(layer.child("data_defined_properties").child("Option"), "properties");
+                const xml_node size = OptionNamed(properties, "size");
+                if (!size || std::string_view(OptionNamed(size, "active").attribute("value").value()) != "true")
+                    continue;
+                ReadSizeTransformer(symbol, layer, OptionNamed(size, "transformer"));
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void ReadSizeTransformer(xml_node symbol, xml_node layer, xml_node transformer)
+    {
+        const xml_node d = OptionNamed(transformer, "d");
+        if (!transformer || !d)
+            Error("the marker size is data-defined without QGIS's size assistant (a size-scale transformer)");
+        if (OptionNamed(d, "curve") || OptionNamed(transformer, "curve"))
+            Error("the marker size uses a curve, which the legend cannot follow");
+        const auto number = [&](const char* name) {
+            const auto value = ReadNumber(OptionNamed(d, name).attribute("value").value());
+            if (!value)
+                Error(std::string("the size assistant's ") + name + " is missing or not a number");
+            return *value;
+        };
+        const double minValue = number("minValue"), maxValue = number("maxValue");
+        double minSize = number("minSize"), maxSize = number("maxSize");
+        const int scaleType = OptionNamed(d, "scaleType").attribute("value").as_int(0);
+        double exponent = scaleType == 0 ? 1.0 : number("exponent");
+        if (!(maxValue > minValue) || !(maxSize > 0) || !(exponent > 0))
+            Error("the size assistant's values do not describe a growing size");
+        const std::string unit = LayerProperty(layer, "size_unit").value_or("MM");
+        const auto perUnit = PointsPer(unit);
+        if (!perUnit)
+            Error("the marker sizes are in " + unit + ", which cannot be put on paper; set them in mm, points or inches");
+        // With scale method "area", QGIS draws the square root of the size
+        // as the diameter.
+        if (LayerProperty(layer, "scale_method").value_or("diameter") == "area") {
+            if (minSize > 0)
+                Note("The marker scales by area from a minimal size: the legend's circles follow QGIS's only "
+                     "approximately.");
+            minSize = std::sqrt(minSize);
+            maxSize = std::sqrt(maxSize);
+            exponent /= 2;
+        }
+        legend_.diagramType = kCircleChart;
+        legend_.objectSize = NumberText(maxSize * *perUnit / 2);
+        legend_.maxValue = NumberText(maxValue);
+        legend_.scaling = exponent == 0.5 ? "area" : exponent == 1.0 ? "linear" : NumberText(exponent);
+        legend_.minValue = NumberText(minValue);
+        legend_.minSize = NumberText(minSize * *perUnit / 2);
+        if (const auto colour = SymbolColour(symbol))
+            legend_.circleColour = colour->hex;
+        Note("Marker size from the size assistant: diameter " + NumberText(maxSize) + " " + unit + " for " +
+             NumberText(maxValue) + ", exponent " + NumberText(exponent) + ".");
+    }
+
+    // QGIS's own size legend: its classes are the values to show.
+    void ReadSizeLegend(xml_node renderer)
+    {
+        const xml_node sizeLegend = renderer.child("data-defined-size-legend");
+        if (!sizeLegend)
+            return;
+        std::string values;
+        for (xml_node item : sizeLegend.child("classes").children("class")) {
+            if (const auto value = ReadNumber(item.attribute("size").value()))
+                values += (values.empty() ? "" : "; ") + NumberText(*value);
+        }
+        if (!values.empty()) {
+            legend_.values = values;
+            Note("Values from QGIS's size legend: " + values + ".");
+        }
+        if (const std::string title = sizeLegend.attribute("title").value(); !title.empty())
+            legend_.title = title;
+    }
+
+    bool ReadDiagram(xml_node style)
+    {
+        xml_node renderer = style.child("LinearlyInterpolatedDiagramRenderer");
+        const bool interpolated = renderer;
+        if (!interpolated)
+            renderer = style.child("SingleCategoryDiagramRenderer");
+        const xml_node category = renderer.child("DiagramCategory");
+        if (!category)
+            return false;
+        const std::string_view type = renderer.attribute("diagramType").value();
+        if (type != "Pie" && type != "Histogram") {
+            Note("The " + std::string(type) + " diagram is not taken: only pie and histogram diagrams have a legend "
+                 "here.");
+            return false;
+        }
+        if (std::string_view(category.attribute("enabled").as_string("1")) == "0") {
+            Note("The diagram is switched off in QGIS: not taken.");
+            return false;
+        }
+        const bool pie = type == "Pie";
+        if (!legend_.categories.empty())
+            Note("The diagram's attributes take the place of the renderer's classes.");
+        legend_.categories.clear();
+        for (xml_node attribute : category.children("attribute")) {
+            std::string label = attribute.attribute("label").value();
+            if (label.empty()) {
+                label = attribute.attribute("field").value();
+                if (label.size() >= 2 && label.front() == '"' && label.back() == '"')
+                    label = label.substr(1, label.size() - 2);
+            }
+            auto colour = ReadHexColour(attribute.attribute("color").value());
+            if (!colour) {
+                Note("Attribute " + Quoted(label) + " skipped: its colour is not #rrggbb.");
+                continue;
+            }
+            if (const auto opacity = ReadNumber(attribute.attribute("colorOpacity").value()))
+                colour->alpha = static_cast<int>(std::lround(*opacity * 255));
+            AddCategory(label, *colour);
+        }
+
+        const std::string unit = category.attribute("sizeType").as_string("MM");
+        const auto perUnit = PointsPer(unit);
+        if (!perUnit)
+            Error("the diagram sizes are in " + unit + ", which cannot be put on paper; set them in mm, points or "
+                  "inches");
+        const bool byArea = std::string_view(category.attribute("scaleDependency").value()) == "Area";
+        const auto points = [&](double size) { return size * *perUnit; };
+        if (!pie) {
+            legend_.diagramType = kBarChart;
+            if (const auto barWidth = ReadNumber(category.attribute("barWidth").value()))
+                legend_.barWidth = NumberText(points(*barWidth));
+        } else {
+            legend_.diagramType = interpolated ? kPieChartWithCircles : kPieChart;
+        }
+        if (interpolated)
+            ReadInterpolatedSize(renderer, pie, byArea, points);
+        else if (const auto width = ReadNumber(category.attribute("width").value()))
+            legend_.objectSize = NumberText(pie ? points(*width) / 2 : points(*width));
+        Note(std::string(pie ? "Pie" : "Histogram") + " diagram with " + std::to_string(legend_.categories.size()) +
+             " attributes, sizes in " + unit + (interpolated ? (byArea ? ", scaled by area." : ", scaled by diameter.")
+                                                             : ", one size."));
+        if (const auto minimum = ReadNumber(category.attribute("minimumSize").value()); minimum && *minimum > 0)
+            Note("QGIS draws diagrams no smaller than " + NumberText(*minimum) + " " + unit +
+                 "; the legend's smallest circles do not.");
+        return true;
+    }
+
+    // Size for value v: with area scaling, square roots of v and the two
+    // values first; then w = upper·r + lower·(1 − r), r = (v − lo)/(hi − lo).
+    template <typename Points>
+    void ReadInterpolatedSize(xml_node renderer, bool pie, bool byArea, const Points& points)
+    {
+        const auto number = [&](const char* name) {
+            const auto value = ReadNumber(renderer.attribute(name).value());
+            if (!value)
+                Error(std::string("the diagram's ") + name + " is missing or not a number");
+            return *value;
+        };
+        const double lowerValue = number("lowerValue"), upperValue = number("upperValue");
+        const double lowerWidth = number("lowerWidth"), upperWidth = number("upperWidth");
+        if (!(upperValue > lowerValue) || !(upperWidth > 0))
+            Error("the diagram's sizes do not grow with its values");
+        // A pie's width is its diameter; a bar's, its length.
+        const double scale = pie ? 0.5 : 1.0;
+        legend_.objectSize = NumberText(points(upperWidth) * scale);
+        legend_.maxValue = NumberText(upperValue);
+        if (!pie)
+            return;
+        legend_.scaling = byArea ? "area" : "linear";
+        legend_.minValue = NumberText(lowerValue);
+        legend_.minSize = NumberText(points(lowerWidth) * scale);
+        if (byArea && lowerValue > 0)
+            Note("The diagram scales by area from a lower value above 0: the legend's circles follow QGIS's only "
+                 "approximately.");
+    }
+
+    std::string file_;
+    QgisLegend& legend_;
+};
+
+bool HasSomethingToTake(xml_node style)
+{
+    const xml_node renderer = style.child("renderer-v2");
+    const std::string_view type = renderer.attribute("type").value();
+    if (type == "categorizedSymbol" || type == "graduatedSymbol")
+        return true;
+    if (style.child("LinearlyInterpolatedDiagramRenderer").child("DiagramCategory") ||
+        style.child("SingleCategoryDiagramRenderer").child("DiagramCategory"))
+        return true;
+    for (xml_node symbol : renderer.child("symbols").children("symbol"))
+        for (xml_node layer : symbol.children("layer"))
+            if (OptionNamed(OptionNamed(layer.child("data_defined_properties").child("Option"), "properties"), "size"))
+                return true;
+    return false;
+}
+
+std::string ListOfNames(const std::vector<std::string>& names)
+{
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : ", ") + Quoted(name);
+    return list;
+}
+
+// The project's layer to read: the one named, or the only one with
+// something to take.
+xml_node ChooseLayer(xml_node projectLayers, const std::string& file, const std::optional<std::string>& layer,
+                     QgisLegend& legend)
+{
+    std::vector<std::pair<std::string, xml_node>> candidates;
+    for (xml_node mapLayer : projectLayers.children("maplayer"))
+        if (HasSomethingToTake(mapLayer))
+            candidates.emplace_back(mapLayer.child_value("layername"), mapLayer);
+    std::vector<std::string> names;
+    for (const auto& candidate : candidates)
+        names.push_back(candidate.first);
+    if (candidates.empty())
+        Fail(Quoted(file) + ": no layer of the project has a legend to take (classes, a pie or histogram diagram, "
+                            "or a data-defined marker size)");
+    if (layer) {
+        for (const auto& [name, mapLayer] : candidates)
+            if (name == *layer) {
+                legend.report.push_back("Layer " + Quoted(name) + " of the project.");
+                return mapLayer;
+            }
+        throw QgisLayerChoice(Quoted(file) + " has no layer " + Quoted(*layer) + " with a legend to take; it has " +
+                                  ListOfNames(names),
+                              names);
+    }
+    if (candidates.size() > 1)
+        throw QgisLayerChoice(Quoted(file) + " has several layers with a legend to take: " + ListOfNames(names) +
+                                  "; choose one",
+                              names);
+    legend.report.push_back("Layer " + Quoted(candidates.front().first) + " of the project.");
+    return candidates.front().second;
+}
+
+}  // namespace
+
+QgisLegend ReadQgisStyleBytes(std::string_view bytes, const std::string& fileName,
+                              const std::optional<std::string>& layer)
+{
+    std::string unpacked;
+    if (IsZip(bytes)) {
+        unpacked = UnpackQgisProject(bytes, fileName, kMostQgisBytes);
+        bytes = unpacked;
+    }
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
+    if (!parsed)
+        Fail(Quoted(fileName) + " is not XML: " + parsed.description() + " at byte " + std::to_string(parsed.offset));
+    const xml_node root = document.child("qgis");
+    if (!root)
+        Fail(Quoted(fileName) + " is XML but no QGIS style or project (it has no <qgis> element)");
+
+    QgisLegend legend;
+    StyleReader reader(fileName, legend);
+    if (const xml_node projectLayers = root.child("projectlayers"))
+        reader.Read(ChooseLayer(projectLayers, fileName, layer, legend));
+    else
+        reader.Read(root);
+    return legend;
+}
+
+QgisLegend ReadQgisStyle(const std::string& path, const std::optional<std::string>& layer)
+{
+    auto bytes = ReadFileBytes(path, kMostQgisBytes);
+    if (const auto* error = std::get_if<FileBytesError>(&bytes))
+        Fail(error->message);
+    return ReadQgisStyleBytes(std::get<std::string>(bytes), path, layer);
+}
+
+void ApplyQgisLegend(const QgisLegend& legend, LegendForm& form)
+{
+    if (!legend.categories.empty()) {
+        CategoryGrid grid;
+        FillStartGrid(grid, 0);
+        int k = 0;
+        for (const QgisLegend::Category& category : legend.categories) {
+            ++k;
+            grid.SetCell(CategoryGrid::kNumber, k, std::to_string(k));
+            grid.SetCell(CategoryGrid::kLabel, k, category.label);
+            grid.SetCell(CategoryGrid::kColour, k, category.colour);
+        }
+        form.grid = grid;
+        form.Text(Field::EditParten) = std::to_string(k);
+    }
+    if (legend.diagramType) {
+        form.diagramType = *legend.diagramType;
+        if (form.diagramType == kCircleChart && form.circlePositions == kNoPosition)
+            form.circlePositions = kOverlapping;
+    }
+    const std::pair<const std::optional<std::string>*, Field> fields[] = {
+        {&legend.objectSize, Field::EditStraal},   {&legend.maxValue, Field::EditMaxWaarde},
+        {&legend.barWidth, Field::EditStaafBreedte}, {&legend.circleColour, Field::EditCirkelKleur},
+        {&legend.scaling, Field::Scaling},        {&legend.minValue, Field::MinValue},
+        {&legend.minSize, Field::MinSize},        {&legend.values, Field::Values},
+        {&legend.title, Field::EditLegendaTitel},
+    };
+    for (const auto& [text, field] : fields)
+        if (*text)
+            form.Text(field) = **text;
+}
+
+}  // namespace legend

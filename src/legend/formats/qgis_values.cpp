@@ -1,0 +1,92 @@
+#include "legend/formats/qgis_values.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace legend {
+
+std::string NumberText(double value)
+{
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+std::optional<double> ReadNumber(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> PointsPer(std::string_view unit)
+{
+    if (unit == "MM")
+        return 72.0 / 25.4;
+    if (unit == "Point" || unit == "Points")
+        return 1.0;
+    if (unit == "Inch")
+        return 72.0;
+    return std::nullopt;
+}
+
+pugi::xml_node OptionNamed(pugi::xml_node map, std::string_view name)
+{
+    for (pugi::xml_node option : map.children("Option"))
+        if (name == option.attribute("name").value())
+            return option;
+    return {};
+}
+
+std::optional<std::string> LayerProperty(pugi::xml_node layer, std::string_view name)
+{
+    for (pugi::xml_node prop : layer.children("prop"))
+        if (name == prop.attribute("k").value())
+            return std::string(prop.attribute("v").value());
+    if (pugi::xml_node option = OptionNamed(layer.child("Option"), name))
+        return std::string(option.attribute("value").value());
+    return std::nullopt;
+}
+
+std::optional<Colour> ReadRgba(std::string_view text)
+{
+    std::array<int, 4> channels{};
+    for (int& channel : channels) {
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), channel);
+        if (result.ec != std::errc() || channel < 0 || channel > 255)
+            return std::nullopt;
+        text.remove_prefix(static_cast<size_t>(result.ptr - text.data()));
+        if (!text.empty() && text.front() == ',')
+            text.remove_prefix(1);
+        else if (&channel != &channels.back())
+            return std::nullopt;
+    }
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", channels[0], channels[1], channels[2]);
+    return Colour{hex, channels[3]};
+}
+
+std::optional<Colour> ReadHexColour(std::string_view text)
+{
+    const auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    if ((text.size() != 7 && text.size() != 9) || text.front() != '#' ||
+        !std::all_of(text.begin() + 1, text.end(), isHex))
+        return std::nullopt;
+    std::string hex = "#" + std::string(text.substr(text.size() - 6));
+    for (char& c : hex)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    int alpha = 255;
+    if (text.size() == 9)
+        std::from_chars(text.data() + 1, text.data() + 3, alpha, 16);
+    return Colour{hex, alpha};
+}
+
+}  // namespace legend

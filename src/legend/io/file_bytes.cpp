@@ -1,0 +1,34 @@
+#include "legend/io/file_bytes.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "legend/messages.h"
+
+namespace legend {
+
+std::variant<std::string, FileBytesError> ReadFileBytes(const std::string& path, std::size_t maxBytes)
+{
+    const std::string prefix = "Cannot read file " + Quoted(path) + ". ";
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return FileBytesError{prefix + std::strerror(EISDIR)};
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error && size > maxBytes)
+        return FileBytesError{prefix + "It is larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MB"};
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    if (in)
+        bytes << in.rdbuf();
+    if (!in || in.bad()) {
+        const int reason = errno != 0 ? errno : EIO;
+        return FileBytesError{prefix + std::strerror(reason)};
+    }
+    return bytes.str();
+}
+
+}  // namespace legend

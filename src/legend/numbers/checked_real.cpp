@@ -1,0 +1,65 @@
+#include "legend/numbers/checked_real.h"
+
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+#include "legend/legend_error.h"
+#include "legend/messages.h"
+
+namespace legend {
+namespace {
+
+// Operands are always finite: every value enters through a reader or a
+// stored double, so an infinite result is an overflow and a NaN is invalid.
+Real Checked(long double result)
+{
+    if (std::isnan(result))
+        Fail(kInvalidOperation);
+    if (std::isinf(result))
+        Fail(kFloatingPointOverflow);
+    return result;
+}
+
+}  // namespace
+
+Real operator+(Real a, Real b) { return Checked(a.value_ + b.value_); }
+Real operator-(Real a, Real b) { return Checked(a.value_ - b.value_); }
+Real operator*(Real a, Real b) { return Checked(a.value_ * b.value_); }
+
+Real operator/(Real a, Real b)
+{
+    if (b.value_ == 0.0L)
+        Fail(a.value_ == 0.0L ? kInvalidOperation : kDivisionByZero);
+    return Checked(a.value_ / b.value_);
+}
+
+Real Sqrt(Real x)
+{
+    if (x.value() < 0.0L)
+        Fail(kInvalidOperation);
+    return Checked(std::sqrt(x.value()));
+}
+
+Real Cos(Real x) { return Checked(std::cos(x.value())); }
+Real Sin(Real x) { return Checked(std::sin(x.value())); }
+
+Real Pow(Real base, Real exponent)
+{
+    if (base.value() < 0.0L)
+        Fail(kInvalidOperation);
+    return Checked(std::pow(base.value(), exponent.value()));
+}
+
+double StoreDouble(Real x)
+{
+    // The smallest magnitude that rounds to infinity: the largest double
+    // plus half its last unit. Converting it or anything above would be
+    // undefined, so it is an overflow before the conversion.
+    constexpr long double kRoundsToInfinity = static_cast<long double>(DBL_MAX) + 0x1p970L;
+    if (std::fabs(x.value()) >= kRoundsToInfinity)
+        Fail(kFloatingPointOverflow);
+    return static_cast<double>(x.value());
+}
+
+}  // namespace legend

@@ -1,0 +1,138 @@
+#include "legend/numbers/field_check.h"
+
+#include <charconv>
+#include <algorithm>
+#include <string>
+
+#include "legend/drawing/text_settings.h"
+#include "legend/messages.h"
+
+namespace legend {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+size_t SkipDigits(std::string_view text, size_t pos)
+{
+    while (pos < text.size() && IsDigit(text[pos]))
+        ++pos;
+    return pos;
+}
+
+// m of 0.d1d2... x 10^m for the first non-zero digit d1, saturated; only
+// its sign matters: a value out of the double range is too large when m > 0
+// and too small (it rounds to zero) otherwise.
+long long DecimalMagnitude(std::string_view integerPart, std::string_view fractionPart, std::string_view exponentPart)
+{
+    constexpr long long kSaturation = 1000000000;
+    long long exponent = 0;
+    bool negativeExponent = false;
+    for (const char c : exponentPart) {
+        if (c == '-')
+            negativeExponent = true;
+        else if (IsDigit(c) && exponent < kSaturation)
+            exponent = exponent * 10 + (c - '0');
+    }
+    if (negativeExponent)
+        exponent = -exponent;
+    const size_t firstInteger = integerPart.find_first_not_of('0');
+    if (firstInteger != std::string_view::npos)
+        return static_cast<long long>(integerPart.size() - firstInteger) + exponent;
+    const size_t firstFraction = fractionPart.find_first_not_of('0');
+    return exponent - static_cast<long long>(firstFraction);
+}
+
+}  // namespace
+
+RealCheck CheckRealText(std::string_view text)
+{
+    size_t pos = 0;
+    while (pos < text.size() && text[pos] == ' ')
+        ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+        negative = text[pos++] == '-';
+    if (pos == text.size())
+        return RealCheck::NotAReal;
+
+    const size_t integerStart = pos;
+    pos = SkipDigits(text, pos);
+    const std::string_view integerPart = text.substr(integerStart, pos - integerStart);
+    std::string_view fractionPart;
+    if (pos < text.size() && text[pos] == '.') {
+        const size_t fractionStart = ++pos;
+        pos = SkipDigits(text, pos);
+        fractionPart = text.substr(fractionStart, pos - fractionStart);
+    }
+    std::string_view exponentPart;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        const size_t exponentStart = ++pos;
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+            ++pos;
+        const size_t digitsStart = pos;
+        pos = SkipDigits(text, pos);
+        if (pos == digitsStart)
+            return RealCheck::NotAReal;
+        exponentPart = text.substr(exponentStart, pos - exponentStart);
+    }
+    if (pos != text.size())
+        return RealCheck::NotAReal;
+
+    // The value as a double, from a canonical text: from_chars reads any
+    // length exactly and knows no locale.
+    std::string canonical = "0";
+    canonical += integerPart;
+    canonical += '.';
+    canonical += fractionPart;
+    canonical += '0';
+    if (!exponentPart.empty()) {
+        canonical += 'e';
+        canonical += exponentPart;
+    }
+    double value = 0;
+    const auto result = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
+    if (result.ec == std::errc::result_out_of_range)
+        return DecimalMagnitude(integerPart, fractionPart, exponentPart) > 0 ? RealCheck::Overflow
+                                                                            : RealCheck::NotPositive;
+    if (negative || value <= 0)
+        return RealCheck::NotPositive;
+    return RealCheck::Accepted;
+}
+
+std::string_view RealCheckMessage(RealCheck outcome)
+{
+    switch (outcome) {
+    case RealCheck::NotAReal: return kRealExpected;
+    case RealCheck::NotPositive: return kPositiveExpected;
+    case RealCheck::Overflow: return kFloatingPointOverflow;
+    case RealCheck::Accepted: break;
+    }
+    return {};
+}
+
+bool IsRealField(Field field)
+{
+    return std::find(kRealFields.begin(), kRealFields.end(), field) != kRealFields.end();
+}
+
+std::string WithPoints(std::string text)
+{
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
+std::optional<std::string> CheckRealFields(LegendForm& form)
+{
+    for (const Field field : kRealFields) {
+        // A fitted legend does not use the width typed.
+        if (field == Field::EditPaginaBreedte && FitsWidth(form.Text(Field::FitWidth)))
+            continue;
+        std::string& text = form.Text(field);
+        text = WithPoints(std::move(text));
+        if (const RealCheck outcome = CheckRealText(text); outcome != RealCheck::Accepted)
+            return std::string(RealCheckMessage(outcome));
+    }
+    return std::nullopt;
+}
+
+}  // namespace legend

@@ -1,0 +1,73 @@
+#include "legend/numbers/label_format.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "legend/numbers/number_text.h"
+
+namespace legend {
+namespace {
+
+// Every double's exact decimal expansion has at most 1074 digits after the
+// point and 309 before it.
+constexpr int kExactFractionDigits = 1074;
+constexpr size_t kExactBufferSize = 1 + 309 + 1 + kExactFractionDigits + 1;
+
+// Adds one to the last digit of a text of digits and ".", carrying left.
+void RoundUpLastDigit(std::string& number)
+{
+    for (size_t i = number.size(); i-- > 0;) {
+        if (number[i] == '.')
+            continue;
+        if (number[i] != '9') {
+            ++number[i];
+            return;
+        }
+        number[i] = '0';
+    }
+    number.insert(number.begin(), '1');
+}
+
+void GroupThousands(std::string& whole, const std::string& separator)
+{
+    if (separator.empty())
+        return;
+    for (size_t end = whole.size(); end > 3; end -= 3)
+        whole.insert(end - 3, separator);
+}
+
+}  // namespace
+
+std::string FixedDecimals(double value, int decimals)
+{
+    // The exact expansion decides a half: the digit after the last kept one
+    // is 5 or more exactly when the exact value lies at or above the half.
+    static thread_local char exact[kExactBufferSize];
+    const auto written = std::to_chars(exact, exact + sizeof exact, std::fabs(value), std::chars_format::fixed,
+                                       kExactFractionDigits);
+    const std::string_view digits(exact, static_cast<size_t>(written.ptr - exact));
+    const size_t point = digits.find('.');
+    std::string number(digits.substr(0, decimals == 0 ? point : point + 1 + static_cast<size_t>(decimals)));
+    if (digits[point + 1 + static_cast<size_t>(decimals)] >= '5')
+        RoundUpLastDigit(number);
+    const bool zero = number.find_first_not_of("0.") == std::string::npos;
+    return value < 0 && !zero ? "-" + number : number;
+}
+
+std::string FormatValueLabel(Real value, const LabelFormat& format)
+{
+    std::string number = format.decimals ? FixedDecimals(StoreDouble(value), *format.decimals) : GetalTekst(value);
+    const bool negative = number.starts_with('-');
+    if (negative)
+        number.erase(0, 1);
+    // Whole part, then fraction and exponent ("1.23457E006" has the whole part "1").
+    const size_t wholeEnd = number.find_first_not_of("0123456789");
+    std::string whole = number.substr(0, wholeEnd);
+    std::string rest = wholeEnd == std::string::npos ? std::string() : number.substr(wholeEnd);
+    if (rest.starts_with('.'))
+        rest.replace(0, 1, format.decimalMark);
+    GroupThousands(whole, format.thousands);
+    return (negative ? "-" : "") + format.prefix + whole + rest + format.suffix;
+}
+
+}  // namespace legend

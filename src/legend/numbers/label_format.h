@@ -1,0 +1,39 @@
+#pragma once
+
+// The text of a value label of the size circles and the bar scale.
+//
+//   no decimals: the legend's number text      1234567 -> "1.23457E006"
+//   decimals N:  fixed notation, N decimals, halves away from zero on the
+//                exact binary value            2.675, 2 -> "2.67" (2.67499...)
+//                                              0.125, 2 -> "0.13"
+//   thousands:   between groups of three digits of the whole part only
+//                                              12345.5, 1, "," -> "12,345.5"
+//   decimal mark in place of ".", prefix and suffix around the number; a
+//   minus sign comes first:                    -1500, 0, ",", "$" -> "-$1,500"
+// Texts are returned as typed; escaping is the writer's job.
+
+#include <optional>
+#include <string>
+
+#include "legend/numbers/checked_real.h"
+#include "legend/settings.h"
+
+namespace legend {
+
+struct LabelFormat {
+    std::optional<int> decimals;  // 0 to 15
+    std::string thousands;
+    std::string decimalMark = ".";
+    std::string prefix;
+    std::string suffix;
+
+    bool operator==(const LabelFormat&) const = default;
+};
+
+// value rounded half away from zero to `decimals` (0 to kMaxDecimals) places,
+// in fixed notation with "." as decimal point. A result of zero has no sign.
+std::string FixedDecimals(double value, int decimals);
+
+std::string FormatValueLabel(Real value, const LabelFormat& format);
+
+}  // namespace legend

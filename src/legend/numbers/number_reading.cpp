@@ -1,0 +1,202 @@
+#include "legend/numbers/number_reading.h"
+
+#include <array>
+#include <cmath>
+
+#include "legend/legend_error.h"
+#include "legend/messages.h"
+
+namespace legend {
+namespace {
+
+// Exponent digits are taken only while the exponent read so far is below this.
+constexpr int kExponentLimit = 500;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+class Cursor {
+public:
+    explicit Cursor(std::string_view text) : text_(text) {}
+    bool AtEnd() const { return pos_ == text_.size(); }
+    char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
+    void Skip() { ++pos_; }
+    bool Take(char c)
+    {
+        if (Peek() != c)
+            return false;
+        ++pos_;
+        return true;
+    }
+    void SkipBlanks()
+    {
+        while (Take(' ')) {
+        }
+    }
+    // "-" gives true; "+" or nothing gives false.
+    bool TakeSign()
+    {
+        if (Take('-'))
+            return true;
+        Take('+');
+        return false;
+    }
+    size_t Position() const { return pos_; }
+
+private:
+    std::string_view text_;
+    size_t pos_ = 0;
+};
+
+// 10^n for n >= 0 in extended precision; exact up to 10^27.
+long double PowerOfTen(int n)
+{
+    static constexpr auto kExact = [] {
+        std::array<long double, 28> powers{};
+        long double p = 1.0L;
+        for (auto& entry : powers) {
+            entry = p;
+            p *= 10.0L;
+        }
+        return powers;
+    }();
+    if (n < static_cast<int>(kExact.size()))
+        return kExact[static_cast<size_t>(n)];
+    return std::pow(10.0L, static_cast<long double>(n));
+}
+
+long double Scale(long double mantissa, int power)
+{
+    if (mantissa == 0.0L || power == 0)
+        return mantissa;
+    if (power > 0)
+        return mantissa * PowerOfTen(power);
+    // Tiny results underflow towards zero, which is no failure; the divisor
+    // itself must stay finite for that.
+    constexpr int kStep = 4000;
+    while (power < -kStep) {
+        mantissa /= PowerOfTen(kStep);
+        power += kStep;
+    }
+    return mantissa / PowerOfTen(-power);
+}
+
+}  // namespace
+
+std::optional<long double> ParseReal(std::string_view text)
+{
+    Cursor in(text);
+    in.SkipBlanks();
+    const bool negative = in.TakeSign();
+
+    long double mantissa = 0.0L;
+    int fractionDigits = 0;
+    const size_t mantissaStart = in.Position();
+    for (; IsDigit(in.Peek()); in.Skip())
+        mantissa = mantissa * 10.0L + (in.Peek() - '0');
+    if (in.Take('.')) {
+        for (; IsDigit(in.Peek()); in.Skip()) {
+            mantissa = mantissa * 10.0L + (in.Peek() - '0');
+            ++fractionDigits;
+        }
+    }
+    if (in.Position() == mantissaStart || std::isinf(mantissa))
+        return std::nullopt;
+
+    int exponent = 0;
+    if (in.Take('E') || in.Take('e')) {
+        const bool negativeExponent = in.TakeSign();
+        for (; IsDigit(in.Peek()) && exponent < kExponentLimit; in.Skip())
+            exponent = exponent * 10 + (in.Peek() - '0');
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    in.SkipBlanks();
+    if (!in.AtEnd())
+        return std::nullopt;
+
+    // fractionDigits is bounded by the text length; keep the sum in range.
+    const long long power = static_cast<long long>(exponent) - fractionDigits;
+    if (power < -1000000)
+        return negative ? -0.0L : 0.0L;
+    const long double value = Scale(mantissa, static_cast<int>(power));
+    if (std::isinf(value))
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::optional<std::int32_t> ParseInteger(std::string_view text)
+{
+    Cursor in(text);
+    if (in.AtEnd())
+        return std::nullopt;
+    in.SkipBlanks();
+    const bool negative = in.TakeSign();
+
+    std::uint32_t magnitude = 0;
+    bool hex = in.Take('$') || in.Take('x') || in.Take('X');
+    if (!hex && text.substr(in.Position()).starts_with("0x")) {
+        in.Skip();
+        in.Skip();
+        hex = true;
+    } else if (!hex && text.substr(in.Position()).starts_with("0X")) {
+        in.Skip();
+        in.Skip();
+        hex = true;
+    }
+
+    const size_t digitsStart = in.Position();
+    if (hex) {
+        int significant = 0;
+        for (;; in.Skip()) {
+            const char c = in.Peek();
+            int digit;
+            if (IsDigit(c))
+                digit = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            else
+                break;
+            if (magnitude != 0 || digit != 0)
+                ++significant;
+            if (significant > 8)
+                return std::nullopt;
+            magnitude = magnitude * 16 + static_cast<std::uint32_t>(digit);
+        }
+    } else {
+        constexpr std::uint64_t kLimit = 2147483648ULL;  // |INT32_MIN|
+        std::uint64_t value = 0;
+        for (; IsDigit(in.Peek()); in.Skip()) {
+            value = value * 10 + static_cast<std::uint64_t>(in.Peek() - '0');
+            if (value > kLimit)
+                return std::nullopt;
+        }
+        if (value == kLimit && !negative)
+            return std::nullopt;
+        magnitude = static_cast<std::uint32_t>(value);
+    }
+    if (in.Position() == digitsStart || !in.AtEnd())
+        return std::nullopt;
+
+    // Two's complement: "$FFFFFFFF" is -1, and "-" negates the pattern.
+    if (negative)
+        magnitude = 0U - magnitude;
+    return static_cast<std::int32_t>(magnitude);
+}
+
+Real LeesReeelGetal(std::string_view text)
+{
+    if (const auto value = ParseReal(text))
+        return *value;
+    throw LegendError(NotAValidFloat(text));
+}
+
+std::int32_t LeesGeheelGetal(std::string_view text)
+{
+    if (const auto value = ParseInteger(text))
+        return *value;
+    throw LegendError(NotAValidInteger(text));
+}
+
+}  // namespace legend

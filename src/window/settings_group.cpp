@@ -1,0 +1,159 @@
+#include "window/settings_group.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "window/qt_text.h"
+
+using legend::Field;
+
+// Labels and tooltips are translated in the context "ValuesAndLabels"; the
+// choices are texts the legend reads, never translated.
+const std::array<SettingsGroup::Setting, 9> SettingsGroup::kSettings = {{
+    {Field::Values, QT_TRANSLATE_NOOP("SettingsGroup", "Values"), "EditValues",
+     QT_TRANSLATE_NOOP("SettingsGroup",
+                       "fixed: the maximal value and its half, fifth and tenth; nice: four round values (1, 2, 5 x "
+                       "10^k); or 1 to 8 values of your own, separated by ; or blanks"),
+     0, 0},
+    {Field::Scaling, QT_TRANSLATE_NOOP("SettingsGroup", "Scaling"), "EditScaling",
+     QT_TRANSLATE_NOOP("SettingsGroup",
+                       "How a value becomes a radius: area (the symbol's area follows the value), flannery, linear, "
+                       "or an exponent above 0 and at most 2"),
+     1, 0},
+    {Field::Decimals, QT_TRANSLATE_NOOP("SettingsGroup", "Decimals"), "EditDecimals",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Decimals of the value labels (0 to 15); empty: six significant digits"),
+     1, 1},
+    {Field::MinValue, QT_TRANSLATE_NOOP("SettingsGroup", "Min. value"), "EditMinValue",
+     QT_TRANSLATE_NOOP("SettingsGroup",
+                       "Minimal value of a size rule with a floor, as in QGIS's size assistant (0: none)"),
+     2, 0},
+    {Field::MinSize, QT_TRANSLATE_NOOP("SettingsGroup", "Min. size"), "EditMinSize",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Radius of the minimal value in points (0: none)"), 2, 1},
+    {Field::Thousands, QT_TRANSLATE_NOOP("SettingsGroup", "Thousands"), "EditThousands",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Text between groups of three digits, such as , or . or a blank"), 3, 0},
+    {Field::DecimalMark, QT_TRANSLATE_NOOP("SettingsGroup", "Decimal mark"), "EditDecimalMark",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Text in place of the decimal point"), 3, 1},
+    {Field::Prefix, QT_TRANSLATE_NOOP("SettingsGroup", "Prefix"), "EditPrefix",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Text before every value label, such as $"), 4, 0},
+    {Field::Suffix, QT_TRANSLATE_NOOP("SettingsGroup", "Suffix"), "EditSuffix",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Text after every value label, such as \" ha\" or %"), 4, 1},
+}};
+
+// The text settings apply to every diagram type: the font and fitting the
+// width on one row, the three sizes on the next, how the text blocks are
+// laid out on the third.
+const std::array<SettingsGroup::Setting, 7> SettingsGroup::kTextSettings = {{
+    {Field::Font, QT_TRANSLATE_NOOP("SettingsGroup", "Font"), "EditFont",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Font family of every text of the legend"), 0, 0, Kind::FontFamily},
+    {Field::FitWidth, QT_TRANSLATE_NOOP("SettingsGroup", "Fit width"), "CheckFitWidth",
+     QT_TRANSLATE_NOOP("SettingsGroup",
+                       "The legend as wide as its title, texts and diagram, plus the margin: the legend width is "
+                       "not used"),
+     0, 2, Kind::Check},
+    {Field::Wrap, QT_TRANSLATE_NOOP("SettingsGroup", "Wrap"), "CheckWrap",
+     QT_TRANSLATE_NOOP("SettingsGroup",
+                       "Texts wider than their room (title, descriptions, category labels) wrap onto further lines"),
+     2, 0, Kind::Check},
+    {Field::OmitEmptyDescriptions, QT_TRANSLATE_NOOP("SettingsGroup", "Omit empty descriptions"),
+     "CheckOmitEmptyDescriptions",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Leave out a description line that is empty, so that what follows moves up"),
+     2, 1, Kind::Check},
+    {Field::TitleSize, QT_TRANSLATE_NOOP("SettingsGroup", "Title"), "EditTitleSize",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the title in points"), 1, 0},
+    {Field::DescriptionSize, QT_TRANSLATE_NOOP("SettingsGroup", "Descriptions"), "EditDescriptionSize",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the two descriptions in points"), 1, 1},
+    {Field::LabelSize, QT_TRANSLATE_NOOP("SettingsGroup", "Labels"), "EditLabelSize",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the category and value labels in points"), 1, 2},
+}};
+
+namespace {
+
+QString OnOffText(bool on)
+{
+    return FromUtf8(std::string(on ? legend::kYes : legend::kNo));
+}
+
+}  // namespace
+
+SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::span<const Setting> settings,
+                                 QWidget* parent)
+    : QGroupBox(title, parent), settings_(settings)
+{
+    setObjectName(QString::fromLatin1(objectName));
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    for (const Setting& setting : settings_) {
+        const QString start = FromUtf8(std::string(legend::StartText(setting.field)));
+        QWidget* control = nullptr;
+        if (setting.kind == Kind::Check) {
+            auto* check = new QCheckBox(tr(setting.label), this);
+            check->setChecked(start == OnOffText(true));
+            connect(check, &QCheckBox::toggled, this, &SettingsGroup::changed);
+            grid->addWidget(check, setting.row, setting.column * 2, 1, 2);
+            control = check;
+        } else {
+            auto* box = new QComboBox(this);
+            box->setEditable(true);
+            box->setInsertPolicy(QComboBox::NoInsert);
+            // Long font names must not widen the group beyond the preview's share.
+            box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            box->setMinimumContentsLength(4);
+            if (setting.kind == Kind::FontFamily)
+                box->addItems(QFontDatabase::families());
+            for (const std::string_view choice : legend::Choices(legend::SettingOf(setting.field)))
+                box->addItem(FromUtf8(std::string(choice)));
+            box->setCurrentText(start);
+            connect(box, &QComboBox::currentTextChanged, this, &SettingsGroup::changed);
+            auto* label = new QLabel(tr(setting.label), this);
+            label->setBuddy(box);
+            // The values' list and the font's name may be long: they take the
+            // room up to the next setting.
+            const bool wholeRow = setting.field == Field::Values || setting.field == Field::Font;
+            grid->addWidget(label, setting.row, setting.column * 2);
+            grid->addWidget(box, setting.row, setting.column * 2 + 1, 1, wholeRow ? 3 : 1);
+            control = box;
+        }
+        control->setObjectName(QString::fromLatin1(setting.objectName));
+        control->setToolTip(tr(setting.tooltip));
+        controls_.push_back(control);
+    }
+    int columns = 0;
+    for (const Setting& setting : settings_)
+        columns = std::max(columns, setting.column + 1);
+    for (int column = 0; column < columns; ++column)
+        grid->setColumnStretch(column * 2 + 1, 1);
+}
+
+QWidget* SettingsGroup::Control(Field field) const
+{
+    for (size_t i = 0; i < settings_.size(); ++i)
+        if (settings_[i].field == field)
+            return controls_[i];
+    return nullptr;
+}
+
+bool SettingsGroup::Holds(Field field) const
+{
+    return Control(field) != nullptr;
+}
+
+QString SettingsGroup::Text(Field field) const
+{
+    if (const auto* check = qobject_cast<const QCheckBox*>(Control(field)))
+        return OnOffText(check->isChecked());
+    return static_cast<QComboBox*>(Control(field))->currentText();
+}
+
+void SettingsGroup::SetText(Field field, const QString& text)
+{
+    if (auto* check = qobject_cast<QCheckBox*>(Control(field)))
+        check->setChecked(text == OnOffText(true));
+    else
+        static_cast<QComboBox*>(Control(field))->setCurrentText(text);
+}

@@ -1,0 +1,429 @@
+#include "window/tmainform.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "fonts/font_measure.h"
+#include "legend/drawing/text_settings.h"
+#include "legend/numbers/field_check.h"
+#include "legend/numbers/number_reading.h"
+#include "window/legend_preview.h"
+#include "window/qt_text.h"
+#include "window/settings_group.h"
+
+namespace {
+
+// The text area keeps this distance to the right edge and ends at the top of
+// the status bar.
+constexpr int kMemoLeft = 8, kMemoTop = 208, kMemoRightGap = 16;
+constexpr int kStatusBarHeight = 19;
+constexpr std::array<int, 3> kGridColumnWidths = {64, 166, 89};
+// Hand edits are drawn this long after typing stops.
+constexpr int kPreviewDelayMs = 300;
+
+template <typename W>
+W* Place(W* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+QGroupBox* MakeRadioGroup(QWidget* parent, const QString& caption, const QStringList& items, QButtonGroup*& buttons)
+{
+    auto* box = new QGroupBox(caption, parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(8, 2, 8, 2);
+    layout->setSpacing(0);
+    buttons = new QButtonGroup(box);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], box);
+        buttons->addButton(button, i);
+        layout->addWidget(button);
+    }
+    return box;
+}
+
+// A label ends this far before the control to its right.
+constexpr int kLabelGap = 4;
+
+// The width a label may take: up to its control when that sits to its right,
+// else the control's width.
+int LabelRoom(const WindowInput& input)
+{
+    const bool besideControl = input.place.left > input.labelPlace.left;
+    return besideControl ? input.place.left - input.labelPlace.left - kLabelGap : input.place.width;
+}
+
+// A text wider than its room (a wide font, a longer translation) is set
+// smaller rather than cut off or run into the next control.
+void ShrinkToFit(QWidget* widget, int room)
+{
+    constexpr int kSmallestPixelSize = 8;
+    QFont font = widget->font();
+    while (widget->sizeHint().width() > room && font.pixelSize() > kSmallestPixelSize) {
+        font.setPixelSize(font.pixelSize() - 1);
+        widget->setFont(font);
+    }
+}
+
+// Sizes a label to its text within its room.
+void FitLabel(QLabel* label, int room)
+{
+    ShrinkToFit(label, room);
+    label->resize(std::clamp(label->sizeHint().width(), label->width(), std::max(room, label->width())),
+                  label->height());
+}
+
+}  // namespace
+
+// The icon lives in this static library's resources, which the linker would
+// otherwise leave out.
+static void InitIconResource()
+{
+    Q_INIT_RESOURCE(tobrimeer);
+}
+
+TMainForm::TMainForm(Platform& platform, QWidget* parent)
+    : QWidget(parent), platform_(platform), measure_(std::make_unique<legend::FontMeasure>())
+{
+    InitIconResource();
+    UpdateCaption();
+    setWindowIcon(QIcon(QStringLiteral(":/tobrimeer.svg")));  // the icon of the menu entry
+    QFont windowFont = font();
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+    QPalette workspace = palette();
+    workspace.setColor(QPalette::Window, QColor(0xAB, 0xAB, 0xAB));
+    setPalette(workspace);
+    setAutoFillBackground(true);
+    // The menu bar sits above the controls' area, which keeps its size.
+    MenuBar = new QMenuBar(this);
+    Client = new QWidget(this);
+    CreateControls();
+    CreateMenu();
+    // The window opens at its defined size and may grow; the controls keep
+    // their places, so it never shrinks below that.
+    setMinimumSize(kClientWidth, kClientHeight + MenuBarHeight());
+    resize(minimumSize());
+    PlaceAreas();
+    move(180, 131);
+    SetTabOrder();
+    qApp->installEventFilter(this);
+    FormCreate();
+}
+
+TMainForm::~TMainForm()
+{
+    qApp->removeEventFilter(this);
+    for (const QPointer<QThread>& loader : loaders_)
+        if (loader)
+            loader->wait();
+}
+
+void TMainForm::CreateControls()
+{
+    const auto button = [this](const char* name, const QString& text, const QString& hint, int l, int t) {
+        auto* b = Place(new QPushButton(text, Client), l, t, 90, 25);
+        ShrinkToFit(b, b->width());
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(hint);
+        return b;
+    };
+
+    CreateCodeAndPreview();
+    CreateInputs();
+
+    BtnMaakSVG = button("BtnMaakSVG", tr("Build SVG code"), tr("Show the SVG code resulting from your settings"), 796,
+                        115);
+    BtnOpslaan = button("BtnOpslaan", tr("Save to file"), tr("Save result to SVG-file"), 796, 146);
+    BtnAfsluiten = button("BtnAfsluiten", tr("Exit"), QString(), 796, 177);
+    ButtonToonIntro = button("ButtonToonIntro", tr("Help"), QString(), 700, 115);
+    ButtonToonMaten = button("ButtonToonMaten", tr("Show measures"), QString(), 700, 146);
+    RadioGroupDiagramType =
+        Place(MakeRadioGroup(Client, tr("Diagram type"),
+                             {tr("Pie chart"), tr("Pie chart with circles"), tr("Circle chart"), tr("Bar chart")},
+                             RadioGroupDiagramTypeItems),
+              700, 8, 186, 101);
+    RadioGroupDiagramType->setObjectName(QStringLiteral("RadioGroupDiagramType"));
+    RadioGroupDiagramTypeItems->button(legend::kPieChart)->setChecked(true);
+
+    StatusBar1 = new QStatusBar(Client);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->addWidget(
+        new QLabel(tr("Sizes are in points (1 mm = 2.835 points). Build the SVG code, inspect it, then save it for "
+                      "your map."),
+                   StatusBar1),
+        1);
+    StatusBar1->setAutoFillBackground(true);
+
+    CreateSwatches();
+    connect(EditParten, &QComboBox::currentTextChanged, this, &TMainForm::FollowCategoryCount);
+    // A fitted width is not typed.
+    connect(TextGroup, &SettingsGroup::changed, this, [this] {
+        EditPaginaBreedte->setEnabled(!legend::FitsWidth(TextGroup->Text(legend::Field::FitWidth).toStdString()));
+    });
+
+    // A click that takes the focus from a real-number field runs the field's
+    // check first; a button's command runs only when the check passes. The
+    // diagram type is already selected by then, so its field set follows.
+    connect(RadioGroupDiagramTypeItems, &QButtonGroup::idClicked, this, [this] {
+        RunPendingFieldCheck();
+        RadioGroupDiagramTypeClick();
+    });
+    const std::pair<QPushButton*, void (TMainForm::*)()> commands[] = {
+        {BtnMaakSVG, &TMainForm::BtnMaakSVGClick},         {ButtonToonIntro, &TMainForm::ToonIntro},
+        {ButtonToonMaten, &TMainForm::ButtonToonMatenClick}, {BtnOpslaan, &TMainForm::BtnOpslaanClick},
+        {BtnAfsluiten, &TMainForm::BtnAfsluitenClick},
+    };
+    for (const auto& [commandButton, command] : commands) {
+        connect(commandButton, &QPushButton::clicked, this, [this, command = command] {
+            if (RunPendingFieldCheck())
+                (this->*command)();
+        });
+    }
+}
+
+void TMainForm::CreateInputs()
+{
+    for (const WindowInput& input : kWindowInputs) {
+        QWidget* control = CreateInput(input);
+        control->setObjectName(QString::fromLatin1(input.objectName));
+        if (input.place.width > 0) {
+            const auto [left, top, width, height] = input.place;
+            Place(control, left, top, width, height);
+            control->setToolTip(tr(input.tooltip));
+        }
+        const auto index = static_cast<size_t>(input.input);
+        inputs_[index] = control;
+        if (input.label) {
+            auto* label = new QLabel(tr(input.label), Client);
+            label->setObjectName(QString::fromLatin1(input.labelName));
+            label->setBuddy(control);
+            const auto [left, top, width, height] = input.labelPlace;
+            Place(label, left, top, width, height);
+            FitLabel(label, LabelRoom(input));
+            labels_[index] = label;
+        }
+    }
+    EditParten = Control<QComboBox>(Input::EditParten);
+    EditStraal = Control<QLineEdit>(Input::EditStraal);
+    EditPaginaBreedte = Control<QLineEdit>(Input::EditPaginaBreedte);
+    EditLegendaTitel = Control<QLineEdit>(Input::EditLegendaTitel);
+    EditOmschrijving1 = Control<QLineEdit>(Input::EditOmschrijving1);
+    EditOmschrijving2 = Control<QLineEdit>(Input::EditOmschrijving2);
+    EditMaxWaarde = Control<QLineEdit>(Input::EditMaxWaarde);
+    EditCirkelKleur = Control<QLineEdit>(Input::EditCirkelKleur);
+    StringGrid1 = Control<QTableWidget>(Input::StringGrid1);
+    EditStaafBreedte = Control<QLineEdit>(Input::EditStaafBreedte);
+    RadioGroupCirkels = Control<QGroupBox>(Input::RadioGroupCirkels);
+}
+
+QWidget* TMainForm::CreateInput(const WindowInput& input)
+{
+    switch (input.kind) {
+    case InputKind::LineEdit: {
+        auto* edit = new QLineEdit(FromUtf8(std::string(legend::StartText(*input.field))), Client);
+        edit->setPlaceholderText(tr(input.placeholder));
+        if (input.input == Input::EditCirkelKleur) {
+            QPalette white = edit->palette();
+            white.setColor(QPalette::Base, Qt::white);
+            edit->setPalette(white);
+        }
+        return edit;
+    }
+    case InputKind::CountBox: {
+        auto* box = new QComboBox(Client);
+        box->setEditable(true);
+        for (const std::string_view count : legend::Choices(legend::SettingOf(*input.field)))
+            box->addItem(FromUtf8(std::string(count)));
+        box->setCurrentText(FromUtf8(std::string(legend::StartText(*input.field))));
+        return box;
+    }
+    case InputKind::Grid: {
+        auto* grid = new QTableWidget(0, legend::CategoryGrid::kColumns, Client);
+        grid->horizontalHeader()->hide();
+        grid->verticalHeader()->hide();
+        grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+        for (int c = 0; c < legend::CategoryGrid::kColumns; ++c)
+            grid->setColumnWidth(c, kGridColumnWidths[static_cast<size_t>(c)]);
+        // Tab leaves the grid; the arrow keys move inside it.
+        grid->setTabKeyNavigation(false);
+        return grid;
+    }
+    case InputKind::RadioGroup:
+        return MakeRadioGroup(Client, tr("Circle positions"), {tr("Overlapping"), tr("Separate")},
+                              RadioGroupCirkelsItems);
+    case InputKind::SettingsGroup:
+        return input.input == Input::ValuesAndLabels ? ValuesGroup : TextGroup;
+    }
+    return nullptr;
+}
+
+void TMainForm::SetFieldText(legend::Field field, const QString& text)
+{
+    for (size_t i = 0; i < kWindowInputs.size(); ++i) {
+        if (kWindowInputs[i].field != field)
+            continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(inputs_[i]))
+            edit->setText(text);
+        else if (auto* box = qobject_cast<QComboBox*>(inputs_[i]))
+            box->setCurrentText(text);
+        return;
+    }
+    (ValuesGroup->Holds(field) ? ValuesGroup : TextGroup)->SetText(field, text);
+}
+
+QString TMainForm::FieldText(legend::Field field) const
+{
+    for (size_t i = 0; i < kWindowInputs.size(); ++i) {
+        if (kWindowInputs[i].field != field)
+            continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(inputs_[i]))
+            return edit->text();
+        return static_cast<QComboBox*>(inputs_[i])->currentText();
+    }
+    return (ValuesGroup->Holds(field) ? ValuesGroup : TextGroup)->Text(field);
+}
+
+void TMainForm::CreateCodeAndPreview()
+{
+    // The preview, with the value and label settings above it, shares the
+    // text area's place: the window keeps its size and every other control
+    // its place.
+    CodeAndPreview = new QSplitter(Qt::Horizontal, Client);
+    CodeAndPreview->setObjectName(QStringLiteral("CodeAndPreview"));
+    Memo1 = new QPlainTextEdit(CodeAndPreview);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setToolTip(tr("The generated SVG-code (may be edited before saving)"));
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont memoFont(QStringLiteral("Courier New"));
+    memoFont.setStyleHint(QFont::TypeWriter);
+    memoFont.setPixelSize(11);
+    Memo1->setFont(memoFont);
+
+    auto* side = new QWidget(CodeAndPreview);
+    auto* sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    sideLayout->setSpacing(2);
+    ValuesGroup = new SettingsGroup(tr("Values and labels"), "ValuesAndLabels", SettingsGroup::kSettings, side);
+    TextGroup = new SettingsGroup(tr("Text"), "TextSettings", SettingsGroup::kTextSettings, side);
+    Preview = new LegendPreview(side);
+    Preview->setObjectName(QStringLiteral("Preview"));
+    sideLayout->addWidget(ValuesGroup);
+    sideLayout->addWidget(TextGroup);
+    sideLayout->addWidget(Preview, 1);
+    CodeAndPreview->addWidget(Memo1);
+    CodeAndPreview->addWidget(side);
+    CodeAndPreview->setChildrenCollapsible(false);
+    CodeAndPreview->setSizes({560, 318});
+
+    // Hand edits are drawn once typing pauses.
+    previewTimer_ = new QTimer(this);
+    previewTimer_->setSingleShot(true);
+    previewTimer_->setInterval(kPreviewDelayMs);
+    connect(previewTimer_, &QTimer::timeout, this, &TMainForm::UpdatePreview);
+    connect(Memo1, &QPlainTextEdit::textChanged, previewTimer_, qOverload<>(&QTimer::start));
+
+    // A changed value or label setting redraws the legend when it is built
+    // and not edited by hand; typing pauses first.
+    settingsTimer_ = new QTimer(this);
+    settingsTimer_->setSingleShot(true);
+    settingsTimer_->setInterval(kPreviewDelayMs);
+    connect(settingsTimer_, &QTimer::timeout, this, &TMainForm::RebuildForNewSettings);
+    for (SettingsGroup* group : {ValuesGroup, TextGroup})
+        connect(group, &SettingsGroup::changed, settingsTimer_, qOverload<>(&QTimer::start));
+
+}
+
+void TMainForm::SetTabOrder()
+{
+    std::vector<QWidget*> order = {
+        RadioGroupDiagramTypeItems->button(0), EditLegendaTitel, EditPaginaBreedte, EditOmschrijving1,
+        EditOmschrijving2, EditStraal, EditMaxWaarde, EditParten, EditCirkelKleur, EditStaafBreedte, StringGrid1,
+        Memo1};
+    // The value and label settings sit beside the text area.
+    for (const SettingsGroup* group : {ValuesGroup, TextGroup})
+        for (const auto& setting : group->Settings())
+            order.push_back(group->findChild<QWidget*>(QString::fromLatin1(setting.objectName)));
+    order.insert(order.end(), {RadioGroupCirkelsItems->button(0), ButtonToonIntro, BtnMaakSVG, ButtonToonMaten,
+                               BtnOpslaan, BtnAfsluiten});
+    for (size_t i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+void TMainForm::FormCreate()
+{
+    parameters_ = legend::LegendaParameters{};
+    ShowGrid(legend::StartForm().grid);
+    RadioButton1Click();
+    ToonIntro();
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return QWidget::eventFilter(watched, event);
+
+    if (event->type() == QEvent::KeyPress && HandleShortcut(widget, *static_cast<QKeyEvent*>(event)))
+        return true;
+    if (HandleLegendDrop(event))
+        return true;
+
+    if (event->type() == QEvent::FocusOut && !checkingField_) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool toAnotherControl = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        const auto input = std::find(inputs_.begin(), inputs_.end(), watched);
+        if (toAnotherControl && input != inputs_.end()) {
+            const auto field = kWindowInputs[static_cast<size_t>(input - inputs_.begin())].field;
+            if (field && legend::IsRealField(*field))
+                AfterFieldLeft(static_cast<QLineEdit*>(*input));
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    PlaceAreas();
+    QWidget::resizeEvent(event);
+}
+
+void TMainForm::PlaceAreas()
+{
+    // The text area is anchored to all four sides and ends where the status
+    // bar, along the bottom, begins; everything else keeps its place.
+    const int menuHeight = MenuBarHeight();
+    MenuBar->setGeometry(0, 0, width(), menuHeight);
+    Client->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    const int clientHeight = Client->height();
+    CodeAndPreview->setGeometry(kMemoLeft, kMemoTop, width() - kMemoRightGap,
+                                clientHeight - kStatusBarHeight - kMemoTop);
+    StatusBar1->setGeometry(0, clientHeight - kStatusBarHeight, width(), kStatusBarHeight);
+}
+
+int TMainForm::MenuBarHeight() const
+{
+    return MenuBar->sizeHint().height();
+}

@@ -1,0 +1,209 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QTextDocument>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+#include <string>
+
+#include "legend/legend_form.h"
+#include "legend/parameters.h"
+#include "window/window_inputs.h"
+
+class QButtonGroup;
+class QMenu;
+class QMenuBar;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+class QSplitter;
+class QTableWidget;
+class QTableWidgetItem;
+class QAction;
+class QTimer;
+class LegendPreview;
+class SettingsGroup;
+class QThread;
+class Platform;
+namespace legend {
+class SvgText;
+class TextMeasure;
+}
+
+// The program's one window: the legend's inputs, the text area with the SVG
+// text, the commands and a status bar. Dialogs, messages, files and the
+// clipboard go through Platform.
+class TMainForm : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kClientWidth = 894;
+    static constexpr int kClientHeight = 630;
+
+    explicit TMainForm(Platform& platform, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Commands, as the controls run them.
+    void ToonIntro();
+    // The program's version, purpose and credits.
+    QString AboutText() const;
+    void BtnMaakSVGClick();
+    void RadioGroupDiagramTypeClick();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton4Click();
+    // The check on leaving a real-number field; true when the text passes.
+    bool CheckReal(QLineEdit* field);
+    void ButtonToonMatenClick();
+    void BtnOpslaanClick();
+    void EditCopy1Execute();
+    void BtnAfsluitenClick();
+    // "Choose color..." on the circle colour field and on a colour cell.
+    void ChooseCircleColour();
+    void ChooseCellColour(int row);
+
+    const legend::LegendaParameters& Parameters() const { return parameters_; }
+    // Everything of the window that a build reads, as it stands now.
+    legend::LegendForm CurrentForm() const;
+    // The SVG text as the text area holds it, lines separated by CR LF.
+    std::string SvgTextCrLf() const;
+    // Whether a long text is still being laid out for the text area.
+    bool IsLoadingText() const;
+
+    // Legend files: open one (asking first about unsaved changes); false
+    // when nothing was opened. The path may come from the command line, a
+    // drop, the recent files or the File menu.
+    bool OpenLegend(const QString& path);
+    void OpenLegendClick();
+    // Takes categories, colours, type and size rule from a QGIS style or
+    // project; asks for the layer when a project has several. False when
+    // nothing was taken.
+    bool ImportQgisStyle(const QString& path);
+    void ImportQgisStyleClick();
+    bool SaveLegend();
+    bool SaveLegendAs();
+    // The legend file shown, empty for a window that never had one.
+    QString LegendPath() const { return legendPath_; }
+    // Shows a form's fields, grid, type and settings.
+    void ApplyForm(const legend::LegendForm& form);
+    // The text of a field's control, as the form reads it and a file sets it.
+    QString FieldText(legend::Field field) const;
+    void SetFieldText(legend::Field field, const QString& text);
+    // An input's control and its label (none for the two groups).
+    QWidget* InputControl(Input input) const { return inputs_[static_cast<size_t>(input)]; }
+    QWidget* InputLabel(Input input) const { return labels_[static_cast<size_t>(input)]; }
+
+    QMenuBar* MenuBar;
+    QMenu* RecentMenu;
+    // The area below the menu bar that holds the controls.
+    QWidget* Client;
+
+    // The controls, named as the window's definition names them.
+    QLineEdit *EditStraal, *EditPaginaBreedte, *EditLegendaTitel, *EditOmschrijving1, *EditOmschrijving2,
+        *EditMaxWaarde, *EditCirkelKleur, *EditStaafBreedte;
+    QPlainTextEdit* Memo1;
+    QPushButton *BtnMaakSVG, *BtnOpslaan, *BtnAfsluiten, *ButtonToonIntro, *ButtonToonMaten;
+    QTableWidget* StringGrid1;
+    QComboBox* EditParten;
+    QStatusBar* StatusBar1;
+    QGroupBox *RadioGroupCirkels, *RadioGroupDiagramType;
+    QButtonGroup *RadioGroupCirkelsItems, *RadioGroupDiagramTypeItems;
+    // The area of the text area, shared by the code and its preview.
+    QSplitter* CodeAndPreview;
+    LegendPreview* Preview;
+    // What the size circles and the bar scale show, beside the preview.
+    SettingsGroup* ValuesGroup;
+    // The texts' font and sizes, and fitting the width.
+    SettingsGroup* TextGroup;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+
+private:
+    void CreateControls();
+    void CreateInputs();
+    QWidget* CreateInput(const WindowInput& input);
+    template <typename W>
+    W* Control(Input input) const
+    {
+        return static_cast<W*>(InputControl(input));
+    }
+    void SetTabOrder();
+    void FormCreate();
+    void ApplyFieldSet(int diagramType);
+    void ShowSvgText(const legend::SvgText& text);
+    void LoadInBackground(const std::string& crLfText);
+    void AdoptDocument(QTextDocument* document);
+    void ShowDefaultError(const std::string& message);
+    // A build's warning, in the status bar.
+    void ShowWarnings(const std::vector<std::string>& warnings);
+    bool CodeIsBuilt();
+    // The name the SVG save dialog suggests.
+    QString SvgFileName() const;
+    bool HandleShortcut(QWidget* focus, const QKeyEvent& key);
+    void AfterFieldLeft(QLineEdit* field);
+    bool RunPendingFieldCheck();
+    void CreateCodeAndPreview();
+    void CreateSwatches();
+    void UpdatePreview();
+    void UpdateCellSwatch(QTableWidgetItem* item);
+    void UpdateCircleSwatch();
+    void ReportCellColour(QTableWidgetItem* item);
+    QIcon WarningIcon() const;
+    void ShowGridMenu(const QPoint& position);
+    void ShowCircleColourMenu(const QPoint& position);
+    void RebuildForNewSettings();
+    void CreateMenu();
+    int MenuBarHeight() const;
+    void PlaceAreas();
+    void WatchForChanges();
+    void MarkModified();
+    void UpdateCaption();
+    bool MayDiscardChanges();
+    bool WriteLegend(const QString& path);
+    // The window now holds the file at path, unchanged.
+    void ShowsLegendFile(const QString& path);
+    // Opens a legend file dropped anywhere on the window; true when it was one.
+    bool HandleLegendDrop(QEvent* event);
+    void RememberRecent(const QString& path);
+    void FillRecentMenu();
+    // The grid shows the rows of grid, and as many more as the category
+    // count asks for; rows beyond the count are hidden.
+    void ShowGrid(const legend::CategoryGrid& grid);
+    // Adds rows up to rows - 1 with the texts of grid (numbered in any case).
+    void AddGridRows(int rows, const legend::CategoryGrid& grid);
+    // Rows follow the category count as the user changes it.
+    void FollowCategoryCount();
+    void HideRowsBeyond(int count);
+
+    Platform& platform_;
+    // Measures the legend's texts, for fitting the width and warnings.
+    std::unique_ptr<legend::TextMeasure> measure_;
+    legend::LegendaParameters parameters_;
+    std::array<QWidget*, kInputCount> inputs_{};
+    std::array<QWidget*, kInputCount> labels_{};
+    QPointer<QLineEdit> pendingField_;
+    std::vector<QPointer<QThread>> loaders_;
+    QPointer<QTextDocument> adoptedDocument_;
+    QTimer* previewTimer_ = nullptr;
+    QTimer* settingsTimer_ = nullptr;
+    // The text of the last completed build, as long as nobody edited it.
+    std::string lastBuiltText_;
+    QAction* circleSwatch_ = nullptr;
+    int loadGeneration_ = 0;
+    std::optional<std::string> pendingText_;
+    bool checkingField_ = false;
+    QString legendPath_;
+    bool applyingForm_ = false;
+};

@@ -1,0 +1,244 @@
+// The window's commands: help, build, diagram types, measures, save, copy and exit.
+#include "window/tmainform.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "legend/checks/legend_reach.h"
+#include "legend/drawing/document.h"
+#include "legend/drawing/measures.h"
+#include "legend/legend_error.h"
+#include "legend/messages.h"
+#include "window/app_title.h"
+#include "window/engine_text.h"
+#include "window/help_text.h"
+#include "window/platform.h"
+#include "window/qt_text.h"
+#include "window/settings_group.h"
+#include "window/well_formed.h"
+
+namespace {
+
+// Text boxes decide the copy shortcut themselves; the combo box's own line
+// edit is not one of them.
+bool IsTextBox(const QWidget* widget)
+{
+    if (qobject_cast<const QPlainTextEdit*>(widget))
+        return true;
+    const auto* edit = qobject_cast<const QLineEdit*>(widget);
+    return edit && !qobject_cast<const QComboBox*>(edit->parentWidget());
+}
+
+bool HasSelectedText(const QWidget* widget)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->hasSelectedText();
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(widget))
+        return memo->textCursor().hasSelection();
+    return false;
+}
+
+}  // namespace
+
+void TMainForm::ToonIntro()
+{
+    legend::SvgText help;
+    WriteHelpText(help);
+    ShowSvgText(help);
+    parameters_.CodeGemaakt = false;
+}
+
+legend::LegendForm TMainForm::CurrentForm() const
+{
+    using legend::Field;
+    legend::LegendForm form;
+    for (int field = 0; field < legend::kFieldCount; ++field)
+        form.fields[static_cast<size_t>(field)] = FieldText(static_cast<Field>(field)).toStdString();
+    for (int r = 0; r < StringGrid1->rowCount(); ++r)
+        for (int c = 0; c < StringGrid1->columnCount(); ++c)
+            if (const QTableWidgetItem* item = StringGrid1->item(r, c))
+                form.grid.SetCell(c, r, item->text().toStdString());
+    form.diagramType = RadioGroupDiagramTypeItems->checkedId();
+    form.circlePositions = RadioGroupCirkelsItems->checkedId();
+    return form;
+}
+
+QString TMainForm::AboutText() const
+{
+    return tr("Tobrimeer %1\n"
+              "Writes the SVG code of map legends for pie charts, size circles and bar charts.\n\n"
+              "Categories beyond the sixth take their colours from the ColorBrewer palettes Set1, Dark2 "
+              "and Paired by Cynthia A. Brewer, Pennsylvania State University (colorbrewer2.org), "
+              "under the Apache License 2.0.")
+        .arg(QStringLiteral(TOBRIMEER_VERSION));
+}
+
+void TMainForm::ShowDefaultError(const std::string& message)
+{
+    platform_.ShowError(kAppTitle, EngineMessage(message));
+}
+
+void TMainForm::BtnMaakSVGClick()
+{
+    // The build replaces the text before it writes anything, so a text that
+    // is still empty afterwards means it stopped before: the text area keeps
+    // what it shows.
+    legend::SvgText svg;
+    const auto [error, warnings] = legend::BuildLegend(CurrentForm(), parameters_, svg, *measure_);
+    if (!svg.Text().empty())
+        ShowSvgText(svg);
+    if (error) {
+        lastBuiltText_.clear();
+        ShowDefaultError(*error);
+        return;
+    }
+    ShowWarnings(warnings);
+    lastBuiltText_ = svg.Text();
+    ButtonToonMaten->setEnabled(true);
+}
+
+void TMainForm::RebuildForNewSettings()
+{
+    if (!parameters_.CodeGemaakt || lastBuiltText_.empty() || SvgTextCrLf() != lastBuiltText_)
+        return;
+    // A setting being typed may not read yet: say so in the status bar, and
+    // change nothing until it does.
+    legend::LegendaParameters parameters = parameters_;
+    legend::SvgText svg;
+    const auto [error, warnings] = legend::BuildLegend(CurrentForm(), parameters, svg, *measure_);
+    if (error) {
+        StatusBar1->showMessage(EngineMessage(*error));
+        return;
+    }
+    StatusBar1->clearMessage();
+    ShowWarnings(warnings);
+    parameters_ = parameters;
+    lastBuiltText_ = svg.Text();
+    ShowSvgText(svg);
+}
+
+void TMainForm::ShowWarnings(const std::vector<std::string>& warnings)
+{
+    QStringList shown;
+    for (const std::string& warning : warnings)
+        shown << EngineMessage(warning);
+    if (!shown.isEmpty())
+        StatusBar1->showMessage(tr("Warning: %1").arg(shown.join(QLatin1Char(' '))));
+}
+
+void TMainForm::RadioGroupDiagramTypeClick()
+{
+    switch (RadioGroupDiagramTypeItems->checkedId()) {
+    case legend::kPieChart: RadioButton1Click(); break;
+    case legend::kPieChartWithCircles: RadioButton2Click(); break;
+    case legend::kCircleChart: RadioButton3Click(); break;
+    case legend::kBarChart: RadioButton4Click(); break;
+    default: break;
+    }
+}
+
+void TMainForm::RadioButton1Click() { ApplyFieldSet(legend::kPieChart); }
+
+void TMainForm::RadioButton2Click() { ApplyFieldSet(legend::kPieChartWithCircles); }
+
+void TMainForm::RadioButton4Click() { ApplyFieldSet(legend::kBarChart); }
+
+void TMainForm::RadioButton3Click()
+{
+    ApplyFieldSet(legend::kCircleChart);
+    RadioGroupCirkelsItems->button(legend::kOverlapping)->setChecked(true);
+}
+
+void TMainForm::ApplyFieldSet(int diagramType)
+{
+    for (int i = 0; i < kInputCount; ++i)
+        inputs_[static_cast<size_t>(i)]->setVisible(IsShown(static_cast<Input>(i), diagramType));
+    for (int i = 0; i < kInputCount; ++i)
+        if (QWidget* label = labels_[static_cast<size_t>(i)])
+            label->setVisible(IsShown(static_cast<Input>(i), diagramType));
+}
+
+bool TMainForm::CodeIsBuilt()
+{
+    // Saving and the measures need a build since start-up or the last Help.
+    if (!parameters_.CodeGemaakt)
+        platform_.ShowMessage(EngineMessage(legend::kGenerateFirst));
+    return parameters_.CodeGemaakt;
+}
+
+void TMainForm::ButtonToonMatenClick()
+{
+    if (!CodeIsBuilt())
+        return;
+    std::string report;
+    try {
+        report = legend::MatenRapport(CurrentForm(), parameters_);
+    } catch (const legend::LegendError& error) {
+        ShowDefaultError(error.what());
+        return;
+    }
+    // Qt breaks lines at a line feed, not at a lone carriage return.
+    std::replace(report.begin(), report.end(), '\r', '\n');
+    platform_.ShowMessage(EngineReport(report));
+}
+
+void TMainForm::BtnOpslaanClick()
+{
+    if (!CodeIsBuilt())
+        return;
+    const std::string bytes = SvgTextCrLf();
+    // A build that stopped part way leaves a document no reader opens.
+    if (!IsWellFormedXml(bytes) &&
+        !platform_.Confirm(tr("Confirm"), tr("The SVG code is incomplete or not valid XML. Save it anyway?"),
+                           Platform::Answer::No))
+        return;
+    const auto path = platform_.AskSaveFileName(SvgFileName());
+    if (!path)
+        return;
+    if (platform_.FileExists(*path) &&
+        !platform_.Confirm(tr("Confirm"), tr("The file already exists. Do you want to overwrite it?"),
+                           Platform::Answer::Yes))
+        return;
+    if (const auto error = platform_.WriteFile(*path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))))
+        ShowDefaultError(error->toStdString());
+}
+
+QString TMainForm::SvgFileName() const
+{
+    // Named after the legend file, if there is one.
+    const QString base = legendPath_.isEmpty() ? QStringLiteral("legend") : QFileInfo(legendPath_).completeBaseName();
+    return base + QStringLiteral(".svg");
+}
+
+void TMainForm::EditCopy1Execute()
+{
+    Memo1->selectAll();
+    platform_.SetClipboardText(FromUtf8(SvgTextCrLf()));
+}
+
+void TMainForm::BtnAfsluitenClick()
+{
+    close();
+}
+
+bool TMainForm::HandleShortcut(QWidget* focus, const QKeyEvent& key)
+{
+    // Of the window's shortcuts only copy has a command of the program's:
+    // cut, paste and Ctrl+S fall through to the focused control. Copy takes
+    // the whole SVG text, unless a text box without a selection has the focus.
+    if (key.key() != Qt::Key_C || key.modifiers() != Qt::ControlModifier)
+        return false;
+    if (IsTextBox(focus) && !HasSelectedText(focus))
+        return false;
+    EditCopy1Execute();
+    return true;
+}

@@ -1,0 +1,219 @@
+// Legend files in the window: the File menu, opening, saving, the modified
+// mark, recent files, dropped files and the question on closing.
+#include "window/tmainform.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "legend/formats/legend_file.h"
+#include "window/platform.h"
+#include "window/qt_text.h"
+#include "window/settings_group.h"
+
+namespace {
+
+constexpr int kRecentCount = 6;
+
+QString FileName(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+bool IsLegendFile(const QUrl& url)
+{
+    return url.isLocalFile() && url.toLocalFile().endsWith(QString::fromLatin1(legend::kLegendFileExtension.data()));
+}
+
+}  // namespace
+
+void TMainForm::CreateMenu()
+{
+    QMenu* file = MenuBar->addMenu(tr("&File"));
+    file->addAction(tr("&Open legend..."), QKeySequence::Open, this, &TMainForm::OpenLegendClick);
+    RecentMenu = file->addMenu(tr("Open &recent"));
+    file->addSeparator();
+    file->addAction(tr("Save &legend"), this, &TMainForm::SaveLegend);
+    file->addAction(tr("Save legend &as..."), this, &TMainForm::SaveLegendAs);
+    file->addSeparator();
+    file->addAction(tr("&Import QGIS style..."), this, &TMainForm::ImportQgisStyleClick);
+    file->addSeparator();
+    file->addAction(tr("&Save to file"), this, [this] {
+        if (RunPendingFieldCheck())
+            BtnOpslaanClick();
+    });
+    file->addSeparator();
+    file->addAction(tr("E&xit"), this, &TMainForm::BtnAfsluitenClick);
+    QMenu* help = MenuBar->addMenu(tr("&Help"));
+    help->addAction(tr("&Help"), this, &TMainForm::ToonIntro);
+    help->addAction(tr("&About Tobrimeer"), this, [this] { platform_.ShowMessage(AboutText()); });
+    FillRecentMenu();
+    setAcceptDrops(true);
+    WatchForChanges();
+}
+
+void TMainForm::WatchForChanges()
+{
+    for (const WindowInput& input : kWindowInputs) {
+        if (auto* edit = qobject_cast<QLineEdit*>(InputControl(input.input)))
+            connect(edit, &QLineEdit::textChanged, this, &TMainForm::MarkModified);
+    }
+    connect(EditParten, &QComboBox::currentTextChanged, this, &TMainForm::MarkModified);
+    connect(StringGrid1, &QTableWidget::itemChanged, this, &TMainForm::MarkModified);
+    connect(RadioGroupDiagramTypeItems, &QButtonGroup::idToggled, this, &TMainForm::MarkModified);
+    connect(RadioGroupCirkelsItems, &QButtonGroup::idToggled, this, &TMainForm::MarkModified);
+    for (SettingsGroup* group : {ValuesGroup, TextGroup})
+        connect(group, &SettingsGroup::changed, this, &TMainForm::MarkModified);
+}
+
+void TMainForm::MarkModified()
+{
+    // Only a window with a file has a modified mark to show.
+    if (!applyingForm_ && !legendPath_.isEmpty())
+        setWindowModified(true);
+}
+
+void TMainForm::UpdateCaption()
+{
+    // "[*]" shows the modified mark; a window without a file has the
+    // caption of its definition.
+    const QString caption = tr("Tobrimeer - Create SVG-legend for pie charts");
+    setWindowTitle(legendPath_.isEmpty() ? caption : FileName(legendPath_) + QStringLiteral("[*] - ") + caption);
+}
+
+bool TMainForm::MayDiscardChanges()
+{
+    if (legendPath_.isEmpty() || !isWindowModified())
+        return true;
+    switch (platform_.AskSaveChanges(tr("Save changes to %1?").arg(FileName(legendPath_)))) {
+    case Platform::SaveChanges::Save: return SaveLegend();
+    case Platform::SaveChanges::Discard: return true;
+    case Platform::SaveChanges::Cancel: break;
+    }
+    return false;
+}
+
+void TMainForm::ApplyForm(const legend::LegendForm& form)
+{
+    applyingForm_ = true;
+    for (int field = 0; field < legend::kFieldCount; ++field)
+        SetFieldText(static_cast<legend::Field>(field), FromUtf8(form.fields[static_cast<size_t>(field)]));
+
+    ShowGrid(form.grid);
+
+    if (QAbstractButton* type = RadioGroupDiagramTypeItems->button(form.diagramType)) {
+        type->setChecked(true);
+        RadioGroupDiagramTypeClick();
+    }
+    if (QAbstractButton* circles = RadioGroupCirkelsItems->button(form.circlePositions))
+        circles->setChecked(true);
+    applyingForm_ = false;
+}
+
+bool TMainForm::OpenLegend(const QString& path)
+{
+    if (!MayDiscardChanges())
+        return false;
+    const auto file = legend::ReadLegendFile(QFile::encodeName(path).toStdString());
+    if (const auto* error = std::get_if<legend::LegendFileError>(&file)) {
+        ShowDefaultError(error->message);
+        return false;
+    }
+    ApplyForm(std::get<legend::LegendForm>(file));
+    ShowsLegendFile(path);
+    return true;
+}
+
+void TMainForm::ShowsLegendFile(const QString& path)
+{
+    legendPath_ = QFileInfo(path).absoluteFilePath();
+    setWindowModified(false);
+    UpdateCaption();
+    RememberRecent(legendPath_);
+}
+
+void TMainForm::OpenLegendClick()
+{
+    const QString folder = legendPath_.isEmpty() ? QString() : QFileInfo(legendPath_).absolutePath();
+    if (const auto path = platform_.AskOpenLegendName(folder))
+        OpenLegend(*path);
+}
+
+bool TMainForm::WriteLegend(const QString& path)
+{
+    if (const auto error = legend::SaveLegendFile(QFile::encodeName(path).toStdString(), CurrentForm())) {
+        ShowDefaultError(*error);
+        return false;
+    }
+    ShowsLegendFile(path);
+    return true;
+}
+
+bool TMainForm::SaveLegend()
+{
+    if (legendPath_.isEmpty())
+        return SaveLegendAs();
+    return WriteLegend(legendPath_);
+}
+
+bool TMainForm::SaveLegendAs()
+{
+    const QString start = legendPath_.isEmpty() ? QStringLiteral("legend.tobrimeer") : legendPath_;
+    const auto path = platform_.AskSaveLegendName(start);
+    return path && WriteLegend(*path);
+}
+
+void TMainForm::RememberRecent(const QString& path)
+{
+    QStringList recent = platform_.RecentLegends();
+    recent.removeAll(path);
+    recent.prepend(path);
+    while (recent.size() > kRecentCount)
+        recent.removeLast();
+    platform_.SetRecentLegends(recent);
+    FillRecentMenu();
+}
+
+void TMainForm::FillRecentMenu()
+{
+    RecentMenu->clear();
+    const QStringList recent = platform_.RecentLegends();
+    for (const QString& path : recent)
+        RecentMenu->addAction(FileName(path), this, [this, path] { OpenLegend(path); })->setToolTip(path);
+    RecentMenu->setEnabled(!recent.isEmpty());
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (MayDiscardChanges())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TMainForm::HandleLegendDrop(QEvent* event)
+{
+    // Every control of the window takes a dropped legend file, the text
+    // area too (which would otherwise insert its name).
+    const auto type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return false;
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QList<QUrl> urls = drop->mimeData()->urls();
+    if (urls.size() != 1 || !IsLegendFile(urls.constFirst()))
+        return false;
+    drop->acceptProposedAction();
+    if (type == QEvent::Drop)
+        QTimer::singleShot(0, this, [this, path = urls.constFirst().toLocalFile()] { OpenLegend(path); });
+    return true;
+}

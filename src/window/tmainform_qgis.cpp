@@ -1,0 +1,53 @@
+// Importing a legend from a QGIS layer style or project.
+#include "window/tmainform.h"
+
+#include <QFileInfo>
+#include <QStatusBar>
+
+#include "legend/formats/qgis_style.h"
+#include "window/platform.h"
+#include "window/qt_text.h"
+
+void TMainForm::ImportQgisStyleClick()
+{
+    const QString folder = legendPath_.isEmpty() ? QString() : QFileInfo(legendPath_).absolutePath();
+    if (const auto path = platform_.AskQgisStyleName(folder))
+        ImportQgisStyle(*path);
+}
+
+bool TMainForm::ImportQgisStyle(const QString& path)
+{
+    // Everything is read before anything changes: a file that does not read
+    // leaves the window as it was.
+    std::optional<std::string> layer;
+    legend::QgisLegend style;
+    for (;;) {
+        try {
+            style = legend::ReadQgisStyle(QFile::encodeName(path).toStdString(), layer);
+            break;
+        } catch (const legend::QgisLayerChoice& choice) {
+            QStringList layers;
+            for (const std::string& name : choice.Layers())
+                layers << FromUtf8(name);
+            const auto chosen = platform_.ChooseLayer(tr("Which layer's legend?"), layers);
+            if (!chosen)
+                return false;
+            layer = chosen->toStdString();
+        } catch (const legend::LegendError& error) {
+            ShowDefaultError(error.what());
+            return false;
+        }
+    }
+    legend::LegendForm form = CurrentForm();
+    legend::ApplyQgisLegend(style, form);
+    ApplyForm(form);
+    MarkModified();
+
+    QStringList report;
+    for (const std::string& line : style.report)
+        report << FromUtf8(line);
+    platform_.ShowMessage(tr("Taken from %1:").arg(QFileInfo(path).fileName()) + QStringLiteral("\n\n") +
+                          report.join(QLatin1Char('\n')));
+    StatusBar1->showMessage(tr("Imported %1. Build the SVG code to see the legend.").arg(QFileInfo(path).fileName()));
+    return true;
+}

@@ -1,0 +1,1007 @@
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QFileInfo>
+#include <QtTest>
+#include <QFileDialog>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "fake_platform.h"
+#include "legend/drawing/document.h"
+#include "legend/drawing/svg_text.h"
+#include "legend/legend_form.h"
+#include "window/legend_preview.h"
+#include "window/settings_group.h"
+#include "window/tmainform.h"
+#include "window/window_translations.h"
+
+namespace {
+
+QByteArray Golden(const QString& name)
+{
+    QFile file(QStringLiteral(GOLDEN_DIR "/") + name);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+QString HelpText()
+{
+    return QStringLiteral(
+        "PURPOSE\n"
+        "Create legends for maps with pie charts, circles or bar charts, to be used in Quantum GIS (QGIS).\n"
+        "\n"
+        "PROCEDURE\n"
+        "1) Select a diagram type.\n"
+        "2) Modify the settings to your needs.\n"
+        "3) Click button [Build SVG code].\n"
+        "4) Inspect the result.\n"
+        "5) Click [Save to file] button.\n"
+        "6) Check and improve the result with a SVG-editor like Inkscape.\n"
+        "7) Add the legend as an image to a QGIS composer window.\n"
+        "\n"
+        "DIAGRAM TYPES\n"
+        "- Pie chart (colors for category shares)\n"
+        "- Pie chart (colors for category shares, circles for size)\n"
+        "- Circle diagram (with color of choice, two variants)\n"
+        "- Bar chart (colors for categories)\n"
+        "Depending on diagram type, edit boxes are shown or hidden.\n"
+        "\n"
+        "SIZE UNITS\n"
+        "Sizes are measured in points.\n"
+        "- 1 mm = 2.835 points\n"
+        "- 1 cm = 28.346 points\n"
+        "- 1 inch = 72 points\n"
+        "\n"
+        "COLORS\n"
+        "Colors can be given in three ways:\n"
+        "- color names: red, yellow, blue\n"
+        "- hexadecimal codes: #FF0000, #00FF00 #0000FF\n"
+        "- RGB-numbers: rgb(0,128,0)\n"
+        "\n"
+        "(28 April 2012)\n");
+}
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private:
+    FakePlatform* platform = nullptr;
+    TMainForm* form = nullptr;
+
+    void SelectType(int type) { form->RadioGroupDiagramTypeItems->button(type)->click(); }
+    QString LastMessage() const { return platform->messages.empty() ? QString() : platform->messages.back().text; }
+    // The names of the inputs, labels and the circle group that are shown.
+    QStringList Shown() const
+    {
+        QStringList shown;
+        for (const WindowInput& input : kWindowInputs) {
+            if (input.kind == InputKind::SettingsGroup)
+                continue;
+            for (QWidget* widget : {form->InputControl(input.input), form->InputLabel(input.input)})
+                if (widget && !widget->isHidden())
+                    shown << widget->objectName();
+        }
+        return shown;
+    }
+    void LeaveField(QLineEdit* field, const QString& text, QWidget* next)
+    {
+        field->setFocus(Qt::TabFocusReason);
+        field->setText(text);
+        next->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Settings the tests write never reach the user's.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings().clear();
+    }
+    void init()
+    {
+        platform = new FakePlatform;
+        form = new TMainForm(*platform);
+        platform->SetParent(form);
+    }
+    void cleanup()
+    {
+        delete form;
+        delete platform;
+    }
+
+    void startsWithTheDefinedWindow()
+    {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Tobrimeer - Create SVG-legend for pie charts"));
+        // The controls' area below the menu bar has the defined size.
+        QCOMPARE(form->Client->size(), QSize(894, 630));
+        QCOMPARE(form->size(), QSize(894, 630 + form->MenuBar->height()));
+        QVERIFY(!form->windowIcon().pixmap(32, 32).isNull());
+        QCOMPARE(form->Memo1->toPlainText(), HelpText());
+        QVERIFY(!form->Parameters().CodeGemaakt);
+        QCOMPARE(form->EditLegendaTitel->text(), QStringLiteral("Legend"));
+        QCOMPARE(form->EditLegendaTitel->toolTip(), QStringLiteral("Legend title "));
+        QCOMPARE(form->EditPaginaBreedte->text(), QStringLiteral("160"));
+        QCOMPARE(form->EditStraal->text(), QStringLiteral("42"));
+        QCOMPARE(form->EditMaxWaarde->text(), QStringLiteral("100"));
+        QCOMPARE(form->EditCirkelKleur->text(), QStringLiteral("Red"));
+        QCOMPARE(form->EditStaafBreedte->text(), QStringLiteral("14.173"));
+        QCOMPARE(form->EditStaafBreedte->placeholderText(), QStringLiteral("Bar width in points"));
+        QCOMPARE(form->EditParten->currentText(), QStringLiteral("6"));
+        QCOMPARE(form->EditParten->count(), 12);
+        QCOMPARE(form->BtnMaakSVG->geometry(), QRect(796, 115, 90, 25));
+        QCOMPARE(form->CodeAndPreview->geometry(), QRect(8, 208, 878, 403));  // ends above the status bar
+        QCOMPARE(form->Memo1->parentWidget(), form->CodeAndPreview);
+        QCOMPARE(form->StatusBar1->geometry(), QRect(0, 611, 894, 19));
+        QCOMPARE(form->RadioGroupDiagramTypeItems->checkedId(), 0);
+        QCOMPARE(form->RadioGroupCirkelsItems->checkedId(), -1);
+
+        const char* grid[7][3] = {{"Category", "Label", "Color"}, {"1", "Label 1", "Red"},
+                                  {"2", "Label 2", "Yellow"},     {"3", "Label 3", "Blue"},
+                                  {"4", "Label 4", "Green"},      {"5", "Label 5", "Magenta"},
+                                  {"6", "Label 6", "Cyan"}};
+        QCOMPARE(form->StringGrid1->rowCount(), 7);
+        for (int r = 0; r < 7; ++r)
+            for (int c = 0; c < 3; ++c)
+                QCOMPARE(form->StringGrid1->item(r, c)->text(), QString::fromLatin1(grid[r][c]));
+        QVERIFY(!(form->StringGrid1->item(0, 1)->flags() & Qt::ItemIsEditable));
+        QVERIFY(!(form->StringGrid1->item(3, 0)->flags() & Qt::ItemIsEditable));
+        QVERIFY(form->StringGrid1->item(3, 2)->flags() & Qt::ItemIsEditable);
+    }
+
+    void showsTheFieldSetOfTheSelectedType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::newRow("pie") << 0
+                             << QStringList{"EditMaxWaarde", "LabelMaxWaarde", "EditCirkelKleur", "LabelCirkelKleur",
+                                            "EditStaafBreedte", "LabelStaafBreedte", "RadioGroupCirkels"};
+        QTest::newRow("pie with circles")
+            << 1 << QStringList{"EditCirkelKleur", "LabelCirkelKleur", "EditStaafBreedte", "LabelStaafBreedte",
+                                "RadioGroupCirkels"};
+        QTest::newRow("circles") << 2
+                                 << QStringList{"EditParten", "LabelParten", "StringGrid1", "LabelStringGrid1",
+                                                "EditStaafBreedte", "LabelStaafBreedte"};
+        QTest::newRow("bar") << 3
+                             << QStringList{"EditCirkelKleur", "LabelCirkelKleur", "RadioGroupCirkels"};
+    }
+    void showsTheFieldSetOfTheSelectedType()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, hidden);
+        // From every other type, so the result never depends on the one before.
+        for (int before = 0; before < 4; ++before) {
+            SelectType(before);
+            SelectType(type);
+            for (const QString& name : hidden)
+                QVERIFY2(!Shown().contains(name), qPrintable(name));
+            QCOMPARE(Shown().size(), 21 - hidden.size());
+        }
+    }
+
+    void selectsOverlappingEachTimeCircleChartIsChosen()
+    {
+        QCOMPARE(Shown().contains("RadioGroupCirkels"), false);
+        SelectType(2);
+        QCOMPARE(form->RadioGroupCirkelsItems->checkedId(), 0);
+        form->RadioGroupCirkelsItems->button(1)->click();
+        SelectType(3);
+        QCOMPARE(form->RadioGroupCirkelsItems->checkedId(), 1);  // kept while hidden
+        SelectType(2);
+        QCOMPARE(form->RadioGroupCirkelsItems->checkedId(), 0);
+    }
+
+    void hiddenFieldsKeepTheirTextsAndFeedTheBuild()
+    {
+        SelectType(3);
+        form->EditMaxWaarde->setText("7");
+        SelectType(0);
+        QCOMPARE(form->EditMaxWaarde->text(), QStringLiteral("7"));
+        SelectType(2);
+        form->EditParten->setCurrentText("abc");
+        form->BtnMaakSVG->click();
+        QCOMPARE(LastMessage(), QStringLiteral("''abc'' is not a valid integer value."));
+    }
+
+    void checksARealNumberFieldWhenLeft_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("focusBack");
+        const QString real = "Real number expected, with point as decimal sign!";
+        const QString positive = "Positive number expected!";
+        QTest::newRow("comma") << "1,5" << "1.5" << "" << "" << false;
+        QTest::newRow("leading blank") << " 42" << " 42" << "" << "" << false;
+        QTest::newRow("exponent") << "2.5e1" << "2.5e1" << "" << "" << false;
+        QTest::newRow("two separators") << "1.000,5" << "1.000.5" << "Error" << real << true;
+        QTest::newRow("trailing blank") << "42 " << "42 " << "Error" << real << true;
+        QTest::newRow("empty") << "" << "" << "Error" << real << true;
+        QTest::newRow("no exponent digits") << "1e" << "1e" << "Error" << real << true;
+        QTest::newRow("zero") << "0" << "0" << "Error" << positive << true;
+        QTest::newRow("negative") << "-3" << "-3" << "Error" << positive << true;
+        QTest::newRow("point only") << "." << "." << "Error" << positive << true;
+        QTest::newRow("underflow") << "1e-400" << "1e-400" << "Error" << positive << true;
+        QTest::newRow("overflow") << "1e400" << "1e400" << "Tobrimeer" << "Floating point overflow." << false;
+    }
+    void checksARealNumberFieldWhenLeft()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        QFETCH(bool, focusBack);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        for (QLineEdit* field : {form->EditStraal, form->EditPaginaBreedte}) {
+            platform->messages.clear();
+            LeaveField(field, typed, form->EditOmschrijving1);
+            QCOMPARE(field->text(), kept);
+            QCOMPARE(platform->messages.size(), message.isEmpty() ? size_t(0) : size_t(1));
+            if (!message.isEmpty()) {
+                QCOMPARE(platform->messages[0].kind, QStringLiteral("error"));
+                QCOMPARE(platform->messages[0].title, title);
+                QCOMPARE(platform->messages[0].text, message);
+            }
+            QCOMPARE(QApplication::focusWidget() == field, focusBack);
+            field->setText("42");
+        }
+    }
+
+    void showsOneMessagePerLeave()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        SelectType(1);
+        form->EditMaxWaarde->setText("x");  // also wrong, but never left
+        LeaveField(form->EditStraal, "abc", form->EditMaxWaarde);
+        QCOMPARE(platform->messages.size(), size_t(1));
+        QCOMPARE(QApplication::focusWidget(), form->EditStraal);
+        QCoreApplication::processEvents();
+        QCOMPARE(platform->messages.size(), size_t(1));
+    }
+
+    void aClickOnACommandRunsTheCheckFirst()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->EditStraal->setFocus(Qt::TabFocusReason);
+        form->EditStraal->setText("4,2x");
+        QTest::mouseClick(form->BtnMaakSVG, Qt::LeftButton);
+        QCOMPARE(platform->messages.size(), size_t(1));
+        QCOMPARE(platform->messages[0].text, QStringLiteral("Real number expected, with point as decimal sign!"));
+        QCOMPARE(form->Memo1->toPlainText(), HelpText());  // the build did not run
+        QCOMPARE(QApplication::focusWidget(), form->EditStraal);
+        QCOMPARE(form->EditStraal->text(), QStringLiteral("4.2x"));
+
+        form->EditStraal->setText("4,2");
+        QTest::mouseClick(form->BtnMaakSVG, Qt::LeftButton);
+        QCOMPARE(platform->messages.size(), size_t(1));
+        QVERIFY(form->Parameters().CodeGemaakt);
+        QCOMPARE(form->Parameters().Straal, 4.2);
+    }
+
+    void tabsThroughTheControlsInTheirOrder()
+    {
+        SelectType(3);  // shows every field but the circle colour
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QWidget* first = form->RadioGroupDiagramTypeItems->button(3);
+        first->setFocus(Qt::TabFocusReason);
+        // The control that has the focus: an editable box's line edit counts as the box.
+        const auto focused = [] {
+            QWidget* focus = QApplication::focusWidget();
+            return qobject_cast<QComboBox*>(focus->parentWidget()) ? focus->parentWidget() : focus;
+        };
+        const auto walk = [&](Qt::Key key) {
+            QList<QWidget*> visited;
+            for (int step = 0; step < 100; ++step) {
+                QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier
+                                                                                          : Qt::NoModifier);
+                if (focused() == first)
+                    break;
+                visited << focused();
+            }
+            return visited;
+        };
+        const QList<QWidget*> forward = walk(Qt::Key_Tab);
+        QCOMPARE(focused(), first);  // came back
+        const QList<QWidget*> expected = {form->EditLegendaTitel, form->EditPaginaBreedte, form->EditOmschrijving1,
+                                          form->EditOmschrijving2, form->EditStraal, form->EditMaxWaarde,
+                                          form->EditParten, form->EditStaafBreedte, form->StringGrid1, form->Memo1};
+        QCOMPARE(forward.mid(0, expected.size()), expected);
+        // Then the value and text settings and the buttons.
+        for (const SettingsGroup* group : {form->ValuesGroup, form->TextGroup})
+            for (const auto& setting : group->Settings())
+                QVERIFY(forward.contains(group->findChild<QWidget*>(setting.objectName)));
+        for (QWidget* button :
+             {form->ButtonToonIntro, form->BtnMaakSVG, form->ButtonToonMaten, form->BtnOpslaan, form->BtnAfsluiten})
+            QVERIFY(forward.contains(button));
+        QCOMPARE(forward.size(), expected.size() + SettingsGroup::kSettings.size() + SettingsGroup::kTextSettings.size() + 5);
+
+        QList<QWidget*> backward = walk(Qt::Key_Backtab);
+        std::reverse(backward.begin(), backward.end());
+        QCOMPARE(backward, forward);
+
+        // The arrow keys move inside the grid.
+        form->StringGrid1->setFocus(Qt::TabFocusReason);
+        form->StringGrid1->setCurrentCell(1, 1);
+        QTest::keyClick(form->StringGrid1, Qt::Key_Down);
+        QCOMPARE(form->StringGrid1->currentRow(), 2);
+        QCOMPARE(QApplication::focusWidget(), form->StringGrid1);
+    }
+
+    void valueSettingsRedrawTheBuiltLegend()
+    {
+        const auto setting = [this](const char* name) {
+            return form->ValuesGroup->findChild<QComboBox*>(QString::fromLatin1(name));
+        };
+        QVERIFY(form->ValuesGroup->isHidden());  // a plain pie shows no values
+        SelectType(2);
+        QVERIFY(!form->ValuesGroup->isHidden());
+        form->EditMaxWaarde->setText("12138.6");
+        form->BtnMaakSVG->click();
+        QCOMPARE(form->SvgTextCrLf().find("ha<"), std::string::npos);
+
+        setting("EditValues")->setCurrentText("nice");
+        setting("EditThousands")->setCurrentText(",");
+        setting("EditSuffix")->setCurrentText(" ha");
+        QTRY_VERIFY(form->SvgTextCrLf().find(">10,000 ha</text>") != std::string::npos);
+        legend::LegendaParameters parameters;
+        legend::SvgText expected;
+        QCOMPARE(legend::MaakSVGCode(form->CurrentForm(), parameters, expected), std::nullopt);
+        QCOMPARE(form->SvgTextCrLf(), expected.Text());
+        QCOMPARE(form->Parameters().LegendaHoogte, parameters.LegendaHoogte);
+
+        // A setting that does not read changes nothing and says why.
+        setting("EditDecimals")->setCurrentText("99");
+        QTRY_COMPARE(form->StatusBar1->currentMessage(),
+                     QStringLiteral("Decimals: a whole number from 0 to 15, or empty."));
+        QCOMPARE(form->SvgTextCrLf(), expected.Text());
+        QVERIFY(platform->messages.empty());
+
+        // Hand edits are never overwritten.
+        setting("EditDecimals")->setCurrentText("");
+        form->Memo1->appendPlainText("<!-- mine -->");
+        setting("EditSuffix")->setCurrentText(" km2");
+        QTest::qWait(400);
+        QVERIFY(form->Memo1->toPlainText().endsWith("<!-- mine -->"));
+    }
+
+    void theGridFollowsTheCategoryCount()
+    {
+        const auto cell = [this](int r, int c) { return form->StringGrid1->item(r, c)->text(); };
+        const auto shownRows = [this] {
+            int shown = 0;
+            for (int r = 1; r < form->StringGrid1->rowCount(); ++r)
+                shown += form->StringGrid1->isRowHidden(r) ? 0 : 1;
+            return shown;
+        };
+        form->StringGrid1->item(3, 1)->setText("Forest");
+        form->EditParten->setCurrentText("9");
+        QCOMPARE(shownRows(), 9);
+        QCOMPARE(cell(7, 0), QStringLiteral("7"));
+        QCOMPARE(cell(9, 1), QStringLiteral("Label 9"));
+        QCOMPARE(cell(7, 2), QStringLiteral("#e41a1c"));  // the palette after the six standard colours
+        QVERIFY(form->StringGrid1->item(9, 2)->flags() & Qt::ItemIsEditable);
+        form->BtnMaakSVG->click();
+        const std::string svg = form->SvgTextCrLf();
+        QCOMPARE(svg.find("fill:;"), std::string::npos);  // no slice without a colour
+        QVERIFY(svg.find("fill:#e41a1c;") != std::string::npos);
+        QVERIFY(svg.find(">Label 9<") != std::string::npos);
+
+        // Fewer rows hide the others with their texts; counts the build does
+        // not read leave the grid as it is.
+        form->StringGrid1->item(8, 1)->setText("Water");
+        form->EditParten->setCurrentText("2");
+        QCOMPARE(shownRows(), 2);
+        for (const char* unread : {"", "0", "-3", "abc"}) {
+            form->EditParten->setCurrentText(unread);
+            QCOMPARE(shownRows(), 2);
+        }
+        form->EditParten->setCurrentText("8");
+        QCOMPARE(shownRows(), 8);
+        QCOMPARE(cell(3, 1), QStringLiteral("Forest"));
+        QCOMPARE(cell(8, 1), QStringLiteral("Water"));
+        QCOMPARE(form->StringGrid1->rowCount(), 10);
+    }
+
+    void fitsTheWidthOrWarnsInTheStatusBar()
+    {
+        form->EditLegendaTitel->setText("Population by municipality, 2023");
+        form->BtnMaakSVG->click();
+        QVERIFY(form->StatusBar1->currentMessage().startsWith(
+            "Warning: the text \"Population by municipality, 20...\" reaches"));
+        QVERIFY(form->SvgTextCrLf().find("width=\"160pt\"") != std::string::npos);
+
+        auto* fit = form->TextGroup->findChild<QCheckBox*>("CheckFitWidth");
+        QVERIFY(fit && form->EditPaginaBreedte->isEnabled());
+        fit->setChecked(true);
+        QVERIFY(!form->EditPaginaBreedte->isEnabled());  // a fitted width is not typed
+        form->TextGroup->SetText(legend::Field::LabelSize, "8");
+        form->BtnMaakSVG->click();
+        const std::string svg = form->SvgTextCrLf();
+        QCOMPARE(svg.find("width=\"160pt\""), std::string::npos);
+        QVERIFY(svg.find("font-size:8;\">Label 1<") != std::string::npos);
+        QCOMPARE(form->CurrentForm().Text(legend::Field::FitWidth), std::string("yes"));
+    }
+
+    void importsAQgisStyle()
+    {
+        const QString project = QStringLiteral(QGIS_FIXTURE_DIR "/landuse.qgz");
+        const legend::LegendForm before = form->CurrentForm();
+        // A cancelled choice of layer, and a style that cannot go on paper, change nothing.
+        QVERIFY(!form->ImportQgisStyle(project));
+        QCOMPARE(platform->questions, QStringList{"Which layer's legend? density|land use|municipalities"});
+        QVERIFY(!form->ImportQgisStyle(QStringLiteral(QGIS_FIXTURE_DIR "/pie_map_units.qml")));
+        QVERIFY(LastMessage().contains("the diagram sizes are in MapUnit, which cannot be put on paper"));
+        QCOMPARE(form->CurrentForm().fields, before.fields);
+
+        platform->chosenLayer = "municipalities";
+        QVERIFY(form->ImportQgisStyle(project));
+        QVERIFY(LastMessage().startsWith("Taken from landuse.qgz:\n\nLayer \"municipalities\" of the project.\n"));
+        QCOMPARE(form->RadioGroupDiagramTypeItems->checkedId(), int(legend::kPieChartWithCircles));
+        QCOMPARE(form->EditParten->currentText(), QStringLiteral("3"));
+        QCOMPARE(form->StringGrid1->item(2, 1)->text(), QStringLiteral("grass"));
+        QCOMPARE(form->StringGrid1->item(3, 2)->text(), QStringLiteral("#1b7837"));
+        QCOMPARE(form->ValuesGroup->Text(legend::Field::Scaling), QStringLiteral("area"));
+        form->BtnMaakSVG->click();
+        QVERIFY(form->SvgTextCrLf().find("r= \"28.3465\"") != std::string::npos);  // 20 mm across, as in QGIS
+    }
+
+    void savesAndOpensLegendFiles()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("land use.tobrimeer");
+        SelectType(2);
+        form->RadioGroupCirkelsItems->button(1)->click();
+        form->EditLegendaTitel->setText(QString::fromUtf8("Légende <m²>"));
+        form->EditStraal->setText("4,2");  // kept as typed
+        form->StringGrid1->item(2, 1)->setText("Grassland");
+        form->ValuesGroup->SetText(legend::Field::Values, "nice");
+        const legend::LegendForm saved = form->CurrentForm();
+        form->BtnMaakSVG->click();
+        const std::string built = form->SvgTextCrLf();
+
+        platform->saveLegendName = path;
+        QVERIFY(form->SaveLegendAs());
+        QCOMPARE(platform->dialogInitialNames.last(), QStringLiteral("legend.tobrimeer"));
+        QVERIFY(form->windowTitle().startsWith("land use.tobrimeer[*] - Tobrimeer"));
+        QVERIFY(!form->isWindowModified());
+        QCOMPARE(platform->recent, QStringList{QFileInfo(path).absoluteFilePath()});
+
+        // A fresh window opens the file to the same state and the same legend.
+        delete form;
+        form = new TMainForm(*platform);
+        QVERIFY(form->OpenLegend(path));
+        QCOMPARE(form->CurrentForm().fields, saved.fields);
+        QCOMPARE(form->CurrentForm().diagramType, 2);
+        QCOMPARE(form->CurrentForm().circlePositions, 1);
+        QCOMPARE(form->StringGrid1->item(2, 1)->text(), QStringLiteral("Grassland"));
+        QVERIFY(!form->isWindowModified());
+        form->BtnMaakSVG->click();
+        QCOMPARE(form->SvgTextCrLf(), built);
+
+        // A broken file changes nothing and says why.
+        QFile broken(dir.filePath("broken.tobrimeer"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("{\"tobrimeer-legend\": 1, \"colour\": \"red\"}");
+        broken.close();
+        QVERIFY(!form->OpenLegend(broken.fileName()));
+        QCOMPARE(LastMessage(), QStringLiteral("Legend file \"%1\": unknown key \"colour\"").arg(broken.fileName()));
+        QCOMPARE(form->LegendPath(), QFileInfo(path).absoluteFilePath());
+        QCOMPARE(form->CurrentForm().fields, saved.fields);
+
+        // A legend file dropped on the text area opens instead of landing in the text.
+        const QString other = dir.filePath("other.tobrimeer");
+        form->EditLegendaTitel->setText("Other");
+        platform->saveLegendName = other;
+        QVERIFY(form->SaveLegendAs());
+        QVERIFY(form->OpenLegend(path));
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(other)});
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->Memo1->viewport(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->Memo1->viewport(), &drop);
+        QTRY_COMPARE(form->LegendPath(), QFileInfo(other).absoluteFilePath());
+        QCOMPARE(form->EditLegendaTitel->text(), QStringLiteral("Other"));
+        QVERIFY(!form->Memo1->toPlainText().contains("other.tobrimeer"));
+    }
+
+    void asksBeforeChangesToALegendFileAreLost()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.tobrimeer");
+        // A window that never had a file closes without asking.
+        form->EditLegendaTitel->setText("changed");
+        QVERIFY(form->close());
+        QVERIFY(platform->questions.isEmpty());
+
+        platform->saveLegendName = path;
+        QVERIFY(form->SaveLegendAs());
+        form->BtnMaakSVG->click();
+        form->BtnOpslaan->click();  // the SVG is named after the legend file
+        QCOMPARE(platform->dialogInitialNames.last(), QStringLiteral("a.svg"));
+        form->EditLegendaTitel->setText("changed again");
+        QVERIFY(form->isWindowModified());
+        platform->saveChangesAnswer = Platform::SaveChanges::Cancel;
+        QVERIFY(!form->close());
+        QCOMPARE(platform->questions.last(), QStringLiteral("Save changes to a.tobrimeer?"));
+        QVERIFY(!form->OpenLegend(path));  // cancelled: the changes stay
+        QCOMPARE(form->EditLegendaTitel->text(), QStringLiteral("changed again"));
+
+        platform->saveChangesAnswer = Platform::SaveChanges::Discard;
+        QVERIFY(form->OpenLegend(path));
+        QCOMPARE(form->EditLegendaTitel->text(), QStringLiteral("changed"));
+
+        form->EditLegendaTitel->setText("saved on closing");
+        platform->saveChangesAnswer = Platform::SaveChanges::Save;
+        QVERIFY(form->close());
+        QVERIFY(ReadAll(path).contains("\"title\": \"saved on closing\""));
+    }
+
+    void buildsTheEnginesLegend()
+    {
+        form->BtnMaakSVG->click();
+        QVERIFY(platform->messages.empty());
+        QCOMPARE(QByteArray::fromStdString(form->SvgTextCrLf()), Golden("pie.svg"));
+        QVERIFY(form->Parameters().CodeGemaakt);
+        QVERIFY(form->ButtonToonMaten->isEnabled());
+
+        SelectType(2);
+        form->RadioGroupCirkelsItems->button(1)->click();
+        form->BtnMaakSVG->click();
+        QCOMPARE(QByteArray::fromStdString(form->SvgTextCrLf()), Golden("circles_separate.svg"));
+    }
+
+    void aFailingBuildShowsItsMessageAndKeepsWhatStands()
+    {
+        form->BtnMaakSVG->click();
+        form->Memo1->appendPlainText("hand edit");
+        const QString edited = form->Memo1->toPlainText();
+        form->EditStraal->setText("abc");
+        form->BtnMaakSVG->click();
+        QCOMPARE(platform->messages.size(), size_t(1));
+        QCOMPARE(platform->messages[0].kind, QStringLiteral("error"));
+        QCOMPARE(platform->messages[0].title, QStringLiteral("Tobrimeer"));
+        QCOMPARE(platform->messages[0].text, QStringLiteral("'abc' is not a valid floating point value."));
+        QCOMPARE(form->Memo1->toPlainText(), edited);
+
+        form->EditStraal->setText("42");
+        SelectType(3);
+        form->EditStaafBreedte->setText("x");
+        form->BtnMaakSVG->click();
+        QVERIFY(form->Memo1->toPlainText().endsWith("   <g transform=\"translate(5 62) scale(1)\">"));
+        QVERIFY(form->Parameters().CodeGemaakt);  // from the first build
+    }
+
+    void helpReplacesTheCodeAndForgetsIt()
+    {
+        form->BtnMaakSVG->click();
+        form->ButtonToonIntro->click();
+        QCOMPARE(form->Memo1->toPlainText(), HelpText());
+        QVERIFY(!form->Parameters().CodeGemaakt);
+        form->ButtonToonMaten->click();
+        form->BtnOpslaan->click();
+        QCOMPARE(platform->messages.size(), size_t(2));
+        for (const auto& message : platform->messages) {
+            QCOMPARE(message.kind, QStringLiteral("plain"));
+            QCOMPARE(message.text, QStringLiteral("Generate SVG code first!"));
+        }
+        QVERIFY(platform->dialogInitialNames.isEmpty());
+    }
+
+    void savesTheTextAsItStands()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("legend");
+        form->BtnOpslaan->click();
+        QCOMPARE(LastMessage(), QStringLiteral("Generate SVG code first!"));
+        QVERIFY(platform->dialogInitialNames.isEmpty());
+
+        SelectType(3);
+        form->BtnMaakSVG->click();
+        platform->saveFileName = path;
+        form->BtnOpslaan->click();
+        QCOMPARE(platform->dialogInitialNames, QStringList{"legend.svg"});
+        QCOMPARE(ReadAll(path), Golden("bar.svg"));  // saved as the dialog named it
+        QVERIFY(platform->questions.isEmpty());
+
+        form->Memo1->clear();
+        form->BtnOpslaan->click();
+        QCOMPARE(platform->questions,
+                 (QStringList{"Confirm: The SVG code is incomplete or not valid XML. Save it anyway? [No]",
+                              "Confirm: The file already exists. Do you want to overwrite it?"}));
+        QCOMPARE(QFileInfo(path).size(), qint64(0));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"legend"});
+    }
+
+    void speaksTheLanguageOfTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("overwrite");
+        QTest::newRow("English") << "en_GB" << "Tobrimeer - Create SVG-legend for pie charts"
+                                 << "Confirm: The file already exists. Do you want to overwrite it?";
+        QTest::newRow("Dutch") << "nl_NL" << "Tobrimeer - SVG-legenda maken voor cirkeldiagrammen"
+                               << "Bevestigen: Bestand bestaat al. Moet het worden overschreven?";
+    }
+    void speaksTheLanguageOfTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, caption);
+        QFETCH(QString, overwrite);
+        const WindowTranslations translations{QLocale(locale)};
+        QVERIFY(translations.Loaded());
+        delete form;
+        form = new TMainForm(*platform);
+        QCOMPARE(form->windowTitle(), caption);
+
+        QTemporaryDir folder;
+        platform->saveFileName = folder.filePath("legend.svg");
+        form->BtnMaakSVG->click();
+        form->BtnOpslaan->click();
+        form->BtnOpslaan->click();
+        QCOMPARE(platform->questions, QStringList{overwrite});
+        // The legend never depends on the language.
+        QCOMPARE(ReadAll(*platform->saveFileName), Golden("pie.svg"));
+    }
+
+    void theTitleIsBoldInQtSvgAsInQgisLayouts()
+    {
+        // QGIS's print layout draws pictures with Qt Svg, which takes only
+        // lower-case weights: the title must come out heavier than normal.
+        const auto draw = [](const QByteArray& svg) {
+            QSvgRenderer renderer(svg);
+            QImage image(320, 80, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            renderer.render(&painter, QRectF(0, 0, 320, 458));  // the title band only
+            painter.end();
+            qint64 ink = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    ink += 255 - qGray(image.pixel(x, y));
+            return ink;
+        };
+        const QByteArray legend = Golden("pie.svg");
+        QVERIFY(legend.contains("font-weight:bold\">Legend<"));
+        QByteArray normal = legend;
+        normal.replace("font-weight:bold", "font-weight:normal");
+        QVERIFY(draw(legend) > draw(normal) * 11 / 10);
+    }
+
+    void theSvgDialogOffersSvgFilesAndRemembersTheFolder()
+    {
+        QTemporaryDir folder;
+        QString typed = folder.filePath("mine");
+        QStringList filters;
+        QString startFolder;
+        // Answers the dialog as a person would: types a name without extension.
+        const auto answer = [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            filters = dialog->nameFilters();
+            startFolder = dialog->directory().absolutePath();
+            dialog->selectFile(typed);
+            QMetaObject::invokeMethod(dialog, "accept");
+        };
+        QTimer::singleShot(0, form, answer);
+        QCOMPARE(platform->QtPlatform::AskSaveFileName("legend.svg"), folder.filePath("mine.svg"));
+        QCOMPARE(filters, (QStringList{"SVG files (*.svg)", "All files (*)"}));
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(startFolder, QDir(documents).exists() ? documents : QDir::homePath());
+
+        typed = folder.filePath("other.svg");
+        QTimer::singleShot(0, form, answer);
+        QCOMPARE(platform->QtPlatform::AskSaveFileName("legend.svg"), typed);
+        QCOMPARE(startFolder, QDir(folder.path()).absolutePath());  // where the last save went
+    }
+
+    void asksBeforeItOverwrites()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("legend.svg");
+        QFile old(path);
+        old.open(QIODevice::WriteOnly);
+        old.write(QByteArray(20000, 'o'));
+        old.close();
+
+        form->BtnMaakSVG->click();
+        platform->saveFileName = path;
+        platform->confirmAnswer = false;
+        form->BtnOpslaan->click();
+        QCOMPARE(ReadAll(path), QByteArray(20000, 'o'));
+
+        platform->confirmAnswer = true;
+        form->BtnOpslaan->click();
+        QCOMPARE(ReadAll(path), Golden("pie.svg"));  // the longer old file leaves no tail
+    }
+
+    void savesThePartialTextOfAFailedBuildAsUtf8()
+    {
+        QTemporaryDir folder;
+        platform->saveFileName = folder.filePath("partial.svg");
+        form->BtnMaakSVG->click();
+        form->EditLegendaTitel->setText(QString::fromUtf8("Légende m² 地图"));
+        SelectType(2);
+        form->EditMaxWaarde->setText("abc");
+        form->BtnMaakSVG->click();
+        // Not a whole document: saved only when the user says so, No the default.
+        platform->confirmAnswer = false;
+        form->BtnOpslaan->click();
+        QCOMPARE(platform->questions,
+                 QStringList{"Confirm: The SVG code is incomplete or not valid XML. Save it anyway? [No]"});
+        QVERIFY(platform->dialogInitialNames.isEmpty());
+        QVERIFY(!QFile::exists(*platform->saveFileName));
+        platform->confirmAnswer = true;
+        form->BtnOpslaan->click();
+        const QByteArray saved = ReadAll(*platform->saveFileName);
+        QVERIFY(saved.contains(QByteArray("font-weight:bold\">L\xC3\xA9gende m\xC2\xB2 \xE5\x9C\xB0\xE5\x9B\xBE</text>")));
+        QVERIFY(saved.endsWith("   <g transform=\"translate(5 57) scale(1)\">"));
+        QVERIFY(!saved.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(saved.contains("\r\n") && !saved.contains("\n\n") && saved.count('\n') == saved.count("\r\n"));
+    }
+
+    void aFailingSaveShowsTheErrorAndKeepsTheOldFile()
+    {
+        QTemporaryDir folder;
+        const QString missing = folder.filePath("no-folder/legend.svg");
+        form->BtnMaakSVG->click();
+        platform->saveFileName = missing;
+        form->BtnOpslaan->click();
+        QCOMPARE(platform->messages.size(), size_t(1));
+        QCOMPARE(platform->messages[0].kind, QStringLiteral("error"));
+        QCOMPARE(platform->messages[0].title, QStringLiteral("Tobrimeer"));
+        QCOMPARE(platform->messages[0].text,
+                 "Cannot create file \"" + missing + "\". No such file or directory.");
+        QVERIFY(form->Parameters().CodeGemaakt);
+
+        const QString asFolder = folder.filePath("folder.svg");
+        QDir().mkdir(asFolder);
+        platform->saveFileName = asFolder;
+        form->BtnOpslaan->click();
+        QCOMPARE(LastMessage(), "Cannot create file \"" + asFolder + "\". Is a directory.");
+        QVERIFY(QFileInfo(asFolder).isDir());
+    }
+
+    void copyFollowsTheShortcutTable_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("selection");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("text area, part selected") << "Memo1" << true << true;
+        QTest::newRow("title, part selected") << "EditLegendaTitel" << true << true;
+        QTest::newRow("title, nothing selected") << "EditLegendaTitel" << false << false;
+        QTest::newRow("button") << "BtnMaakSVG" << false << true;
+        QTest::newRow("categories combo box") << "EditParten" << true << true;
+        QTest::newRow("grid") << "StringGrid1" << false << true;
+    }
+    void copyFollowsTheShortcutTable()
+    {
+        QFETCH(QString, focus);
+        QFETCH(bool, selection);
+        QFETCH(bool, copied);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QWidget* target = form->findChild<QWidget*>(focus);
+        if (!target) {
+            const std::pair<const char*, QWidget*> named[] = {
+                {"Memo1", form->Memo1}, {"EditLegendaTitel", form->EditLegendaTitel},
+                {"BtnMaakSVG", form->BtnMaakSVG}, {"EditParten", form->EditParten},
+                {"StringGrid1", form->StringGrid1}};
+            for (const auto& [name, widget] : named)
+                if (focus == QLatin1String(name))
+                    target = widget;
+        }
+        target->setFocus(Qt::TabFocusReason);
+        QWidget* focused = QApplication::focusWidget();
+        if (auto* edit = qobject_cast<QLineEdit*>(focused))
+            selection ? edit->setSelection(0, 2) : edit->deselect();
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(focused); memo && selection) {
+            QTextCursor cursor = memo->textCursor();
+            cursor.setPosition(3);
+            cursor.setPosition(10, QTextCursor::KeepAnchor);
+            memo->setTextCursor(cursor);
+        }
+        QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(platform->clipboard.has_value(), copied);
+        if (copied) {
+            QCOMPARE(*platform->clipboard, HelpText().replace("\n", "\r\n"));
+            QCOMPARE(form->Memo1->textCursor().selectedText().size(), HelpText().size());
+        }
+    }
+
+    void cutPasteAndSaveKeysLeaveTheProgramAlone()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->EditLegendaTitel->setFocus(Qt::TabFocusReason);
+        form->EditLegendaTitel->setSelection(0, 3);
+        QTest::keyClick(form->EditLegendaTitel, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(form->EditLegendaTitel->text(), QStringLiteral("end"));
+        form->BtnMaakSVG->click();
+        QTest::keyClick(form->EditLegendaTitel, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(platform->dialogInitialNames.isEmpty());
+        QVERIFY(!platform->clipboard);
+    }
+
+    void reportsTheMeasures_data()
+    {
+        QTest::addColumn<int>("builtType");
+        QTest::addColumn<int>("typeNow");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("report");
+        const QString head = "Measures in millimeters\n--------------------------\n\n";
+        QTest::newRow("pie") << 0 << 0 << "160"
+                             << head + "Legend width: 56.44mm\nLegend height: 80.79mm\n\n"
+                                       "Circle radius: 14.82mm\nCircle diameter: 29.63mm";
+        QTest::newRow("bar") << 3 << 3 << "160"
+                             << head + "Legend width: 56.44mm\nLegend height: 69.5mm\n\n"
+                                       "Bar height: 14.82mm\nBar width: 5mm";
+        QTest::newRow("bar after a pie build") << 0 << 3 << "160"
+                                               << head + "Legend width: 56.44mm\nLegend height: 80.79mm\n\n"
+                                                         "Bar height: 14.82mm\nBar width: 5mm";
+        QTest::newRow("wide legend") << 0 << 0 << "30000"
+                                     << head + "Legend width: 1.058E04mm\nLegend height: 80.79mm\n\n"
+                                               "Circle radius: 14.82mm\nCircle diameter: 29.63mm";
+    }
+    void reportsTheMeasures()
+    {
+        QFETCH(int, builtType);
+        QFETCH(int, typeNow);
+        QFETCH(QString, width);
+        QFETCH(QString, report);
+        SelectType(builtType);
+        form->BtnMaakSVG->click();
+        SelectType(typeNow);
+        form->EditPaginaBreedte->setText(width);
+        form->EditStraal->setText("10");  // not built: no effect
+        form->Memo1->setPlainText("hand edit");
+        form->ButtonToonMaten->click();
+        QCOMPARE(platform->messages.size(), size_t(1));
+        QCOMPARE(platform->messages[0].kind, QStringLiteral("plain"));
+        QCOMPARE(platform->messages[0].text, report);
+    }
+
+    void aLongLegendIsLaidOutWhileTheWindowAnswers()
+    {
+        form->EditParten->setCurrentText("20000");
+        form->BtnMaakSVG->click();
+        QVERIFY(form->IsLoadingText());
+        QVERIFY(form->Memo1->isReadOnly());
+        const std::string built = form->SvgTextCrLf();  // the new text, before it is shown
+        QVERIFY(built.size() > 4 * 1024 * 1024);
+        QVERIFY(built.ends_with("</svg>"));
+        QTRY_VERIFY_WITH_TIMEOUT(!form->IsLoadingText(), 20000);
+        QVERIFY(!form->Memo1->isReadOnly());
+        QCOMPARE(form->SvgTextCrLf(), built);
+        QCOMPARE(form->Memo1->blockCount(), 9 + 6 + 3 * 20000 + 1);
+
+        // A text shown while a long one loads wins.
+        form->BtnMaakSVG->click();
+        QVERIFY(form->IsLoadingText());
+        form->ButtonToonIntro->click();
+        QVERIFY(!form->IsLoadingText());
+        QTest::qWait(1500);
+        QCOMPARE(form->Memo1->toPlainText(), HelpText());
+    }
+
+    void thePreviewDrawsEachBuildAndHandEdit()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QCOMPARE(form->Preview->Note(), QStringLiteral("No legend to show"));  // the help text
+
+        form->BtnMaakSVG->click();
+        QCOMPARE(form->Preview->Note(), QString());
+        // A point inside the first slice: 30 degrees up from the right, halfway out.
+        const QPoint inFirstSlice = form->Preview->ToWidget({47 + 21 * 0.866, 99 - 21 * 0.5}).toPoint();
+        QCOMPARE(form->Preview->grab().toImage().pixelColor(inFirstSlice), QColor(Qt::red));
+
+        // A hand edit is drawn once typing pauses.
+        QString code = form->Memo1->toPlainText();
+        code.replace("fill:Red;", "fill:Blue;");
+        form->Memo1->setPlainText(code);
+        QTRY_COMPARE_WITH_TIMEOUT(form->Preview->grab().toImage().pixelColor(inFirstSlice), QColor(Qt::blue), 1000);
+
+        form->Memo1->setPlainText(code.left(code.size() / 2));  // broken
+        QTRY_COMPARE_WITH_TIMEOUT(form->Preview->Note(), QStringLiteral("The SVG code cannot be drawn"), 1000);
+        form->ButtonToonIntro->click();
+        QCOMPARE(form->Preview->Note(), QStringLiteral("No legend to show"));
+    }
+
+    void swatchesShowTheColourOrWhyItIsNone()
+    {
+        const QTableWidgetItem* red = form->StringGrid1->item(1, 2);
+        QCOMPARE(red->data(Qt::DecorationRole).value<QColor>(), QColor(Qt::red));
+        QVERIFY(red->toolTip().isEmpty());
+        QTableWidgetItem* cell = form->StringGrid1->item(2, 2);
+        cell->setText("light blue");
+        QVERIFY(cell->data(Qt::DecorationRole).canConvert<QIcon>());  // the warning mark
+        QVERIFY(cell->toolTip().contains("Colour names have no blanks"));
+        QVERIFY(form->StatusBar1->currentMessage().startsWith("Color of category 2: Colour names have no blanks"));
+        cell->setText("rgb(0,128,0)");
+        QCOMPARE(cell->data(Qt::DecorationRole).value<QColor>(), QColor(0, 128, 0));
+        QVERIFY(cell->toolTip().isEmpty());
+        QVERIFY(!form->StringGrid1->item(1, 1)->data(Qt::DecorationRole).isValid());  // labels have none
+
+        // The build still writes what was typed.
+        form->StringGrid1->item(3, 2)->setText("#ff000080");
+        form->BtnMaakSVG->click();
+        QVERIFY(form->SvgTextCrLf().find("fill:#ff000080;") != std::string::npos);
+
+        const auto swatch = form->EditCirkelKleur->actions();
+        QCOMPARE(swatch.size(), 1);
+        QVERIFY(swatch[0]->toolTip().isEmpty());
+        form->EditCirkelKleur->setText("red;stroke:blue");
+        QVERIFY(swatch[0]->toolTip().contains("changes the style"));
+        QVERIFY(form->StatusBar1->currentMessage().startsWith("Circle color: "));
+    }
+
+    void chooseColorWritesTheChoiceAsHex()
+    {
+        platform->chosenColour = QColor(0x33, 0x66, 0xCC);
+        form->ChooseCellColour(3);
+        QCOMPARE(form->StringGrid1->item(3, 2)->text(), QStringLiteral("#3366CC"));
+        QCOMPARE(platform->colourDialogStarts.back(), QColor(Qt::blue));  // starts at "Blue"
+        form->ChooseCircleColour();
+        QCOMPARE(form->EditCirkelKleur->text(), QStringLiteral("#3366CC"));
+
+        platform->chosenColour.reset();  // cancelled
+        form->ChooseCircleColour();
+        QCOMPARE(form->EditCirkelKleur->text(), QStringLiteral("#3366CC"));
+    }
+
+    void exitClosesTheWindowAtOnce()
+    {
+        form->show();
+        form->BtnMaakSVG->click();
+        form->BtnAfsluiten->click();
+        QVERIFY(!form->isVisible());
+        QVERIFY(platform->questions.isEmpty());
+    }
+
+    void theTextAreaFollowsTheWindowsSize()
+    {
+        form->show();
+        // Never smaller than the defined size, which holds every control.
+        QCOMPARE(form->minimumSize(), form->size());
+        QVERIFY(form->maximumSize().width() > 2000);
+        form->resize(1200, 800 + form->MenuBar->height());
+        QCOMPARE(form->CodeAndPreview->geometry(), QRect(8, 208, 1184, 573));
+        QCOMPARE(form->StatusBar1->geometry(), QRect(0, 781, 1200, 19));
+        QCOMPARE(form->BtnMaakSVG->geometry(), QRect(796, 115, 90, 25));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
