@@ -28,6 +28,10 @@ check installed
 name="packaged command line writes the build tree's legend"
 check cmp <("$scratch/usr/bin/tobrimeer-cli" --type bar --categories 3) <(build/bin/tobrimeer-cli --type bar --categories 3)
 
+name="packaged command line finds its modules: fonts for --fit, libzip for a .qgz"
+check bash -c "out=\$('$scratch/usr/bin/tobrimeer-cli' --fit --qgis-style tests/qgis/landuse.qgz --qgis-layer municipalities 2>&1 >/dev/null) && [ -z \"\$out\" ] &&
+               dpkg-deb -f '$package' Depends | grep -q libharfbuzz"
+
 name="package declares the Qt libraries it links"
 check bash -c "dpkg-deb -f '$package' Depends | grep -q libqt6widgets6"
 
@@ -46,5 +50,5 @@ check bash -c "warnings=\$(MANWIDTH=80 man --warnings -l '$manpage' 2>&1 >/dev/n
 name="the plugin's zip loads as QGIS's plugin manager loads it"
 check bash -c "QT_QPA_PLATFORM=offscreen /usr/bin/python3 scripts/qgis/load-plugin-zip.py \"\$(scripts/package-plugin.sh)\" >/dev/null 2>&1"
 
-echo "package: $((7 - failed)) passed, $failed failed"
+echo "package: $((8 - failed)) passed, $failed failed"
 [ "$failed" -eq 0 ]

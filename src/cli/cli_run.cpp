@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cli/cli_options.h"
-#include "fonts/font_measure.h"
+#include "cli/modules.h"
 #include "legend/checks/legend_reach.h"
 #include "legend/drawing/document.h"
 #include "legend/drawing/measures.h"
@@ -42,7 +42,7 @@ RunResult Build(Request request)
 
     legend::LegendaParameters parameters;
     legend::SvgText svg;
-    legend::FontMeasure measure;
+    ModuleFontMeasure measure;
     auto [error, findings] = legend::BuildLegend(request.form, parameters, svg, measure);
     if (error)
         return Failure(std::move(*error));

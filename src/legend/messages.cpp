@@ -2,11 +2,6 @@
 
 namespace legend {
 
-std::string Quoted(std::string_view text)
-{
-    return "\"" + std::string(text) + "\"";
-}
-
 std::string NotAValidFloat(std::string_view text)
 {
     return "'" + std::string(text) + "' is not a valid floating point value";

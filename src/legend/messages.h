@@ -30,7 +30,10 @@ inline constexpr std::string_view kNegativeMinSize = "The minimal size must not 
 inline constexpr std::string_view kBadFont = "Font: a family name, without ; : { } < > & \\ or quotes";
 
 // The text in double quotes, as messages name files, keys and layers.
-std::string Quoted(std::string_view text);
+inline std::string Quoted(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
 
 // "'4,2' is not a valid floating point value"
 std::string NotAValidFloat(std::string_view text);

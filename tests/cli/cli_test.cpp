@@ -355,15 +355,37 @@ TEST_F(OutputFile, TheProgramWritesTheSameBytesToStandardOutput)
     EXPECT_EQ(ReadFile(err), "tobrimeer-cli: Cannot write standard output. No space left on device.\n");
 }
 
-// The command line needs no display: it links no GUI library at all.
-TEST_F(OutputFile, TheProgramLinksNoGuiLibrary)
+// The command line needs no display: it links no GUI library at all; and
+// the fonts and libzip are modules it loads when a legend needs them.
+TEST_F(OutputFile, TheProgramLinksNoGuiFontOrZipLibrary)
 {
     const std::string listing = (folder_ / "ldd").string();
     ASSERT_EQ(std::system(("ldd " + std::string(CLI_BINARY) + " >" + listing).c_str()), 0);
     const std::string libraries = ReadFile(listing);
     EXPECT_NE(libraries.find("libc.so"), std::string::npos);
-    for (const char* gui : {"libQt", "libX11", "libxcb", "libGL", "libgtk", "libwayland"})
-        EXPECT_EQ(libraries.find(gui), std::string::npos) << gui;
+    for (const char* library : {"libQt", "libX11", "libxcb", "libGL", "libgtk", "libwayland", "libfontconfig",
+                                "libfreetype", "libharfbuzz", "libzip", "libcrypto", "libpugixml"})
+        EXPECT_EQ(libraries.find(library), std::string::npos) << library;
+}
+
+// Without its modules the program still builds every legend: widths are
+// estimated, with a note, and a .qgz is an error that says why.
+TEST_F(OutputFile, TheProgramWithoutItsModulesSaysWhatIsMissing)
+{
+    const auto alone = folder_ / "tobrimeer-cli";
+    std::filesystem::copy_file(CLI_BINARY, alone);
+    const std::string err = (folder_ / "stderr").string();
+    const auto run = [&](const std::string& arguments) {
+        return WEXITSTATUS(std::system((alone.string() + " " + arguments + " >/dev/null 2>" + err).c_str()));
+    };
+    EXPECT_EQ(run(""), 0);
+    EXPECT_EQ(ReadFile(err), "");  // a default legend needs no font
+    EXPECT_EQ(run("--fit"), 0);
+    EXPECT_EQ(ReadFile(err), "tobrimeer-cli: warning: the font measurement could not be loaded (tobrimeer-fonts.so "
+                             "is not installed beside " + alone.string() + "); widths are estimated.\n");
+    EXPECT_EQ(run("--qgis-style " QGIS_FIXTURE_DIR "/landuse.qgz"), 1);
+    EXPECT_EQ(ReadFile(err), "tobrimeer-cli: \"" QGIS_FIXTURE_DIR "/landuse.qgz\" is a .qgz project, but "
+                             "tobrimeer-zip.so is not installed beside " + alone.string() + ".\n");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <regex>
 
+#include "legend/checks/width_bound.h"
 #include "legend/drawing/document.h"
 #include "legend/drawing/text_settings.h"
 #include "legend/numbers/number_reading.h"
@@ -276,15 +277,26 @@ BuildOutcome BuildLegend(const LegendForm& form, LegendaParameters& p, SvgText& 
                 return outcome;
         }
     }
-    Survey survey = SurveyLegend(svg.Text(), measure);
+    // A legend whose texts provably fit needs no font: the bound decides
+    // first, and the fonts measure only what it cannot bound, or everything
+    // once the bound finds something to report (its figures must be exact).
+    const bool exact = fit || FitsWidth(form.Text(Field::Wrap));
+    BoundingMeasure bounding(measure);
+    Survey survey = SurveyLegend(svg.Text(), exact ? measure : static_cast<TextMeasure&>(bounding));
+    const auto typedWidth = ParseReal(form.Text(Field::EditPaginaBreedte));
+    const auto beyondTheWidth = [&] { return typedWidth && survey.reach.right > static_cast<double>(*typedWidth); };
+    bool usedTheFonts = exact || bounding.UsedTheFonts();
+    if (!usedTheFonts && (beyondTheWidth() || !OverlapFindings(survey.texts).empty())) {
+        survey = SurveyLegend(svg.Text(), measure);
+        usedTheFonts = true;
+    }
     if (fit) {
         fitted.Text(Field::EditPaginaBreedte) = WidthText(survey.reach.right + p.Marge);
         outcome.error = MaakSVGCode(fitted, p, svg, blocks);
         if (outcome.error)
             return outcome;
         p.FittedWidth = fitted.Text(Field::EditPaginaBreedte);
-    } else if (const auto width = ParseReal(form.Text(Field::EditPaginaBreedte));
-               width && survey.reach.right > static_cast<double>(*width)) {
+    } else if (beyondTheWidth()) {
         outcome.warnings.push_back(survey.reach.element + " reaches " + WidthText(survey.reach.right) +
                                    " pt, beyond the legend's width of " + form.Text(Field::EditPaginaBreedte) +
                                    " pt; widen it to " + WidthText(survey.reach.right + p.Marge) +
@@ -295,7 +307,7 @@ BuildOutcome BuildLegend(const LegendForm& form, LegendaParameters& p, SvgText& 
         outcome.warnings.push_back(std::move(finding));
     if (auto missing = MissingColours(form, p.AantalParten))
         outcome.warnings.push_back(std::move(*missing));
-    if (std::string note = measure.FallbackNote(p.Lettertype); !note.empty())
+    if (std::string note = usedTheFonts ? measure.FallbackNote(p.Lettertype) : ""; !note.empty())
         outcome.warnings.push_back(std::move(note));
     return outcome;
 }

@@ -29,11 +29,6 @@ bool EndsWithQgs(std::string_view name)
 
 }  // namespace
 
-bool IsZip(std::string_view bytes)
-{
-    return bytes.starts_with(std::string_view("PK\x03\x04", 4)) || bytes.starts_with(std::string_view("PK\x05\x06", 4));
-}
-
 std::string UnpackQgisProject(std::string_view zipBytes, const std::string& fileName, std::size_t maxBytes)
 {
     const std::string file = Quoted(fileName);

@@ -1,0 +1,98 @@
+#include "cli/modules.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+
+#include "legend/formats/qgis_archive.h"
+#include "legend/legend_error.h"
+#include "legend/messages.h"
+#include "legend/modules.h"
+
+namespace cli {
+namespace {
+
+// Per character, in ems, when no measurement can be had (as the fonts
+// module does without any font file).
+constexpr double kEstimatedAdvance = 0.55;
+
+std::filesystem::path ProgramFolder()
+{
+    std::array<char, 4096> path{};
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
+    return length > 0 ? std::filesystem::path(std::string(path.data(), static_cast<size_t>(length))).parent_path()
+                      : std::filesystem::path();
+}
+
+}  // namespace
+
+void* LoadModuleEntry(const char* module, const char* entry, std::string& error)
+{
+    const std::filesystem::path folder = ProgramFolder();
+    for (const std::filesystem::path& candidate : {folder / module, folder / TOBRIMEER_MODULES_FROM_BIN / module}) {
+        if (!std::filesystem::exists(candidate))
+            continue;
+        void* handle = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            error = dlerror();
+            return nullptr;
+        }
+        if (void* symbol = dlsym(handle, entry))
+            return symbol;
+        error = std::string(module) + " has no " + entry;
+        return nullptr;
+    }
+    error = std::string(module) + " is not installed beside " + (folder / "tobrimeer-cli").string();
+    return nullptr;
+}
+
+ModuleFontMeasure::ModuleFontMeasure() = default;
+ModuleFontMeasure::~ModuleFontMeasure() = default;
+
+legend::TextMeasure& ModuleFontMeasure::Fonts()
+{
+    if (!loaded_) {
+        loaded_ = true;
+        using Make = legend::TextMeasure* (*)();
+        if (const auto make = reinterpret_cast<Make>(LoadModuleEntry(legend::kFontModule, legend::kFontEntry, missing_)))
+            fonts_.reset(make());
+        else
+            fonts_ = std::make_unique<legend::FixedTextMeasure>(kEstimatedAdvance);
+    }
+    return *fonts_;
+}
+
+double ModuleFontMeasure::Width(std::string_view utf8, const std::string& family, double size, bool bold)
+{
+    return Fonts().Width(utf8, family, size, bold);
+}
+
+std::string ModuleFontMeasure::FallbackNote(const std::string& family)
+{
+    legend::TextMeasure& fonts = Fonts();
+    if (!missing_.empty())
+        return "the font measurement could not be loaded (" + missing_ + "); widths are estimated";
+    return fonts.FallbackNote(family);
+}
+
+}  // namespace cli
+
+namespace legend {
+
+// The command line's way to a .qgz: through the zip module.
+std::string UnpackQgisProject(std::string_view zipBytes, const std::string& fileName, std::size_t maxBytes)
+{
+    static std::string missing;
+    static const auto unpack = [] {
+        using Entry = UnpackFunction (*)();
+        const auto entry = reinterpret_cast<Entry>(cli::LoadModuleEntry(kZipModule, kZipEntry, missing));
+        return entry ? entry() : nullptr;
+    }();
+    if (!unpack)
+        throw LegendError(Quoted(fileName) + " is a .qgz project, but " + missing);
+    return unpack(zipBytes, fileName, maxBytes);
+}
+
+}  // namespace legend

@@ -1,0 +1,38 @@
+#pragma once
+
+// The command line links neither the fonts nor libzip: it loads them as
+// modules the first time a legend needs them, so that an ordinary run maps
+// no font library and parses no font configuration.
+
+#include <memory>
+#include <string>
+
+#include "legend/text_measure.h"
+
+namespace cli {
+
+// The entry point `entry` of the module file `module`, found beside the
+// program (a build) or in the modules' folder of an installation; nullptr
+// with the reason in `error` when it cannot be loaded.
+void* LoadModuleEntry(const char* module, const char* entry, std::string& error);
+
+// Measures with the fonts module, loaded on the first width asked for.
+// Without the module, widths are estimated and the note says why.
+class ModuleFontMeasure : public legend::TextMeasure {
+public:
+    ModuleFontMeasure();
+    ~ModuleFontMeasure() override;
+    double Width(std::string_view utf8, const std::string& family, double size, bool bold) override;
+    std::string FallbackNote(const std::string& family) override;
+    // Whether the module was loaded (the tests' window on the laziness).
+    bool Loaded() const { return loaded_; }
+
+private:
+    legend::TextMeasure& Fonts();
+
+    std::unique_ptr<legend::TextMeasure> fonts_;
+    std::string missing_;  // why the module could not be loaded
+    bool loaded_ = false;
+};
+
+}  // namespace cli
