@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include "window/qt_text.h"
 
@@ -70,6 +71,29 @@ const std::array<SettingsGroup::Setting, 7> SettingsGroup::kTextSettings = {{
      QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the category and value labels in points"), 1, 2},
 }};
 
+// The machine's font families are listed when the list is first opened:
+// gathering them takes Qt's whole font database, which the window's first
+// frame does not need.
+class FontFamilyBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        if (!listed_) {
+            listed_ = true;
+            const QString current = currentText();
+            const QSignalBlocker quiet(this);
+            insertItems(0, QFontDatabase::families());
+            setCurrentText(current);
+        }
+        QComboBox::showPopup();
+    }
+
+private:
+    bool listed_ = false;
+};
+
 namespace {
 
 QString OnOffText(bool on)
@@ -98,14 +122,12 @@ SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::
             grid->addWidget(check, setting.row, setting.column * 2, 1, 2);
             control = check;
         } else {
-            auto* box = new QComboBox(this);
+            auto* box = setting.kind == Kind::FontFamily ? new FontFamilyBox(this) : new QComboBox(this);
             box->setEditable(true);
             box->setInsertPolicy(QComboBox::NoInsert);
             // Long font names must not widen the group beyond the preview's share.
             box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             box->setMinimumContentsLength(4);
-            if (setting.kind == Kind::FontFamily)
-                box->addItems(QFontDatabase::families());
             for (const std::string_view choice : legend::Choices(legend::SettingOf(setting.field)))
                 box->addItem(FromUtf8(std::string(choice)));
             box->setCurrentText(start);

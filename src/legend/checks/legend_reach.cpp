@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
+#include <optional>
 
 #include "legend/checks/width_bound.h"
 #include "legend/drawing/document.h"
@@ -42,28 +42,42 @@ std::string StyleValue(std::string_view style, std::string_view property)
     return std::string(value);
 }
 
-std::string Shortened(std::string text)
+std::string Shortened(std::string_view text)
 {
     constexpr size_t kShown = 30;
-    if (text.size() > kShown)
-        text = text.substr(0, kShown) + "...";
-    return text;
+    return text.size() > kShown ? std::string(text.substr(0, kShown)) + "..." : std::string(text);
 }
 
 struct Offset {
     double x = 0, y = 0;
 };
 
+// The number that follows `after` in text ("A42,42" -> 42 after "A"), and
+// where reading goes on; nothing when `after` is not there.
+std::optional<double> NumberAfter(std::string_view& text, std::string_view after)
+{
+    const size_t at = text.find(after);
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    text.remove_prefix(at + after.size());
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    const size_t end = std::min(text.find_first_not_of("-+.0123456789eE"), text.size());
+    const double number = Number(text.substr(0, end));
+    text.remove_prefix(end);
+    return number;
+}
+
 // The legend's groups are placed by translate(x y): shapes and texts are
 // offset by it.
 Offset GroupOffset(xml_node group, Offset parent)
 {
-    static const std::regex kTranslate(R"(translate\(\s*([-0-9.eE+]+)\s+([-0-9.eE+]+))");
-    std::cmatch match;
-    const char* transform = group.attribute("transform").value();
-    if (!std::regex_search(transform, match, kTranslate))
+    std::string_view transform = group.attribute("transform").value();
+    const auto x = NumberAfter(transform, "translate(");
+    const auto y = NumberAfter(transform, " ");
+    if (!x || !y)
         return parent;
-    return {parent.x + Number(match[1].str()), parent.y + Number(match[2].str())};
+    return {parent.x + *x, parent.y + *y};
 }
 
 // The part of the legend a text covers: from its baseline up to the height
@@ -71,7 +85,7 @@ Offset GroupOffset(xml_node group, Offset parent)
 // out, so that lines set a font size apart do not count as overlapping.
 struct TextBox {
     double left, right, top, bottom;
-    std::string text;
+    std::string_view text;  // in the surveyed document
 };
 constexpr double kCapHeight = 0.7;  // of the font size
 
@@ -80,10 +94,11 @@ struct Walker {
     Reach reach;
     std::vector<TextBox> texts;
 
-    void Consider(double right, const std::string& element)
+    // An element reaching `right`; a text is named by what it says.
+    void Consider(double right, std::string_view element, bool text = false)
     {
         if (right > reach.right)
-            reach = {right, element};
+            reach = {right, text ? "the text \"" + Shortened(element) + "\"" : std::string(element)};
     }
 
     void Walk(xml_node parent, Offset offset, bool topLevel)
@@ -98,10 +113,10 @@ struct Walker {
                 const std::string style = node.attribute("style").value();
                 const double size = Number(StyleValue(style, "font-size:"));
                 const bool bold = StyleValue(style, "font-weight:") == "bold";
-                const std::string text = node.text().get();
+                const std::string_view text = node.text().get();
                 const double width = measure.Width(text, StyleValue(style, "font-family:"), size, bold);
                 const double left = offset.x + Attribute(node, "x"), baseline = offset.y + Attribute(node, "y");
-                Consider(left + width, "the text \"" + Shortened(text) + "\"");
+                Consider(left + width, text, true);
                 if (width > 0)
                     texts.push_back({left, left + width, baseline - kCapHeight * size, baseline, text});
             } else if (name == "circle") {
@@ -111,19 +126,19 @@ struct Walker {
             } else if (name == "line") {
                 Consider(offset.x + std::max(Attribute(node, "x1"), Attribute(node, "x2")) + kHalfStroke, "a line");
             } else if (name == "polyline") {
-                static const std::regex kPoint(R"(([-0-9.eE+]+),)");
-                const std::string points = node.attribute("points").value();
+                // "x,y x,y ...": the points' largest x.
+                std::string_view points = node.attribute("points").value();
                 double right = 0;
-                for (auto at = std::sregex_iterator(points.begin(), points.end(), kPoint); at != std::sregex_iterator();
-                     ++at)
-                    right = std::max(right, Number((*at)[1].str()));
+                for (auto x = NumberAfter(points, ""); x; x = NumberAfter(points, " "))
+                    right = std::max(right, *x);
                 Consider(offset.x + right + kHalfStroke, "a line");
             } else if (name == "path") {
                 // A slice "M cx,cy L ... A r,r ...": the pie reaches cx + r.
-                static const std::regex kSlice(R"(M\s*([-0-9.eE+]+)\s*,[^A]*A\s*([-0-9.eE+]+))");
-                std::cmatch match;
-                if (std::regex_search(node.attribute("d").value(), match, kSlice))
-                    Consider(offset.x + Number(match[1].str()) + Number(match[2].str()) + kHalfStroke, "the pie");
+                std::string_view d = node.attribute("d").value();
+                const auto cx = NumberAfter(d, "M");
+                const auto r = NumberAfter(d, "A");
+                if (cx && r)
+                    Consider(offset.x + *cx + *r + kHalfStroke, "the pie");
             }
         }
     }
@@ -191,7 +206,7 @@ std::optional<std::string> MissingColours(const LegendForm& form, int categories
 
 struct Survey {
     Reach reach;
-    std::vector<TextBox> texts;
+    std::vector<std::string> overlaps;
 };
 
 Survey SurveyLegend(std::string_view svg, TextMeasure& measure)
@@ -201,9 +216,8 @@ Survey SurveyLegend(std::string_view svg, TextMeasure& measure)
         return {};
     Walker walker{measure, {}, {}};
     walker.Walk(document.child("svg"), {}, true);
-    return {walker.reach, std::move(walker.texts)};
+    return {walker.reach, OverlapFindings(std::move(walker.texts))};
 }
-
 
 // The form without the texts that wrap: what the drawing alone needs.
 LegendForm WithoutWrappingTexts(LegendForm form, int categories)
@@ -253,7 +267,7 @@ Reach RightmostReach(std::string_view svg, TextMeasure& measure)
 
 std::vector<std::string> OverlappingTexts(std::string_view svg, TextMeasure& measure)
 {
-    return OverlapFindings(SurveyLegend(svg, measure).texts);
+    return SurveyLegend(svg, measure).overlaps;
 }
 
 BuildOutcome BuildLegend(const LegendForm& form, LegendaParameters& p, SvgText& svg, TextMeasure& measure)
@@ -286,7 +300,7 @@ BuildOutcome BuildLegend(const LegendForm& form, LegendaParameters& p, SvgText& 
     const auto typedWidth = ParseReal(form.Text(Field::EditPaginaBreedte));
     const auto beyondTheWidth = [&] { return typedWidth && survey.reach.right > static_cast<double>(*typedWidth); };
     bool usedTheFonts = exact || bounding.UsedTheFonts();
-    if (!usedTheFonts && (beyondTheWidth() || !OverlapFindings(survey.texts).empty())) {
+    if (!usedTheFonts && (beyondTheWidth() || !survey.overlaps.empty())) {
         survey = SurveyLegend(svg.Text(), measure);
         usedTheFonts = true;
     }
@@ -303,7 +317,7 @@ BuildOutcome BuildLegend(const LegendForm& form, LegendaParameters& p, SvgText& 
                                    " or fit the width");
     }
     // Fitting moves no text up or down: the boxes of the first build tell.
-    for (std::string& finding : OverlapFindings(std::move(survey.texts)))
+    for (std::string& finding : survey.overlaps)
         outcome.warnings.push_back(std::move(finding));
     if (auto missing = MissingColours(form, p.AantalParten))
         outcome.warnings.push_back(std::move(*missing));

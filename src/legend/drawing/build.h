@@ -21,13 +21,18 @@ struct Build {
     const SizeLegendSettings* settings = nullptr;
     // The title, descriptions and category labels as lines.
     const TextBlocks* blocks = nullptr;
+    mutable std::string startCell_ = {};  // Cell's text for a row the grid does not have
 
     const std::string& Text(Field field) const { return form.Text(field); }
     // Category k's label or colour: the grid's cell, or for a row the grid
     // does not have, what a new row starts with.
-    std::string Cell(int column, int row) const
+    // The reference holds until the next call.
+    const std::string& Cell(int column, int row) const
     {
-        return row < form.grid.RowCount() ? form.grid.Cell(column, row) : StartCell(column, row);
+        if (row < form.grid.RowCount())
+            return form.grid.Cell(column, row);
+        startCell_ = StartCell(column, row);
+        return startCell_;
     }
     // The maximal value, read where the body needs it.
     double MaxWaarde() const;

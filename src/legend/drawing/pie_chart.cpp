@@ -35,7 +35,7 @@ void AppendSlices(Build& b)
 {
     const int n = b.p.AantalParten;
     const std::string r = XmlEscaped(b.Text(Field::EditStraal));
-    const auto colour = [&](int i) { return b.Cell(CategoryGrid::kColour, i + 1); };
+    const auto colour = [&](int i) -> const std::string& { return b.Cell(CategoryGrid::kColour, i + 1); };
 
     // A single slice would be an arc from a point to itself, which SVG leaves
     // out: draw the full disc instead.

@@ -1,5 +1,7 @@
 #include "legend/drawing/shared_elements.h"
 
+#include <algorithm>
+
 #include "legend/drawing/size_legend.h"
 #include "legend/drawing/text_blocks.h"
 #include "legend/drawing/xml_escape.h"
@@ -54,32 +56,34 @@ void AppendColourKey(Build& b, Real groupY, Real boxWidth)
     // Boxes step by VakGrootte + 3, labels by VakGrootte + VakAfstand: with
     // the fixed VakAfstand of 3 each label's baseline meets its box's foot.
     // The further lines of a wrapped label push the rows below it down.
+    // A wrapped label's further lines push the rows below it down.
     const Real lineDistance = p.LabelGrootte + kLineGap;
-    const auto labelLines = [&](int category) {
-        return b.blocks->labels.empty() ? std::vector<std::string>{b.Cell(CategoryGrid::kLabel, category)}
-                                        : b.blocks->LabelLines(b.form, category);
-    };
-    const auto furtherLines = [&](const std::vector<std::string>& lines) {
-        return Real(static_cast<double>(lines.size() - 1)) * lineDistance;
-    };
-    Real extra = 0;
+    const bool wrapped = !b.blocks->labels.empty();
+    std::vector<Real> extra(static_cast<size_t>(std::max(n, 0)) + 1, Real(0));
+    for (int k = 0; wrapped && k < n; ++k) {
+        const auto further = static_cast<double>(b.blocks->LabelLines(b.form, k + 1).size() - 1);
+        extra[static_cast<size_t>(k) + 1] = extra[static_cast<size_t>(k)] + Real(further) * lineDistance;
+    }
     for (int k = 0; k < n; ++k) {
-        b.svg.AppendLine("      <rect x=\"0\" y=\"" + GetalTekst(Real(k) * (Real(p.VakGrootte) + 3) + extra) +
+        b.svg.AppendLine("      <rect x=\"0\" y=\"" +
+                         GetalTekst(Real(k) * (Real(p.VakGrootte) + 3) + extra[static_cast<size_t>(k)]) +
                          "\" height=\"" + height + "\" width=\"" + width + "\" style=\"stroke:#000000; fill: " +
                          XmlEscaped(b.Cell(CategoryGrid::kColour, k + 1)) + "\"/>");
-        if (!b.blocks->labels.empty())
-            extra = extra + furtherLines(labelLines(k + 1));
     }
-    extra = 0;
+    const auto labelLine = [&](Real y, const std::string& text) {
+        b.svg.AppendLine("      <text x=\"" + labelX + "\" y=\"" + GetalTekst(y) + labelStyle + XmlEscaped(text) +
+                         "</text>");
+    };
     for (int k = 0; k < n; ++k) {
-        const std::vector<std::string> lines = labelLines(k + 1);
-        Real y = (Real(p.VakGrootte) + p.VakAfstand) * k + p.VakGrootte + extra;
-        for (const std::string& line : lines) {
-            b.svg.AppendLine("      <text x=\"" + labelX + "\" y=\"" + GetalTekst(y) + labelStyle + XmlEscaped(line) +
-                             "</text>");
+        Real y = (Real(p.VakGrootte) + p.VakAfstand) * k + p.VakGrootte + extra[static_cast<size_t>(k)];
+        if (!wrapped) {
+            labelLine(y, b.Cell(CategoryGrid::kLabel, k + 1));
+            continue;
+        }
+        for (const std::string& line : b.blocks->LabelLines(b.form, k + 1)) {
+            labelLine(y, line);
             y = y + lineDistance;
         }
-        extra = extra + furtherLines(lines);
     }
     b.svg.AppendLine("   </g>");
 }
