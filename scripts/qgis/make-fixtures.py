@@ -16,7 +16,8 @@ import json
 import os
 import sys
 
-from qgis.core import (QgsApplication, QgsCategorizedSymbolRenderer, QgsDataDefinedSizeLegend,
+from qgis.core import (QgsApplication, QgsCategorizedSymbolRenderer, QgsDataDefinedSizeLegend, QgsLineSymbol,
+                       QgsPointClusterRenderer, QgsRuleBasedRenderer,
                        QgsDiagramInterpolationSettings, QgsDiagramLayerSettings, QgsDiagramSettings, QgsFeature,
                        QgsFillSymbol, QgsGraduatedSymbolRenderer, QgsHistogramDiagram,
                        QgsLinearlyInterpolatedDiagramRenderer, QgsMarkerSymbol, QgsPieDiagram, QgsProject,
@@ -24,7 +25,7 @@ from qgis.core import (QgsApplication, QgsCategorizedSymbolRenderer, QgsDataDefi
                        QgsSingleCategoryDiagramRenderer, QgsSingleSymbolRenderer, QgsSizeScaleTransformer,
                        QgsUnitTypes, QgsVectorLayer, Qgis)
 from qgis.PyQt.QtCore import QSizeF
-from qgis.PyQt.QtGui import QColor
+from qgis.PyQt.QtGui import QColor, QFont
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else "tests/qgis"
 RECORD = {}
@@ -44,6 +45,8 @@ def layer(geometry, name, fields):
 
 
 def save_style(styled, name, record):
+    if name is None:  # a layer only for a project
+        return styled
     path = os.path.join(OUT, name)
     message, ok = styled.saveNamedStyle(path)
     assert ok, message
@@ -159,6 +162,124 @@ def sized_markers(name, scale_type, exponent, min_size, size_legend=False, unit=
                                      "exponent": transformer.exponent()})
 
 
+def diagram_size_legend(name, legend_type):
+    """A pie diagram scaled by area with QGIS's own size legend for it."""
+    styled = layer("Point", "power plants", [("coal", "double"), ("gas", "double"), ("wind", "double"),
+                                             ("total", "double")])
+    settings = QgsDiagramSettings()
+    settings.categoryAttributes = ['"coal"', '"gas"', '"wind"']
+    settings.categoryColors = [QColor("#4d4d4d"), QColor("#fdae61"), QColor("#abd9e9")]
+    settings.categoryLabels = ["Coal", "Gas", "Wind"]
+    settings.sizeType = QgsUnitTypes.RenderMillimeters
+    settings.scaleByArea = True
+    settings.minimumSize = 2
+    settings.enabled = True
+    renderer = QgsLinearlyInterpolatedDiagramRenderer()
+    renderer.setDiagram(QgsPieDiagram())
+    renderer.setDiagramSettings(settings)
+    renderer.setLowerValue(0)
+    renderer.setUpperValue(200)
+    renderer.setLowerSize(QSizeF(0, 0))
+    renderer.setUpperSize(QSizeF(16, 16))
+    renderer.setClassificationField("total")
+    legend = QgsDataDefinedSizeLegend()
+    legend.setLegendType(legend_type)
+    legend.setTitle("Energy sources")
+    legend.setClasses([QgsDataDefinedSizeLegend.SizeClass(v, "%d MW" % v) for v in (25, 50, 100, 200)])
+    legend.setFont(QFont("DejaVu Serif", 9))
+    renderer.setDataDefinedSizeLegend(legend)
+    styled.setDiagramRenderer(renderer)
+    styled.setDiagramLayerSettings(QgsDiagramLayerSettings())
+    classes = [["Coal", "#4d4d4d"], ["Gas", "#fdae61"], ["Wind", "#abd9e9"]]
+    return save_style(styled, name, {"classes": classes, "unit": "MM", "values": [25, 50, 100, 200],
+                                     "title": "Energy sources"})
+
+
+def rule_based(name):
+    """Rules nested two deep, one of them switched off, as a cartographer
+    sorts roads: the legend takes the active rules with a symbol, in order."""
+    styled = layer("LineString", "roads", [("kind", "string")])
+    root = QgsRuleBasedRenderer.Rule(None)
+    main = QgsRuleBasedRenderer.Rule(None, 0, 0, "\"kind\" IN ('motorway', 'trunk')", "Main roads")
+    for label, colour, kind in (("Motorway", "#e31a1c", "motorway"), ("Trunk road", "#ff7f00", "trunk")):
+        main.appendChild(QgsRuleBasedRenderer.Rule(QgsLineSymbol.createSimple({"line_color": colour}), 0, 0,
+                                                   "\"kind\" = '%s'" % kind, label))
+    root.appendChild(main)
+    local = QgsRuleBasedRenderer.Rule(QgsLineSymbol.createSimple({"line_color": "#999999"}), 0, 0,
+                                      "\"kind\" = 'local'", "Local road")
+    root.appendChild(local)
+    track = QgsRuleBasedRenderer.Rule(QgsLineSymbol.createSimple({"line_color": "#8c510a"}), 0, 0,
+                                      "\"kind\" = 'track'", "Track")
+    track.setActive(False)
+    root.appendChild(track)
+    styled.setRenderer(QgsRuleBasedRenderer(root))
+    classes = [["Motorway", "#e31a1c"], ["Trunk road", "#ff7f00"], ["Local road", "#999999"]]
+    return save_style(styled, name, {"classes": classes})
+
+
+def clustered(name):
+    """A point cluster renderer around a categorized one."""
+    styled = layer("Point", "schools", [("kind", "string")])
+    categories = [QgsRendererCategory(kind, QgsMarkerSymbol.createSimple({"color": colour}), label)
+                  for kind, colour, label in (("primary", "#1b9e77", "Primary school"),
+                                              ("secondary", "#d95f02", "Secondary school"))]
+    cluster = QgsPointClusterRenderer()
+    cluster.setEmbeddedRenderer(QgsCategorizedSymbolRenderer("kind", categories))
+    styled.setRenderer(cluster)
+    return save_style(styled, name, {"classes": [["Primary school", "#1b9e77"],
+                                                 ["Secondary school", "#d95f02"]]})
+
+
+def expression_size(name):
+    """Graduated classes whose marker size is an expression, not the size
+    assistant: the classes are taken, the size is not."""
+    styled = layer("Point", "storage", [("volume", "double"), ("Type", "string")])
+    ranges, classes = [], []
+    for lower, upper, colour in [(0, 10, "#ffffb2"), (10, 50, "#fecc5c"), (50, 100, "#fd8d3c"),
+                                 (100, 500, "#f03b20"), (500, 1000, "#bd0026")]:
+        symbol = QgsMarkerSymbol.createSimple({"color": colour})
+        symbol.setDataDefinedSize(QgsProperty.fromExpression("if(Type='TANK',7,0)"))
+        label = "%d - %d" % (lower, upper)
+        ranges.append(QgsRendererRange(lower, upper, symbol, label))
+        classes.append([label, colour])
+    styled.setRenderer(QgsGraduatedSymbolRenderer("volume", ranges))
+    return save_style(styled, name, {"classes": classes})
+
+
+def categorized_lines(name):
+    styled = layer("LineString", "rivers", [("kind", "string")])
+    categories = [QgsRendererCategory(kind, QgsLineSymbol.createSimple({"line_color": colour}), kind)
+                  for kind, colour in (("River", "#2166ac"), ("Canal", "#67a9cf"))]
+    styled.setRenderer(QgsCategorizedSymbolRenderer("kind", categories))
+    return save_style(styled, name, {"classes": [["River", "#2166ac"], ["Canal", "#67a9cf"]]})
+
+
+def switched_off_project(name, land_use, markers):
+    """A project whose diagram layer has its diagram switched off and whose
+    marker layer has its data-defined size switched off: neither is offered;
+    the land-use layer and a layer sized by the size assistant are."""
+    project = QgsProject.instance()
+    project.clear()
+    off = interpolated(None, "pie", True)
+    settings = off.diagramRenderer().diagramSettings()[0]
+    settings.enabled = False
+    off.diagramRenderer().setDiagramSettings(settings)
+    off.setName("diagrams off")
+    plain = sized_markers(None, QgsSizeScaleTransformer.Area, 0.5, 0)
+    symbol = plain.renderer().symbol()
+    size = symbol.dataDefinedSize()
+    size.setActive(False)
+    symbol.setDataDefinedSize(size)
+    plain.setName("size off")
+    land_use.setName("land use")
+    markers.setName("population")
+    for styled in (off, plain, land_use, markers):
+        project.addMapLayer(styled)
+    assert project.write(os.path.join(OUT, name)), name
+    RECORD[name] = {"layers": ["land use", "population"], "left out": ["diagrams off", "size off"],
+                    "layer": "land use", "classes": RECORD["landuse_categorized.qml"]["classes"]}
+
+
 def main():
     application = QgsApplication([], False)
     application.initQgis()
@@ -193,6 +314,17 @@ def main():
     RECORD["landuse.qgz"] = dict(RECORD["pie_area.qml"], layer="municipalities",
                                  layers=["municipalities", "land use", "density"])
     RECORD["landuse.qgs"] = RECORD["landuse.qgz"]
+
+    # Styles and projects from the wild: size legends of diagrams, rules,
+    # clusters, sizes the legend cannot follow, switched-off legends.
+    diagram_size_legend("pie_size_legend_collapsed.qml", QgsDataDefinedSizeLegend.LegendCollapsed)
+    diagram_size_legend("pie_size_legend_separated.qml", QgsDataDefinedSizeLegend.LegendSeparated)
+    rule_based("rule_based.qml")
+    clustered("cluster.qml")
+    expression_size("markers_expression_size.qml")
+    categorized_lines("lines_categorized.qml")
+    markers = sized_markers("markers_area.qml", QgsSizeScaleTransformer.Area, 0.5, 0)
+    switched_off_project("switched_off.qgs", categorized("landuse_categorized.qml", "Polygon"), markers)
 
     with open(os.path.join(OUT, "qgis_record.json"), "w") as record:
         json.dump({"qgis": Qgis.version(), "fixtures": RECORD}, record, indent=1, sort_keys=True)

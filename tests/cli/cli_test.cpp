@@ -269,7 +269,12 @@ TEST(CommandLine, TakesTheLegendFromAQgisStyle)
     EXPECT_EQ(pie.err,
               "tobrimeer-cli: Layer \"municipalities\" of the project.\n"
               "tobrimeer-cli: Pie diagram with 3 attributes, sizes in MM, scaled by area.\n");
-    EXPECT_EQ(cli::Run({"--qgis-style", project, "--qgis-layer", "municipalities"}).err, "");  // quiet
+    // Without options: the layer's name as title, round values, no placeholder descriptions.
+    const RunResult plain = cli::Run({"--qgis-style", project, "--qgis-layer", "municipalities"});
+    EXPECT_EQ(plain.err, "");  // quiet
+    for (const char* drawn : {">municipalities</text>", ">5000</text>", ">2000</text>", ">1000</text>", ">500</text>"})
+        EXPECT_NE(plain.out.find(drawn), std::string::npos) << drawn;
+    EXPECT_EQ(plain.out.find("Description"), std::string::npos);
 
     const RunResult several = cli::Run({"--qgis-style", project});
     EXPECT_EQ(several.exitCode, kBuildFailed);

@@ -62,6 +62,16 @@ TEST(WidthBound, TheTableIsTheFontsOwn)
     std::remove(generated.c_str());
 }
 
+// Family names are matched as fontconfig matches them, whatever their case.
+TEST(FontMeasure, FindsFamiliesWhateverTheirCase)
+{
+    FontMeasure fonts;
+    for (const char* family : {"DejaVu Serif", "dejavu serif", "DEJAVU SERIF", "arial", "Liberation Sans"})
+        EXPECT_EQ(fonts.FallbackNote(family), "") << family;
+    EXPECT_EQ(fonts.Width("Legend", "dejavu serif", 12, false), fonts.Width("Legend", "DejaVu Serif", 12, false));
+    EXPECT_NE(fonts.FallbackNote("No Such Family"), "");
+}
+
 // A measure that counts what reaches the fonts.
 class CountingMeasure : public FixedTextMeasure {
 public:

@@ -60,6 +60,8 @@ TEST(QgisStyle, DrawsWhatQgisDrawsForEveryFixture)
     const auto record = nlohmann::json::parse(ReadText(Fixture("qgis_record.json")));
     for (const auto& [name, expected] : record["fixtures"].items()) {
         SCOPED_TRACE(name);
+        if (!expected.contains("classes"))
+            continue;
         if (expected.value("unit", "") == "MapUnit")
             continue;  // refused, below
         const std::optional<std::string> layer =
@@ -131,7 +133,7 @@ TEST(QgisStyle, TakesTheTypeSizeRuleAndSizeLegend)
     EXPECT_EQ(form.Text(Field::Values), "5000; 2000; 500");
     EXPECT_EQ(form.Text(Field::EditLegendaTitel), "Inhabitants");
     EXPECT_EQ(form.Text(Field::EditCirkelKleur), "#3366cc");
-    EXPECT_EQ(form.circlePositions, kOverlapping);
+    EXPECT_EQ(form.circlePositions, kSeparate);  // as QGIS's size legend lays them out
     EXPECT_NE(Build(form).find("fill=\"#3366cc\""), std::string::npos);
 }
 
@@ -163,6 +165,143 @@ TEST(QgisStyle, ReadsTheNewerFormsOfQgis)
     EXPECT_EQ(form.Text(Field::Values), "5000; 1000; 200");
 }
 
+bool Said(const QgisLegend& legend, const std::string& text)
+{
+    for (const std::string& line : legend.report)
+        if (line.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+std::string Replaced(std::string text, const std::string& what, const std::string& with)
+{
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+// Styles as people write them: size legends of diagrams, rules, clusters,
+// sizes the legend cannot follow; each fixture saved by QGIS 3.22.
+TEST(QgisStyle, TakesWhatStylesFromTheWildHold)
+{
+    const struct {
+        const char* fixture;
+        int type;
+        const char* values;
+        const char* title;
+        const char* suffix;
+        const char* said;  // a line of the report
+    } cases[] = {
+        {"pie_size_legend_collapsed.qml", kPieChartWithCircles, "25; 50; 100; 200", "Energy sources", " MW",
+         "The size legend's font (DejaVu Serif 9) is not taken"},
+        {"pie_size_legend_separated.qml", kPieChartWithCircles, "25; 50; 100; 200", "Energy sources", " MW",
+         "QGIS's size legend is separated; here the circles stand in the pie."},
+        {"rule_based.qml", kPieChart, "nice", "Legend", "", "Rule \"Track\" skipped: it is switched off in QGIS."},
+        {"cluster.qml", kPieChart, "nice", "Legend", "",
+         "The point cluster renderer's own renderer (categorizedSymbol) gives the classes."},
+        {"markers_expression_size.qml", kPieChart, "nice", "Legend", "",
+         "The marker size is the expression \"if(Type='TANK',7,0)\", not QGIS's size assistant: the classes are "
+         "taken, the size is not."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const QgisLegend style = ReadQgisStyle(Fixture(c.fixture), std::nullopt);
+        EXPECT_TRUE(Said(style, c.said));
+        LegendForm form = StartForm();
+        ApplyQgisLegend(style, form);
+        EXPECT_EQ(form.diagramType, c.type);
+        EXPECT_EQ(form.Text(Field::Values), c.values);
+        EXPECT_EQ(form.Text(Field::EditLegendaTitel), c.title);
+        EXPECT_EQ(form.Text(Field::Suffix), c.suffix);
+        // An imported legend has no placeholder descriptions.
+        EXPECT_EQ(form.Text(Field::EditOmschrijving1), "");
+        EXPECT_EQ(form.Text(Field::OmitEmptyDescriptions), "yes");
+        const std::string svg = Build(form);
+        EXPECT_EQ(svg.find("Description"), std::string::npos);
+        EXPECT_EQ(svg.find("Label 1"), std::string::npos);
+    }
+    // The diagram's smallest legend circle (25 of 200 at 16 mm by area) is
+    // 5.7 mm across, above QGIS's 2 mm minimum diameter: nothing to say.
+    const QgisLegend energy = ReadQgisStyle(Fixture("pie_size_legend_collapsed.qml"), std::nullopt);
+    EXPECT_FALSE(Said(energy, "no smaller than"));
+    std::string tiny = ReadText(Fixture("pie_size_legend_collapsed.qml"));
+    tiny = Replaced(tiny, "minimumSize=\"2\"", "minimumSize=\"6\"");
+    EXPECT_TRUE(Said(ReadQgisStyleBytes(tiny, "tiny", std::nullopt),
+                     "QGIS draws diagrams no smaller than 6 MM across; the legend's smallest circle (25) is smaller."));
+}
+
+// Corners of the reader where a slip gives a wrong import.
+TEST(QgisStyle, KeepsItsUnitsSourcesAndOpacities)
+{
+    const auto field = [](const QgisLegend& style, Field f) {
+        LegendForm form = StartForm();
+        ApplyQgisLegend(style, form);
+        return form.Text(f);
+    };
+    const std::string markers = ReadText(Fixture("markers_area.qml"));
+    // Scale method "area": QGIS draws the square root of the size (12 mm) as the diameter.
+    const std::string byArea = Replaced(markers, "\"diameter\"", "\"area\"");
+    EXPECT_NEAR(std::stod(field(ReadQgisStyleBytes(Replaced(byArea, "v=\"diameter\"", "v=\"area\""), "a", std::nullopt),
+                                Field::EditStraal)),
+                std::sqrt(12.0) * 72 / 25.4 / 2, 1e-12);
+    // A histogram's bar width (3 mm) in points; sizes in inches.
+    EXPECT_NEAR(std::stod(field(ReadQgisStyle(Fixture("histogram.qml"), std::nullopt), Field::EditStaafBreedte)),
+                3 * 72 / 25.4, 1e-12);
+    const std::string inches = Replaced(ReadText(Fixture("pie_area.qml")), "sizeType=\"MM\"", "sizeType=\"Inch\"");
+    EXPECT_EQ(field(ReadQgisStyleBytes(inches, "i", std::nullopt), Field::EditStraal), "720");
+
+    // A categorized layer with a pie diagram: the diagram wins, said so; a
+    // switched-off diagram never replaces the classes.
+    const std::string classes = ReadText(Fixture("landuse_categorized.qml"));
+    const std::string pie = ReadText(Fixture("pie_area.qml"));
+    const size_t start = pie.find("<LinearlyInterpolatedDiagramRenderer");
+    const size_t end = pie.find("</LinearlyInterpolatedDiagramRenderer>") + 38;
+    std::string both = classes;
+    both.insert(both.find("</qgis>"), pie.substr(start, end - start));
+    const QgisLegend mixed = ReadQgisStyleBytes(both, "both", std::nullopt);
+    EXPECT_EQ(mixed.categories.size(), 3u);
+    EXPECT_TRUE(Said(mixed, "The diagram's attributes take the place of the renderer's classes."));
+    const QgisLegend off =
+        ReadQgisStyleBytes(Replaced(both, "enabled=\"1\" labelPlacementMethod", "enabled=\"0\" labelPlacementMethod"),
+                           "off", std::nullopt);
+    EXPECT_EQ(off.categories.size(), 12u);
+    EXPECT_TRUE(Said(off, "The diagram is switched off in QGIS: not taken."));
+
+    // Opacity in whole percent, rounded; the layer's own opacity counts.
+    std::string faint = Replaced(classes, "230,200,110,255", "230,200,110,191");
+    EXPECT_TRUE(Said(ReadQgisStyleBytes(faint, "f", std::nullopt), "Class \"Arable land\": its colour is 75 % opaque"));
+    faint = Replaced(classes, "<layerOpacity>1</layerOpacity>", "<layerOpacity>0.5</layerOpacity>");
+    EXPECT_TRUE(Said(ReadQgisStyleBytes(faint, "f", std::nullopt), "Class \"Grassland\": its colour is 50 % opaque"));
+}
+
+// A project offers exactly the layers the import can build, and says why
+// it leaves one out when the user names it.
+TEST(QgisStyle, OffersOnlyLayersThatBuild)
+{
+    try {
+        ReadQgisStyle(Fixture("switched_off.qgs"), std::nullopt);
+        ADD_FAILURE() << "no question";
+    } catch (const QgisLayerChoice& choice) {
+        EXPECT_EQ(choice.Layers(), (std::vector<std::string>{"land use", "population"}));
+    }
+    const QgisLegend population = ReadQgisStyle(Fixture("switched_off.qgs"), "population");
+    LegendForm form = StartForm();
+    ApplyQgisLegend(population, form);
+    EXPECT_EQ(form.diagramType, kCircleChart);
+    EXPECT_EQ(form.Text(Field::EditLegendaTitel), "population");  // the layer's name
+    for (const auto& [layer, why] : {std::pair{"diagrams off", "The diagram is switched off"},
+                                     {"size off", "data-defined marker size switched on"}}) {
+        try {
+            ReadQgisStyle(Fixture("switched_off.qgs"), std::string(layer));
+            ADD_FAILURE() << layer;
+        } catch (const LegendError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("layer \"" + std::string(layer) + "\" has no legend to take: "), std::string::npos)
+                << message;
+        }
+    }
+}
+
 TEST(QgisStyle, ProjectsNeedTheLayerWhenSeveralHaveALegend)
 {
     for (const char* project : {"landuse.qgs", "landuse.qgz"}) {
@@ -184,8 +323,14 @@ TEST(QgisStyle, ProjectsNeedTheLayerWhenSeveralHaveALegend)
 TEST(QgisStyle, RefusesWhatItCannotTakeWithAClearMessage)
 {
     const std::pair<std::string, std::string> bytes[] = {
-        {"not xml {", "\"x\" is not XML: "},
-        {"<html><body/></html>", "\"x\" is XML but no QGIS style or project"},
+        {"not xml {", "\"x\" is not a QGIS style or project: it is not XML (No document element found at byte"},
+        {"import QtQuick 2.0\nRectangle { width: 100 }",
+         "\"x\" is not a QGIS style or project: it is a Qt Quick (QML) file"},
+        {"<html><body/></html>", "\"x\" is not a QGIS style or project: it is XML without a <qgis> element"},
+        {"<qgis version=\"1.8.0-Lisboa\"><singlesymbol><symbol/></singlesymbol></qgis>",
+         "\"x\": is a style of an older QGIS (0.9-1.x) that this program does not read"},
+        {"<qgis version=\"3.22\"><pipe><rasterrenderer type=\"singlebandgray\"/></pipe></qgis>",
+         "\"x\": is a raster style"},
         {"<qgis version=\"3.22\"><renderer-v2 type=\"singleSymbol\"/></qgis>", "\"x\": nothing to take"},
         {"<qgis><projectlayers><maplayer><layername>a</layername></maplayer></projectlayers></qgis>",
          "\"x\": no layer of the project has a legend to take"},

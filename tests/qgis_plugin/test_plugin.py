@@ -90,7 +90,7 @@ class Dialog(unittest.TestCase):
         reported = []
         dialog = LegendDialog(iface, layout, reported.append)
         self.assertEqual(dialog.type.currentText(), "pie-circles")
-        self.assertEqual(dialog.text("values"), "fixed")
+        self.assertEqual(dialog.text("values"), "nice")  # imported legends never show the fixed series
         self.assertTrue(dialog.picture.renderer().isValid())
         dialog.fields["values"].setCurrentText("nice")
         dialog.add()

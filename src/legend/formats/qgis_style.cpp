@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <variant>
@@ -9,6 +10,7 @@
 #include "legend/formats/qgis_archive.h"
 #include "legend/formats/qgis_values.h"
 #include "legend/io/file_bytes.h"
+#include "legend/drawing/size_rule.h"
 #include "legend/messages.h"
 
 namespace legend {
@@ -26,17 +28,54 @@ public:
 
     void Read(xml_node style)
     {
-        const xml_node renderer = style.child("renderer-v2");
+        CheckKind(style);
+        opacity_ = std::clamp(ReadNumber(style.child_value("layerOpacity")).value_or(1.0), 0.0, 1.0);
+        const xml_node renderer = ClassRenderer(style.child("renderer-v2"));
         ReadClasses(renderer);
         const bool sized = ReadMarkerSize(renderer);
-        ReadSizeLegend(renderer);
+        if (sized)
+            ReadSizeLegend(renderer.child("data-defined-size-legend"), false);
         const bool diagram = ReadDiagram(style);
         if (!diagram && !sized && legend_.categories.empty())
-            Error("nothing to take: no categorized or graduated renderer, no pie or histogram diagram and no "
-                  "data-defined marker size");
+            Error("nothing to take: " + NothingToTake(renderer));
     }
 
 private:
+    // Files that are QGIS's but hold no vector style this legend reads.
+    void CheckKind(xml_node style)
+    {
+        if (style.child("pipe") || style.child("rasterrenderer"))
+            Error("is a raster style: a raster layer has no classes, diagrams or sizes for this legend");
+        const std::string_view version = style.attribute("version").value();
+        const bool legacy = version.starts_with("0.") || version.starts_with("1.") || style.child("singlesymbol") ||
+                            style.child("graduatedsymbol") || style.child("uniquevalue") ||
+                            style.child("continuoussymbol");
+        if (legacy && !style.child("renderer-v2"))
+            Error("is a style of an older QGIS (0.9-1.x) that this program does not read; open it in a current "
+                  "QGIS and save the style again");
+    }
+
+    // A point cluster or displacement renderer draws its points with the
+    // renderer it wraps: that one has the classes.
+    xml_node ClassRenderer(xml_node renderer)
+    {
+        const std::string_view type = renderer.attribute("type").value();
+        if (type != "pointCluster" && type != "pointDisplacement")
+            return renderer;
+        const xml_node inner = renderer.child("renderer-v2");
+        Note(std::string("The point ") + (type == "pointCluster" ? "cluster" : "displacement") +
+             " renderer's own renderer (" + inner.attribute("type").value() + ") gives the classes.");
+        return inner;
+    }
+
+    std::string NothingToTake(xml_node renderer) const
+    {
+        const std::string_view type = renderer.attribute("type").value();
+        return "the layer is drawn with " +
+               (type.empty() ? std::string("no renderer") : "a " + std::string(type) + " renderer") +
+               " and has no pie or histogram diagram and no data-defined marker size switched on";
+    }
+
     // The colour of a symbol: its first enabled layer with a fill or marker colour.
     std::optional<Colour> SymbolColour(xml_node symbol)
     {
@@ -52,24 +91,65 @@ private:
         return std::nullopt;
     }
 
+    // A class's colour, and how opaque QGIS draws it: the colour's own
+    // alpha times the layer's opacity.
     void AddCategory(const std::string& label, const Colour& colour)
     {
-        if (colour.alpha < 255)
-            Note("Class " + Quoted(label) + ": its colour is " + std::to_string(colour.alpha * 100 / 255) +
+        const double opaque = colour.alpha / 255.0 * opacity_;
+        if (opaque < 1)
+            Note("Class " + Quoted(label) + ": its colour is " + std::to_string(std::lround(opaque * 100)) +
                  " % opaque in QGIS; the legend fills it opaque.");
         legend_.categories.push_back({label, colour.hex});
+    }
+
+    // A rule-based renderer: each active rule with a symbol is a class, in
+    // order, nested rules after their parent; a switched-off rule hides its
+    // children too.
+    void ReadRules(xml_node rules, const std::map<std::string, xml_node>& symbols, int& taken)
+    {
+        for (xml_node rule : rules.children("rule")) {
+            std::string label = rule.attribute("label").value();
+            if (label.empty())
+                label = rule.attribute("filter").value();
+            if (std::string_view(rule.attribute("checkstate").as_string("1")) == "0") {
+                Note("Rule " + Quoted(label) + " skipped: it is switched off in QGIS.");
+                continue;
+            }
+            if (const xml_node symbol = rule.attribute("symbol") ? FindSymbol(symbols, rule) : xml_node()) {
+                if (const auto colour = SymbolColour(symbol)) {
+                    AddCategory(label, *colour);
+                    ++taken;
+                } else {
+                    Note("Rule " + Quoted(label) + " skipped: its symbol has no colour to take.");
+                }
+            }
+            ReadRules(rule, symbols, taken);
+        }
+    }
+
+    static xml_node FindSymbol(const std::map<std::string, xml_node>& symbols, xml_node item)
+    {
+        const auto symbol = symbols.find(item.attribute("symbol").value());
+        return symbol == symbols.end() ? xml_node() : symbol->second;
     }
 
     void ReadClasses(xml_node renderer)
     {
         const std::string_view type = renderer.attribute("type").value();
         const bool categorized = type == "categorizedSymbol";
-        if (!categorized && type != "graduatedSymbol")
+        const bool rules = type == "RuleRenderer";
+        if (!categorized && !rules && type != "graduatedSymbol")
             return;
         // Symbols are stored in string order ("0", "1", "10", "2"): join by name.
         std::map<std::string, xml_node> symbols;
         for (xml_node symbol : renderer.child("symbols").children("symbol"))
             symbols[symbol.attribute("name").value()] = symbol;
+        if (rules) {
+            int taken = 0;
+            ReadRules(renderer.child("rules"), symbols, taken);
+            Note(std::to_string(taken) + " rules of a rule-based renderer.");
+            return;
+        }
         const xml_node list = renderer.child(categorized ? "categories" : "ranges");
         int taken = 0;
         for (xml_node item : list.children(categorized ? "category" : "range")) {
@@ -108,7 +188,15 @@ private:
                 const xml_node size = OptionNamed(properties, "size");
                 if (!size || std::string_view(OptionNamed(size, "active").attribute("value").value()) != "true")
                     continue;
-                ReadSizeTransformer(symbol, layer, OptionNamed(size, "transformer"));
+                const xml_node transformer = OptionNamed(size, "transformer");
+                if (!OptionNamed(transformer, "d") && !legend_.categories.empty()) {
+                    const std::string expression = OptionNamed(size, "expression").attribute("value").value();
+                    Note("The marker size is " + (expression.empty() ? "data-defined" : "the expression " +
+                                                                                          Quoted(expression)) +
+                         ", not QGIS's size assistant: the classes are taken, the size is not.");
+                    return false;
+                }
+                ReadSizeTransformer(symbol, layer, transformer);
                 return true;
             }
         }
@@ -160,23 +248,43 @@ private:
              NumberText(maxValue) + ", exponent " + NumberText(exponent) + ".");
     }
 
-    // QGIS's own size legend: its classes are the values to show.
-    void ReadSizeLegend(xml_node renderer)
+    // QGIS's own size legend (a marker's or a diagram's): its classes are
+    // the values to show, its title the title, its labels' common ending the
+    // suffix, and its layout the circles' where the legend can draw it.
+    void ReadSizeLegend(xml_node sizeLegend, bool pie)
     {
-        const xml_node sizeLegend = renderer.child("data-defined-size-legend");
         if (!sizeLegend)
             return;
-        std::string values;
+        std::string values, suffix;
+        bool sameSuffix = true;
         for (xml_node item : sizeLegend.child("classes").children("class")) {
-            if (const auto value = ReadNumber(item.attribute("size").value()))
-                values += (values.empty() ? "" : "; ") + NumberText(*value);
+            const auto value = ReadNumber(item.attribute("size").value());
+            if (!value)
+                continue;
+            const std::string number = NumberText(*value);
+            values += (values.empty() ? "" : "; ") + number;
+            const std::string_view label = item.attribute("label").value();
+            const std::string ending = label.starts_with(number) ? std::string(label.substr(number.size())) : "";
+            sameSuffix = sameSuffix && (values == number || ending == suffix);
+            suffix = ending;
         }
         if (!values.empty()) {
             legend_.values = values;
             Note("Values from QGIS's size legend: " + values + ".");
+            if (sameSuffix && !suffix.empty())
+                legend_.suffix = suffix;
         }
         if (const std::string title = sizeLegend.attribute("title").value(); !title.empty())
             legend_.title = title;
+        const bool separated = std::string_view(sizeLegend.attribute("type").value()) == "separated";
+        if (pie && separated)
+            Note("QGIS's size legend is separated; here the circles stand in the pie.");
+        else if (!pie)
+            legend_.circlePositions = separated ? kSeparate : kOverlapping;
+        const xml_node font = sizeLegend.child("text-style").child("font");
+        if (font && font.attribute("family").value()[0] != '\0')
+            Note("The size legend's font (" + std::string(font.attribute("family").value()) + " " +
+                 font.attribute("size").value() + ") is not taken; --font and --label-size set the legend's.");
     }
 
     bool ReadDiagram(xml_node style)
@@ -233,17 +341,49 @@ private:
         } else {
             legend_.diagramType = interpolated ? kPieChartWithCircles : kPieChart;
         }
-        if (interpolated)
+        if (interpolated) {
             ReadInterpolatedSize(renderer, pie, byArea, points);
+            ReadSizeLegend(renderer.child("data-defined-size-legend"), pie);
+        }
         else if (const auto width = ReadNumber(category.attribute("width").value()))
             legend_.objectSize = NumberText(pie ? points(*width) / 2 : points(*width));
         Note(std::string(pie ? "Pie" : "Histogram") + " diagram with " + std::to_string(legend_.categories.size()) +
              " attributes, sizes in " + unit + (interpolated ? (byArea ? ", scaled by area." : ", scaled by diameter.")
                                                              : ", one size."));
         if (const auto minimum = ReadNumber(category.attribute("minimumSize").value()); minimum && *minimum > 0)
-            Note("QGIS draws diagrams no smaller than " + NumberText(*minimum) + " " + unit +
-                 "; the legend's smallest circles do not.");
+            NoteMinimumSize(points(*minimum), NumberText(*minimum) + " " + unit);
         return true;
+    }
+
+    // QGIS draws no diagram narrower than its minimum size (a diameter): say
+    // so when the legend's smallest circle is.
+    void NoteMinimumSize(double minimumPoints, const std::string& minimum)
+    {
+        if (!legend_.objectSize || !legend_.maxValue || !legend_.scaling)
+            return;
+        const double maxValue = *ReadNumber(*legend_.maxValue);
+        std::vector<double> values;
+        if (legend_.values) {
+            for (std::string_view rest = *legend_.values; !rest.empty();) {
+                const size_t end = std::min(rest.find(';'), rest.size());
+                if (const auto value = ReadNumber(std::string(rest.substr(0, end)).erase(0, rest[0] == ' ' ? 1 : 0)))
+                    values.push_back(*value);
+                rest.remove_prefix(std::min(end + 1, rest.size()));
+            }
+        } else if (maxValue > 0) {
+            values = NiceSeries(maxValue);
+        }
+        if (values.empty())
+            return;
+        const double exponent = *legend_.scaling == "area" ? kAreaExponent : kLinearExponent;
+        const SizeRule rule{exponent, maxValue, *ReadNumber(*legend_.objectSize),
+                            ReadNumber(legend_.minValue.value_or("0")).value_or(0),
+                            ReadNumber(legend_.minSize.value_or("0")).value_or(0)};
+        const double smallest = *std::min_element(values.begin(), values.end());
+        const double diameter = 2 * static_cast<double>(rule.Radius(smallest).value());
+        if (diameter < minimumPoints)
+            Note("QGIS draws diagrams no smaller than " + minimum + " across; the legend's smallest circle (" +
+                 NumberText(smallest) + ") is smaller.");
     }
 
     // Size for value v: with area scaling, square roots of v and the two
@@ -277,23 +417,8 @@ private:
 
     std::string file_;
     QgisLegend& legend_;
+    double opacity_ = 1;
 };
-
-bool HasSomethingToTake(xml_node style)
-{
-    const xml_node renderer = style.child("renderer-v2");
-    const std::string_view type = renderer.attribute("type").value();
-    if (type == "categorizedSymbol" || type == "graduatedSymbol")
-        return true;
-    if (style.child("LinearlyInterpolatedDiagramRenderer").child("DiagramCategory") ||
-        style.child("SingleCategoryDiagramRenderer").child("DiagramCategory"))
-        return true;
-    for (xml_node symbol : renderer.child("symbols").children("symbol"))
-        for (xml_node layer : symbol.children("layer"))
-            if (OptionNamed(OptionNamed(layer.child("data_defined_properties").child("Option"), "properties"), "size"))
-                return true;
-    return false;
-}
 
 std::string ListOfNames(const std::vector<std::string>& names)
 {
@@ -303,27 +428,57 @@ std::string ListOfNames(const std::vector<std::string>& names)
     return list;
 }
 
+// What a layer's style gives, or why it gives nothing: the offer of a
+// project's layers and the import run the same reader, so every layer
+// offered builds.
+struct LayerReading {
+    std::string name;
+    xml_node layer;
+    std::optional<QgisLegend> legend;
+    std::string whyNot;
+};
+
+LayerReading ReadLayer(xml_node mapLayer, const std::string& file)
+{
+    LayerReading reading{mapLayer.child_value("layername"), mapLayer, QgisLegend{}, {}};
+    try {
+        reading.legend->layerName = reading.name;
+        StyleReader(file, *reading.legend).Read(mapLayer);
+    } catch (const LegendError& error) {
+        reading.legend.reset();
+        const std::string prefix = Quoted(file) + ": ";
+        reading.whyNot = std::string(error.what()).substr(std::string(error.what()).starts_with(prefix) ? prefix.size() : 0);
+    }
+    return reading;
+}
+
 // The project's layer to read: the one named, or the only one with
 // something to take.
-xml_node ChooseLayer(xml_node projectLayers, const std::string& file, const std::optional<std::string>& layer,
-                     QgisLegend& legend)
+QgisLegend ChooseLayer(xml_node projectLayers, const std::string& file, const std::optional<std::string>& layer)
 {
-    std::vector<std::pair<std::string, xml_node>> candidates;
-    for (xml_node mapLayer : projectLayers.children("maplayer"))
-        if (HasSomethingToTake(mapLayer))
-            candidates.emplace_back(mapLayer.child_value("layername"), mapLayer);
+    std::vector<LayerReading> candidates;
     std::vector<std::string> names;
-    for (const auto& candidate : candidates)
-        names.push_back(candidate.first);
+    for (xml_node mapLayer : projectLayers.children("maplayer")) {
+        LayerReading reading = ReadLayer(mapLayer, file);
+        if (layer && reading.name == *layer && !reading.legend)
+            Fail(Quoted(file) + ": layer " + Quoted(*layer) + " has no legend to take: " + reading.whyNot);
+        if (reading.legend) {
+            names.push_back(reading.name);
+            candidates.push_back(std::move(reading));
+        }
+    }
     if (candidates.empty())
         Fail(Quoted(file) + ": no layer of the project has a legend to take (classes, a pie or histogram diagram, "
                             "or a data-defined marker size)");
+    const auto chosen = [](LayerReading& reading) {
+        QgisLegend legend = std::move(*reading.legend);
+        legend.report.insert(legend.report.begin(), "Layer " + Quoted(reading.name) + " of the project.");
+        return legend;
+    };
     if (layer) {
-        for (const auto& [name, mapLayer] : candidates)
-            if (name == *layer) {
-                legend.report.push_back("Layer " + Quoted(name) + " of the project.");
-                return mapLayer;
-            }
+        for (LayerReading& candidate : candidates)
+            if (candidate.name == *layer)
+                return chosen(candidate);
         throw QgisLayerChoice(Quoted(file) + " has no layer " + Quoted(*layer) + " with a legend to take; it has " +
                                   ListOfNames(names),
                               names);
@@ -332,8 +487,7 @@ xml_node ChooseLayer(xml_node projectLayers, const std::string& file, const std:
         throw QgisLayerChoice(Quoted(file) + " has several layers with a legend to take: " + ListOfNames(names) +
                                   "; choose one",
                               names);
-    legend.report.push_back("Layer " + Quoted(candidates.front().first) + " of the project.");
-    return candidates.front().second;
+    return chosen(candidates.front());
 }
 
 }  // namespace
@@ -348,18 +502,21 @@ QgisLegend ReadQgisStyleBytes(std::string_view bytes, const std::string& fileNam
     }
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
-    if (!parsed)
-        Fail(Quoted(fileName) + " is not XML: " + parsed.description() + " at byte " + std::to_string(parsed.offset));
+    if (!parsed) {
+        const bool qtQuick = bytes.find("import Qt") != std::string_view::npos;
+        Fail(Quoted(fileName) + " is not a QGIS style or project: " +
+             (qtQuick ? std::string("it is a Qt Quick (QML) file, which shares the .qml extension")
+                      : "it is not XML (" + std::string(parsed.description()) + " at byte " +
+                            std::to_string(parsed.offset) + ")"));
+    }
     const xml_node root = document.child("qgis");
     if (!root)
-        Fail(Quoted(fileName) + " is XML but no QGIS style or project (it has no <qgis> element)");
+        Fail(Quoted(fileName) + " is not a QGIS style or project: it is XML without a <qgis> element");
 
-    QgisLegend legend;
-    StyleReader reader(fileName, legend);
     if (const xml_node projectLayers = root.child("projectlayers"))
-        reader.Read(ChooseLayer(projectLayers, fileName, layer, legend));
-    else
-        reader.Read(root);
+        return ChooseLayer(projectLayers, fileName, layer);
+    QgisLegend legend;
+    StyleReader(fileName, legend).Read(root);
     return legend;
 }
 
@@ -391,12 +548,18 @@ void ApplyQgisLegend(const QgisLegend& legend, LegendForm& form)
         if (form.diagramType == kCircleChart && form.circlePositions == kNoPosition)
             form.circlePositions = kOverlapping;
     }
+    if (legend.circlePositions)
+        form.circlePositions = *legend.circlePositions;
+    form.Text(Field::Values) = legend.values.value_or("nice");
+    form.Text(Field::EditLegendaTitel) = legend.title.value_or(legend.layerName.empty() ? "Legend" : legend.layerName);
+    form.Text(Field::EditOmschrijving1).clear();
+    form.Text(Field::EditOmschrijving2).clear();
+    form.Text(Field::OmitEmptyDescriptions) = kYes;
     const std::pair<const std::optional<std::string>*, Field> fields[] = {
         {&legend.objectSize, Field::EditStraal},   {&legend.maxValue, Field::EditMaxWaarde},
         {&legend.barWidth, Field::EditStaafBreedte}, {&legend.circleColour, Field::EditCirkelKleur},
         {&legend.scaling, Field::Scaling},        {&legend.minValue, Field::MinValue},
-        {&legend.minSize, Field::MinSize},        {&legend.values, Field::Values},
-        {&legend.title, Field::EditLegendaTitel},
+        {&legend.minSize, Field::MinSize},        {&legend.suffix, Field::Suffix},
     };
     for (const auto& [text, field] : fields)
         if (*text)

@@ -25,9 +25,11 @@ struct QgisLegend {
     };
     std::vector<Category> categories;
     std::optional<int> diagramType;
+    std::optional<int> circlePositions;  // from QGIS's size legend: collapsed or separated
     // Field texts, as the legend reads them.
     std::optional<std::string> objectSize, maxValue, barWidth, circleColour, scaling, minValue, minSize, values,
-        title;
+        title, suffix;
+    std::string layerName;  // the project's layer read; empty for a style file
     // What was read, from where, what was skipped and why: one line each.
     std::vector<std::string> report;
 };
@@ -58,7 +60,10 @@ QgisLegend ReadQgisStyleBytes(std::string_view bytes, const std::string& fileNam
                               const std::optional<std::string>& layer);
 
 // Puts what the style gave into the form: the grid's rows and the count, the
-// type and the fields it has texts for.
+// type and the fields it has texts for. An imported legend shows the values
+// of QGIS's size legend, or round ones (never the fixed series, whose labels
+// crowd at map sizes); its title is the size legend's, or the project
+// layer's name; its empty descriptions are left out.
 void ApplyQgisLegend(const QgisLegend& legend, LegendForm& form);
 
 }  // namespace legend
