@@ -1,18 +1,24 @@
-"""The dialog: a layer, what Tobrimeer takes from its style, a preview, and a layout to put it in."""
+"""The dialog: a layer, the legend's settings as the layer's style gives them, a preview, and a layout to put it in.
+
+The settings and their choices come from tobrimeer-cli --list-settings, so the
+dialog offers what the program can do and keeps no list of its own.
+"""
 from qgis.core import QgsMapLayerProxyModel, QgsPrintLayout, QgsProject
 from qgis.gui import QgsMapLayerComboBox
+from qgis.PyQt.QtCore import QTimer
 from qgis.PyQt.QtSvg import QSvgWidget
-from qgis.PyQt.QtWidgets import (QComboBox, QDialog, QDialogButtonBox, QFormLayout, QHBoxLayout, QLineEdit,
-                                 QVBoxLayout)
+from qgis.PyQt.QtWidgets import (QCheckBox, QComboBox, QDialog, QDialogButtonBox, QFormLayout, QHBoxLayout, QLabel,
+                                 QLineEdit, QScrollArea, QVBoxLayout, QWidget)
 
-from .legend import TobrimeerError, add_legend, imported_settings, preview
+from .legend import TobrimeerError, add_legend, imported_settings, preview, program, settings_list
 
-TYPES = ["pie", "pie-circles", "circles", "bar"]
-# The settings the dialog shows, with the choices the window offers.
-SETTINGS = [("title", "Title", None), ("values", "Values", ["fixed", "nice"]),
-            ("decimals", "Decimals", ["", "0", "1", "2", "3"]), ("thousands", "Thousands", ["", ",", ".", " "]),
-            ("suffix", "Suffix", None)]
 NEW_LAYOUT = "New layout"
+# Typing pauses this long before the preview is drawn again.
+REDRAW_DELAY_MS = 400
+
+
+def label_of(key):
+    return key.replace("-", " ").capitalize()
 
 
 class LegendDialog(QDialog):
@@ -20,56 +26,120 @@ class LegendDialog(QDialog):
         super().__init__(iface.mainWindow())
         self.setWindowTitle("Tobrimeer legend")
         self.report = report
+        self.fields = {}
+        self.imported = {}
+        self.added = None  # the layout the legend went into
+        self.timer = QTimer(self)
+        self.timer.setSingleShot(True)
+        self.timer.setInterval(REDRAW_DELAY_MS)
+        self.timer.timeout.connect(self.redraw)
+
+        outer = QVBoxLayout(self)
+        self.error = QLabel(self)
+        self.error.setWordWrap(True)
+        self.error.setStyleSheet("color: #b00020")
+        buttons = QDialogButtonBox(QDialogButtonBox.Close, self)
+        self.add_button = buttons.addButton("Add to layout", QDialogButtonBox.AcceptRole)
+        buttons.accepted.connect(self.add)
+        buttons.rejected.connect(self.reject)
+        try:
+            program()
+            settings = settings_list()
+        except TobrimeerError as error:
+            # Without the program there is nothing to show or add: say why.
+            self.error.setText(str(error))
+            self.add_button.setEnabled(False)
+            outer.addWidget(self.error)
+            outer.addWidget(buttons)
+            return
+
         self.layer = QgsMapLayerComboBox(self)
         self.layer.setFilters(QgsMapLayerProxyModel.VectorLayer)
         if iface.activeLayer() is not None:
             self.layer.setLayer(iface.activeLayer())
-        self.type = QComboBox(self)
-        self.type.addItems(TYPES)
-        self.fields = {}
         form = QFormLayout()
         form.addRow("Layer", self.layer)
-        form.addRow("Diagram type", self.type)
-        for key, label, choices in SETTINGS:
-            if choices is None:
-                field = QLineEdit(self)
-                field.editingFinished.connect(self.redraw)
-            else:
-                field = QComboBox(self)
-                field.setEditable(True)
-                field.addItems(choices)
-                field.currentTextChanged.connect(self.redraw)
-            self.fields[key] = field
-            form.addRow(label, field)
+        for setting in settings:
+            field = self.make_field(setting)
+            field.setToolTip(setting["help"])
+            self.fields[setting["key"]] = field
+            form.addRow(label_of(setting["key"]), field)
         self.layouts = QComboBox(self)
         manager = QgsProject.instance().layoutManager()
         self.layouts.addItems([printed.name() for printed in manager.printLayouts()] + [NEW_LAYOUT])
         if layout is not None:
             self.layouts.setCurrentText(layout.name())
         form.addRow("Layout", self.layouts)
+        settings_area = QScrollArea(self)
+        settings_area.setWidgetResizable(True)
+        holder = QWidget(settings_area)
+        holder.setLayout(form)
+        settings_area.setWidget(holder)
+        settings_area.setMinimumWidth(360)
+
         self.picture = QSvgWidget(self)
-        self.picture.setMinimumSize(240, 240)
-        buttons = QDialogButtonBox(QDialogButtonBox.Close, self)
-        buttons.addButton("Add to layout", QDialogButtonBox.AcceptRole)
-        buttons.accepted.connect(self.add)
-        buttons.rejected.connect(self.reject)
+        self.picture.setMinimumSize(280, 280)
+        side = QVBoxLayout()
+        side.addWidget(self.picture, 1)
+        side.addWidget(self.error)
         columns = QHBoxLayout()
-        columns.addLayout(form)
-        columns.addWidget(self.picture, 1)
-        outer = QVBoxLayout(self)
+        columns.addWidget(settings_area)
+        columns.addLayout(side, 1)
         outer.addLayout(columns)
         outer.addWidget(buttons)
-        self.type.currentTextChanged.connect(self.redraw)
+        self.resize(760, 560)
         self.layer.layerChanged.connect(self.take_settings)
         self.take_settings()
 
-    def text(self, key):
+    def make_field(self, setting):
+        if setting["flag"]:
+            field = QCheckBox(self)
+            field.toggled.connect(self.timer.start)
+        elif setting["choices"] and setting["key"] in ("type", "circles"):
+            field = QComboBox(self)
+            field.addItems(setting["choices"])
+            field.currentTextChanged.connect(self.timer.start)
+        elif setting["choices"]:
+            field = QComboBox(self)
+            field.setEditable(True)
+            field.addItems(setting["choices"])
+            field.currentTextChanged.connect(self.timer.start)
+        else:
+            field = QLineEdit(self)
+            field.textEdited.connect(self.timer.start)
+        return field
+
+    def value(self, key):
         field = self.fields[key]
+        if isinstance(field, QCheckBox):
+            return field.isChecked()
         return field.text() if isinstance(field, QLineEdit) else field.currentText()
 
+    def text(self, key):
+        return str(self.value(key))
+
+    def set_value(self, key, value):
+        field = self.fields[key]
+        field.blockSignals(True)
+        if isinstance(field, QCheckBox):
+            field.setChecked(value in (True, "yes", "true"))
+        elif isinstance(field, QLineEdit):
+            field.setText(str(value))
+        else:
+            field.setCurrentText(str(value))
+        field.blockSignals(False)
+
     def options(self):
-        options = {key: self.text(key) for key, _, _ in SETTINGS}
-        options["type"] = self.type.currentText()
+        """The settings the user changed: the rest comes from the style, also when it changes later."""
+        options = {}
+        for key in self.fields:
+            value = self.value(key)
+            imported = self.imported.get(key, "")
+            if isinstance(value, bool):
+                if value != (imported in ("yes", True)):
+                    options[key] = value
+            elif value != str(imported):
+                options[key] = value
         return options
 
     def take_settings(self):
@@ -78,20 +148,16 @@ class LegendDialog(QDialog):
         if layer is None:
             return
         try:
-            taken = imported_settings(layer)
+            self.imported = imported_settings(layer)
         except TobrimeerError as error:
-            self.report(error)
+            self.show_error(error)
             return
-        for widget in [self.type] + list(self.fields.values()):
-            widget.blockSignals(True)
-        self.type.setCurrentText(taken.get("type", "pie"))
-        for key, _, _ in SETTINGS:
-            field = self.fields[key]
-            value = str(taken.get(key, ""))
-            field.setText(value) if isinstance(field, QLineEdit) else field.setCurrentText(value)
-        for widget in [self.type] + list(self.fields.values()):
-            widget.blockSignals(False)
+        for key in self.fields:
+            self.set_value(key, self.imported.get(key, ""))
         self.redraw()
+
+    def show_error(self, error):
+        self.error.setText(str(error) if error else "")
 
     def redraw(self):
         layer = self.layer.currentLayer()
@@ -99,13 +165,14 @@ class LegendDialog(QDialog):
             return
         try:
             self.picture.load(preview(layer, self.options()))
+            self.show_error(None)
         except TobrimeerError as error:
-            self.report(error)
+            self.show_error(error)
 
     def add(self):
         layer = self.layer.currentLayer()
         if layer is None:
-            self.report("Choose a layer first.")
+            self.show_error("Choose a layer first.")
             return
         manager = QgsProject.instance().layoutManager()
         layout = manager.layoutByName(self.layouts.currentText())
@@ -117,6 +184,7 @@ class LegendDialog(QDialog):
         try:
             add_legend(layout, layer, **self.options())
         except TobrimeerError as error:
-            self.report(error)
+            self.show_error(error)
             return
+        self.added = layout
         self.accept()

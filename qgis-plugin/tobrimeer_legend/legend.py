@@ -32,13 +32,16 @@ def program():
 
 
 def arguments(options):
-    """The command line of the options: --name value, or --name for True."""
+    """The command line of the options: --name value, or for a flag --name or --name=no."""
     words = []
     for name, value in options.items():
-        if value is None or value is False:
+        if value is None:
             continue
         option = "--" + name.replace("_", "-")
-        words += [option] if value is True else [option, str(value)]
+        if isinstance(value, bool):
+            words.append(option if value else option + "=no")
+        else:
+            words += [option, str(value)]
     return words
 
 
@@ -71,8 +74,17 @@ def legend_folder():
     return folder
 
 
+def file_name(name):
+    return re.sub(r"[^\w.-]+", "_", name).strip("_") or "layer"
+
+
 def svg_path_for(layer):
-    name = re.sub(r"[^\w.-]+", "_", layer.name()).strip("_") or "layer"
+    """legends/NAME.svg; a layer whose name another layer's shares there gets its id too."""
+    name = file_name(layer.name())
+    shared = any(other.id() != layer.id() and file_name(other.name()) == name
+                 for other in QgsProject.instance().mapLayers().values())
+    if shared:
+        name += "-" + file_name(layer.id())[-12:]
     return os.path.join(legend_folder(), name + ".svg")
 
 
@@ -81,7 +93,9 @@ def draw(layer, options, svg_path, extra=()):
     with tempfile.TemporaryDirectory(prefix="tobrimeer-") as folder:
         style = export_style(layer, folder)
         try:
-            run(["--qgis-style", style] + list(extra) + arguments(options) + ["-o", svg_path])
+            # The layer's name is the title when the style gives none.
+            run(["--qgis-style", style, "--qgis-layer", layer.name()] + list(extra) + arguments(options) +
+                ["-o", svg_path])
         except TobrimeerError as error:
             # The exported style is a temporary file: name the layer instead.
             raise TobrimeerError(str(error).replace('"%s"' % style, "The style of %s" % layer.name())) from None
@@ -106,9 +120,26 @@ def place(item, svg_path):
     item.refreshPicture()
 
 
+def used_picture_paths():
+    """The files the project's legend items show."""
+    return {item.picturePath() for printed in QgsProject.instance().layoutManager().printLayouts()
+            for item in printed.items() if is_legend(item)}
+
+
+def new_svg_path_for(layer):
+    """A file for a new legend of the layer: a second legend of it gets a file of its own."""
+    path = svg_path_for(layer)
+    used = used_picture_paths()
+    stem, number = path[:-len(".svg")], 2
+    while path in used:
+        path = "%s-%d.svg" % (stem, number)
+        number += 1
+    return path
+
+
 def add_legend(layout, layer, **options):
     """Adds the layer's legend to the layout as a picture item and returns it."""
-    svg_path = svg_path_for(layer)
+    svg_path = new_svg_path_for(layer)
     draw(layer, options, svg_path)
     item = QgsLayoutItemPicture(layout)
     layout.addLayoutItem(item)
@@ -134,6 +165,16 @@ def update_legend(item):
 
 def is_legend(item):
     return isinstance(item, QgsLayoutItemPicture) and bool(item.customProperty(LAYER_PROPERTY, ""))
+
+
+_SETTINGS = []
+
+
+def settings_list():
+    """Every setting of a legend, as tobrimeer-cli --list-settings describes them."""
+    if not _SETTINGS:
+        _SETTINGS.extend(json.loads(run(["--list-settings"]).stdout))
+    return _SETTINGS
 
 
 def imported_settings(layer):

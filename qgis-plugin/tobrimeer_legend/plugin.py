@@ -1,8 +1,9 @@
 """The plugin: a toolbar button and menu entries that open the dialog."""
 import os
 
+from qgis.core import Qgis
 from qgis.PyQt.QtGui import QIcon
-from qgis.PyQt.QtWidgets import QAction
+from qgis.PyQt.QtWidgets import QAction, QPushButton
 
 from .legend import TobrimeerError, is_legend, update_legend
 
@@ -55,14 +56,35 @@ class TobrimeerLegendPlugin:
             dialog.exec()
         except TobrimeerError as error:
             self.report(error)
+            return
+        if dialog.added is None:
+            return
+        self.say_added(dialog.added, dialog.layer.currentLayer().name())
+        # From the main window the user cannot see the layout yet: open it.
+        if layout is None:
+            self.iface.openLayoutDesigner(dialog.added)
+
+    def say_added(self, layout, layer_name):
+        """What was done, in the message bar, with a way to the layout."""
+        bar = self.iface.messageBar()
+        message = bar.createMessage("Tobrimeer", "The legend of %s is in the layout %s." % (layer_name, layout.name()))
+        button = QPushButton("Open layout", message)
+        button.clicked.connect(lambda: self.iface.openLayoutDesigner(layout))
+        message.layout().addWidget(button)
+        bar.pushWidget(message, Qgis.Success, 8)
 
     def update_selected(self, layout):
         legends = [item for item in layout.selectedLayoutItems() if is_legend(item)]
         if not legends:
             self.report("Select a Tobrimeer legend in the layout first.")
             return
+        updated = 0
         for item in legends:
             try:
                 update_legend(item)
+                updated += 1
             except TobrimeerError as error:
                 self.report(error)
+        if updated:
+            self.iface.messageBar().pushSuccess(
+                "Tobrimeer", "%d legend%s drawn again from the current style." % (updated, "" if updated == 1 else "s"))

@@ -45,10 +45,16 @@ std::optional<std::string> CheckText(std::string_view value)
     return std::nullopt;
 }
 
+// A flag given alone, or as --flag=yes or --flag=no (checked before).
+bool FlagOn(std::string_view value)
+{
+    return value.empty() || value == "yes" || value == "true";
+}
+
 std::optional<std::string> SetSetting(Request& request, const Option& option, std::string_view value)
 {
     if (option.setting->IsFlag()) {
-        request.form.Text(option.setting->field) = legend::kYes;
+        request.form.Text(option.setting->field) = FlagOn(value) ? legend::kYes : legend::kNo;
         return std::nullopt;
     }
     if (auto error = CheckText(value))
@@ -148,21 +154,21 @@ std::optional<std::string> Nothing(Request&, const Option&, std::string_view)
     return std::nullopt;
 }
 
-std::optional<std::string> SetVerbose(Request& request, const Option&, std::string_view)
+std::optional<std::string> SetVerbose(Request& request, const Option&, std::string_view value)
 {
-    request.verbose = true;
+    request.verbose = FlagOn(value);
     return std::nullopt;
 }
 
-std::optional<std::string> SetMeasures(Request& request, const Option&, std::string_view)
+std::optional<std::string> SetMeasures(Request& request, const Option&, std::string_view value)
 {
-    request.measures = true;
+    request.measures = FlagOn(value);
     return std::nullopt;
 }
 
-std::optional<std::string> SkipFieldCheck(Request& request, const Option&, std::string_view)
+std::optional<std::string> SkipFieldCheck(Request& request, const Option&, std::string_view value)
 {
-    request.fieldCheck = false;
+    request.fieldCheck = !FlagOn(value);
     return std::nullopt;
 }
 
@@ -205,7 +211,9 @@ std::vector<Option> MakeOptions()
               "take categories, labels, colours and the size rule from a QGIS layer style (.qml) or project (.qgs, "
               ".qgz); applied after --legend, before the other options",
               Stage::QgisStyle, CheckStyleName),
-        Plain("--qgis-layer", "", "NAME", "the layer of a project to read, when it has several with a legend",
+        Plain("--qgis-layer", "", "NAME",
+              "the layer of a project to read, when it has several with a legend; for a style file, the name of "
+              "its layer, the title when the style gives none",
               Stage::QgisStyle, Nothing),
         Plain("--verbose", "", "", "print what was taken from the QGIS style, and what not, on standard error",
               Stage::Options, SetVerbose),
@@ -267,7 +275,13 @@ std::optional<std::string> ForEachOption(const std::vector<std::string_view>& ar
             else
                 return "option '" + std::string(name) + "' needs a value";
         } else if (inlineValue) {
-            return "option '" + std::string(name) + "' takes no value";
+            // A flag may say yes or no, so that a script can switch off what a file switched on.
+            const bool yesOrNo = *inlineValue == "yes" || *inlineValue == "no" || *inlineValue == "true" ||
+                                 *inlineValue == "false";
+            if (option->stage == Stage::Answer || !yesOrNo)
+                return "option '" + std::string(name) + "' takes no value" +
+                       (option->stage == Stage::Answer ? "" : " but =yes or =no");
+            value = *inlineValue;
         }
         if (auto error = visit(*option, value))
             return "option '" + std::string(name) + "': " + *error;

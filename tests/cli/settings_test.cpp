@@ -112,6 +112,21 @@ TEST(Settings, FilesAreReadInTheirOrderAndAnswersReadNone)
     std::filesystem::remove_all(folder);
 }
 
+// A flag may be switched off again: what a legend file or a style switched on.
+TEST(Settings, FlagsTakeYesOrNo)
+{
+    for (const Setting& setting : kSettings) {
+        if (!setting.IsFlag())
+            continue;
+        const std::string on = "--" + std::string(setting.key), off = on + "=no";
+        const ParseResult parsed = ParseArguments({on, off});
+        ASSERT_FALSE(parsed.usageError) << *parsed.usageError;
+        EXPECT_EQ(parsed.request.form.Text(setting.field), "no") << on;
+        EXPECT_EQ(ParseArguments({off, on + "=yes"}).request.form.Text(setting.field), "yes") << on;
+    }
+    EXPECT_FALSE(ParseArguments({"--verbose=no"}).request.verbose);
+}
+
 TEST(Settings, EachFontSizeOptionSetsItsOwnSize)
 {
     const RunResult result = cli::Run({"--title-size", "20", "--description-size", "9", "--label-size", "7"});

@@ -11,7 +11,8 @@ import tempfile
 import unittest
 from unittest import mock
 
-from qgis.core import QgsApplication, QgsPrintLayout, QgsProject, QgsVectorLayer
+from qgis.core import QgsApplication, QgsDataDefinedSizeLegend, QgsPrintLayout, QgsProject, QgsVectorLayer
+from qgis.PyQt.QtCore import QSizeF
 from qgis.PyQt.QtGui import QColor
 
 APPLICATION = QgsApplication([], True)  # the dialog needs widgets; offscreen, no display
@@ -26,7 +27,8 @@ def cli_legend(layer, *options):
     with tempfile.TemporaryDirectory() as folder:
         style = os.path.join(folder, "style.qml")
         layer.saveNamedStyle(style)
-        return subprocess.run(["tobrimeer-cli", "--qgis-style", style] + list(options), capture_output=True,
+        return subprocess.run(["tobrimeer-cli", "--qgis-style", style, "--qgis-layer", layer.name()] + list(options),
+                              capture_output=True,
                               check=True).stdout
 
 
@@ -65,6 +67,54 @@ class AddLegend(unittest.TestCase):
         self.assertIn(b"#ff0000", drawn)
         self.assertNotIn(COLOURS[0].encode(), drawn)
 
+    def test_a_diagram_size_legend_gives_title_and_circles_in_one_step(self):
+        layer = pie_layer("energy")
+        legend = QgsDataDefinedSizeLegend()
+        legend.setTitle("Energy sources")
+        legend.setClasses([QgsDataDefinedSizeLegend.SizeClass(v, str(v)) for v in (25, 50, 100, 200)])
+        layer.diagramRenderer().setDataDefinedSizeLegend(legend)
+        item = tobrimeer_legend.add_legend(self.layout, layer)
+        with open(item.picturePath(), "rb") as svg:
+            drawn = svg.read()
+        for text in (b">Energy sources<", b">200<", b">100<", b">50<", b">25<"):
+            self.assertIn(text, drawn)
+        self.assertNotIn(b"Description", drawn)
+        self.assertEqual(drawn.count(b"<circle"), 4)
+
+    def test_update_keeps_the_options_and_the_true_size(self):
+        layer = pie_layer()
+        item = tobrimeer_legend.add_legend(self.layout, layer, suffix=" ha", fit=True)
+        before = self.layout.convertToLayoutUnits(item.sizeWithUnits())
+        layer.diagramRenderer().setUpperSize(QSizeF(40, 40))  # twice the diameter
+        tobrimeer_legend.update_legend(item)
+        with open(item.picturePath(), "rb") as svg:
+            drawn = svg.read()
+        self.assertIn(b" ha<", drawn)
+        self.assertIn(b'r= "56.6929"', drawn)
+        after = self.layout.convertToLayoutUnits(item.sizeWithUnits())
+        self.assertGreater(after.height(), before.height() + 10)
+
+    def test_fit_is_a_flag_either_way(self):
+        layer = pie_layer()
+        fitted = tobrimeer_legend.add_legend(self.layout, layer, fit=True, title="A title much wider than the legend")
+        plain = tobrimeer_legend.add_legend(self.layout, layer, fit=False, title="A title much wider than the legend")
+        self.assertNotEqual(fitted.picturePath(), plain.picturePath())  # each legend its own file
+        fitted_width = tobrimeer_legend.legend.size_in_points(fitted.picturePath())[0]
+        self.assertEqual(tobrimeer_legend.legend.size_in_points(plain.picturePath())[0], 160)
+        self.assertGreater(fitted_width, 160)
+
+    def test_legends_live_beside_the_project_one_file_per_layer(self):
+        with tempfile.TemporaryDirectory() as folder:
+            project = QgsProject.instance()
+            first, second = pie_layer("land use"), pie_layer("land/use")  # both "land_use"
+            project.write(os.path.join(folder, "map.qgz"))
+            paths = {tobrimeer_legend.add_legend(self.layout, layer).picturePath() for layer in (first, second)}
+            self.assertEqual(len(paths), 2)
+            for path in paths:
+                self.assertEqual(os.path.dirname(path), os.path.join(folder, "legends"))
+                self.assertTrue(os.path.exists(path))
+            project.setFileName("")
+
     def test_errors_carry_the_programs_message(self):
         plain = QgsVectorLayer("Point?crs=EPSG:28992&field=a:double", "plain points", "memory")
         QgsProject.instance().addMapLayer(plain)
@@ -76,28 +126,61 @@ class AddLegend(unittest.TestCase):
 
 
 class Dialog(unittest.TestCase):
-    def test_shows_what_the_import_takes_and_adds_the_legend(self):
-        from tobrimeer_legend.dialog import LegendDialog
+    def setUp(self):
         QgsProject.instance().clear()
-        layer = pie_layer()
-        layout = QgsPrintLayout(QgsProject.instance())
-        layout.initializeDefaults()
-        layout.setName("Map")
-        QgsProject.instance().layoutManager().addLayout(layout)
-        iface = mock.MagicMock()
-        iface.mainWindow.return_value = None
-        iface.activeLayer.return_value = layer
-        reported = []
-        dialog = LegendDialog(iface, layout, reported.append)
-        self.assertEqual(dialog.type.currentText(), "pie-circles")
+        self.layer = pie_layer()
+        self.layout = QgsPrintLayout(QgsProject.instance())
+        self.layout.initializeDefaults()
+        self.layout.setName("Map")
+        QgsProject.instance().layoutManager().addLayout(self.layout)
+        self.iface = mock.MagicMock()
+        self.iface.mainWindow.return_value = None
+        self.iface.activeLayer.return_value = self.layer
+
+    def dialog(self):
+        from tobrimeer_legend.dialog import LegendDialog
+        return LegendDialog(self.iface, self.layout, [].append)
+
+    def test_shows_the_programs_settings_as_the_style_gives_them(self):
+        dialog = self.dialog()
+        settings = json.loads(subprocess.run(["tobrimeer-cli", "--list-settings"], capture_output=True,
+                                             check=True).stdout)
+        self.assertEqual(list(dialog.fields), [setting["key"] for setting in settings])
+        self.assertEqual(dialog.text("type"), "pie-circles")
         self.assertEqual(dialog.text("values"), "nice")  # imported legends never show the fixed series
+        self.assertEqual(dialog.text("title"), "municipalities")  # the layer's name
+        self.assertEqual(dialog.text("description1"), "")
+        self.assertTrue(dialog.value("omit-empty-descriptions"))
+        self.assertEqual(dialog.options(), {})  # nothing changed yet
         self.assertTrue(dialog.picture.renderer().isValid())
-        dialog.fields["values"].setCurrentText("nice")
+
+    def test_typing_redraws_after_a_pause_and_errors_stay_in_the_dialog(self):
+        dialog = self.dialog()
+        dialog.fields["decimals"].setCurrentText("x")
+        self.assertTrue(dialog.timer.isActive())  # drawn once typing pauses
+        dialog.timer.timeout.emit()
+        self.assertIn("Decimals", dialog.error.text())
+        dialog.fields["decimals"].setCurrentText("1")
+        dialog.timer.timeout.emit()
+        self.assertEqual(dialog.error.text(), "")
+        self.assertEqual(dialog.options(), {"decimals": "1"})
+
+    def test_adds_the_legend_with_the_changed_settings(self):
+        dialog = self.dialog()
+        dialog.fields["suffix"].setText(" ha")
+        dialog.fields["wrap"].setChecked(True)
         dialog.add()
-        self.assertEqual(reported, [])
-        legends = [item for item in layout.items() if tobrimeer_legend.legend.is_legend(item)]
+        self.assertIs(dialog.added, self.layout)
+        legends = [item for item in self.layout.items() if tobrimeer_legend.legend.is_legend(item)]
         self.assertEqual(len(legends), 1)
-        self.assertEqual(json.loads(legends[0].customProperty("tobrimeer/options"))["values"], "nice")
+        self.assertEqual(json.loads(legends[0].customProperty("tobrimeer/options")), {"suffix": " ha", "wrap": True})
+
+    def test_without_the_program_says_so_and_offers_nothing_to_add(self):
+        with mock.patch.dict(os.environ, {"PATH": "/nonexistent"}):
+            dialog = self.dialog()
+        self.assertIn("tobrimeer-cli was not found", dialog.error.text())
+        self.assertFalse(dialog.add_button.isEnabled())
+        self.assertEqual(dialog.fields, {})
 
 
 class Plugin(unittest.TestCase):
@@ -115,6 +198,14 @@ class Plugin(unittest.TestCase):
         plugin.update_selected(layout)
         iface.messageBar().pushCritical.assert_called_once_with("Tobrimeer", "Select a Tobrimeer legend in the "
                                                                 "layout first.")
+        # An update says what it did.
+        QgsProject.instance().clear()
+        printed = QgsPrintLayout(QgsProject.instance())
+        item = tobrimeer_legend.add_legend(printed, pie_layer())
+        layout.selectedLayoutItems.return_value = [item]
+        plugin.update_selected(layout)
+        iface.messageBar().pushSuccess.assert_called_once_with("Tobrimeer", "1 legend drawn again from the current "
+                                                               "style.")
         plugin.unload()
         self.assertEqual(plugin.actions, [])
 

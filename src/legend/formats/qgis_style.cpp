@@ -515,7 +515,10 @@ QgisLegend ReadQgisStyleBytes(std::string_view bytes, const std::string& fileNam
 
     if (const xml_node projectLayers = root.child("projectlayers"))
         return ChooseLayer(projectLayers, fileName, layer);
+    // A style file does not know its layer: a name given for it is the
+    // title when the style has none.
     QgisLegend legend;
+    legend.layerName = layer.value_or("");
     StyleReader(fileName, legend).Read(root);
     return legend;
 }
