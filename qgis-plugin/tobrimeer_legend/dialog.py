@@ -5,7 +5,7 @@ dialog offers what the program can do and keeps no list of its own.
 """
 from qgis.core import QgsMapLayerProxyModel, QgsPrintLayout, QgsProject
 from qgis.gui import QgsMapLayerComboBox
-from qgis.PyQt.QtCore import QTimer
+from qgis.PyQt.QtCore import Qt, QTimer
 from qgis.PyQt.QtSvg import QSvgWidget
 from qgis.PyQt.QtWidgets import (QCheckBox, QComboBox, QDialog, QDialogButtonBox, QFormLayout, QHBoxLayout, QLabel,
                                  QLineEdit, QScrollArea, QVBoxLayout, QWidget)
@@ -165,6 +165,8 @@ class LegendDialog(QDialog):
             return
         try:
             self.picture.load(preview(layer, self.options()))
+            # The legend keeps its proportions (set after each load, which resets it).
+            self.picture.renderer().setAspectRatioMode(Qt.KeepAspectRatio)
             self.show_error(None)
         except TobrimeerError as error:
             self.show_error(error)

@@ -4,6 +4,7 @@ add_legend(layout, layer, **options) and update_legend(item) work without the
 dialog, for scripts and tests. Options are the long options of tobrimeer-cli
 with underscores: values="nice", suffix=" ha", fit=True.
 """
+import hashlib
 import json
 import os
 import re
@@ -78,14 +79,34 @@ def file_name(name):
     return re.sub(r"[^\w.-]+", "_", name).strip("_") or "layer"
 
 
-def svg_path_for(layer):
-    """legends/NAME.svg; a layer whose name another layer's shares there gets its id too."""
+def svg_stem_for(layer):
+    """legends/NAME; a layer whose name another layer's shares there gets its id too."""
     name = file_name(layer.name())
     shared = any(other.id() != layer.id() and file_name(other.name()) == name
                  for other in QgsProject.instance().mapLayers().values())
     if shared:
         name += "-" + file_name(layer.id())[-12:]
-    return os.path.join(legend_folder(), name + ".svg")
+    return os.path.join(legend_folder(), name)
+
+
+def stem_of(svg_path):
+    """The stem a legend's file was named from: NAME-0123abcd.svg -> NAME."""
+    return re.sub(r"(-[0-9a-f]{8})?\.svg$", "", svg_path)
+
+
+def draw_legend_file(layer, options, stem):
+    """Writes the legend to STEM-HASH.svg, named after its content.
+
+    QGIS keeps an SVG it has drawn for half a minute by its path: a legend
+    drawn again must get a new path, or the layout shows the old one.
+    """
+    temporary = stem + ".tmp.svg"
+    draw(layer, options, temporary)
+    with open(temporary, "rb") as svg:
+        digest = hashlib.sha256(svg.read()).hexdigest()[:8]
+    path = "%s-%s.svg" % (stem, digest)
+    os.replace(temporary, path)
+    return path
 
 
 def draw(layer, options, svg_path, extra=()):
@@ -120,27 +141,15 @@ def place(item, svg_path):
     item.refreshPicture()
 
 
-def used_picture_paths():
-    """The files the project's legend items show."""
+def used_picture_paths(but=None):
+    """The files the project's legend items show (but one item's own)."""
     return {item.picturePath() for printed in QgsProject.instance().layoutManager().printLayouts()
-            for item in printed.items() if is_legend(item)}
-
-
-def new_svg_path_for(layer):
-    """A file for a new legend of the layer: a second legend of it gets a file of its own."""
-    path = svg_path_for(layer)
-    used = used_picture_paths()
-    stem, number = path[:-len(".svg")], 2
-    while path in used:
-        path = "%s-%d.svg" % (stem, number)
-        number += 1
-    return path
+            for item in printed.items() if is_legend(item) and item is not but}
 
 
 def add_legend(layout, layer, **options):
     """Adds the layer's legend to the layout as a picture item and returns it."""
-    svg_path = new_svg_path_for(layer)
-    draw(layer, options, svg_path)
+    svg_path = draw_legend_file(layer, options, svg_stem_for(layer))
     item = QgsLayoutItemPicture(layout)
     layout.addLayoutItem(item)
     item.attemptMove(QgsLayoutPoint(10, 10, QgsUnitTypes.LayoutMillimeters))
@@ -157,9 +166,15 @@ def update_legend(item):
     if layer is None:
         raise TobrimeerError("The layer of this legend is no longer in the project.")
     options = json.loads(item.customProperty(OPTIONS_PROPERTY, "{}") or "{}")
-    svg_path = item.picturePath() or svg_path_for(layer)
-    draw(layer, options, svg_path)
+    old_path = item.picturePath()
+    svg_path = draw_legend_file(layer, options, stem_of(old_path) if old_path else svg_stem_for(layer))
     place(item, svg_path)
+    # The file drawn before goes, unless another legend shows it.
+    if old_path and old_path != svg_path and old_path not in used_picture_paths(but=item):
+        try:
+            os.remove(old_path)
+        except OSError:
+            pass
     return item
 
 

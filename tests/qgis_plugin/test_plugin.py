@@ -85,8 +85,12 @@ class AddLegend(unittest.TestCase):
         layer = pie_layer()
         item = tobrimeer_legend.add_legend(self.layout, layer, suffix=" ha", fit=True)
         before = self.layout.convertToLayoutUnits(item.sizeWithUnits())
+        first_file = item.picturePath()
         layer.diagramRenderer().setUpperSize(QSizeF(40, 40))  # twice the diameter
         tobrimeer_legend.update_legend(item)
+        # QGIS keeps a drawn SVG by its path: the new legend is a new file, the old one goes.
+        self.assertNotEqual(item.picturePath(), first_file)
+        self.assertFalse(os.path.exists(first_file))
         with open(item.picturePath(), "rb") as svg:
             drawn = svg.read()
         self.assertIn(b" ha<", drawn)

@@ -1,0 +1,99 @@
+"""Runs inside QGIS's own window (qgis --code): what verify-in-qgis.sh drives.
+
+Makes a point layer with a pie diagram sized by a field, saves the project,
+and opens the plugin's dialog from the Plugins menu as a user would; the
+shell clicks "Add to layout". Once the layout designer is open, exports the
+layout to PDF, changes a colour, updates the legend through the designer's
+"Update Tobrimeer legend" and exports again; then QGIS quits.
+Files go to the folder in TOBRIMEER_GUI_OUT.
+"""
+import os
+import sys
+
+from qgis.core import QgsLayoutExporter, QgsLayoutItemMap, QgsLayoutItemPicture, QgsLayoutPoint, QgsLayoutSize, QgsProject, QgsRectangle, QgsUnitTypes
+from qgis.PyQt.QtCore import QTimer
+from qgis.PyQt.QtGui import QColor
+from qgis.utils import iface, plugins
+
+OUT = os.environ["TOBRIMEER_GUI_OUT"]
+sys.path.insert(0, os.path.join(os.environ["TOBRIMEER_SOURCE"], "tests", "qgis_plugin"))
+import pie_layers  # noqa: E402
+
+PLACES = [(120000, 480000, 1800, 900, 300), (150000, 470000, 600, 1500, 2400), (135000, 445000, 300, 250, 450),
+          (170000, 490000, 2200, 1100, 700), (160000, 450000, 150, 400, 1200), (110000, 455000, 900, 700, 100)]
+
+
+def log(text):
+    with open(os.path.join(OUT, "session.log"), "a") as file:
+        file.write(text + "\n")
+
+
+layer = pie_layers.pie_layer("municipalities", PLACES)
+QgsProject.instance().write(os.path.join(OUT, "map.qgz"))
+iface.setActiveLayer(layer)
+iface.mapCanvas().setExtent(QgsRectangle(95000, 430000, 185000, 505000))
+log("plugin loaded: %s" % ("tobrimeer_legend" in plugins))
+
+
+def open_dialog():
+    for action in iface.pluginMenu().actions():
+        for entry in (action.menu().actions() if action.menu() else []):
+            if entry.text() == "Tobrimeer legend...":
+                log("dialog opened from the Plugins menu")
+                entry.trigger()  # blocks while the dialog is open
+                return
+    log("no Plugins menu entry")
+
+
+def export(name):
+    layout = QgsProject.instance().layoutManager().printLayouts()[0]
+    exporter = QgsLayoutExporter(layout)
+    result = exporter.exportToPdf(os.path.join(OUT, name), QgsLayoutExporter.PdfExportSettings())
+    log("exported %s: %s" % (name, result == QgsLayoutExporter.Success))
+
+
+def after_adding():
+    try:
+        check_the_layout()
+    except Exception as error:  # noqa: BLE001 (the shell reads the log)
+        log("failed: %r" % error)
+        open(os.path.join(OUT, "done"), "w").close()
+
+
+def check_the_layout():
+    designers = iface.openLayoutDesigners()
+    if not designers:
+        QTimer.singleShot(500, after_adding)
+        return
+    designer = designers[0]
+    layout = designer.layout()
+    log("designer open: %s" % layout.name())
+    # A map beside the legend, as a cartographer lays it out.
+    picture = [item for item in layout.items() if isinstance(item, QgsLayoutItemPicture)][0]
+    picture.attemptMove(QgsLayoutPoint(200, 10, QgsUnitTypes.LayoutMillimeters))
+    map_item = QgsLayoutItemMap(layout)
+    map_item.attemptMove(QgsLayoutPoint(10, 10, QgsUnitTypes.LayoutMillimeters))
+    map_item.attemptResize(QgsLayoutSize(180, 130, QgsUnitTypes.LayoutMillimeters))
+    map_item.setLayers([layer])
+    map_item.setExtent(QgsRectangle(95000, 430000, 185000, 505000))
+    map_item.setFrameEnabled(True)
+    layout.addLayoutItem(map_item)
+    export("layout.pdf")
+    open(os.path.join(OUT, "added"), "w").close()
+    # Change a colour, select the legend and use the designer's Update entry.
+    settings = layer.diagramRenderer().diagramSettings()[0]
+    settings.categoryColors = [QColor("#d95f02")] + settings.categoryColors[1:]
+    layer.diagramRenderer().setDiagramSettings(settings)
+    layout.setSelectedItem(picture)
+    for action in designer.layoutMenu().actions():
+        if action.text() == "Update Tobrimeer legend":
+            action.trigger()
+            log("updated through the designer's menu")
+    with open(picture.picturePath()) as svg:
+        log("updated colour in the legend: %s" % ("#d95f02" in svg.read()))
+    export("layout-updated.pdf")
+    QTimer.singleShot(3000, lambda: open(os.path.join(OUT, "done"), "w").close())
+
+
+QTimer.singleShot(1500, open_dialog)
+QTimer.singleShot(2000, after_adding)

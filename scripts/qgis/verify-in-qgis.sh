@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The plugin in QGIS's own window, as a user meets it: installed from its zip
+# into a fresh profile as the plugin manager installs it, the dialog opened
+# from the Plugins menu, "Add to layout" clicked, the layout exported to PDF,
+# a colour changed and the legend updated from the layout designer. Leaves
+# screenshots and PDF pages in OUT (default build/qgis-gui):
+#   scripts/qgis/verify-in-qgis.sh [OUT]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+out=$(realpath -m "${1:-build/qgis-gui}")
+scripts/install-deps.sh xvfb xauth xdotool imagemagick openbox poppler-utils >/dev/null
+[ -x build/bin/tobrimeer-cli ] || scripts/build.sh >/dev/null
+rm -rf "$out" && mkdir -p "$out"
+zip=$(scripts/package-plugin.sh | tail -n 1)
+
+# A fresh profile with the plugin unpacked and enabled, as "Install from ZIP" leaves it.
+config="$out/config"
+plugins="$config/profiles/default/python/plugins"
+mkdir -p "$plugins" "$config/profiles/default/QGIS"
+/usr/bin/python3 -c "import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])" "$zip" "$plugins"
+printf '[PythonPlugins]\ntobrimeer_legend=true\n[qgis]\ncheckVersion=false\n' > "$config/profiles/default/QGIS/QGIS3.ini"
+
+display=:$((150 + RANDOM % 100))
+Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp & xvfb=$!
+trap 'kill $qgis $wm $xvfb 2>/dev/null || true' EXIT
+sleep 1
+export DISPLAY=$display
+openbox & wm=$!
+TOBRIMEER_GUI_OUT=$out TOBRIMEER_SOURCE=$PWD PATH="$PWD/build/bin:$PATH" \
+  qgis --nologo --noversioncheck --profiles-path "$config" \
+       --code scripts/qgis/gui-session.py >"$out/qgis.log" 2>&1 & qgis=$!
+
+wait_for() { for _ in $(seq 120); do "$@" && return 0; sleep 0.5; done; return 1; }
+wait_for xdotool search --name '^Tobrimeer legend$' >/dev/null
+sleep 3  # the import and the first preview
+dialog=$(xdotool search --name '^Tobrimeer legend$' | head -n 1)
+import -window "$dialog" "$out/dialog.png"
+import -window root "$out/qgis.png"
+xdotool windowactivate --sync "$dialog" key Return   # "Add to layout" is the default button
+wait_for test -e "$out/added"
+sleep 2
+import -window root "$out/designer.png"
+wait_for test -e "$out/done"
+pdftoppm -png -r 60 "$out/layout.pdf" "$out/layout"
+pdftoppm -png -r 60 "$out/layout-updated.pdf" "$out/layout-updated"
+cat "$out/session.log"
