@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QString>
 #include <optional>
@@ -49,4 +50,8 @@ public:
     // The legend files opened or saved last, newest first, kept between runs.
     virtual QStringList RecentLegends() = 0;
     virtual void SetRecentLegends(const QStringList& paths) = 0;
+    // The window's size, place and maximised state when it last closed
+    // (QWidget::saveGeometry), kept between runs; empty the first time.
+    virtual QByteArray WindowGeometry() = 0;
+    virtual void SetWindowGeometry(const QByteArray& geometry) = 0;
 };

@@ -151,3 +151,13 @@ void QtPlatform::SetRecentLegends(const QStringList& paths)
 {
     QSettings().setValue(QStringLiteral("recentLegends"), paths);
 }
+
+QByteArray QtPlatform::WindowGeometry()
+{
+    return QSettings().value(QStringLiteral("windowGeometry")).toByteArray();
+}
+
+void QtPlatform::SetWindowGeometry(const QByteArray& geometry)
+{
+    QSettings().setValue(QStringLiteral("windowGeometry"), geometry);
+}

@@ -25,6 +25,8 @@ public:
     std::optional<QString> AskSaveLegendName(const QString& initialPath) override;
     QStringList RecentLegends() override;
     void SetRecentLegends(const QStringList& paths) override;
+    QByteArray WindowGeometry() override;
+    void SetWindowGeometry(const QByteArray& geometry) override;
 
 private:
     QWidget* parent_;

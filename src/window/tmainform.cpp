@@ -25,6 +25,7 @@
 #include "legend/numbers/field_check.h"
 #include "legend/numbers/number_reading.h"
 #include "window/legend_preview.h"
+#include "window/platform.h"
 #include "window/qt_text.h"
 #include "window/settings_group.h"
 
@@ -125,6 +126,9 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
     PlaceAreas();
     move(180, 131);
     SetTabOrder();
+    // As large, and where, it was when it last closed; maximised if it was.
+    if (const QByteArray geometry = platform_.WindowGeometry(); !geometry.isEmpty())
+        restoreGeometry(geometry);
     qApp->installEventFilter(this);
     FormCreate();
 }
@@ -266,6 +270,10 @@ QWidget* TMainForm::CreateInput(const WindowInput& input)
             grid->setColumnWidth(c, kGridColumnWidths[static_cast<size_t>(c)]);
         // Tab leaves the grid; the arrow keys move inside it.
         grid->setTabKeyNavigation(false);
+        // With a scroll bar the colour column gives up room, so that editing
+        // a colour never scrolls the category numbers out of view.
+        grid->horizontalHeader()->setStretchLastSection(true);
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         return grid;
     }
     case InputKind::RadioGroup:

@@ -177,6 +177,9 @@ private:
     // Opens a legend file dropped anywhere on the window; true when it was one.
     bool HandleLegendDrop(QEvent* event);
     void RememberRecent(const QString& path);
+    void ForgetRecent(const QString& path);
+    // Builds the legend and shows it; a failure goes to the status bar.
+    void BuildQuietly();
     void FillRecentMenu();
     // The grid shows the rows of grid, and as many more as the category
     // count asks for; rows beyond the count are hidden.

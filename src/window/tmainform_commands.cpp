@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -101,6 +102,21 @@ void TMainForm::BtnMaakSVGClick()
         ShowDefaultError(*error);
         return;
     }
+    ShowWarnings(warnings);
+    lastBuiltText_ = svg.Text();
+    ButtonToonMaten->setEnabled(true);
+}
+
+void TMainForm::BuildQuietly()
+{
+    legend::SvgText svg;
+    const auto [error, warnings] = legend::BuildLegend(CurrentForm(), parameters_, svg, *measure_);
+    if (error) {
+        // An opened file whose settings do not build yet: said, not in the way.
+        StatusBar1->showMessage(EngineMessage(*error));
+        return;
+    }
+    ShowSvgText(svg);
     ShowWarnings(warnings);
     lastBuiltText_ = svg.Text();
     ButtonToonMaten->setEnabled(true);
@@ -210,6 +226,8 @@ void TMainForm::BtnOpslaanClick()
         return;
     if (const auto error = platform_.WriteFile(*path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))))
         ShowDefaultError(error->toStdString());
+    else
+        StatusBar1->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(*path)));
 }
 
 QString TMainForm::SvgFileName() const

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -43,8 +44,8 @@ void TMainForm::CreateMenu()
     file->addAction(tr("&Open legend..."), QKeySequence::Open, this, &TMainForm::OpenLegendClick);
     RecentMenu = file->addMenu(tr("Open &recent"));
     file->addSeparator();
-    file->addAction(tr("Save &legend"), this, &TMainForm::SaveLegend);
-    file->addAction(tr("Save legend &as..."), this, &TMainForm::SaveLegendAs);
+    file->addAction(tr("Save &legend"), QKeySequence::Save, this, &TMainForm::SaveLegend);
+    file->addAction(tr("Save legend &as..."), QKeySequence::SaveAs, this, &TMainForm::SaveLegendAs);
     file->addSeparator();
     file->addAction(tr("&Import QGIS style..."), this, &TMainForm::ImportQgisStyleClick);
     file->addSeparator();
@@ -127,10 +128,15 @@ bool TMainForm::OpenLegend(const QString& path)
     const auto file = legend::ReadLegendFile(QFile::encodeName(path).toStdString());
     if (const auto* error = std::get_if<legend::LegendFileError>(&file)) {
         ShowDefaultError(error->message);
+        // A recent file that is gone is not offered again, once said.
+        if (!QFileInfo::exists(path))
+            ForgetRecent(path);
         return false;
     }
     ApplyForm(std::get<legend::LegendForm>(file));
     ShowsLegendFile(path);
+    // The legend is built at once, so the preview shows it.
+    BuildQuietly();
     return true;
 }
 
@@ -156,6 +162,7 @@ bool TMainForm::WriteLegend(const QString& path)
         return false;
     }
     ShowsLegendFile(path);
+    StatusBar1->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(path)));
     return true;
 }
 
@@ -184,6 +191,15 @@ void TMainForm::RememberRecent(const QString& path)
     FillRecentMenu();
 }
 
+void TMainForm::ForgetRecent(const QString& path)
+{
+    QStringList recent = platform_.RecentLegends();
+    if (recent.removeAll(path) == 0 && recent.removeAll(QFileInfo(path).absoluteFilePath()) == 0)
+        return;
+    platform_.SetRecentLegends(recent);
+    FillRecentMenu();
+}
+
 void TMainForm::FillRecentMenu()
 {
     RecentMenu->clear();
@@ -195,10 +211,12 @@ void TMainForm::FillRecentMenu()
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    if (MayDiscardChanges())
-        event->accept();
-    else
+    if (!MayDiscardChanges()) {
         event->ignore();
+        return;
+    }
+    platform_.SetWindowGeometry(saveGeometry());
+    event->accept();
 }
 
 bool TMainForm::HandleLegendDrop(QEvent* event)

@@ -54,6 +54,8 @@ public:
     }
     QStringList RecentLegends() override { return recent; }
     void SetRecentLegends(const QStringList& paths) override { recent = paths; }
+    QByteArray WindowGeometry() override { return geometry; }
+    void SetWindowGeometry(const QByteArray& saved) override { geometry = saved; }
 
     std::vector<Message> messages;
     QStringList questions;
@@ -69,4 +71,5 @@ public:
     std::optional<QString> chosenLayer;
     std::optional<QString> saveLegendName;
     QStringList recent;
+    QByteArray geometry;
 };

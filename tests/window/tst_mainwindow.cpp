@@ -500,6 +500,7 @@ private slots:
         delete form;
         form = new TMainForm(*platform);
         QVERIFY(form->OpenLegend(path));
+        QCOMPARE(form->SvgTextCrLf(), built);  // built at once: the preview shows it
         QCOMPARE(form->CurrentForm().fields, saved.fields);
         QCOMPARE(form->CurrentForm().diagramType, 2);
         QCOMPARE(form->CurrentForm().circlePositions, 1);
@@ -840,7 +841,7 @@ private slots:
         }
     }
 
-    void cutPasteAndSaveKeysLeaveTheProgramAlone()
+    void cutAndPasteKeysLeaveTheProgramAloneAndSaveKeysSaveTheLegend()
     {
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form));
@@ -849,9 +850,41 @@ private slots:
         QTest::keyClick(form->EditLegendaTitel, Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(form->EditLegendaTitel->text(), QStringLiteral("end"));
         form->BtnMaakSVG->click();
+        // Ctrl+S saves the legend (as a new file here), never the SVG text.
         QTest::keyClick(form->EditLegendaTitel, Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(platform->dialogInitialNames.isEmpty());
+        QCOMPARE(platform->dialogInitialNames, QStringList{QStringLiteral("legend.tobrimeer")});
         QVERIFY(!platform->clipboard);
+    }
+
+    // What a user expects of a desktop program between runs and after a save.
+    void remembersItsSizeAndConfirmsSaves()
+    {
+        QTemporaryDir dir;
+        // Closed maximised, it opens maximised.
+        form->showMaximized();
+        QVERIFY(form->close());
+        QVERIFY(!platform->geometry.isEmpty());
+        delete form;
+        form = new TMainForm(*platform);
+        form->show();
+        QVERIFY(form->isMaximized());
+
+        // Saves say so in the status bar.
+        platform->saveLegendName = dir.filePath("saved.tobrimeer");
+        QVERIFY(form->SaveLegendAs());
+        QVERIFY(form->StatusBar1->currentMessage().startsWith(QStringLiteral("Saved ")));
+        form->BtnMaakSVG->click();
+        platform->saveFileName = dir.filePath("legend.svg");
+        form->StatusBar1->clearMessage();
+        form->BtnOpslaan->click();
+        QCOMPARE(form->StatusBar1->currentMessage(), QStringLiteral("Saved ") + QDir::toNativeSeparators(dir.filePath("legend.svg")));
+
+        // A recent file that is gone is said once, then no longer offered.
+        const QString gone = dir.filePath("gone.tobrimeer");
+        platform->recent = {gone, *platform->saveLegendName};
+        QVERIFY(!form->OpenLegend(gone));
+        QVERIFY(LastMessage().contains("gone.tobrimeer"));
+        QCOMPARE(platform->recent, QStringList{*platform->saveLegendName});
     }
 
     void reportsTheMeasures_data()

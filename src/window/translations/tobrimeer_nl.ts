@@ -581,6 +581,10 @@ Categorieën na de zesde krijgen hun kleuren uit de ColorBrewer-paletten Set1, D
         <source>Warning: %1</source>
         <translation>Waarschuwing: %1</translation>
     </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 opgeslagen</translation>
+    </message>
 </context>
 <context>
     <name>legend</name>
