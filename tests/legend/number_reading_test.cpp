@@ -1,3 +1,5 @@
+#include "legend/formats/qgis_values.h"
+#include "legend/numbers/field_check.h"
 #include "legend/numbers/number_reading.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +72,36 @@ TEST(ParseReal, AgreesWithCorrectRoundingOnRandomTexts)
         const auto read = ParseReal(text);
         ASSERT_TRUE(read.has_value()) << text;
         EXPECT_EQ(*read, std::strtold(text.c_str(), nullptr)) << text;
+    }
+}
+
+// One scanner, three grammars: the build's reader, the field check and
+// QGIS's numbers, side by side on the texts where they differ (the
+// examples of real_syntax.h among them).
+TEST(RealSyntax, TheThreeGrammarsDifferOnlyWhereTheyShould)
+{
+    constexpr int kNo = 0, kYes = 1;
+    const struct {
+        const char* text;
+        int build, check, qgis;  // accepted by each
+    } cases[] = {
+        {"42", kYes, kYes, kYes},      {" 42", kYes, kYes, kYes},       {"42 ", kYes, kNo, kNo},
+        {"+4.2e1", kYes, kYes, kNo},   {"-0.25", kYes, kYes, kYes},    {"1e-3", kYes, kYes, kYes},
+        {"42.", kYes, kYes, kYes},     {".5", kYes, kYes, kYes},       {".", kYes, kYes, kNo},
+        {"1e", kYes, kNo, kNo},        {"e5", kNo, kYes, kNo},         {".e5", kYes, kYes, kNo},
+        {"+", kNo, kNo, kNo},          {"", kNo, kNo, kNo},            {"4,2", kNo, kNo, kNo},
+        {"1 000", kNo, kNo, kNo},      {"inf", kNo, kNo, kNo},         {"nan", kNo, kNo, kNo},
+        {"0x1A", kNo, kNo, kNo},       {"\t1", kNo, kNo, kNo},         {"1e+5", kYes, kYes, kYes},
+        {"--5", kNo, kNo, kNo},        {"5e5000", kNo, kYes, kNo},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseReal(c.text).has_value(), c.build == kYes) << "build: " << c.text;
+        EXPECT_EQ(CheckRealText(c.text) != RealCheck::NotAReal, c.check == kYes) << "check: " << c.text;
+        EXPECT_EQ(ReadNumber(c.text).has_value(), c.qgis == kYes) << "QGIS: " << c.text;
+    }
+    // Where all three read a number, they read the same one.
+    for (const char* text : {"42", "-0.25", "1e-3", "12138.6", "0.1"}) {
+        EXPECT_EQ(static_cast<double>(*ParseReal(text)), *ReadNumber(text)) << text;
     }
 }
 

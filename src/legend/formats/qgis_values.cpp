@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "legend/numbers/real_syntax.h"
+
 namespace legend {
 
 std::string NumberText(double value)
@@ -18,11 +20,13 @@ std::string NumberText(double value)
 
 std::optional<double> ReadNumber(std::string_view text)
 {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
+    const auto parts = ScanReal(text, kQgisSyntax);
+    if (!parts)
+        return std::nullopt;
+    // The nearest double, as QGIS wrote it.
     double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value))
+    const auto result = std::from_chars(parts->number.data(), parts->number.data() + parts->number.size(), value);
+    if (result.ec != std::errc() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

@@ -6,18 +6,12 @@
 
 #include "legend/drawing/text_settings.h"
 #include "legend/messages.h"
+#include "legend/numbers/real_syntax.h"
 
 namespace legend {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-size_t SkipDigits(std::string_view text, size_t pos)
-{
-    while (pos < text.size() && IsDigit(text[pos]))
-        ++pos;
-    return pos;
-}
 
 // m of 0.d1d2... x 10^m for the first non-zero digit d1, saturated; only
 // its sign matters: a value out of the double range is too large when m > 0
@@ -46,37 +40,13 @@ long long DecimalMagnitude(std::string_view integerPart, std::string_view fracti
 
 RealCheck CheckRealText(std::string_view text)
 {
-    size_t pos = 0;
-    while (pos < text.size() && text[pos] == ' ')
-        ++pos;
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
-        negative = text[pos++] == '-';
-    if (pos == text.size())
+    const auto parts = ScanReal(text, kCheckSyntax);
+    if (!parts)
         return RealCheck::NotAReal;
-
-    const size_t integerStart = pos;
-    pos = SkipDigits(text, pos);
-    const std::string_view integerPart = text.substr(integerStart, pos - integerStart);
-    std::string_view fractionPart;
-    if (pos < text.size() && text[pos] == '.') {
-        const size_t fractionStart = ++pos;
-        pos = SkipDigits(text, pos);
-        fractionPart = text.substr(fractionStart, pos - fractionStart);
-    }
-    std::string_view exponentPart;
-    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
-        const size_t exponentStart = ++pos;
-        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
-            ++pos;
-        const size_t digitsStart = pos;
-        pos = SkipDigits(text, pos);
-        if (pos == digitsStart)
-            return RealCheck::NotAReal;
-        exponentPart = text.substr(exponentStart, pos - exponentStart);
-    }
-    if (pos != text.size())
-        return RealCheck::NotAReal;
+    const bool negative = parts->negative;
+    const std::string_view integerPart = parts->integer, fractionPart = parts->fraction;
+    const std::string exponentPart =
+        parts->exponent.empty() ? std::string() : (parts->negativeExponent ? "-" : "") + std::string(parts->exponent);
 
     // The value as a double, from a canonical text: from_chars reads any
     // length exactly and knows no locale.

@@ -5,6 +5,7 @@
 
 #include "legend/legend_error.h"
 #include "legend/messages.h"
+#include "legend/numbers/real_syntax.h"
 
 namespace legend {
 namespace {
@@ -84,44 +85,35 @@ long double Scale(long double mantissa, int power)
 
 std::optional<long double> ParseReal(std::string_view text)
 {
-    Cursor in(text);
-    in.SkipBlanks();
-    const bool negative = in.TakeSign();
-
+    const auto parts = ScanReal(text, kBuildSyntax);
+    if (!parts)
+        return std::nullopt;
+    // Mantissa digits in extended precision: times ten plus the digit.
     long double mantissa = 0.0L;
-    int fractionDigits = 0;
-    const size_t mantissaStart = in.Position();
-    for (; IsDigit(in.Peek()); in.Skip())
-        mantissa = mantissa * 10.0L + (in.Peek() - '0');
-    if (in.Take('.')) {
-        for (; IsDigit(in.Peek()); in.Skip()) {
-            mantissa = mantissa * 10.0L + (in.Peek() - '0');
-            ++fractionDigits;
-        }
-    }
-    if (in.Position() == mantissaStart || std::isinf(mantissa))
+    for (const std::string_view run : {parts->integer, parts->fraction})
+        for (const char digit : run)
+            mantissa = mantissa * 10.0L + (digit - '0');
+    if (std::isinf(mantissa))
         return std::nullopt;
-
+    // Exponent digits count while the exponent is below the limit; a digit
+    // beyond it is text the number cannot hold.
     int exponent = 0;
-    if (in.Take('E') || in.Take('e')) {
-        const bool negativeExponent = in.TakeSign();
-        for (; IsDigit(in.Peek()) && exponent < kExponentLimit; in.Skip())
-            exponent = exponent * 10 + (in.Peek() - '0');
-        if (negativeExponent)
-            exponent = -exponent;
+    for (const char digit : parts->exponent) {
+        if (exponent >= kExponentLimit)
+            return std::nullopt;
+        exponent = exponent * 10 + (digit - '0');
     }
-    in.SkipBlanks();
-    if (!in.AtEnd())
-        return std::nullopt;
+    if (parts->negativeExponent)
+        exponent = -exponent;
 
-    // fractionDigits is bounded by the text length; keep the sum in range.
-    const long long power = static_cast<long long>(exponent) - fractionDigits;
+    // The fraction's length is bounded by the text's; keep the sum in range.
+    const long long power = static_cast<long long>(exponent) - static_cast<long long>(parts->fraction.size());
     if (power < -1000000)
-        return negative ? -0.0L : 0.0L;
+        return parts->negative ? -0.0L : 0.0L;
     const long double value = Scale(mantissa, static_cast<int>(power));
     if (std::isinf(value))
         return std::nullopt;
-    return negative ? -value : value;
+    return parts->negative ? -value : value;
 }
 
 std::optional<std::int32_t> ParseInteger(std::string_view text)
