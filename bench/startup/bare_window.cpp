@@ -2,23 +2,10 @@
 // shown, quitting at its first paint as the window does under
 // TOBRIMEER_QUIT_WHEN_SHOWN.
 #include <QApplication>
-#include <QEvent>
 #include <QMainWindow>
 #include <QTextEdit>
 
-namespace {
-
-class QuitWhenPainted : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QApplication::quit();
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-}  // namespace
+#include "app/quit_when_painted.h"
 
 int main(int argc, char* argv[])
 {

@@ -10,7 +10,7 @@ Files go to the folder in TOBRIMEER_GUI_OUT.
 import os
 import sys
 
-from qgis.core import QgsLayoutExporter, QgsLayoutItemMap, QgsLayoutItemPicture, QgsLayoutPoint, QgsLayoutSize, QgsProject, QgsRectangle, QgsUnitTypes
+from qgis.core import QgsLayoutExporter, QgsLayoutItemPicture, QgsLayoutPoint, QgsProject, QgsRectangle, QgsUnitTypes
 from qgis.PyQt.QtCore import QTimer
 from qgis.PyQt.QtGui import QColor
 from qgis.utils import iface, plugins
@@ -19,8 +19,6 @@ OUT = os.environ["TOBRIMEER_GUI_OUT"]
 sys.path.insert(0, os.path.join(os.environ["TOBRIMEER_SOURCE"], "tests", "qgis_plugin"))
 import pie_layers  # noqa: E402
 
-PLACES = [(120000, 480000, 1800, 900, 300), (150000, 470000, 600, 1500, 2400), (135000, 445000, 300, 250, 450),
-          (170000, 490000, 2200, 1100, 700), (160000, 450000, 150, 400, 1200), (110000, 455000, 900, 700, 100)]
 
 
 def log(text):
@@ -28,10 +26,10 @@ def log(text):
         file.write(text + "\n")
 
 
-layer = pie_layers.pie_layer("municipalities", PLACES)
+layer = pie_layers.pie_layer("municipalities", pie_layers.MUNICIPALITIES)
 QgsProject.instance().write(os.path.join(OUT, "map.qgz"))
 iface.setActiveLayer(layer)
-iface.mapCanvas().setExtent(QgsRectangle(95000, 430000, 185000, 505000))
+iface.mapCanvas().setExtent(QgsRectangle(*pie_layers.EXTENT))
 log("plugin loaded: %s" % ("tobrimeer_legend" in plugins))
 
 
@@ -71,13 +69,7 @@ def check_the_layout():
     # A map beside the legend, as a cartographer lays it out.
     picture = [item for item in layout.items() if isinstance(item, QgsLayoutItemPicture)][0]
     picture.attemptMove(QgsLayoutPoint(200, 10, QgsUnitTypes.LayoutMillimeters))
-    map_item = QgsLayoutItemMap(layout)
-    map_item.attemptMove(QgsLayoutPoint(10, 10, QgsUnitTypes.LayoutMillimeters))
-    map_item.attemptResize(QgsLayoutSize(180, 130, QgsUnitTypes.LayoutMillimeters))
-    map_item.setLayers([layer])
-    map_item.setExtent(QgsRectangle(95000, 430000, 185000, 505000))
-    map_item.setFrameEnabled(True)
-    layout.addLayoutItem(map_item)
+    pie_layers.add_map(layout, layer)
     export("layout.pdf")
     open(os.path.join(OUT, "added"), "w").close()
     # Change a colour, select the legend and use the designer's Update entry.

@@ -1,27 +1,11 @@
 #include <QApplication>
-#include <QEvent>
 #include <csignal>
 
+#include "app/quit_when_painted.h"
 #include "window/app_title.h"
 #include "window/qt_platform.h"
 #include "window/tmainform.h"
 #include "window/window_translations.h"
-
-namespace {
-
-// For the start-up benchmark: with TOBRIMEER_QUIT_WHEN_SHOWN set, the
-// program ends at the window's first paint.
-class QuitWhenPainted : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QApplication::quit();
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -37,6 +21,7 @@ int main(int argc, char* argv[])
     QtPlatform platform;
     TMainForm MainForm(platform);
     platform.SetParent(&MainForm);
+    // For the start-up benchmark: the program ends at the window's first paint.
     QuitWhenPainted quitWhenPainted;
     if (qEnvironmentVariableIsSet("TOBRIMEER_QUIT_WHEN_SHOWN"))
         MainForm.installEventFilter(&quitWhenPainted);
