@@ -13,7 +13,7 @@
 namespace legend {
 
 // How far right a built legend's contents reach, in points, and what
-// reaches that far ("the title "Population ..."", "a bar", ...).
+// reaches that far ("the text "Population ..."", "a box or bar", ...).
 struct Reach {
     double right = 0;
     std::string element;
