@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cli/cli_options.h"
-#include "cli/modules.h"
+#include "cli/text_measure_source.h"
 #include "legend/checks/legend_reach.h"
 #include "legend/drawing/document.h"
 #include "legend/drawing/measures.h"
@@ -42,8 +42,8 @@ RunResult Build(Request request)
 
     legend::LegendaParameters parameters;
     legend::SvgText svg;
-    ModuleFontMeasure measure;
-    auto [error, findings] = legend::BuildLegend(request.form, parameters, svg, measure);
+    const auto measure = MakeTextMeasure();
+    auto [error, findings] = legend::BuildLegend(request.form, parameters, svg, *measure);
     if (error)
         return Failure(std::move(*error));
     std::string warnings;

@@ -1,4 +1,5 @@
 #include "cli/modules.h"
+#include "cli/text_measure_source.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -75,6 +76,11 @@ std::string ModuleFontMeasure::FallbackNote(const std::string& family)
     if (!missing_.empty())
         return "the font measurement could not be loaded (" + missing_ + "); widths are estimated";
     return fonts.FallbackNote(family);
+}
+
+std::unique_ptr<legend::TextMeasure> MakeTextMeasure()
+{
+    return std::make_unique<ModuleFontMeasure>();
 }
 
 }  // namespace cli

@@ -1,15 +1,12 @@
 #include "fonts/font_measure.h"
 
-#include <fontconfig/fontconfig.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
 #include <hb-ft.h>
 #include <hb.h>
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <optional>
+
+#include "fonts/font_files.h"
 
 namespace legend {
 namespace {
@@ -18,25 +15,8 @@ namespace {
 constexpr int kReferencePixels = 1000;
 // Per character, in ems, where no font file can be found.
 constexpr double kEstimatedAdvance = 0.55;
-
-// Families whose metric-compatible stand-ins fontconfig knows; measuring
-// with the stand-in gives the same widths.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kMetricAliases = {{
-    {"arial", "liberation sans"},
-    {"helvetica", "liberation sans"},
-    {"times new roman", "liberation serif"},
-    {"times", "liberation serif"},
-    {"courier new", "liberation mono"},
-    {"courier", "liberation mono"},
-}};
+// What measures a family that cannot be found.
 constexpr const char* kDefaultFamily = "Liberation Sans";
-
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 bool StandsIn(const std::string& requested, const std::string& found)
 {
@@ -45,40 +25,6 @@ bool StandsIn(const std::string& requested, const std::string& found)
         return true;
     return std::any_of(kMetricAliases.begin(), kMetricAliases.end(),
                        [&](const auto& alias) { return alias.first == wanted && alias.second == got; });
-}
-
-struct Match {
-    std::string file;
-    int index = 0;
-    std::string family;
-};
-
-// The font file fontconfig picks for a family and weight.
-std::optional<Match> FindFont(const std::string& family, bool bold)
-{
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* font = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
-    if (!font)
-        return std::nullopt;
-    Match match;
-    FcChar8* file = nullptr;
-    FcChar8* name = nullptr;
-    if (FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch)
-        match.file = reinterpret_cast<const char*>(file);
-    if (FcPatternGetString(font, FC_FAMILY, 0, &name) == FcResultMatch)
-        match.family = reinterpret_cast<const char*>(name);
-    FcPatternGetInteger(font, FC_INDEX, 0, &match.index);
-    FcPatternDestroy(font);
-    if (match.file.empty())
-        return std::nullopt;
-    return match;
 }
 
 }  // namespace
@@ -117,13 +63,13 @@ FontMeasure::Face& FontMeasure::FaceFor(const std::string& family, bool bold)
     if (slot)
         return *slot;
     slot = std::make_unique<Face>();
-    auto match = FindFont(family, bold);
+    auto match = FindFontFile(family, bold);
     if (match && !StandsIn(family, match->family)) {
         slot->note = "font family \"" + family + "\" is not on this machine; text is measured with " +
                      kDefaultFamily;
-        match = FindFont(kDefaultFamily, bold);
+        match = FindFontFile(kDefaultFamily, bold);
     }
-    if (!match || !library_->freetype || FT_New_Face(library_->freetype, match->file.c_str(), match->index, &slot->face) != 0) {
+    if (!match || !library_->freetype || OpenFace(library_->freetype, *match, &slot->face) != 0) {
         // Without any font file the widths can only be estimated.
         slot->note = "no font file to measure \"" + family + "\" with (install fonts-liberation2); widths are estimated";
         return *slot;

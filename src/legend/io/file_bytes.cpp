@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "legend/io/file_path.h"
 #include "legend/messages.h"
 
 namespace legend {
@@ -14,13 +15,14 @@ std::variant<std::string, FileBytesError> ReadFileBytes(const std::string& path,
 {
     const std::string prefix = "Cannot read file " + Quoted(path) + ". ";
     std::error_code error;
-    if (std::filesystem::is_directory(path, error))
+    const std::filesystem::path file = FilePath(path);
+    if (std::filesystem::is_directory(file, error))
         return FileBytesError{prefix + std::strerror(EISDIR)};
-    const auto size = std::filesystem::file_size(path, error);
+    const auto size = std::filesystem::file_size(file, error);
     if (!error && size > maxBytes)
         return FileBytesError{prefix + "It is larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MB"};
     errno = 0;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(file, std::ios::binary);
     std::ostringstream bytes;
     if (in)
         bytes << in.rdbuf();

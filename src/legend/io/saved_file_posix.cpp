@@ -1,3 +1,5 @@
+// Saving on POSIX systems: a fresh file beside the old one, written, synced
+// and renamed over it.
 #include "legend/io/saved_file.h"
 
 #include <fcntl.h>
@@ -10,36 +12,17 @@
 #include <random>
 #include <system_error>
 
-#include "legend/messages.h"
+#include "legend/io/file_messages.h"
 
 namespace legend {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The system's text for an error, without trailing blanks and full stops.
-std::string Reason(int error)
-{
-    std::string text = std::generic_category().message(error);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '.'))
-        text.pop_back();
-    return text;
-}
-
 // errno after a failed call, or the fallback where the call set none.
 int LastError(int fallback)
 {
     return errno != 0 ? errno : fallback;
-}
-
-std::string CannotCreate(const std::string& path, int error)
-{
-    return "Cannot create file " + Quoted(path) + ". " + Reason(error);
-}
-
-std::string CannotWrite(const std::string& path, int error)
-{
-    return "Cannot write file " + Quoted(path) + ". " + Reason(error);
 }
 
 // The file must be one we could write in place: replacing a read-only file

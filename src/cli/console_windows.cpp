@@ -1,0 +1,82 @@
+// The command line on Windows: arguments in UTF-16 from the system, standard
+// output in binary (the legend's own CR LF, never CR CR LF), and messages a
+// console shows whatever its code page.
+#include <windows.h>  // before the other Windows headers
+
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+
+#include <cstdio>
+
+#include "cli/console.h"
+
+namespace cli {
+namespace {
+
+std::string Utf8(const wchar_t* wide)
+{
+    const int length = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<size_t>(length > 0 ? length - 1 : 0), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8.data(), length, nullptr, nullptr);
+    return utf8;
+}
+
+std::wstring Wide(const std::string& utf8)
+{
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
+    return wide;
+}
+
+bool WriteAll(std::FILE* stream, const std::string& bytes)
+{
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stream) != bytes.size())
+        return false;
+    return std::fflush(stream) == 0;
+}
+
+}  // namespace
+
+void PrepareConsole()
+{
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+}
+
+std::vector<std::string> Utf8Arguments(int, char*[])
+{
+    // The narrow arguments went through the ANSI code page: read the wide ones.
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; i < count; ++i)
+        arguments.push_back(Utf8(wide[i]));
+    LocalFree(wide);
+    return arguments;
+}
+
+bool WriteStandardOutput(const std::string& bytes)
+{
+    return WriteAll(stdout, bytes);
+}
+
+void WriteStandardError(const std::string& text)
+{
+    const HANDLE console = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (console != INVALID_HANDLE_VALUE && GetConsoleMode(console, &mode)) {
+        // A console: its own characters, one line ending as it expects.
+        std::wstring wide = Wide(text);
+        for (size_t at = wide.find(L'\n'); at != std::wstring::npos; at = wide.find(L'\n', at + 2))
+            if (at == 0 || wide[at - 1] != L'\r')
+                wide.insert(at++, 1, L'\r');
+        DWORD written = 0;
+        WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+        return;
+    }
+    WriteAll(stderr, text);  // a pipe or a file: the UTF-8 bytes
+}
+
+}  // namespace cli

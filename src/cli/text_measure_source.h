@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "legend/text_measure.h"
+
+namespace cli {
+
+// What measures the legend's texts: the fonts module, loaded when first
+// needed (modules.cpp), or the fonts linked in (linked_fonts.cpp).
+std::unique_ptr<legend::TextMeasure> MakeTextMeasure();
+
+}  // namespace cli

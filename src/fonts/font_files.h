@@ -1,0 +1,48 @@
+#pragma once
+
+// Finding the font file for a family and weight, one way per system:
+// fontconfig where there is one, the font folders on Windows.
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace legend {
+
+struct FontFile {
+    std::string path;  // UTF-8
+    int index = 0;     // the face in a collection
+    std::string family;
+};
+
+// The file that draws the family in the weight, or what the system offers
+// in its place (its family then says which). Nothing without any font.
+std::optional<FontFile> FindFontFile(const std::string& family, bool bold);
+
+// FT_New_Face for the file, whatever characters its path holds.
+FT_Error OpenFace(FT_Library library, const FontFile& file, FT_Face* face);
+
+// Families whose metric-compatible stand-ins the systems know; measuring
+// with the stand-in gives the same widths.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kMetricAliases = {{
+    {"arial", "liberation sans"},
+    {"helvetica", "liberation sans"},
+    {"times new roman", "liberation serif"},
+    {"times", "liberation serif"},
+    {"courier new", "liberation mono"},
+    {"courier", "liberation mono"},
+}};
+
+inline std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    return text;
+}
+
+}  // namespace legend
