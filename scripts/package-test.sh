@@ -4,7 +4,7 @@
 # validates, the manual page renders without warnings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh dpkg-dev file desktop-file-utils man-db libxml2-utils >/dev/null
+scripts/install-deps.sh dpkg-dev file desktop-file-utils man-db libxml2-utils unzip >/dev/null
 package=$(scripts/package.sh | tail -n 1)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -48,7 +48,11 @@ manpage=$(find "$scratch/usr/share/man/man1" -name 'tobrimeer-cli.1*' | head -n 
 check bash -c "warnings=\$(MANWIDTH=80 man --warnings -l '$manpage' 2>&1 >/dev/null); [ -z \"\$warnings\" ] || { echo \"\$warnings\"; false; }"
 
 name="the plugin's zip loads as QGIS's plugin manager loads it"
-check bash -c "QT_QPA_PLATFORM=offscreen /usr/bin/python3 scripts/qgis/load-plugin-zip.py \"\$(scripts/package-plugin.sh)\" >/dev/null 2>&1"
+plugin_zip=$(scripts/package-plugin.sh | tail -n 1)
+check bash -c "QT_QPA_PLATFORM=offscreen /usr/bin/python3 scripts/qgis/load-plugin-zip.py '$plugin_zip' >/dev/null 2>&1"
 
-echo "package: $((8 - failed)) passed, $failed failed"
+name="the plugin's zip carries the Windows program"
+check bash -c "unzip -l '$plugin_zip' | grep -q 'tobrimeer_legend/bin/windows/tobrimeer-cli.exe'"
+
+echo "package: $((9 - failed)) passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # From a fresh Debian 12 machine: install what is missing, build, run every
-# test, then the same tests under the sanitizers, a bounded fuzzing run, and
-# the checks of the Debian package.
+# test, then the same tests under the sanitizers, a bounded fuzzing run, the
+# Windows build under Wine, and the checks of the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -11,6 +11,7 @@ trap 'rm -rf "$logs"' EXIT
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j2 | tee "$logs/plain"
 scripts/sanitize.sh | tee "$logs/sanitized"
 scripts/fuzz.sh | tee "$logs/fuzz"
+scripts/windows-test.sh | tee "$logs/windows"
 scripts/package-test.sh | tee "$logs/package"
 
 # One closing line for everything that ran.
@@ -20,4 +21,5 @@ for run in $(grep -ohP 'tests passed, 0 tests failed out of \K\d+' "$logs"/*); d
 done
 fuzzed=$(grep -c 'no finding' "$logs/fuzz")
 packaged=$(grep -oP '^package: \K\d+(?= passed, 0 failed)' "$logs/package")
-echo "total: $((passed + fuzzed + packaged)) passed, 0 failed"
+windows=$(grep -oP '^windows: \K\d+(?= passed, 0 failed)' "$logs/windows")
+echo "total: $((passed + fuzzed + packaged + windows)) passed, 0 failed"

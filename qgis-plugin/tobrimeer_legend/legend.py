@@ -7,6 +7,7 @@ with underscores: values="nice", suffix=" ha", fit=True.
 import hashlib
 import json
 import os
+import platform
 import re
 import shutil
 import subprocess
@@ -23,13 +24,24 @@ class TobrimeerError(Exception):
     """Something the user must hear about: the program's own message."""
 
 
-def program():
-    """The path of tobrimeer-cli, or an error that says how to get it."""
-    path = shutil.which(PROGRAM)
-    if not path:
-        raise TobrimeerError("tobrimeer-cli was not found on the PATH: install the Tobrimeer package "
-                             "(or put its build/bin folder on the PATH) and restart QGIS.")
-    return path
+PLUGIN_FOLDER = os.path.dirname(os.path.abspath(__file__))
+
+
+def program(system=None, which=shutil.which, plugin_folder=PLUGIN_FOLDER):
+    """The tobrimeer-cli to run, or an error that says how to get it.
+
+    The one on the PATH comes first; on Windows the plugin's zip carries
+    bin/windows/tobrimeer-cli.exe, used when there is none on the PATH.
+    """
+    path = which(PROGRAM)
+    if path:
+        return path
+    if (system or platform.system()) == "Windows":
+        carried = os.path.join(plugin_folder, "bin", "windows", PROGRAM + ".exe")
+        if os.path.isfile(carried):
+            return carried
+    raise TobrimeerError("tobrimeer-cli was not found on the PATH: install the Tobrimeer package "
+                         "(or put its build/bin folder on the PATH) and restart QGIS.")
 
 
 def arguments(options):
@@ -48,7 +60,10 @@ def arguments(options):
 
 def run(words):
     """Runs tobrimeer-cli; its message becomes a TobrimeerError."""
-    result = subprocess.run([program()] + words, capture_output=True, text=True, check=False)
+    # On Windows the program runs without a console window flashing up.
+    hidden = getattr(subprocess, "CREATE_NO_WINDOW", 0) if platform.system() == "Windows" else 0
+    result = subprocess.run([program()] + words, capture_output=True, text=True, encoding="utf-8", check=False,
+                            creationflags=hidden)
     if result.returncode != 0:
         message = result.stderr.strip().replace("tobrimeer-cli: ", "") or "tobrimeer-cli failed"
         raise TobrimeerError(message)

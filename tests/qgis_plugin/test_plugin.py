@@ -119,6 +119,19 @@ class AddLegend(unittest.TestCase):
                 self.assertTrue(os.path.exists(path))
             project.setFileName("")
 
+    def test_windows_uses_the_carried_program_when_none_is_on_the_path(self):
+        from tobrimeer_legend.legend import program
+        with tempfile.TemporaryDirectory() as plugin:
+            carried = os.path.join(plugin, "bin", "windows", "tobrimeer-cli.exe")
+            os.makedirs(os.path.dirname(carried))
+            open(carried, "w").close()
+            nowhere = lambda name: None  # noqa: E731
+            self.assertEqual(program("Windows", nowhere, plugin), carried)
+            self.assertEqual(program("Windows", lambda name: "C:/Tobrimeer/tobrimeer-cli.exe", plugin),
+                             "C:/Tobrimeer/tobrimeer-cli.exe")  # the PATH first
+            with self.assertRaisesRegex(TobrimeerError, "not found"):
+                program("Linux", nowhere, plugin)
+
     def test_errors_carry_the_programs_message(self):
         plain = QgsVectorLayer("Point?crs=EPSG:28992&field=a:double", "plain points", "memory")
         QgsProject.instance().addMapLayer(plain)

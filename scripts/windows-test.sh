@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The Windows build under Debian's Wine must write the Linux program's bytes:
+# every golden legend's command line, texts and file names beyond ASCII, a
+# fullwidth digit refused as on Linux, a read-only target that keeps its
+# content, QGIS styles and a .qgz, and fitted and wrapped legends measured
+# with the same font files. Ends with "windows: N passed, M failed".
+# Needs build/bin/tobrimeer-cli (scripts/build.sh).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+scripts/install-deps.sh wine wine64 >/dev/null
+exe=$(dirname "$(scripts/package-windows.sh | tail -n 1)")/package/tobrimeer-cli.exe
+linux=$root/build/bin/tobrimeer-cli
+export WINEPREFIX=$root/build-windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The same font files as on Linux, through Wine's drive for /.
+export TOBRIMEER_FONT_DIRS='Z:\usr\share\fonts\truetype\liberation2;Z:\usr\share\fonts\truetype\dejavu'
+wineboot -i >/dev/null 2>&1 || true
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch"
+
+passed=0 failed=0
+check() {  # name, then a command that succeeds when the check holds
+  local name=$1; shift
+  if "$@"; then passed=$((passed + 1)); else echo "FAILED: $name"; failed=$((failed + 1)); fi
+}
+# Standard output, standard error and the exit status of both programs alike.
+same() {
+  local linux_status=0 windows_status=0
+  "$linux" "$@" >linux.out 2>linux.err || linux_status=$?
+  wine "$exe" "$@" >windows.out 2>windows.err || windows_status=$?
+  cmp -s linux.out windows.out && cmp -s linux.err windows.err && [ "$linux_status" = "$windows_status" ]
+}
+
+qgis=$root/tests/qgis
+cp "$qgis/pie_size_legend_collapsed.qml" style.qml  # named alike for both programs
+while IFS= read -r line; do
+  [ -z "$line" ] && continue
+  eval "arguments=($line)"
+  check "same bytes: $line" same "${arguments[@]}"
+done <<CASES
+--type pie
+--type pie-circles
+--type circles
+--type circles --circles separate
+--type bar
+--categories 1
+--categories 3 --label 2=Wheat --color 3='rgb(0,128,0)'
+--title 'A & B <c>' --description1 'x "quoted"'
+--type pie-circles --max 12138.6 --values nice --thousands , --suffix ' ha'
+--type circles --size 14.173 --max 2500 --values '2000;1000;500;100' --scaling flannery --decimals 0 --prefix '<'
+--type circles --circles separate --max 80 --values nice --min-value 5 --min-size 4 --decimals 1 --decimal-mark , --suffix ' %'
+--type bar --max 12138.6 --values nice --thousands ' '
+--type pie-circles --size 21.2598 --max 12000
+--categories 8
+--type circles --omit-empty-descriptions --description1 '' --description2 'Circle: total area'
+--wrap --width 160 --title 'Population density of the municipalities of the province of Gelderland, 2023, per km2'
+--fit --title 'Population by municipality, 2023'
+--fit --font 'DejaVu Serif' --label-size 8 --title 'Serif and fitted'
+--type bar --size 30 --width 120 --measures
+--size 4,2x
+--size ４２
+--max 1e400 --type circles
+--bogus
+--list-settings
+--qgis-style style.qml --verbose
+--qgis-style missing.qml
+--legend missing.tobrimeer
+-o missing/legend.svg
+CASES
+
+# Beyond ASCII: a title and a file name.
+check "non-ASCII title and file name" bash -c '
+  wine "$0" --type pie-circles --title "Ελληνικά 中文" -o "légende.svg" &&
+  "$1" --type pie-circles --title "Ελληνικά 中文" -o linux.svg && cmp -s légende.svg linux.svg' "$exe" "$linux"
+# A .qgz project, read through libzip linked into the .exe.
+check "a .qgz project" bash -c '
+  wine "$0" --qgis-style "Z:${2//\//\\}/landuse.qgz" --qgis-layer municipalities >w.svg &&
+  "$1" --qgis-style "$2/landuse.qgz" --qgis-layer municipalities >l.svg && cmp -s w.svg l.svg' "$exe" "$linux" "$qgis"
+# A read-only target keeps its content, and the run says why.
+printf 'old legend' > kept.svg
+chmod a-w kept.svg
+check "a read-only target keeps the old file" bash -c '
+  ! wine "$0" -o kept.svg 2>err && [ "$(cat kept.svg)" = "old legend" ] && grep -q "Permission denied" err' "$exe"
+# Standard output holds the legend's own CR LF, never CR CR LF.
+check "binary standard output" bash -c 'wine "$0" | grep -c $'"'"'\r\r'"'"' >/dev/null && exit 1 || true' "$exe"
+
+echo "windows: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
