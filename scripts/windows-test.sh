@@ -2,8 +2,9 @@
 # The Windows build under Debian's Wine must write the Linux program's bytes:
 # every golden legend's command line, texts and file names beyond ASCII, a
 # fullwidth digit refused as on Linux, a read-only target that keeps its
-# content, QGIS styles and a .qgz, and fitted and wrapped legends measured
-# with the same font files. Ends with "windows: N passed, M failed".
+# content (as does a full disk, where a small tmpfs can be mounted), QGIS
+# styles and a .qgz, and fitted and wrapped legends measured with the same
+# font files. Ends with "windows: N passed, M failed".
 # Needs build/bin/tobrimeer-cli (scripts/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -73,6 +74,10 @@ CASES
 check "non-ASCII title and file name" bash -c '
   wine "$0" --type pie-circles --title "Ελληνικά 中文" -o "légende.svg" &&
   "$1" --type pie-circles --title "Ελληνικά 中文" -o linux.svg && cmp -s légende.svg linux.svg' "$exe" "$linux"
+# A legend file with such a name, written and read again.
+check "non-ASCII legend file, saved and opened" bash -c '
+  wine "$0" --title "Ελληνικά" --save-legend "λεζάντα.tobrimeer" >w.svg &&
+  wine "$0" --legend "λεζάντα.tobrimeer" >w2.svg && cmp -s w.svg w2.svg && grep -q "Ελληνικά" w2.svg' "$exe"
 # A .qgz project, read through libzip linked into the .exe.
 check "a .qgz project" bash -c '
   wine "$0" --qgis-style "Z:${2//\//\\}/landuse.qgz" --qgis-layer municipalities >w.svg &&
@@ -82,6 +87,19 @@ printf 'old legend' > kept.svg
 chmod a-w kept.svg
 check "a read-only target keeps the old file" bash -c '
   ! wine "$0" -o kept.svg 2>err && [ "$(cat kept.svg)" = "old legend" ] && grep -q "Permission denied" err' "$exe"
+# A full disk: a small tmpfs, filled up, keeps the old legend.
+mkdir full
+if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=64k tmpfs full 2>/dev/null; then
+  trap 'umount "$scratch/full" 2>/dev/null; rm -rf "$scratch"' EXIT
+  printf 'old legend' > full/legend.svg
+  head -c 40000 /dev/zero > full/filler  # what is left is far from a legend of 2000 categories
+  check "a full disk keeps the old file" bash -c '
+    ! wine "$0" --categories 2000 -o full/legend.svg 2>err && [ "$(cat full/legend.svg)" = "old legend" ] &&
+    grep -q "No space left on device" err' "$exe"
+  umount full
+else
+  echo "skipped: a full disk (mounting a small tmpfs needs root)"
+fi
 # Standard output holds the legend's own CR LF, never CR CR LF.
 check "binary standard output" bash -c 'wine "$0" | grep -c $'"'"'\r\r'"'"' >/dev/null && exit 1 || true' "$exe"
 
