@@ -40,6 +40,11 @@ TEST(WrapLines, BreaksAtBlanksAndInsideAWordOnlyWhenItIsTooWideAlone)
     };
     for (const auto& c : cases)
         EXPECT_EQ(WrapLines(c.text, c.room, Characters), c.lines) << c.text;
+    // A word of 20,000 characters: 7 to a line, the one left over on the last.
+    const Lines pieces = WrapLines(std::string(20000, 'w'), 7, Characters);
+    ASSERT_EQ(pieces.size(), 2858u);
+    EXPECT_EQ(pieces.front(), "wwwwwww");
+    EXPECT_EQ(pieces.back(), "w");
 }
 
 TEST(TextBlocks, WrapToTheWidthAndLeaveOutEmptyDescriptions)

@@ -29,23 +29,44 @@ size_t CharacterLength(std::string_view text, size_t at)
     return length;
 }
 
-// Breaks one word that is too wide alone into pieces that fit, each of at
-// least one character; the last piece is returned to start the next line.
 using Width = std::function<double(std::string_view)>;
 
+// The byte lengths of the word's first 1, 2, ... characters.
+std::vector<size_t> CharacterEnds(std::string_view word)
+{
+    std::vector<size_t> ends;
+    for (size_t at = 0; at < word.size(); at += CharacterLength(word, at))
+        ends.push_back(at + CharacterLength(word, at));
+    return ends;
+}
+
+// Breaks one word that is too wide alone into pieces that fit, each of at
+// least one character; the last piece is returned to start the next line.
+// The longest piece that fits is found by galloping from the last one's
+// length, so a very long word costs about what its pieces measure.
 std::string_view BreakWord(std::string_view word, double room, const Width& width, std::vector<std::string>& lines)
 {
+    size_t guess = 1;
     while (width(word) > room) {
-        size_t fits = CharacterLength(word, 0);
-        for (size_t next = fits; next < word.size(); next += CharacterLength(word, next)) {
-            if (width(word.substr(0, next + CharacterLength(word, next))) > room)
-                break;
-            fits = next + CharacterLength(word, next);
+        const std::vector<size_t> ends = CharacterEnds(word);
+        const auto fits = [&](size_t characters) { return width(word.substr(0, ends[characters - 1])) <= room; };
+        // Widths grow with the characters: bracket the longest piece that fits, then halve.
+        size_t low = 1, high = std::min(guess, ends.size());
+        while (high < ends.size() && fits(high)) {
+            low = high;
+            high = std::min(high * 2, ends.size());
         }
-        if (fits >= word.size())
+        if (fits(high))
+            low = high;
+        while (high - low > 1) {
+            const size_t middle = low + (high - low) / 2;
+            (fits(middle) ? low : high) = middle;
+        }
+        if (ends[low - 1] >= word.size())
             break;
-        lines.emplace_back(word.substr(0, fits));
-        word.remove_prefix(fits);
+        lines.emplace_back(word.substr(0, ends[low - 1]));
+        word.remove_prefix(ends[low - 1]);
+        guess = low;
     }
     return word;
 }
