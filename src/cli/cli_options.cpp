@@ -313,15 +313,9 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments)
         }
         return option.apply(request, option, value);
     });
-    if (result.usageError || answersOnly) {
-        // An answer reads no file; it is given whatever the other options.
-        if (!result.usageError)
-            result.usageError = ForEachOption(arguments, [&](const Option& option, std::string_view value) {
-                return option.stage == Stage::Answer ? option.apply(request, option, value)
-                                                     : std::optional<std::string>();
-            });
+    // An answer reads no file: it is given whatever the other options say.
+    if (result.usageError || answersOnly)
         return result;
-    }
     if (legendFile) {
         auto file = legend::ReadLegendFile(std::string(*legendFile));
         if (auto* error = std::get_if<legend::LegendFileError>(&file)) {
