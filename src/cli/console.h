@@ -3,6 +3,7 @@
 // What the command line needs from the system it runs on, one unit per
 // system: its arguments as UTF-8, and standard output and error.
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@ void PrepareConsole();
 // The arguments without the program's name, as UTF-8.
 std::vector<std::string> Utf8Arguments(int argc, char* argv[]);
 
-// Writes the bytes unchanged; false with errno set when that fails.
+// Writes the bytes unchanged and flushes them; false with errno set when
+// that fails.
+bool WriteBytes(std::FILE* stream, const std::string& bytes);
 bool WriteStandardOutput(const std::string& bytes);
 
 // Writes UTF-8 text where a person reads it.

@@ -30,13 +30,6 @@ std::wstring Wide(const std::string& utf8)
     return wide;
 }
 
-bool WriteAll(std::FILE* stream, const std::string& bytes)
-{
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stream) != bytes.size())
-        return false;
-    return std::fflush(stream) == 0;
-}
-
 }  // namespace
 
 void PrepareConsole()
@@ -57,11 +50,6 @@ std::vector<std::string> Utf8Arguments(int, char*[])
     return arguments;
 }
 
-bool WriteStandardOutput(const std::string& bytes)
-{
-    return WriteAll(stdout, bytes);
-}
-
 void WriteStandardError(const std::string& text)
 {
     const HANDLE console = GetStdHandle(STD_ERROR_HANDLE);
@@ -76,7 +64,7 @@ void WriteStandardError(const std::string& text)
         WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
         return;
     }
-    WriteAll(stderr, text);  // a pipe or a file: the UTF-8 bytes
+    WriteBytes(stderr, text);  // a pipe or a file: the UTF-8 bytes
 }
 
 }  // namespace cli
