@@ -366,7 +366,7 @@ private:
         if (legend_.values) {
             for (std::string_view rest = *legend_.values; !rest.empty();) {
                 const size_t end = std::min(rest.find(';'), rest.size());
-                if (const auto value = ReadNumber(std::string(rest.substr(0, end)).erase(0, rest[0] == ' ' ? 1 : 0)))
+                if (const auto value = ReadNumber(rest.substr(0, end)))  // "25; 50": blanks lead
                     values.push_back(*value);
                 rest.remove_prefix(std::min(end + 1, rest.size()));
             }
