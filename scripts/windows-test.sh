@@ -90,13 +90,15 @@ check "a read-only target keeps the old file" bash -c '
 # A full disk: a small tmpfs, filled up, keeps the old legend.
 mkdir full
 if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=64k tmpfs full 2>/dev/null; then
-  trap 'umount "$scratch/full" 2>/dev/null; rm -rf "$scratch"' EXIT
+  trap 'umount -l "$scratch/full" 2>/dev/null || true; rm -rf "$scratch"' EXIT
   printf 'old legend' > full/legend.svg
   head -c 40000 /dev/zero > full/filler  # what is left is far from a legend of 2000 categories
   check "a full disk keeps the old file" bash -c '
     ! wine "$0" --categories 2000 -o full/legend.svg 2>err && [ "$(cat full/legend.svg)" = "old legend" ] &&
     grep -q "No space left on device" err' "$exe"
-  umount full
+  # Wine's server may still hold a file there: let it go first.
+  wineserver -k 2>/dev/null || true
+  umount full 2>/dev/null || umount -l full
 else
   echo "skipped: a full disk (mounting a small tmpfs needs root)"
 fi
