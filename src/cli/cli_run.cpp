@@ -24,12 +24,13 @@ RunResult Failure(std::string message)
     return {kBuildFailed, "", std::string(kProgram) + legend::WithFullStop(std::move(message)) + "\n"};
 }
 
-// The report's lines are joined by carriage returns for the window; here
-// each ends with a line feed.
-std::string ReportLines(std::string report)
+// The report's lines, each ended by a line feed.
+std::string ReportLines(const std::vector<std::string>& lines)
 {
-    std::replace(report.begin(), report.end(), '\r', '\n');
-    return report + "\n";
+    std::string report;
+    for (const std::string& line : lines)
+        report += line + "\n";
+    return report;
 }
 
 // The build and its output, for a request that asks for one.
@@ -53,7 +54,7 @@ RunResult Build(Request request)
     std::string output;
     if (request.measures) {
         try {
-            output = ReportLines(legend::MatenRapport(request.form, parameters));
+            output = ReportLines(legend::MeasuresLines(request.form, parameters));
         } catch (const legend::LegendError& error) {
             return Failure(error.what());
         }

@@ -124,10 +124,10 @@ QString EngineMessage(std::string_view message)
     return FromUtf8(legend::WithFullStop(translated));
 }
 
-QString EngineReport(std::string_view report)
+QString EngineReport(const std::vector<std::string>& lines)
 {
-    QStringList lines = FromUtf8(std::string(report)).split(QLatin1Char('\r'));
-    for (QString& line : lines)
-        line = Translated(line);
-    return lines.join(QLatin1Char('\r'));
+    QStringList shown;
+    for (const std::string& line : lines)
+        shown << Translated(FromUtf8(line));
+    return shown.join(QLatin1Char('\n'));
 }

@@ -195,15 +195,13 @@ void TMainForm::ButtonToonMatenClick()
 {
     if (!CodeIsBuilt())
         return;
-    std::string report;
+    std::vector<std::string> report;
     try {
-        report = legend::MatenRapport(CurrentForm(), parameters_);
+        report = legend::MeasuresLines(CurrentForm(), parameters_);
     } catch (const legend::LegendError& error) {
         ShowDefaultError(error.what());
         return;
     }
-    // Qt breaks lines at a line feed, not at a lone carriage return.
-    std::replace(report.begin(), report.end(), '\r', '\n');
     platform_.ShowMessage(EngineReport(report));
 }
 

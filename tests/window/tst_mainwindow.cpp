@@ -650,16 +650,20 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("overwrite");
+        QTest::addColumn<QString>("measures");
         QTest::newRow("English") << "en_GB" << "Tobrimeer - Create SVG-legend for pie charts"
-                                 << "Confirm: The file already exists. Do you want to overwrite it?";
+                                 << "Confirm: The file already exists. Do you want to overwrite it?"
+                                 << "Measures in millimeters\n--------------------------\n\nLegend width: 56.44mm";
         QTest::newRow("Dutch") << "nl_NL" << "Tobrimeer - SVG-legenda maken voor cirkeldiagrammen"
-                               << "Bevestigen: Bestand bestaat al. Moet het worden overschreven?";
+                               << "Bevestigen: Bestand bestaat al. Moet het worden overschreven?"
+                               << "Maten in millimeters\n--------------------------\n\nBreedte legenda: 56.44mm";
     }
     void speaksTheLanguageOfTheLocale()
     {
         QFETCH(QString, locale);
         QFETCH(QString, caption);
         QFETCH(QString, overwrite);
+        QFETCH(QString, measures);
         const WindowTranslations translations{QLocale(locale)};
         QVERIFY(translations.Loaded());
         delete form;
@@ -674,6 +678,9 @@ private slots:
         QCOMPARE(platform->questions, QStringList{overwrite});
         // The legend never depends on the language.
         QCOMPARE(ReadAll(*platform->saveFileName), Golden("pie.svg"));
+        // The measures report speaks it, line by line.
+        form->ButtonToonMaten->click();
+        QVERIFY(LastMessage().startsWith(measures));
     }
 
     void theTitleIsBoldInQtSvgAsInQgisLayouts()

@@ -22,7 +22,7 @@ double PuntNaarMm(double points)
     return StoreDouble(((Real(points) / 72) * 10) * 2.54L);
 }
 
-std::string MatenRapport(const LegendForm& form, const LegendaParameters& p)
+std::vector<std::string> MeasuresLines(const LegendForm& form, const LegendaParameters& p)
 {
     const std::string width =
         Millimetres(LeesReeelGetal(p.FittedWidth.empty() ? form.Text(Field::EditPaginaBreedte) : p.FittedWidth));
@@ -32,7 +32,7 @@ std::string MatenRapport(const LegendForm& form, const LegendaParameters& p)
     const std::string b =
         bars ? Millimetres(LeesReeelGetal(form.Text(Field::EditStaafBreedte))) : Millimetres(2 * Real(p.Straal));
 
-    const std::string lines[] = {
+    return {
         "Measures in millimeters",
         "--------------------------",
         "",
@@ -42,12 +42,13 @@ std::string MatenRapport(const LegendForm& form, const LegendaParameters& p)
         (bars ? "Bar height: " : "Circle radius: ") + a + "mm",
         (bars ? "Bar width: " : "Circle diameter: ") + b + "mm",
     };
+}
+
+std::string MatenRapport(const LegendForm& form, const LegendaParameters& p)
+{
     std::string report;
-    for (const std::string& line : lines) {
-        if (&line != &lines[0])
-            report += '\r';
-        report += line;
-    }
+    for (const std::string& line : MeasuresLines(form, p))
+        report += (report.empty() ? "" : "\r") + line;
     return report;
 }
 

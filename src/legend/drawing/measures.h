@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "legend/legend_form.h"
 #include "legend/parameters.h"
@@ -11,11 +12,14 @@ namespace legend {
 // stored as a double.
 double PuntNaarMm(double points);
 
-// The eight lines of the measures report, joined by a lone carriage return.
-// The legend width and, for bars, the bar width are read from the form now;
-// Straal and LegendaHoogte are those of the last build; the variant follows
-// the diagram type selected now. Throws LegendError when a width does not
-// read. The caller checks CodeGemaakt first.
+// The eight lines of the measures report. The legend width and, for bars,
+// the bar width are read from the form now; Straal and LegendaHoogte are
+// those of the last build; the variant follows the diagram type selected
+// now. Throws LegendError when a width does not read. The caller checks
+// CodeGemaakt first.
+std::vector<std::string> MeasuresLines(const LegendForm& form, const LegendaParameters& p);
+
+// The same lines joined by a lone carriage return.
 std::string MatenRapport(const LegendForm& form, const LegendaParameters& p);
 
 }  // namespace legend
