@@ -10,28 +10,9 @@
 #include <cstdio>
 
 #include "cli/console.h"
+#include "legend/io/windows_text.h"
 
 namespace cli {
-namespace {
-
-std::string Utf8(const wchar_t* wide)
-{
-    const int length = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<size_t>(length > 0 ? length - 1 : 0), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8.data(), length, nullptr, nullptr);
-    return utf8;
-}
-
-std::wstring Wide(const std::string& utf8)
-{
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
-    return wide;
-}
-
-}  // namespace
-
 void PrepareConsole()
 {
     _setmode(_fileno(stdout), _O_BINARY);
@@ -45,7 +26,7 @@ std::vector<std::string> Utf8Arguments(int, char*[])
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> arguments;
     for (int i = 1; i < count; ++i)
-        arguments.push_back(Utf8(wide[i]));
+        arguments.push_back(legend::Utf8(wide[i]));
     LocalFree(wide);
     return arguments;
 }
@@ -56,7 +37,7 @@ void WriteStandardError(const std::string& text)
     DWORD mode = 0;
     if (console != INVALID_HANDLE_VALUE && GetConsoleMode(console, &mode)) {
         // A console: its own characters, one line ending as it expects.
-        std::wstring wide = Wide(text);
+        std::wstring wide = legend::Wide(text);
         for (size_t at = wide.find(L'\n'); at != std::wstring::npos; at = wide.find(L'\n', at + 2))
             if (at == 0 || wide[at - 1] != L'\r')
                 wide.insert(at++, 1, L'\r');

@@ -24,8 +24,6 @@ public:
     ~ModuleFontMeasure() override;
     double Width(std::string_view utf8, const std::string& family, double size, bool bold) override;
     std::string FallbackNote(const std::string& family) override;
-    // Whether the module was loaded (the tests' window on the laziness).
-    bool Loaded() const { return loaded_; }
 
 private:
     legend::TextMeasure& Fonts();

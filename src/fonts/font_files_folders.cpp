@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fonts/font_files.h"
+#include "legend/io/windows_text.h"
 
 namespace legend {
 namespace {
@@ -21,16 +22,6 @@ struct KnownFace {
     bool bold = false;
     bool italic = false;
 };
-
-std::string Utf8(const std::wstring& wide)
-{
-    const int length =
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), length, nullptr,
-                        nullptr);
-    return utf8;
-}
 
 std::wstring Environment(const wchar_t* name)
 {

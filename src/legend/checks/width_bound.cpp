@@ -74,9 +74,4 @@ double BoundingMeasure::Width(std::string_view utf8, const std::string& family, 
     return real_.Width(utf8, family, size, bold);
 }
 
-std::string BoundingMeasure::FallbackNote(const std::string& family)
-{
-    return usedTheFonts_ ? real_.FallbackNote(family) : std::string();
-}
-
 }  // namespace legend

@@ -21,8 +21,6 @@ class BoundingMeasure : public TextMeasure {
 public:
     explicit BoundingMeasure(TextMeasure& real) : real_(real) {}
     double Width(std::string_view utf8, const std::string& family, double size, bool bold) override;
-    // The real measurement's note, once it was used.
-    std::string FallbackNote(const std::string& family) override;
     bool UsedTheFonts() const { return usedTheFonts_; }
 
 private:

@@ -8,17 +8,10 @@
 #include <random>
 
 #include "legend/io/file_messages.h"
+#include "legend/io/windows_text.h"
 
 namespace legend {
 namespace {
-
-std::wstring Wide(const std::string& utf8)
-{
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
-    return wide;
-}
 
 // The error numbers whose texts the messages share with other systems.
 int ErrorNumber(DWORD error)
