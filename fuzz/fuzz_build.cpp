@@ -19,29 +19,44 @@ namespace {
 
 using legend::Field;
 
-bool IsExpectedFailure(const std::string& message, const legend::LegendForm& form)
+bool IsExpectedFailure(const legend::Message& message, const legend::LegendForm& form)
 {
-    using namespace legend;
-    if (message == kFloatingPointOverflow || message == kDivisionByZero || message == kInvalidOperation ||
-        message == kTooManyCategories)
+    using legend::MessageId;
+    switch (message.Id()) {
+    // The arithmetic, the category count, the settings of the size legends,
+    // the font and its sizes.
+    case MessageId::kFloatingPointOverflow:
+    case MessageId::kDivisionByZero:
+    case MessageId::kInvalidOperation:
+    case MessageId::kTooManyCategories:
+    case MessageId::kTooManyValues:
+    case MessageId::kNoValues:
+    case MessageId::kListedValueNotPositive:
+    case MessageId::kBarValueOutOfScale:
+    case MessageId::kMaxNotPositive:
+    case MessageId::kBadScaling:
+    case MessageId::kBadDecimals:
+    case MessageId::kMinValueNotBelowMax:
+    case MessageId::kNegativeMinSize:
+    case MessageId::kBadFont:
+    case MessageId::kBadTitleSize:
+    case MessageId::kBadDescriptionSize:
+    case MessageId::kBadLabelSize:
         return true;
-    for (const Field field : {Field::EditStraal, Field::EditMaxWaarde, Field::EditStaafBreedte, Field::MinValue,
-                              Field::MinSize})
-        if (message == NotAValidFloat(form.Text(field)))
-            return true;
-    // The settings of the size legends, and a listed value that does not read.
-    for (const std::string_view setting : {kTooManyValues, kNoValues, kListedValueNotPositive, kBarValueOutOfScale,
-                                           kMaxNotPositive, kBadScaling, kBadDecimals, kMinValueNotBelowMax,
-                                           kNegativeMinSize})
-        if (message == setting)
-            return true;
-    // The font and its sizes.
-    if (message == kBadFont || message.ends_with(" size: a whole number of points from 4 to 144"))
-        return true;
-    if (message.starts_with("'") && message.ends_with("' is not a valid floating point value") &&
-        form.Text(Field::Values).find(message.substr(1, message.size() - 38)) != std::string::npos)
-        return true;
-    return message == NotAValidInteger(form.Text(Field::EditParten));
+    // A field that does not read, or a listed value.
+    case MessageId::kNotAValidFloat: {
+        const std::string& text = message.Values().at(0).Text();
+        for (const Field field : {Field::EditStraal, Field::EditMaxWaarde, Field::EditStaafBreedte, Field::MinValue,
+                                  Field::MinSize})
+            if (text == form.Text(field))
+                return true;
+        return form.Text(Field::Values).find(text) != std::string::npos;
+    }
+    case MessageId::kNotAValidInteger:
+        return message.Values().at(0).Text() == form.Text(Field::EditParten);
+    default:
+        return false;
+    }
 }
 
 }  // namespace
@@ -85,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     const auto error = legend::MaakSVGCode(form, parameters, svg);
     if (error) {
         if (!IsExpectedFailure(*error, form)) {
-            std::fprintf(stderr, "unexpected message: %s\n", error->c_str());
+            std::fprintf(stderr, "unexpected message: %s\n", error->English().c_str());
             FUZZ_CHECK(false);
         }
         FUZZ_CHECK(!parameters.CodeGemaakt);

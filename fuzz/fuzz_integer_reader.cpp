@@ -57,8 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     try {
         FUZZ_CHECK(legend::LeesGeheelGetal(text) == value);
     } catch (const legend::LegendError& error) {
-        // A message is C text: it ends at a NUL, which no field can hold.
-        FUZZ_CHECK(!value && (text.find('\0') != std::string::npos || error.what() == legend::NotAValidInteger(text)));
+        FUZZ_CHECK(!value && error.message() == legend::Message(legend::MessageId::kNotAValidInteger, {text}));
     }
     return 0;
 }

@@ -48,8 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         const legend::Real read = legend::LeesReeelGetal(text);
         FUZZ_CHECK(value && read.value() == *value);
     } catch (const legend::LegendError& error) {
-        // A message is C text: it ends at a NUL, which no field can hold.
-        FUZZ_CHECK(!value && (text.find('\0') != std::string::npos || error.what() == legend::NotAValidFloat(text)));
+        FUZZ_CHECK(!value && error.message() == legend::Message(legend::MessageId::kNotAValidFloat, {text}));
     }
     return 0;
 }

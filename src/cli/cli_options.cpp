@@ -319,7 +319,7 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments)
     if (legendFile) {
         auto file = legend::ReadLegendFile(std::string(*legendFile));
         if (auto* error = std::get_if<legend::LegendFileError>(&file)) {
-            result.fileError = error->message;
+            result.fileError = error->message.English();
             return result;
         }
         request.form = std::get<legend::LegendForm>(std::move(file));
@@ -329,7 +329,7 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments)
             const auto layer = qgisLayer ? std::optional<std::string>(*qgisLayer) : std::nullopt;
             const legend::QgisLegend style = legend::ReadQgisStyle(std::string(*qgisStyle), layer);
             legend::ApplyQgisLegend(style, request.form);
-            request.importReport = style.report;
+            request.importReport = legend::English(style.report);
         } catch (const legend::LegendError& error) {
             result.fileError = error.what();
             return result;

@@ -24,12 +24,17 @@ RunResult Failure(std::string message)
     return {kBuildFailed, "", std::string(kProgram) + legend::WithFullStop(std::move(message)) + "\n"};
 }
 
-// The report's lines, each ended by a line feed.
-std::string ReportLines(const std::vector<std::string>& lines)
+RunResult Failure(const legend::Message& message)
+{
+    return Failure(message.English());
+}
+
+// The report's lines in English, each ended by a line feed.
+std::string ReportLines(const std::vector<legend::Message>& lines)
 {
     std::string report;
-    for (const std::string& line : lines)
-        report += line + "\n";
+    for (const legend::Message& line : lines)
+        report += line.English() + "\n";
     return report;
 }
 
@@ -38,7 +43,7 @@ RunResult Build(Request request)
 {
     if (request.fieldCheck) {
         if (auto error = legend::CheckRealFields(request.form))
-            return Failure(std::move(*error));
+            return Failure(*error);
     }
 
     legend::LegendaParameters parameters;
@@ -46,17 +51,17 @@ RunResult Build(Request request)
     const auto measure = MakeTextMeasure();
     auto [error, findings] = legend::BuildLegend(request.form, parameters, svg, *measure);
     if (error)
-        return Failure(std::move(*error));
+        return Failure(*error);
     std::string warnings;
-    for (std::string& finding : findings)
-        warnings += std::string(kProgram) + "warning: " + legend::WithFullStop(std::move(finding)) + "\n";
+    for (const legend::Message& finding : findings)
+        warnings += std::string(kProgram) + "warning: " + legend::WithFullStop(finding.English()) + "\n";
 
     std::string output;
     if (request.measures) {
         try {
             output = ReportLines(legend::MeasuresLines(request.form, parameters));
         } catch (const legend::LegendError& error) {
-            return Failure(error.what());
+            return Failure(error.message());
         }
     } else {
         output = svg.Text();
@@ -64,11 +69,11 @@ RunResult Build(Request request)
 
     if (request.saveLegendPath) {
         if (auto error = legend::SaveLegendFile(*request.saveLegendPath, request.form))
-            return Failure(std::move(*error));
+            return Failure(*error);
     }
     if (request.outputPath) {
         if (auto error = legend::SaveFileAtomically(*request.outputPath, output))
-            return Failure(std::move(*error));
+            return Failure(*error);
         return {kSuccess, "", warnings};
     }
     return {kSuccess, std::move(output), warnings};

@@ -70,11 +70,11 @@ double ModuleFontMeasure::Width(std::string_view utf8, const std::string& family
     return Fonts().Width(utf8, family, size, bold);
 }
 
-std::string ModuleFontMeasure::FallbackNote(const std::string& family)
+std::optional<legend::Message> ModuleFontMeasure::FallbackNote(const std::string& family)
 {
     legend::TextMeasure& fonts = Fonts();
     if (!missing_.empty())
-        return "the font measurement could not be loaded (" + missing_ + "); widths are estimated";
+        return legend::Message(legend::MessageId::kFontsNotLoaded, {missing_});
     return fonts.FallbackNote(family);
 }
 
@@ -97,7 +97,7 @@ std::string UnpackQgisProject(std::string_view zipBytes, const std::string& file
         return entry ? entry() : nullptr;
     }();
     if (!unpack)
-        throw LegendError(Quoted(fileName) + " is a .qgz project, but " + missing);
+        Fail({MessageId::kQgzWithoutZip, {Quoted(fileName), missing}});
     return unpack(zipBytes, fileName, maxBytes);
 }
 

@@ -23,7 +23,7 @@ public:
     ModuleFontMeasure();
     ~ModuleFontMeasure() override;
     double Width(std::string_view utf8, const std::string& family, double size, bool bold) override;
-    std::string FallbackNote(const std::string& family) override;
+    std::optional<legend::Message> FallbackNote(const std::string& family) override;
 
 private:
     legend::TextMeasure& Fonts();

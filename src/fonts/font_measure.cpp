@@ -43,7 +43,7 @@ struct FontMeasure::Face {
     FT_Face face = nullptr;
     hb_font_t* font = nullptr;
     hb_buffer_t* buffer = nullptr;
-    std::string note;  // why another family measures this one
+    std::optional<legend::Message> note;  // why another family measures this one
     ~Face()
     {
         if (buffer)
@@ -65,13 +65,12 @@ FontMeasure::Face& FontMeasure::FaceFor(const std::string& family, bool bold)
     slot = std::make_unique<Face>();
     auto match = FindFontFile(family, bold);
     if (match && !StandsIn(family, match->family)) {
-        slot->note = "font family \"" + family + "\" is not on this machine; text is measured with " +
-                     kDefaultFamily;
+        slot->note = legend::Message(legend::MessageId::kFontNotHere, {family, std::string(kDefaultFamily)});
         match = FindFontFile(kDefaultFamily, bold);
     }
     if (!match || !library_->freetype || OpenFace(library_->freetype, *match, &slot->face) != 0) {
         // Without any font file the widths can only be estimated.
-        slot->note = "no font file to measure \"" + family + "\" with (install fonts-liberation2); widths are estimated";
+        slot->note = legend::Message(legend::MessageId::kNoFontFile, {family});
         return *slot;
     }
     FT_Set_Pixel_Sizes(slot->face, kReferencePixels, kReferencePixels);
@@ -99,7 +98,7 @@ double FontMeasure::Width(std::string_view utf8, const std::string& family, doub
     return static_cast<double>(advance) / 64.0 / kReferencePixels * size;
 }
 
-std::string FontMeasure::FallbackNote(const std::string& family)
+std::optional<legend::Message> FontMeasure::FallbackNote(const std::string& family)
 {
     return FaceFor(family, false).note;
 }

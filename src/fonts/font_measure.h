@@ -21,7 +21,7 @@ public:
     FontMeasure& operator=(const FontMeasure&) = delete;
 
     double Width(std::string_view utf8, const std::string& family, double size, bool bold) override;
-    std::string FallbackNote(const std::string& family) override;
+    std::optional<legend::Message> FallbackNote(const std::string& family) override;
 
 private:
     struct Face;

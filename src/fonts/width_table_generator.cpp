@@ -56,7 +56,7 @@ void PrintFace(legend::FontMeasure& measure, bool bold)
 int main()
 {
     legend::FontMeasure measure;
-    if (!measure.FallbackNote("Liberation Sans").empty()) {
+    if (measure.FallbackNote("Liberation Sans")) {
         std::fprintf(stderr, "Liberation Sans is not installed (fonts-liberation2)\n");
         return 1;
     }

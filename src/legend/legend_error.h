@@ -2,21 +2,28 @@
 
 #include <stdexcept>
 #include <string>
-#include <string_view>
+
+#include "legend/messages.h"
 
 namespace legend {
 
-// A failure that ends the current command where it arises. The message is
-// shown as it stands, followed by a full stop (see WithFullStop).
+// A failure that ends the current command where it arises. what() is the
+// English text; the message is shown followed by a full stop (see
+// WithFullStop).
 class LegendError : public std::runtime_error {
 public:
-    explicit LegendError(const std::string& message) : std::runtime_error(message) {}
+    explicit LegendError(Message message) : std::runtime_error(message.English()), message_(std::move(message)) {}
+
+    const Message& message() const { return message_; }
+
+private:
+    Message message_;
 };
 
 // Ends the current command with the message.
-[[noreturn]] inline void Fail(std::string_view message)
+[[noreturn]] inline void Fail(Message message)
 {
-    throw LegendError(std::string(message));
+    throw LegendError(std::move(message));
 }
 
 }  // namespace legend

@@ -1,15 +1,248 @@
 #include "legend/messages.h"
 
-namespace legend {
+#include <array>
 
-std::string NotAValidFloat(std::string_view text)
+
+// Marks a text for the window's translation files: lupdate reads it as
+// QT_TRANSLATE_NOOP (scripts/update-translations.sh).
+#define ENGINE_TEXT(context, text) text
+
+namespace legend {
+namespace {
+
+struct MessageText {
+    MessageId id;
+    std::string_view english;
+};
+
+// In the order of the ids; a value's place is %1, %2, ...
+constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessageTexts = {{
+    {MessageId::kText, "%1"},
+
+    {MessageId::kFloatingPointOverflow, ENGINE_TEXT("legend", "Floating point overflow")},
+    {MessageId::kDivisionByZero, ENGINE_TEXT("legend", "Floating point division by zero")},
+    {MessageId::kInvalidOperation, ENGINE_TEXT("legend", "Invalid floating point operation")},
+    {MessageId::kTooManyCategories, ENGINE_TEXT("legend", "At most %1 categories can be drawn")},
+    {MessageId::kGenerateFirst, ENGINE_TEXT("legend", "Generate SVG code first!")},
+    {MessageId::kRealExpected, ENGINE_TEXT("legend", "Real number expected, with point as decimal sign!")},
+    {MessageId::kPositiveExpected, ENGINE_TEXT("legend", "Positive number expected!")},
+    {MessageId::kNotAValidFloat, ENGINE_TEXT("legend", "'%1' is not a valid floating point value")},
+    {MessageId::kNotAValidInteger, ENGINE_TEXT("legend", "''%1'' is not a valid integer value")},
+
+    {MessageId::kTooManyValues, ENGINE_TEXT("legend", "At most %1 values can be shown")},
+    {MessageId::kNoValues, ENGINE_TEXT("legend", "Values: fixed, nice, or 1 to %1 numbers separated by ; or blanks")},
+    {MessageId::kListedValueNotPositive, ENGINE_TEXT("legend", "Listed values must be above 0")},
+    {MessageId::kBarValueOutOfScale,
+     ENGINE_TEXT("legend", "Listed values of the bar chart must lie between 0 and the maximal value")},
+    {MessageId::kMaxNotPositive, ENGINE_TEXT("legend", "The maximal value must be above 0 for nice or listed values")},
+    {MessageId::kBadScaling,
+     ENGINE_TEXT("legend", "Scaling: area, flannery, linear, or an exponent above 0 and at most %1")},
+    {MessageId::kBadDecimals, ENGINE_TEXT("legend", "Decimals: a whole number from 0 to %1, or empty")},
+    {MessageId::kMinValueNotBelowMax, ENGINE_TEXT("legend", "The minimal value must be below the maximal value")},
+    {MessageId::kNegativeMinSize, ENGINE_TEXT("legend", "The minimal size must not be negative")},
+    {MessageId::kBadFont, ENGINE_TEXT("legend", "Font: a family name, without ; : { } < > & \\ or quotes")},
+    {MessageId::kBadTitleSize, ENGINE_TEXT("legend", "Title size: a whole number of points from %1 to %2")},
+    {MessageId::kBadDescriptionSize,
+     ENGINE_TEXT("legend", "Description size: a whole number of points from %1 to %2")},
+    {MessageId::kBadLabelSize, ENGINE_TEXT("legend", "Label size: a whole number of points from %1 to %2")},
+
+    {MessageId::kMeasuresInMillimeters, ENGINE_TEXT("legend", "Measures in millimeters")},
+    {MessageId::kLegendWidth, ENGINE_TEXT("legend", "Legend width: %1mm")},
+    {MessageId::kLegendHeight, ENGINE_TEXT("legend", "Legend height: %1mm")},
+    {MessageId::kBarHeight, ENGINE_TEXT("legend", "Bar height: %1mm")},
+    {MessageId::kBarWidth, ENGINE_TEXT("legend", "Bar width: %1mm")},
+    {MessageId::kCircleRadius, ENGINE_TEXT("legend", "Circle radius: %1mm")},
+    {MessageId::kCircleDiameter, ENGINE_TEXT("legend", "Circle diameter: %1mm")},
+
+    {MessageId::kBeyondTheWidth,
+     ENGINE_TEXT("legend", "%1 reaches %2 pt, beyond the legend's width of %3 pt; widen it to %4 or fit the width")},
+    {MessageId::kTheText, ENGINE_TEXT("legend", "the text \"%1\"")},
+    {MessageId::kACircle, ENGINE_TEXT("legend", "a circle")},
+    {MessageId::kABoxOrBar, ENGINE_TEXT("legend", "a box or bar")},
+    {MessageId::kALine, ENGINE_TEXT("legend", "a line")},
+    {MessageId::kThePie, ENGINE_TEXT("legend", "the pie")},
+    {MessageId::kTextsOverlap, ENGINE_TEXT("legend", "the texts \"%1\" and \"%2\" overlap")},
+    {MessageId::kMoreOverlaps, ENGINE_TEXT("legend", "%1 more pairs of texts overlap")},
+    {MessageId::kCategoryWithoutColour, ENGINE_TEXT("legend", "category %1 has no colour")},
+    {MessageId::kCategoriesWithoutColour, ENGINE_TEXT("legend", "categories %1 have no colour")},
+    {MessageId::kAndList, ENGINE_TEXT("legend", "%1 and %2")},
+    {MessageId::kAndMore, ENGINE_TEXT("legend", "%1 and %2 more")},
+    {MessageId::kFontNotHere,
+     ENGINE_TEXT("legend", "font family \"%1\" is not on this machine; text is measured with %2")},
+    {MessageId::kNoFontFile,
+     ENGINE_TEXT("legend", "no font file to measure \"%1\" with (install fonts-liberation2); widths are estimated")},
+    {MessageId::kFontsNotLoaded,
+     ENGINE_TEXT("legend", "the font measurement could not be loaded (%1); widths are estimated")},
+
+    {MessageId::kCannotReadFile, ENGINE_TEXT("legend", "Cannot read file %1. %2")},
+    {MessageId::kLargerThan, ENGINE_TEXT("legend", "It is larger than %1 MB")},
+    {MessageId::kCannotCreateFile, ENGINE_TEXT("legend", "Cannot create file %1. %2")},
+    {MessageId::kCannotWriteFile, ENGINE_TEXT("legend", "Cannot write file %1. %2")},
+
+    {MessageId::kLegendFileIs, ENGINE_TEXT("legend", "Legend file %1 %2")},
+    {MessageId::kLegendFileKey, ENGINE_TEXT("legend", "Legend file %1: %2")},
+    {MessageId::kNotJson, ENGINE_TEXT("legend", "is not valid JSON: line %1, column %2")},
+    {MessageId::kNumberTooLarge, ENGINE_TEXT("legend", "holds a number too large to read")},
+    {MessageId::kNotAJsonObject, ENGINE_TEXT("legend", "is not a legend file (not a JSON object)")},
+    {MessageId::kNoVersion, ENGINE_TEXT("legend", "is not a legend file (no %1 version)")},
+    {MessageId::kBadVersion, ENGINE_TEXT("legend", "%1 must be a whole number of at least 1")},
+    {MessageId::kNewerVersion, ENGINE_TEXT("legend", "has version %1; this program reads version %2 and earlier")},
+    {MessageId::kMustBeText, ENGINE_TEXT("legend", "%1 must be a text")},
+    {MessageId::kMustBeOneLine, ENGINE_TEXT("legend", "%1 must be one line without control characters")},
+    {MessageId::kMustBeOneOf, ENGINE_TEXT("legend", "%1 must be %2")},
+    {MessageId::kOrList, ENGINE_TEXT("legend", "%1 or %2")},
+    {MessageId::kBadRows, ENGINE_TEXT("legend", "\"rows\" must be a list of objects with \"label\" and \"color\"")},
+    {MessageId::kUnknownKey, ENGINE_TEXT("legend", "unknown key %1")},
+    {MessageId::kUnknownKeyInRow, ENGINE_TEXT("legend", "unknown key %1 in row %2")},
+
+    {MessageId::kInFile, ENGINE_TEXT("legend", "%1: %2")},
+    {MessageId::kNotQgisButQtQuick,
+     ENGINE_TEXT("legend",
+                 "%1 is not a QGIS style or project: it is a Qt Quick (QML) file, which shares the .qml extension")},
+    {MessageId::kNotQgisNotXml, ENGINE_TEXT("legend", "%1 is not a QGIS style or project: it is not XML (%2 at byte %3)")},
+    {MessageId::kNotQgisNoElement,
+     ENGINE_TEXT("legend", "%1 is not a QGIS style or project: it is XML without a <qgis> element")},
+    {MessageId::kRasterStyle,
+     ENGINE_TEXT("legend", "is a raster style: a raster layer has no classes, diagrams or sizes for this legend")},
+    {MessageId::kOldQgisStyle,
+     ENGINE_TEXT("legend", "is a style of an older QGIS (0.9-1.x) that this program does not read; open it in a "
+                           "current QGIS and save the style again")},
+    {MessageId::kNothingWithoutRenderer,
+     ENGINE_TEXT("legend", "nothing to take: the layer is drawn with no renderer and has no pie or histogram diagram "
+                           "and no data-defined marker size switched on")},
+    {MessageId::kNothingWithRenderer,
+     ENGINE_TEXT("legend", "nothing to take: the layer is drawn with a %1 renderer and has no pie or histogram "
+                           "diagram and no data-defined marker size switched on")},
+    {MessageId::kNoSizeAssistant,
+     ENGINE_TEXT("legend",
+                 "the marker size is data-defined without QGIS's size assistant (a size-scale transformer)")},
+    {MessageId::kSizeCurve, ENGINE_TEXT("legend", "the marker size uses a curve, which the legend cannot follow")},
+    {MessageId::kAssistantValueMissing, ENGINE_TEXT("legend", "the size assistant's %1 is missing or not a number")},
+    {MessageId::kAssistantNotGrowing, ENGINE_TEXT("legend", "the size assistant's values do not describe a growing size")},
+    {MessageId::kMarkerUnit,
+     ENGINE_TEXT("legend",
+                 "the marker sizes are in %1, which cannot be put on paper; set them in mm, points or inches")},
+    {MessageId::kDiagramUnit,
+     ENGINE_TEXT("legend",
+                 "the diagram sizes are in %1, which cannot be put on paper; set them in mm, points or inches")},
+    {MessageId::kDiagramValueMissing, ENGINE_TEXT("legend", "the diagram's %1 is missing or not a number")},
+    {MessageId::kDiagramNotGrowing, ENGINE_TEXT("legend", "the diagram's sizes do not grow with its values")},
+    {MessageId::kLayerWithoutLegend, ENGINE_TEXT("legend", "layer %1 has no legend to take: %2")},
+    {MessageId::kNoLayerWithLegend,
+     ENGINE_TEXT("legend", "no layer of the project has a legend to take (classes, a pie or histogram diagram, or a "
+                           "data-defined marker size)")},
+    {MessageId::kNoSuchLayer, ENGINE_TEXT("legend", "%1 has no layer %2 with a legend to take; it has %3")},
+    {MessageId::kSeveralLayers, ENGINE_TEXT("legend", "%1 has several layers with a legend to take: %2; choose one")},
+    {MessageId::kNotAZip, ENGINE_TEXT("legend", "%1 is not a zip archive that can be read")},
+    {MessageId::kCannotUnpack, ENGINE_TEXT("legend", "%1: the project %2 in it cannot be unpacked")},
+    {MessageId::kUnpacksTooLarge, ENGINE_TEXT("legend", "%1: the project in it unpacks to more than %2 MB")},
+    {MessageId::kNoProjectInZip, ENGINE_TEXT("legend", "%1 holds no QGIS project (.qgs)")},
+    {MessageId::kQgzWithoutZip, ENGINE_TEXT("legend", "%1 is a .qgz project, but %2")},
+
+    {MessageId::kClusterRenderer,
+     ENGINE_TEXT("legend", "The point cluster renderer's own renderer (%1) gives the classes.")},
+    {MessageId::kDisplacementRenderer,
+     ENGINE_TEXT("legend", "The point displacement renderer's own renderer (%1) gives the classes.")},
+    {MessageId::kTranslucentClass,
+     ENGINE_TEXT("legend", "Class %1: its colour is %2 % opaque in QGIS; the legend fills it opaque.")},
+    {MessageId::kRuleSwitchedOff, ENGINE_TEXT("legend", "Rule %1 skipped: it is switched off in QGIS.")},
+    {MessageId::kRuleWithoutColour, ENGINE_TEXT("legend", "Rule %1 skipped: its symbol has no colour to take.")},
+    {MessageId::kRulesTaken, ENGINE_TEXT("legend", "%1 rules of a rule-based renderer.")},
+    {MessageId::kClassNotDrawn, ENGINE_TEXT("legend", "Class %1 skipped: it is not drawn in QGIS.")},
+    {MessageId::kClassWithoutColour, ENGINE_TEXT("legend", "Class %1 skipped: its symbol has no colour to take.")},
+    {MessageId::kCategorizedClasses, ENGINE_TEXT("legend", "%1 classes of a categorized renderer on %2.")},
+    {MessageId::kGraduatedClasses, ENGINE_TEXT("legend", "%1 classes of a graduated renderer on %2.")},
+    {MessageId::kSizeDataDefined,
+     ENGINE_TEXT("legend", "The marker size is data-defined, not QGIS's size assistant: the classes are taken, the "
+                           "size is not.")},
+    {MessageId::kSizeExpression,
+     ENGINE_TEXT("legend", "The marker size is the expression %1, not QGIS's size assistant: the classes are taken, "
+                           "the size is not.")},
+    {MessageId::kMarkerByAreaFromMinimum,
+     ENGINE_TEXT("legend", "The marker scales by area from a minimal size: the legend's circles follow QGIS's only "
+                           "approximately.")},
+    {MessageId::kMarkerSize,
+     ENGINE_TEXT("legend", "Marker size from the size assistant: diameter %1 %2 for %3, exponent %4.")},
+    {MessageId::kSizeLegendValues, ENGINE_TEXT("legend", "Values from QGIS's size legend: %1.")},
+    {MessageId::kSizeLegendSeparated,
+     ENGINE_TEXT("legend", "QGIS's size legend is separated; here the circles stand in the pie.")},
+    {MessageId::kSizeLegendFont,
+     ENGINE_TEXT("legend",
+                 "The size legend's font (%1 %2) is not taken; --font and --label-size set the legend's.")},
+    {MessageId::kDiagramNotTaken,
+     ENGINE_TEXT("legend", "The %1 diagram is not taken: only pie and histogram diagrams have a legend here.")},
+    {MessageId::kDiagramSwitchedOff, ENGINE_TEXT("legend", "The diagram is switched off in QGIS: not taken.")},
+    {MessageId::kDiagramReplacesClasses,
+     ENGINE_TEXT("legend", "The diagram's attributes take the place of the renderer's classes.")},
+    {MessageId::kAttributeWithoutColour, ENGINE_TEXT("legend", "Attribute %1 skipped: its colour is not #rrggbb.")},
+    {MessageId::kPieDiagram, ENGINE_TEXT("legend", "Pie diagram with %1 attributes, sizes in %2, %3.")},
+    {MessageId::kHistogramDiagram, ENGINE_TEXT("legend", "Histogram diagram with %1 attributes, sizes in %2, %3.")},
+    {MessageId::kScaledByArea, ENGINE_TEXT("legend", "scaled by area")},
+    {MessageId::kScaledByDiameter, ENGINE_TEXT("legend", "scaled by diameter")},
+    {MessageId::kOneSize, ENGINE_TEXT("legend", "one size")},
+    {MessageId::kDiagramMinimum,
+     ENGINE_TEXT("legend",
+                 "QGIS draws diagrams no smaller than %1 %2 across; the legend's smallest circle (%3) is smaller.")},
+    {MessageId::kDiagramByAreaFromLower,
+     ENGINE_TEXT("legend", "The diagram scales by area from a lower value above 0: the legend's circles follow "
+                           "QGIS's only approximately.")},
+    {MessageId::kLayerOfProject, ENGINE_TEXT("legend", "Layer %1 of the project.")},
+}};
+
+static_assert([] {
+    for (size_t i = 0; i < kMessageTexts.size(); ++i)
+        if (static_cast<size_t>(kMessageTexts[i].id) != i || kMessageTexts[i].english.empty())
+            return false;
+    return true;
+}(), "one text per id, in the order of the ids");
+
+}  // namespace
+
+std::string_view EnglishText(MessageId id)
 {
-    return "'" + std::string(text) + "' is not a valid floating point value";
+    return kMessageTexts[static_cast<size_t>(id)].english;
 }
 
-std::string NotAValidInteger(std::string_view text)
+std::string Filled(std::string_view text, const std::vector<std::string>& values)
 {
-    return "''" + std::string(text) + "'' is not a valid integer value";
+    std::string filled;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        const size_t index = next >= '1' && next <= '9' ? static_cast<size_t>(next - '1') : values.size();
+        if (text[i] == '%' && index < values.size()) {
+            filled += values[index];
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
+}
+
+std::string Message::English() const
+{
+    if (id_ == MessageId::kText)
+        return text_;
+    return Filled(EnglishText(id_), legend::English(values_));
+}
+
+std::vector<std::string> English(const std::vector<Message>& messages)
+{
+    std::vector<std::string> texts;
+    texts.reserve(messages.size());
+    for (const Message& message : messages)
+        texts.push_back(message.English());
+    return texts;
+}
+
+Message AndList(const std::vector<std::string>& values)
+{
+    std::string first;
+    for (size_t i = 0; i + 1 < values.size(); ++i)
+        first += (i == 0 ? "" : ", ") + values[i];
+    if (values.size() < 2)
+        return values.empty() ? std::string() : values.front();
+    return Message(MessageId::kAndList, {first, values.back()});
 }
 
 std::string WithFullStop(std::string message)

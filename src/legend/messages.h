@@ -1,33 +1,192 @@
 #pragma once
 
+// Every message the engine gives (errors, warnings, notes of an import, the
+// measures report) is an id with the values it names. Its English text comes
+// from one table (messages.cpp); the command line prints that, the window
+// shows the same id in the user's language.
+
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace legend {
 
-// Messages of the arithmetic and of the build, without their full stop.
-inline constexpr std::string_view kFloatingPointOverflow = "Floating point overflow";
-inline constexpr std::string_view kDivisionByZero = "Floating point division by zero";
-inline constexpr std::string_view kInvalidOperation = "Invalid floating point operation";
-inline constexpr std::string_view kTooManyCategories = "At most 100000 categories can be drawn";
-inline constexpr std::string_view kGenerateFirst = "Generate SVG code first!";
-// Messages of the check of a real-number field.
-inline constexpr std::string_view kRealExpected = "Real number expected, with point as decimal sign!";
-inline constexpr std::string_view kPositiveExpected = "Positive number expected!";
+enum class MessageId : std::uint8_t {
+    kText,  // a value shown as it stands: a name, a number, a system's reason
 
-// Messages of the value and label settings.
-inline constexpr std::string_view kTooManyValues = "At most 8 values can be shown";
-inline constexpr std::string_view kNoValues = "Values: fixed, nice, or 1 to 8 numbers separated by ; or blanks";
-inline constexpr std::string_view kListedValueNotPositive = "Listed values must be above 0";
-inline constexpr std::string_view kBarValueOutOfScale =
-    "Listed values of the bar chart must lie between 0 and the maximal value";
-inline constexpr std::string_view kMaxNotPositive = "The maximal value must be above 0 for nice or listed values";
-inline constexpr std::string_view kBadScaling =
-    "Scaling: area, flannery, linear, or an exponent above 0 and at most 2";
-inline constexpr std::string_view kBadDecimals = "Decimals: a whole number from 0 to 15, or empty";
-inline constexpr std::string_view kMinValueNotBelowMax = "The minimal value must be below the maximal value";
-inline constexpr std::string_view kNegativeMinSize = "The minimal size must not be negative";
-inline constexpr std::string_view kBadFont = "Font: a family name, without ; : { } < > & \\ or quotes";
+    // Arithmetic, and the build's own limits.
+    kFloatingPointOverflow,
+    kDivisionByZero,
+    kInvalidOperation,
+    kTooManyCategories,
+    kGenerateFirst,
+    kRealExpected,
+    kPositiveExpected,
+    kNotAValidFloat,
+    kNotAValidInteger,
+
+    // The settings a build reads.
+    kTooManyValues,
+    kNoValues,
+    kListedValueNotPositive,
+    kBarValueOutOfScale,
+    kMaxNotPositive,
+    kBadScaling,
+    kBadDecimals,
+    kMinValueNotBelowMax,
+    kNegativeMinSize,
+    kBadFont,
+    kBadTitleSize,
+    kBadDescriptionSize,
+    kBadLabelSize,
+
+    // The measures report.
+    kMeasuresInMillimeters,
+    kLegendWidth,
+    kLegendHeight,
+    kBarHeight,
+    kBarWidth,
+    kCircleRadius,
+    kCircleDiameter,
+
+    // Warnings after a build.
+    kBeyondTheWidth,
+    kTheText,
+    kACircle,
+    kABoxOrBar,
+    kALine,
+    kThePie,
+    kTextsOverlap,
+    kMoreOverlaps,
+    kCategoryWithoutColour,
+    kCategoriesWithoutColour,
+    kAndList,
+    kAndMore,
+    kFontNotHere,
+    kNoFontFile,
+    kFontsNotLoaded,
+
+    // Files.
+    kCannotReadFile,
+    kLargerThan,
+    kCannotCreateFile,
+    kCannotWriteFile,
+
+    // Legend files.
+    kLegendFileIs,
+    kLegendFileKey,
+    kNotJson,
+    kNumberTooLarge,
+    kNotAJsonObject,
+    kNoVersion,
+    kBadVersion,
+    kNewerVersion,
+    kMustBeText,
+    kMustBeOneLine,
+    kMustBeOneOf,
+    kOrList,
+    kBadRows,
+    kUnknownKey,
+    kUnknownKeyInRow,
+
+    // QGIS styles and projects: errors.
+    kInFile,
+    kNotQgisButQtQuick,
+    kNotQgisNotXml,
+    kNotQgisNoElement,
+    kRasterStyle,
+    kOldQgisStyle,
+    kNothingWithoutRenderer,
+    kNothingWithRenderer,
+    kNoSizeAssistant,
+    kSizeCurve,
+    kAssistantValueMissing,
+    kAssistantNotGrowing,
+    kMarkerUnit,
+    kDiagramUnit,
+    kDiagramValueMissing,
+    kDiagramNotGrowing,
+    kLayerWithoutLegend,
+    kNoLayerWithLegend,
+    kNoSuchLayer,
+    kSeveralLayers,
+    kNotAZip,
+    kCannotUnpack,
+    kUnpacksTooLarge,
+    kNoProjectInZip,
+    kQgzWithoutZip,
+
+    // QGIS styles and projects: what an import took and left.
+    kClusterRenderer,
+    kDisplacementRenderer,
+    kTranslucentClass,
+    kRuleSwitchedOff,
+    kRuleWithoutColour,
+    kRulesTaken,
+    kClassNotDrawn,
+    kClassWithoutColour,
+    kCategorizedClasses,
+    kGraduatedClasses,
+    kSizeDataDefined,
+    kSizeExpression,
+    kMarkerByAreaFromMinimum,
+    kMarkerSize,
+    kSizeLegendValues,
+    kSizeLegendSeparated,
+    kSizeLegendFont,
+    kDiagramNotTaken,
+    kDiagramSwitchedOff,
+    kDiagramReplacesClasses,
+    kAttributeWithoutColour,
+    kPieDiagram,
+    kHistogramDiagram,
+    kScaledByArea,
+    kScaledByDiameter,
+    kOneSize,
+    kDiagramMinimum,
+    kDiagramByAreaFromLower,
+    kLayerOfProject,
+
+    kCount
+};
+
+// A message: an id, and the values its text names as %1, %2, ...; a value
+// is itself a message (a plain text, or a part with words of its own).
+class Message {
+public:
+    Message(MessageId id, std::vector<Message> values = {}) : id_(id), values_(std::move(values)) {}
+    // A value shown as it stands.
+    Message(std::string text) : text_(std::move(text)) {}
+    // Words are never a plain text: they need an id to be translated.
+    Message(const char*) = delete;
+
+    MessageId Id() const { return id_; }
+    const std::string& Text() const { return text_; }
+    const std::vector<Message>& Values() const { return values_; }
+
+    // The English text, without a full stop added.
+    std::string English() const;
+
+    friend bool operator==(const Message&, const Message&) = default;
+    // A text compares with English(), never with a message made of it.
+    friend bool operator==(const Message&, const std::string&) = delete;
+
+private:
+    MessageId id_ = MessageId::kText;
+    std::string text_;
+    std::vector<Message> values_;
+};
+
+std::vector<std::string> English(const std::vector<Message>& messages);
+
+// The English text of an id, with %1, %2, ... where its values go; the
+// window's translation files are made from these.
+std::string_view EnglishText(MessageId id);
+
+// A text with %1 to %9 replaced by the values, in one pass: a value that
+// holds "%2" itself stays as it is.
+std::string Filled(std::string_view text, const std::vector<std::string>& values);
 
 // The text in double quotes, as messages name files, keys and layers.
 inline std::string Quoted(std::string_view text)
@@ -35,10 +194,8 @@ inline std::string Quoted(std::string_view text)
     return "\"" + std::string(text) + "\"";
 }
 
-// "'4,2' is not a valid floating point value"
-std::string NotAValidFloat(std::string_view text);
-// "''abc'' is not a valid integer value"
-std::string NotAValidInteger(std::string_view text);
+// A list of values joined by ", " and a last "and": "1, 2 and 3".
+Message AndList(const std::vector<std::string>& values);
 
 // The error display's rule: a full stop is added unless the message is empty
 // or its last character is a full stop or sorts below one (blank, "!", a

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "legend/messages.h"
 
 namespace legend {
 
@@ -12,7 +15,7 @@ public:
     virtual ~TextMeasure() = default;
     virtual double Width(std::string_view utf8, const std::string& family, double size, bool bold) = 0;
     // Why the family had to be replaced by another, if it had; once per family.
-    virtual std::string FallbackNote(const std::string& /*family*/) { return {}; }
+    virtual std::optional<Message> FallbackNote(const std::string& /*family*/) { return std::nullopt; }
 };
 
 // Every character (UTF-8 code point) advances by `advance` times the size:

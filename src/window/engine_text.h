@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QString>
-#include <string>
-#include <string_view>
 #include <vector>
 
-// The engine writes its messages and the measures report in English; the
-// window shows them in the user's language. Fixed texts are translated
-// whole, texts with a value in them by their pattern; anything else (a file
-// name with the system's reason) is shown as written.
-QString EngineMessage(std::string_view message);
+#include "legend/messages.h"
 
-// The measures report, translated line by line, one line of text each.
-QString EngineReport(const std::vector<std::string>& lines);
+// The engine's messages in the user's language: each id's English text is
+// translated (context "legend"), then its values are put in, themselves
+// translated where they are messages.
+QString EngineMessage(const legend::Message& message);
+
+// The same without the full stop that a message shown on its own gets: for
+// the lines of a report.
+QString EngineText(const legend::Message& message);
+
+// The measures report or an import's notes, one line of text each.
+QString EngineReport(const std::vector<legend::Message>& lines);

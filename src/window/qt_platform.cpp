@@ -13,6 +13,7 @@
 
 #include "legend/io/saved_file.h"
 #include "window/app_title.h"
+#include "window/engine_text.h"
 
 void QtPlatform::ShowMessage(const QString& text)
 {
@@ -67,7 +68,7 @@ std::optional<QString> QtPlatform::WriteFile(const QString& path, const QByteArr
                                                   std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     if (!error)
         return std::nullopt;
-    return QString::fromStdString(*error);
+    return EngineText(*error);
 }
 
 void QtPlatform::SetClipboardText(const QString& text)

@@ -12,8 +12,7 @@
 
 using legend::Field;
 
-// Labels and tooltips are translated in the context "ValuesAndLabels"; the
-// choices are texts the legend reads, never translated.
+// Labels and tooltips are translated in the context "SettingsGroup".
 const std::array<SettingsGroup::Setting, 9> SettingsGroup::kSettings = {{
     {Field::Values, QT_TRANSLATE_NOOP("SettingsGroup", "Values"), "EditValues",
      QT_TRANSLATE_NOOP("SettingsGroup",
@@ -101,6 +100,23 @@ QString OnOffText(bool on)
     return FromUtf8(std::string(on ? legend::kYes : legend::kNo));
 }
 
+// The choices that are words: a box shows them in the user's language and
+// gives the legend the keyword (files and the command line keep keywords).
+// Typing the keyword itself works in every language.
+constexpr const char* kChoiceWords[] = {
+    QT_TRANSLATE_NOOP("SettingsGroup", "fixed"),    QT_TRANSLATE_NOOP("SettingsGroup", "nice"),
+    QT_TRANSLATE_NOOP("SettingsGroup", "area"),     QT_TRANSLATE_NOOP("SettingsGroup", "flannery"),
+    QT_TRANSLATE_NOOP("SettingsGroup", "linear"),
+};
+
+QString ShownChoice(std::string_view keyword)
+{
+    for (const char* word : kChoiceWords)
+        if (keyword == word)
+            return SettingsGroup::tr(word);
+    return FromUtf8(std::string(keyword));
+}
+
 }  // namespace
 
 SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::span<const Setting> settings,
@@ -117,7 +133,6 @@ SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::
         QWidget* control = nullptr;
         if (setting.kind == Kind::Check) {
             auto* check = new QCheckBox(tr(setting.label), this);
-            check->setChecked(start == OnOffText(true));
             connect(check, &QCheckBox::toggled, this, &SettingsGroup::changed);
             grid->addWidget(check, setting.row, setting.column * 2, 1, 2);
             control = check;
@@ -129,8 +144,7 @@ SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::
             box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             box->setMinimumContentsLength(4);
             for (const std::string_view choice : legend::Choices(legend::SettingOf(setting.field)))
-                box->addItem(FromUtf8(std::string(choice)));
-            box->setCurrentText(start);
+                box->addItem(ShownChoice(choice), FromUtf8(std::string(choice)));
             connect(box, &QComboBox::currentTextChanged, this, &SettingsGroup::changed);
             auto* label = new QLabel(tr(setting.label), this);
             label->setBuddy(box);
@@ -144,6 +158,7 @@ SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::
         control->setObjectName(QString::fromLatin1(setting.objectName));
         control->setToolTip(tr(setting.tooltip));
         controls_.push_back(control);
+        SetText(setting.field, start);
     }
     int columns = 0;
     for (const Setting& setting : settings_)
@@ -169,13 +184,18 @@ QString SettingsGroup::Text(Field field) const
 {
     if (const auto* check = qobject_cast<const QCheckBox*>(Control(field)))
         return OnOffText(check->isChecked());
-    return static_cast<QComboBox*>(Control(field))->currentText();
+    const auto* box = static_cast<QComboBox*>(Control(field));
+    // A choice gives its keyword; typed text and listed font families, themselves.
+    const QVariant keyword = box->itemData(box->findText(box->currentText()));
+    return keyword.isValid() ? keyword.toString() : box->currentText();
 }
 
 void SettingsGroup::SetText(Field field, const QString& text)
 {
     if (auto* check = qobject_cast<QCheckBox*>(Control(field)))
         check->setChecked(text == OnOffText(true));
+    else if (auto* box = static_cast<QComboBox*>(Control(field)); box->findData(text) >= 0)
+        box->setCurrentIndex(box->findData(text));
     else
-        static_cast<QComboBox*>(Control(field))->setCurrentText(text);
+        box->setCurrentText(text);
 }

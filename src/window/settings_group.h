@@ -10,8 +10,8 @@
 
 
 // A group of settings beside the preview, declared in one table: one
-// editable box (or check box) per setting, holding the setting's text
-// exactly as the legend reads it. Two groups use it: "Values and labels"
+// editable box (or check box) per setting, giving the setting's text exactly
+// as the legend reads it (a choice shown translated gives its keyword). Two groups use it: "Values and labels"
 // (what the size circles and the bar scale show, and how their labels are
 // written) and "Text" (font, sizes and fitting the width).
 class SettingsGroup : public QGroupBox {

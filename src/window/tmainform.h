@@ -11,6 +11,7 @@
 #include <string>
 
 #include "legend/legend_form.h"
+#include "legend/messages.h"
 #include "legend/parameters.h"
 #include "window/window_inputs.h"
 
@@ -145,9 +146,9 @@ private:
     void ShowSvgText(const legend::SvgText& text);
     void LoadInBackground(const std::string& crLfText);
     void AdoptDocument(QTextDocument* document);
-    void ShowDefaultError(const std::string& message);
+    void ShowDefaultError(const legend::Message& message);
     // A build's warning, in the status bar.
-    void ShowWarnings(const std::vector<std::string>& warnings);
+    void ShowWarnings(const std::vector<legend::Message>& warnings);
     bool CodeIsBuilt();
     // The name the SVG save dialog suggests.
     QString SvgFileName() const;

@@ -83,7 +83,7 @@ QString TMainForm::AboutText() const
         .arg(QStringLiteral(TOBRIMEER_VERSION));
 }
 
-void TMainForm::ShowDefaultError(const std::string& message)
+void TMainForm::ShowDefaultError(const legend::Message& message)
 {
     platform_.ShowError(kAppTitle, EngineMessage(message));
 }
@@ -142,10 +142,10 @@ void TMainForm::RebuildForNewSettings()
     ShowSvgText(svg);
 }
 
-void TMainForm::ShowWarnings(const std::vector<std::string>& warnings)
+void TMainForm::ShowWarnings(const std::vector<legend::Message>& warnings)
 {
     QStringList shown;
-    for (const std::string& warning : warnings)
+    for (const legend::Message& warning : warnings)
         shown << EngineMessage(warning);
     if (!shown.isEmpty())
         StatusBar1->showMessage(tr("Warning: %1").arg(shown.join(QLatin1Char(' '))));
@@ -187,7 +187,7 @@ bool TMainForm::CodeIsBuilt()
 {
     // Saving and the measures need a build since start-up or the last Help.
     if (!parameters_.CodeGemaakt)
-        platform_.ShowMessage(EngineMessage(legend::kGenerateFirst));
+        platform_.ShowMessage(EngineMessage(legend::MessageId::kGenerateFirst));
     return parameters_.CodeGemaakt;
 }
 
@@ -195,11 +195,11 @@ void TMainForm::ButtonToonMatenClick()
 {
     if (!CodeIsBuilt())
         return;
-    std::vector<std::string> report;
+    std::vector<legend::Message> report;
     try {
         report = legend::MeasuresLines(CurrentForm(), parameters_);
     } catch (const legend::LegendError& error) {
-        ShowDefaultError(error.what());
+        ShowDefaultError(error.message());
         return;
     }
     platform_.ShowMessage(EngineReport(report));
@@ -223,7 +223,7 @@ void TMainForm::BtnOpslaanClick()
                            Platform::Answer::Yes))
         return;
     if (const auto error = platform_.WriteFile(*path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))))
-        ShowDefaultError(error->toStdString());
+        ShowDefaultError(error->toStdString());  // already in the user's language
     else
         StatusBar1->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(*path)));
 }

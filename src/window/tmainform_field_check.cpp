@@ -20,7 +20,7 @@ bool TMainForm::CheckReal(QLineEdit* field)
         return true;
     // An overflow is the arithmetic's own error, shown as such; the field
     // keeps its text and the focus moves on.
-    const std::string message(legend::RealCheckMessage(outcome));
+    const legend::Message message = legend::RealCheckMessage(outcome);
     if (outcome == legend::RealCheck::Overflow) {
         ShowDefaultError(message);
         return false;

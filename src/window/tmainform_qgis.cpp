@@ -5,6 +5,7 @@
 #include <QStatusBar>
 
 #include "legend/formats/qgis_style.h"
+#include "window/engine_text.h"
 #include "window/platform.h"
 #include "window/qt_text.h"
 
@@ -34,7 +35,7 @@ bool TMainForm::ImportQgisStyle(const QString& path)
                 return false;
             layer = chosen->toStdString();
         } catch (const legend::LegendError& error) {
-            ShowDefaultError(error.what());
+            ShowDefaultError(error.message());
             return false;
         }
     }
@@ -43,11 +44,8 @@ bool TMainForm::ImportQgisStyle(const QString& path)
     ApplyForm(form);
     MarkModified();
 
-    QStringList report;
-    for (const std::string& line : style.report)
-        report << FromUtf8(line);
     platform_.ShowMessage(tr("Taken from %1:").arg(QFileInfo(path).fileName()) + QStringLiteral("\n\n") +
-                          report.join(QLatin1Char('\n')));
+                          EngineReport(style.report));
     StatusBar1->showMessage(tr("Imported %1. Build the SVG code to see the legend.").arg(QFileInfo(path).fileName()));
     return true;
 }

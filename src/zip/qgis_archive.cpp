@@ -36,12 +36,12 @@ std::string UnpackQgisProject(std::string_view zipBytes, const std::string& file
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(zipBytes.data(), zipBytes.size(), 0, &error);
     if (!source)
-        Fail(file + " is not a zip archive that can be read");
+        Fail({MessageId::kNotAZip, {file}});
     std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open_from_source(source, ZIP_RDONLY, &error));
     if (!archive) {
         zip_source_free(source);
         zip_error_fini(&error);
-        Fail(file + " is not a zip archive that can be read");
+        Fail({MessageId::kNotAZip, {file}});
     }
     const zip_int64_t entries = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < entries; ++i) {
@@ -50,7 +50,7 @@ std::string UnpackQgisProject(std::string_view zipBytes, const std::string& file
             continue;
         std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(i), 0));
         if (!entry)
-            Fail(file + ": the project \"" + name + "\" in it cannot be unpacked");
+            Fail({MessageId::kCannotUnpack, {file, Quoted(name)}});
         // The archive's stated size may lie: read until the end or the limit.
         std::string project;
         char buffer[64 * 1024];
@@ -58,14 +58,13 @@ std::string UnpackQgisProject(std::string_view zipBytes, const std::string& file
         while ((got = zip_fread(entry.get(), buffer, sizeof buffer)) > 0) {
             project.append(buffer, static_cast<std::size_t>(got));
             if (project.size() > maxBytes)
-                Fail(file + ": the project in it unpacks to more than " + std::to_string(maxBytes / (1024 * 1024)) +
-                     " MB");
+                Fail({MessageId::kUnpacksTooLarge, {file, std::to_string(maxBytes / (1024 * 1024))}});
         }
         if (got < 0)
-            Fail(file + ": the project \"" + name + "\" in it cannot be unpacked");
+            Fail({MessageId::kCannotUnpack, {file, Quoted(name)}});
         return project;
     }
-    Fail(file + " holds no QGIS project (.qgs)");
+    Fail({MessageId::kNoProjectInZip, {file}});
 }
 
 }  // namespace legend

@@ -67,9 +67,9 @@ TEST(FontMeasure, FindsFamiliesWhateverTheirCase)
 {
     FontMeasure fonts;
     for (const char* family : {"DejaVu Serif", "dejavu serif", "DEJAVU SERIF", "arial", "Liberation Sans"})
-        EXPECT_EQ(fonts.FallbackNote(family), "") << family;
+        EXPECT_EQ(fonts.FallbackNote(family), std::nullopt) << family;
     EXPECT_EQ(fonts.Width("Legend", "dejavu serif", 12, false), fonts.Width("Legend", "DejaVu Serif", 12, false));
-    EXPECT_NE(fonts.FallbackNote("No Such Family"), "");
+    EXPECT_NE(fonts.FallbackNote("No Such Family"), std::nullopt);
 }
 
 // A measure that counts what reaches the fonts.
@@ -80,10 +80,10 @@ public:
         ++widths;
         return FixedTextMeasure::Width(utf8, family, size, bold);
     }
-    std::string FallbackNote(const std::string&) override
+    std::optional<Message> FallbackNote(const std::string&) override
     {
         ++notes;
-        return "no font file";
+        return Message(std::string("no font file"));
     }
     int widths = 0, notes = 0;
 };

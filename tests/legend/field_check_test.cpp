@@ -52,7 +52,8 @@ TEST(CheckRealFields, ChecksTheFourFieldsInOrderAfterCommasBecomePoints)
         LegendForm failing = StartForm();
         failing.Text(field) = text;
         failing.Text(Field::EditStaafBreedte) += field == Field::EditStaafBreedte ? "" : "x";  // fails later
-        EXPECT_EQ(CheckRealFields(failing), std::optional<std::string>(message)) << text;
+        const auto error = CheckRealFields(failing);
+        EXPECT_EQ(error ? error->English() : "", message) << text;
     }
 }
 

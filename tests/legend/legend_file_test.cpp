@@ -15,14 +15,14 @@ using testing::Session;
 LegendForm FormOf(const LegendFileResult& result)
 {
     if (const auto* error = std::get_if<LegendFileError>(&result))
-        ADD_FAILURE() << error->message;
+        ADD_FAILURE() << error->message.English();
     return std::get<LegendForm>(result);
 }
 
 std::string ErrorOf(const LegendFileResult& result)
 {
     const auto* error = std::get_if<LegendFileError>(&result);
-    return error ? error->message : "no error";
+    return error ? error->message.English() : "no error";
 }
 
 bool SameForm(const LegendForm& a, const LegendForm& b)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <fstream>
+#include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -8,9 +10,26 @@
 #include "legend/drawing/document.h"
 #include "legend/drawing/svg_text.h"
 #include "legend/legend_form.h"
+#include "legend/messages.h"
 #include "legend/parameters.h"
 
+namespace legend {
+
+// Messages print as their English text in the tests' failure reports.
+inline void PrintTo(const Message& message, std::ostream* out)
+{
+    *out << message.English();
+}
+
+}  // namespace legend
+
 namespace legend::testing {
+
+// The English text of a message, if there is one: what the command line prints.
+inline std::optional<std::string> EnglishOf(const std::optional<Message>& message)
+{
+    return message ? std::optional<std::string>(message->English()) : std::nullopt;
+}
 
 inline std::string ReadFile(const std::string& path)
 {
@@ -41,7 +60,7 @@ struct Session {
     LegendaParameters p;
     SvgText svg{"PURPOSE\r\n"};
 
-    std::optional<std::string> Build() { return MaakSVGCode(form, p, svg); }
+    std::optional<std::string> Build() { return EnglishOf(MaakSVGCode(form, p, svg)); }
     std::vector<std::string> BuiltLines() const { return Lines(svg.Text()); }
 };
 

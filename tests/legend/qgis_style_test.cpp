@@ -49,7 +49,7 @@ std::string Build(const LegendForm& form)
     LegendaParameters parameters;
     SvgText svg;
     const auto error = MaakSVGCode(form, parameters, svg);
-    EXPECT_FALSE(error) << *error;
+    EXPECT_FALSE(error) << error->English();
     return svg.Text();
 }
 
@@ -147,7 +147,7 @@ TEST(QgisStyle, ReadsTheNewerFormsOfQgis)
     EXPECT_EQ(classes.categories[2].label, "forest");    // no label: the value
     EXPECT_EQ(classes.categories[2].colour, "#1b7837");
     const auto said = [&](const QgisLegend& legend, const std::string& text) {
-        for (const std::string& line : legend.report)
+        for (const std::string& line : English(legend.report))
             if (line.find(text) != std::string::npos)
                 return true;
         return false;
@@ -167,7 +167,7 @@ TEST(QgisStyle, ReadsTheNewerFormsOfQgis)
 
 bool Said(const QgisLegend& legend, const std::string& text)
 {
-    for (const std::string& line : legend.report)
+    for (const std::string& line : English(legend.report))
         if (line.find(text) != std::string::npos)
             return true;
     return false;

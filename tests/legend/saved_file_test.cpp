@@ -19,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ReadFile;
+using testing::EnglishOf;
 
 class SavedFile : public ::testing::Test {
 protected:
@@ -98,11 +99,11 @@ TEST_F(SavedFile, WritesIntoAPipeInsteadOfReplacingIt)
 TEST_F(SavedFile, FailsWithPathAndReasonAndLeavesNothingBehind)
 {
     const std::string missing = PathOf("no-such-folder/legend.svg");
-    EXPECT_EQ(SaveFileAtomically(missing, "x"),
+    EXPECT_EQ(EnglishOf(SaveFileAtomically(missing, "x")),
               "Cannot create file \"" + missing + "\". No such file or directory");
 
     fs::create_directory(PathOf("folder.svg"));
-    EXPECT_EQ(SaveFileAtomically(PathOf("folder.svg"), "x"),
+    EXPECT_EQ(EnglishOf(SaveFileAtomically(PathOf("folder.svg"), "x")),
               "Cannot create file \"" + PathOf("folder.svg") + "\". Is a directory");
     EXPECT_EQ(FileCount(), 1u);
 }
@@ -135,11 +136,11 @@ TEST_F(SavedFile, LeavesAReadOnlyFileOrFolderUntouched)
     const std::string locked = PathOf("locked.svg");
     EXPECT_TRUE(PassesAsOrdinaryUser(folder_, [&] {
         fs::permissions(locked, fs::perms::owner_read);
-        const bool fileRefused = SaveFileAtomically(locked, "new") ==
+        const bool fileRefused = EnglishOf(SaveFileAtomically(locked, "new")) ==
                                  "Cannot create file \"" + locked + "\". Permission denied";
         fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_write);
         fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-        const bool folderRefused = SaveFileAtomically(locked, "new") ==
+        const bool folderRefused = EnglishOf(SaveFileAtomically(locked, "new")) ==
                                    "Cannot create file \"" + locked + "\". Permission denied";
         fs::permissions(folder_, fs::perms::owner_all);
         return fileRefused && folderRefused;
@@ -160,7 +161,7 @@ TEST_F(SavedFile, KeepsTheOldFileWhenWritingStopsPartWay)
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{64, 64};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        const auto error = SaveFileAtomically(target, std::string(100000, 'n'));
+        const auto error = EnglishOf(SaveFileAtomically(target, std::string(100000, 'n')));
         const bool reported = error && error->starts_with("Cannot write file \"" + target + "\". File too large");
         std::_Exit(reported ? 0 : 1);
     }

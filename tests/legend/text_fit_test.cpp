@@ -26,7 +26,7 @@ TEST(TextFit, FitsTheWidthToTheWidestElementOrWarns)
     SvgText svg;
     BuildOutcome outcome = BuildWith(form, svg);
     EXPECT_EQ(outcome.error, std::nullopt);
-    EXPECT_EQ(outcome.warnings, std::vector<std::string>{"the text \"Population by municipality, 20...\" reaches 229 "
+    EXPECT_EQ(English(outcome.warnings), std::vector<std::string>{"the text \"Population by municipality, 20...\" reaches 229 "
                                                           "pt, beyond the legend's width of 160 pt; widen it to 234 "
                                                           "or fit the width"});
 
@@ -53,7 +53,10 @@ TEST(TextFit, FitsTheWidthToTheWidestElementOrWarns)
 // family the machine lacks.
 class ReplacingMeasure : public FixedTextMeasure {
 public:
-    std::string FallbackNote(const std::string& family) override { return family + " was measured as another font"; }
+    std::optional<Message> FallbackNote(const std::string& family) override
+    {
+        return Message(family + " was measured as another font");
+    }
 };
 
 TEST(Warnings, SayWhatReadsBadlyOneFindingEach)
@@ -89,7 +92,7 @@ TEST(Warnings, SayWhatReadsBadlyOneFindingEach)
         for (const auto& [row, colour] : c.colours)
             form.grid.SetCell(CategoryGrid::kColour, row, colour);
         SvgText svg;
-        EXPECT_EQ(BuildWith(form, svg).warnings, c.warnings) << c.name;
+        EXPECT_EQ(English(BuildWith(form, svg).warnings), c.warnings) << c.name;
     }
 
     // A replaced font is said too, after what sticks out, never instead of it.
@@ -99,7 +102,7 @@ TEST(Warnings, SayWhatReadsBadlyOneFindingEach)
     LegendaParameters parameters;
     SvgText svg;
     ReplacingMeasure measure;
-    const auto warnings = BuildLegend(form, parameters, svg, measure).warnings;
+    const auto warnings = English(BuildLegend(form, parameters, svg, measure).warnings);
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_TRUE(warnings[0].starts_with("the text \"Population"));
     EXPECT_EQ(warnings[1], "Nowhere Sans was measured as another font");
@@ -118,7 +121,7 @@ TEST(Warnings, FindTextsThatCoverOneAnother)
         <text x="100" y="10" style="font-size:10">apart</text>
     </svg>)svg";
     FixedTextMeasure measure;
-    EXPECT_EQ(OverlappingTexts(svg, measure), std::vector<std::string>{"the texts \"1000\" and \"500\" overlap"});
+    EXPECT_EQ(English(OverlappingTexts(svg, measure)), std::vector<std::string>{"the texts \"1000\" and \"500\" overlap"});
 }
 
 TEST(TextFit, DefaultsKeepEveryByte)
@@ -169,7 +172,7 @@ TEST(TextSettings, FontAndSizesReachEveryText)
     for (size_t i = 0; i < std::size(bad); ++i) {
         LegendForm wrong = StartForm();
         wrong.Text(bad[i].first) = bad[i].second;
-        EXPECT_EQ(BuildWith(wrong, svg).error, std::optional<std::string>(messages[i])) << bad[i].second;
+        EXPECT_EQ(testing::EnglishOf(BuildWith(wrong, svg).error), std::optional<std::string>(messages[i])) << bad[i].second;
     }
 }
 

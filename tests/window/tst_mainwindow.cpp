@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <QFileDialog>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QSettings>
 #include <QStandardPaths>
@@ -651,12 +652,22 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("overwrite");
         QTest::addColumn<QString>("measures");
+        QTest::addColumn<QString>("imported");
+        QTest::addColumn<QString>("notOnPaper");
+        QTest::addColumn<QString>("unknownKey");
+        QTest::addColumn<QStringList>("valueChoices");
         QTest::newRow("English") << "en_GB" << "Tobrimeer - Create SVG-legend for pie charts"
                                  << "Confirm: The file already exists. Do you want to overwrite it?"
-                                 << "Measures in millimeters\n--------------------------\n\nLegend width: 56.44mm";
+                                 << "Measures in millimeters\n--------------------------\n\nLegend width: 56.44mm"
+                                 << "Taken from landuse.qgz:\n\nLayer \"municipalities\" of the project.\nPie diagram with 3"
+                                 << "\": the diagram sizes are in MapUnit, which cannot be put on paper"
+                                 << "Legend file \"%1\": unknown key \"colour\"" << QStringList{"fixed", "nice"};
         QTest::newRow("Dutch") << "nl_NL" << "Tobrimeer - SVG-legenda maken voor cirkeldiagrammen"
                                << "Bevestigen: Bestand bestaat al. Moet het worden overschreven?"
-                               << "Maten in millimeters\n--------------------------\n\nBreedte legenda: 56.44mm";
+                               << "Maten in millimeters\n--------------------------\n\nBreedte legenda: 56.44mm"
+                               << "Overgenomen uit landuse.qgz:\n\nLaag \"municipalities\" van het project.\nCirkeldiagram met 3"
+                               << "\": de diagramgroottes zijn in MapUnit, wat niet op papier kan"
+                               << "Legendabestand \"%1\": onbekende sleutel \"colour\"" << QStringList{"vast", "rond"};
     }
     void speaksTheLanguageOfTheLocale()
     {
@@ -664,11 +675,25 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, overwrite);
         QFETCH(QString, measures);
+        QFETCH(QString, imported);
+        QFETCH(QString, notOnPaper);
+        QFETCH(QString, unknownKey);
+        QFETCH(QStringList, valueChoices);
         const WindowTranslations translations{QLocale(locale)};
         QVERIFY(translations.Loaded());
         delete form;
         form = new TMainForm(*platform);
         QCOMPARE(form->windowTitle(), caption);
+
+        // The choices that are words are shown in the language; the legend
+        // and its file get the keywords.
+        auto* values = form->findChild<QComboBox*>("EditValues");
+        QCOMPARE(values->currentText(), valueChoices[0]);
+        values->setCurrentText(valueChoices[1]);
+        QCOMPARE(form->CurrentForm().Text(legend::Field::Values), "nice");
+        values->setCurrentText("fixed");
+        QCOMPARE(form->CurrentForm().Text(legend::Field::Values), "fixed");
+        QCOMPARE(values->currentText(), QStringLiteral("fixed"));  // a typed keyword stays as typed
 
         QTemporaryDir folder;
         platform->saveFileName = folder.filePath("legend.svg");
@@ -681,6 +706,41 @@ private slots:
         // The measures report speaks it, line by line.
         form->ButtonToonMaten->click();
         QVERIFY(LastMessage().startsWith(measures));
+
+        // So do an import's notes and errors, and a legend file's errors;
+        // names and keywords stay as the files have them.
+        platform->chosenLayer = "municipalities";
+        QVERIFY(form->ImportQgisStyle(QStringLiteral(QGIS_FIXTURE_DIR "/landuse.qgz")));
+        QVERIFY2(LastMessage().startsWith(imported), qPrintable(LastMessage()));
+        QVERIFY(!form->ImportQgisStyle(QStringLiteral(QGIS_FIXTURE_DIR "/pie_map_units.qml")));
+        QVERIFY2(LastMessage().contains(notOnPaper), qPrintable(LastMessage()));
+        QFile broken(folder.filePath("broken.tobrimeer"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("{\"tobrimeer-legend\": 1, \"colour\": \"red\"}");
+        broken.close();
+        form->setWindowModified(false);
+        QVERIFY(!form->OpenLegend(broken.fileName()));
+        QCOMPARE(LastMessage(), unknownKey.arg(broken.fileName()));
+    }
+
+    void everyEngineMessageHasItsDutchText()
+    {
+        // The translation file is made from the engine's table of messages;
+        // a message missing from it would reach a Dutch user in English.
+        const WindowTranslations translations{QLocale(QStringLiteral("nl_NL"))};
+        QVERIFY(translations.Loaded());
+        for (int id = 1; id < int(legend::MessageId::kCount); ++id) {
+            const std::string english(legend::EnglishText(legend::MessageId(id)));
+            const QString dutch = QCoreApplication::translate("legend", english.c_str());
+            const QString source = QString::fromStdString(english);
+            // Only a text without words of its own ("%1: %2") stays the same.
+            if (source.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))))
+                QVERIFY2(dutch != source, english.c_str());
+            // Every value has its place in the translation.
+            auto places = QRegularExpression(QStringLiteral("%[1-9]")).globalMatch(source);
+            while (places.hasNext())
+                QVERIFY2(dutch.contains(places.next().captured()), english.c_str());
+        }
     }
 
     void theTitleIsBoldInQtSvgAsInQgisLayouts()

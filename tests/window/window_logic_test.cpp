@@ -48,14 +48,20 @@ TEST(NamedColour, ReadsTheColourFormsOfSvg)
     EXPECT_EQ(HexColourText(QColor(0x33, 0x66, 0xcc)).toStdString(), "#3366CC");
 }
 
-TEST(EngineMessage, KeepsWhatTheMessageQuotes)
+TEST(EngineMessage, FillsTheValuesInWithoutReadingThem)
 {
+    using legend::Message;
+    using legend::MessageId;
     // The quoted title holds a placeholder of the translation's own form.
-    const std::string warning = "the text \"50%2 up\" reaches 229 pt, beyond the legend's width of 160 pt; widen it "
-                                "to 234 or fit the width";
-    EXPECT_EQ(EngineMessage(warning).toStdString(), warning + ".");
-    EXPECT_EQ(EngineMessage("'4,2' is not a valid floating point value").toStdString(),
+    const Message warning(MessageId::kBeyondTheWidth, {Message(MessageId::kTheText, {std::string("50%2 up")}),
+                                                       std::string("229"), std::string("160"), std::string("234")});
+    EXPECT_EQ(EngineMessage(warning).toStdString(), "the text \"50%2 up\" reaches 229 pt, beyond the legend's width "
+                                                    "of 160 pt; widen it to 234 or fit the width.");
+    EXPECT_EQ(EngineMessage({MessageId::kNotAValidFloat, {std::string("4,2")}}).toStdString(),
               "'4,2' is not a valid floating point value.");
+    // A line of a report gets no full stop; a plain text is shown as it stands.
+    EXPECT_EQ(EngineText({MessageId::kLegendWidth, {std::string("56.44")}}).toStdString(), "Legend width: 56.44mm");
+    EXPECT_EQ(EngineReport({std::string("--"), std::string()}).toStdString(), "--\n");
 }
 
 TEST(ColourProblem, SaysWhyAColourIsNotOneEveryReaderShares)

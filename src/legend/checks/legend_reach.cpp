@@ -95,10 +95,10 @@ struct Walker {
     std::vector<TextBox> texts;
 
     // An element reaching `right`; a text is named by what it says.
-    void Consider(double right, std::string_view element, bool text = false)
+    void Consider(double right, MessageId element, std::string_view text = {})
     {
         if (right > reach.right)
-            reach = {right, text ? "the text \"" + Shortened(element) + "\"" : std::string(element)};
+            reach = {right, element == MessageId::kTheText ? Message(element, {Shortened(text)}) : element};
     }
 
     void Walk(xml_node parent, Offset offset, bool topLevel)
@@ -116,29 +116,29 @@ struct Walker {
                 const std::string_view text = node.text().get();
                 const double width = measure.Width(text, StyleValue(style, "font-family:"), size, bold);
                 const double left = offset.x + Attribute(node, "x"), baseline = offset.y + Attribute(node, "y");
-                Consider(left + width, text, true);
+                Consider(left + width, MessageId::kTheText, text);
                 if (width > 0)
                     texts.push_back({left, left + width, baseline - kCapHeight * size, baseline, text});
             } else if (name == "circle") {
-                Consider(offset.x + Attribute(node, "cx") + Attribute(node, "r") + kHalfStroke, "a circle");
+                Consider(offset.x + Attribute(node, "cx") + Attribute(node, "r") + kHalfStroke, MessageId::kACircle);
             } else if (name == "rect" && !topLevel) {  // the frame itself does not count
-                Consider(offset.x + Attribute(node, "x") + Attribute(node, "width") + kHalfStroke, "a box or bar");
+                Consider(offset.x + Attribute(node, "x") + Attribute(node, "width") + kHalfStroke, MessageId::kABoxOrBar);
             } else if (name == "line") {
-                Consider(offset.x + std::max(Attribute(node, "x1"), Attribute(node, "x2")) + kHalfStroke, "a line");
+                Consider(offset.x + std::max(Attribute(node, "x1"), Attribute(node, "x2")) + kHalfStroke, MessageId::kALine);
             } else if (name == "polyline") {
                 // "x,y x,y ...": the points' largest x.
                 std::string_view points = node.attribute("points").value();
                 double right = 0;
                 for (auto x = NumberAfter(points, ""); x; x = NumberAfter(points, " "))
                     right = std::max(right, *x);
-                Consider(offset.x + right + kHalfStroke, "a line");
+                Consider(offset.x + right + kHalfStroke, MessageId::kALine);
             } else if (name == "path") {
                 // A slice "M cx,cy L ... A r,r ...": the pie reaches cx + r.
                 std::string_view d = node.attribute("d").value();
                 const auto cx = NumberAfter(d, "M");
                 const auto r = NumberAfter(d, "A");
                 if (cx && r)
-                    Consider(offset.x + *cx + *r + kHalfStroke, "the pie");
+                    Consider(offset.x + *cx + *r + kHalfStroke, MessageId::kThePie);
             }
         }
     }
@@ -157,10 +157,10 @@ constexpr double kOverlapTolerance = 0.5;
 constexpr size_t kNamedOverlaps = 3;
 
 // Pairs of texts whose boxes overlap, found by sweeping the boxes from the top.
-std::vector<std::string> OverlapFindings(std::vector<TextBox> boxes)
+std::vector<Message> OverlapFindings(std::vector<TextBox> boxes)
 {
     std::sort(boxes.begin(), boxes.end(), [](const TextBox& a, const TextBox& b) { return a.top < b.top; });
-    std::vector<std::string> findings;
+    std::vector<Message> findings;
     size_t more = 0;
     for (size_t i = 0; i < boxes.size(); ++i) {
         for (size_t j = i + 1; j < boxes.size() && boxes[j].top < boxes[i].bottom - kOverlapTolerance; ++j) {
@@ -168,19 +168,18 @@ std::vector<std::string> OverlapFindings(std::vector<TextBox> boxes)
             if (across <= kOverlapTolerance)
                 continue;
             if (findings.size() < kNamedOverlaps)
-                findings.push_back("the texts \"" + Shortened(boxes[i].text) + "\" and \"" +
-                                   Shortened(boxes[j].text) + "\" overlap");
+                findings.push_back({MessageId::kTextsOverlap, {Shortened(boxes[i].text), Shortened(boxes[j].text)}});
             else
                 ++more;
         }
     }
     if (more > 0)
-        findings.push_back(std::to_string(more) + " more pairs of texts overlap");
+        findings.push_back({MessageId::kMoreOverlaps, {std::to_string(more)}});
     return findings;
 }
 
 // Categories drawn whose colour cell was left empty.
-std::optional<std::string> MissingColours(const LegendForm& form, int categories)
+std::optional<Message> MissingColours(const LegendForm& form, int categories)
 {
     if (form.diagramType == kCircleChart)
         return std::nullopt;
@@ -192,21 +191,24 @@ std::optional<std::string> MissingColours(const LegendForm& form, int categories
     if (missing.empty())
         return std::nullopt;
     if (missing.size() == 1)
-        return "category " + std::to_string(missing[0]) + " has no colour";
+        return Message(MessageId::kCategoryWithoutColour, {std::to_string(missing[0])});
+    // At most five named: "1, 2, 3, 4, 5 and 7 more".
     constexpr size_t kNamed = 5;
+    std::vector<std::string> named;
+    for (size_t i = 0; i < std::min(missing.size(), kNamed); ++i)
+        named.push_back(std::to_string(missing[i]));
+    if (missing.size() <= kNamed)
+        return Message(MessageId::kCategoriesWithoutColour, {AndList(named)});
     std::string list;
-    const size_t named = std::min(missing.size(), kNamed);
-    for (size_t i = 0; i < named; ++i)
-        list += (i == 0 ? "" : i + 1 == named && missing.size() <= kNamed ? " and " : ", ") +
-                std::to_string(missing[i]);
-    if (missing.size() > kNamed)
-        list += " and " + std::to_string(missing.size() - kNamed) + " more";
-    return "categories " + list + " have no colour";
+    for (const std::string& number : named)
+        list += (list.empty() ? "" : ", ") + number;
+    const Message more(MessageId::kAndMore, {list, std::to_string(missing.size() - kNamed)});
+    return Message(MessageId::kCategoriesWithoutColour, {more});
 }
 
 struct Survey {
     Reach reach;
-    std::vector<std::string> overlaps;
+    std::vector<Message> overlaps;
 };
 
 Survey SurveyLegend(std::string_view svg, TextMeasure& measure)
@@ -265,7 +267,7 @@ Reach RightmostReach(std::string_view svg, TextMeasure& measure)
     return SurveyLegend(svg, measure).reach;
 }
 
-std::vector<std::string> OverlappingTexts(std::string_view svg, TextMeasure& measure)
+std::vector<Message> OverlappingTexts(std::string_view svg, TextMeasure& measure)
 {
     return SurveyLegend(svg, measure).overlaps;
 }
@@ -275,8 +277,8 @@ BuildOutcome BuildLegend(const LegendForm& form, LegendaParameters& p, SvgText& 
     BuildOutcome outcome;
     const bool fit = FitsWidth(form.Text(Field::FitWidth));
     LegendForm fitted = form;
-    if (fit)  // the width typed does not count
-        fitted.Text(Field::EditPaginaBreedte) = "1";
+    if (fit)  // the width typed does not count (a literal here trips g++ 12's -Wrestrict)
+        fitted.Text(Field::EditPaginaBreedte) = std::string(1, '1');
     p.FittedWidth.clear();
     TextBlocks blocks = TypedBlocks(form);
     outcome.error = MaakSVGCode(fitted, p, svg, blocks);
@@ -311,18 +313,17 @@ BuildOutcome BuildLegend(const LegendForm& form, LegendaParameters& p, SvgText& 
             return outcome;
         p.FittedWidth = fitted.Text(Field::EditPaginaBreedte);
     } else if (beyondTheWidth()) {
-        outcome.warnings.push_back(survey.reach.element + " reaches " + WidthText(survey.reach.right) +
-                                   " pt, beyond the legend's width of " + form.Text(Field::EditPaginaBreedte) +
-                                   " pt; widen it to " + WidthText(survey.reach.right + p.Marge) +
-                                   " or fit the width");
+        outcome.warnings.push_back({MessageId::kBeyondTheWidth,
+                                    {survey.reach.element, WidthText(survey.reach.right),
+                                     form.Text(Field::EditPaginaBreedte), WidthText(survey.reach.right + p.Marge)}});
     }
     // Fitting moves no text up or down: the boxes of the first build tell.
-    for (std::string& finding : survey.overlaps)
+    for (Message& finding : survey.overlaps)
         outcome.warnings.push_back(std::move(finding));
     if (auto missing = MissingColours(form, p.AantalParten))
         outcome.warnings.push_back(std::move(*missing));
-    if (std::string note = usedTheFonts ? measure.FallbackNote(p.Lettertype) : ""; !note.empty())
-        outcome.warnings.push_back(std::move(note));
+    if (auto note = usedTheFonts ? measure.FallbackNote(p.Lettertype) : std::nullopt)
+        outcome.warnings.push_back(std::move(*note));
     return outcome;
 }
 

@@ -16,13 +16,13 @@ namespace legend {
 // reaches that far ("the text "Population ..."", "a box or bar", ...).
 struct Reach {
     double right = 0;
-    std::string element;
+    Message element = std::string();
 };
 Reach RightmostReach(std::string_view svg, TextMeasure& measure);
 
 // Texts of a built legend that cover part of one another, one finding per
 // pair ("the texts "500" and "1000" overlap"), at most three named.
-std::vector<std::string> OverlappingTexts(std::string_view svg, TextMeasure& measure);
+std::vector<Message> OverlappingTexts(std::string_view svg, TextMeasure& measure);
 
 // A build as the window and the command line run it: with "fit", the width
 // becomes the smallest that holds every element plus the margin on the
@@ -31,8 +31,8 @@ std::vector<std::string> OverlappingTexts(std::string_view svg, TextMeasure& mea
 // beyond the frame, texts that overlap, categories without a colour, and a
 // font that had to be replaced.
 struct BuildOutcome {
-    std::optional<std::string> error;   // as MaakSVGCode gives it
-    std::vector<std::string> warnings;  // without a full stop
+    std::optional<Message> error;  // as MaakSVGCode gives it
+    std::vector<Message> warnings;
 };
 BuildOutcome BuildLegend(const LegendForm& form, LegendaParameters& p, SvgText& svg, TextMeasure& measure);
 

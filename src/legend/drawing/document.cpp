@@ -106,7 +106,7 @@ void Run(const LegendForm& form, LegendaParameters& p, SvgText& svg, const TextB
 
     const int parts = LeesGeheelGetal(b.Text(Field::EditParten));
     if (parts > kMaxCategories)
-        Fail(kTooManyCategories);
+        Fail({MessageId::kTooManyCategories, {std::to_string(kMaxCategories)}});
     p.AantalParten = parts;
 
     // The title block ends 2 points below its last baseline.
@@ -158,18 +158,18 @@ void TitelEnOmschrijving(Build& b)
     }
 }
 
-std::optional<std::string> MaakSVGCode(const LegendForm& form, LegendaParameters& p, SvgText& svg,
-                                       const TextBlocks& blocks)
+std::optional<Message> MaakSVGCode(const LegendForm& form, LegendaParameters& p, SvgText& svg,
+                                   const TextBlocks& blocks)
 {
     try {
         Run(form, p, svg, blocks);
     } catch (const LegendError& error) {
-        return error.what();
+        return error.message();
     }
     return std::nullopt;
 }
 
-std::optional<std::string> MaakSVGCode(const LegendForm& form, LegendaParameters& p, SvgText& svg)
+std::optional<Message> MaakSVGCode(const LegendForm& form, LegendaParameters& p, SvgText& svg)
 {
     return MaakSVGCode(form, p, svg, TypedBlocks(form));
 }

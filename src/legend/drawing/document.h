@@ -6,6 +6,7 @@
 #include "legend/drawing/svg_text.h"
 #include "legend/drawing/text_blocks.h"
 #include "legend/legend_form.h"
+#include "legend/messages.h"
 #include "legend/parameters.h"
 
 namespace legend {
@@ -18,13 +19,13 @@ inline constexpr std::string_view kHeaderLine2 =
 // "Build SVG code": stores Straal, AantalParten, KopHoogte and LegendaHoogte,
 // replaces the SVG text with the legend of the selected diagram type and
 // sets CodeGemaakt. On a failure the build stops where it arises and the
-// message (without its full stop) is returned; what was stored or written
+// message is returned; what was stored or written
 // before stays, CodeGemaakt is left as it was.
-std::optional<std::string> MaakSVGCode(const LegendForm& form, LegendaParameters& p, SvgText& svg);
+std::optional<Message> MaakSVGCode(const LegendForm& form, LegendaParameters& p, SvgText& svg);
 
 // The same with the text blocks given as lines (wrapped ones); MaakSVGCode
 // writes them as typed.
-std::optional<std::string> MaakSVGCode(const LegendForm& form, LegendaParameters& p, SvgText& svg,
-                                       const TextBlocks& blocks);
+std::optional<Message> MaakSVGCode(const LegendForm& form, LegendaParameters& p, SvgText& svg,
+                                   const TextBlocks& blocks);
 
 }  // namespace legend

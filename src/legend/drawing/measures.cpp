@@ -22,7 +22,7 @@ double PuntNaarMm(double points)
     return StoreDouble(((Real(points) / 72) * 10) * 2.54L);
 }
 
-std::vector<std::string> MeasuresLines(const LegendForm& form, const LegendaParameters& p)
+std::vector<Message> MeasuresLines(const LegendForm& form, const LegendaParameters& p)
 {
     const std::string width =
         Millimetres(LeesReeelGetal(p.FittedWidth.empty() ? form.Text(Field::EditPaginaBreedte) : p.FittedWidth));
@@ -33,22 +33,22 @@ std::vector<std::string> MeasuresLines(const LegendForm& form, const LegendaPara
         bars ? Millimetres(LeesReeelGetal(form.Text(Field::EditStaafBreedte))) : Millimetres(2 * Real(p.Straal));
 
     return {
-        "Measures in millimeters",
-        "--------------------------",
-        "",
-        "Legend width: " + width + "mm",
-        "Legend height: " + height + "mm",
-        "",
-        (bars ? "Bar height: " : "Circle radius: ") + a + "mm",
-        (bars ? "Bar width: " : "Circle diameter: ") + b + "mm",
+        MessageId::kMeasuresInMillimeters,
+        std::string("--------------------------"),
+        std::string(),
+        {MessageId::kLegendWidth, {width}},
+        {MessageId::kLegendHeight, {height}},
+        std::string(),
+        {bars ? MessageId::kBarHeight : MessageId::kCircleRadius, {a}},
+        {bars ? MessageId::kBarWidth : MessageId::kCircleDiameter, {b}},
     };
 }
 
 std::string MatenRapport(const LegendForm& form, const LegendaParameters& p)
 {
     std::string report;
-    for (const std::string& line : MeasuresLines(form, p))
-        report += (report.empty() ? "" : "\r") + line;
+    for (const Message& line : MeasuresLines(form, p))
+        report += (report.empty() ? "" : "\r") + line.English();
     return report;
 }
 

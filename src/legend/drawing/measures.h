@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "legend/legend_form.h"
+#include "legend/messages.h"
 #include "legend/parameters.h"
 
 namespace legend {
@@ -17,9 +18,9 @@ double PuntNaarMm(double points);
 // those of the last build; the variant follows the diagram type selected
 // now. Throws LegendError when a width does not read. The caller checks
 // CodeGemaakt first.
-std::vector<std::string> MeasuresLines(const LegendForm& form, const LegendaParameters& p);
+std::vector<Message> MeasuresLines(const LegendForm& form, const LegendaParameters& p);
 
-// The same lines joined by a lone carriage return.
+// The same lines in English, joined by a lone carriage return.
 std::string MatenRapport(const LegendForm& form, const LegendaParameters& p);
 
 }  // namespace legend

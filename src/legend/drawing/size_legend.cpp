@@ -121,7 +121,7 @@ private:
         std::vector<SizeMark> marks;
         for (const Value& v : values) {
             if (settings_.series.kind == SeriesKind::List && !rule_.HasFloor() && !(v.value.value() > 0))
-                Fail(kListedValueNotPositive);
+                Fail(MessageId::kListedValueNotPositive);
             // The fixed series keeps its relative sizes whatever the maximal value.
             const Real radius = fixed_ && !rule_.HasFloor() ? SizeRule{settings_.exponent, 1, p_.Straal}.Radius(v.fraction)
                                                             : rule_.Radius(v.value);
@@ -244,10 +244,10 @@ void PlanCircles(SizeLegendPlan& plan, const LegendForm& form, const LegendaPara
 {
     const bool fixed = settings.series.kind == SeriesKind::Fixed;
     if (!fixed && !(maxWaarde > 0))
-        Fail(kMaxNotPositive);
+        Fail(MessageId::kMaxNotPositive);
     const SizeRule rule{settings.exponent, maxWaarde, p.Straal, settings.minValue, settings.minSize};
     if (rule.HasFloor() && !(settings.minValue < maxWaarde))
-        Fail(kMinValueNotBelowMax);
+        Fail(MessageId::kMinValueNotBelowMax);
     plan = CirclePlanner(form, p, settings, maxWaarde).Plan(SeriesValues(settings.series, maxWaarde));
 }
 
@@ -267,13 +267,13 @@ void PlanBarScale(SizeLegendPlan& plan, const LegendaParameters& p, const SizeLe
         }
     } else {
         if (!(maxWaarde > 0))
-            Fail(kMaxNotPositive);
+            Fail(MessageId::kMaxNotPositive);
         std::vector<double> values = settings.series.kind == SeriesKind::Nice ? NiceTicks(maxWaarde)
                                                                                : settings.series.listed;
         if (settings.series.kind == SeriesKind::List) {
             for (const double v : values)
                 if (!(v >= 0 && v <= maxWaarde))
-                    Fail(kBarValueOutOfScale);
+                    Fail(MessageId::kBarValueOutOfScale);
             std::sort(values.begin(), values.end(), std::greater<>());
             values.erase(std::unique(values.begin(), values.end()), values.end());
             if (values.back() != 0)

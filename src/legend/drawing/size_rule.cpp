@@ -41,13 +41,13 @@ ValueSeries ReadSeries(std::string_view text)
         const size_t end = std::min(mode.find_first_of("; ", pos), mode.size());
         if (end > pos) {
             if (series.listed.size() == kMaxListedValues)
-                Fail(kTooManyValues);
+                Fail({MessageId::kTooManyValues, {std::to_string(kMaxListedValues)}});
             series.listed.push_back(ReadStoredReal(mode.substr(pos, end - pos)));
         }
         pos = end + 1;
     }
     if (series.listed.empty())
-        Fail(kNoValues);
+        Fail({MessageId::kNoValues, {std::to_string(kMaxListedValues)}});
     return series;
 }
 
@@ -62,7 +62,7 @@ double ReadExponent(std::string_view text)
         return kLinearExponent;
     const auto exponent = ParseReal(name);
     if (!exponent || !(*exponent > 0 && *exponent <= kMaxExponent))
-        Fail(kBadScaling);
+        Fail({MessageId::kBadScaling, {std::to_string(static_cast<int>(kMaxExponent))}});
     return static_cast<double>(*exponent);
 }
 
@@ -74,7 +74,7 @@ std::optional<int> ReadDecimals(std::string_view text)
     int decimals = -1;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), decimals);
     if (error != std::errc() || end != digits.data() + digits.size() || decimals < 0 || decimals > kMaxDecimals)
-        Fail(kBadDecimals);
+        Fail({MessageId::kBadDecimals, {std::to_string(kMaxDecimals)}});
     return decimals;
 }
 
@@ -132,7 +132,7 @@ SizeLegendSettings ReadSizeLegendSettings(const LegendForm& form)
     settings.minValue = ReadStoredReal(form.Text(Field::MinValue));
     settings.minSize = ReadStoredReal(form.Text(Field::MinSize));
     if (settings.minSize < 0)
-        Fail(kNegativeMinSize);
+        Fail(MessageId::kNegativeMinSize);
     settings.format.decimals = ReadDecimals(form.Text(Field::Decimals));
     settings.format.thousands = form.Text(Field::Thousands);
     settings.format.decimalMark = form.Text(Field::DecimalMark);

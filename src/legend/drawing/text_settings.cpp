@@ -9,12 +9,11 @@
 namespace legend {
 namespace {
 
-int ReadFontSize(const std::string& text, std::string_view which)
+int ReadFontSize(const std::string& text, MessageId outOfRange)
 {
     const auto size = ParseInteger(text);
     if (!size || *size < kSmallestFontSize || *size > kLargestFontSize)
-        Fail(std::string(which) + ": a whole number of points from " + std::to_string(kSmallestFontSize) + " to " +
-             std::to_string(kLargestFontSize));
+        Fail({outOfRange, {std::to_string(kSmallestFontSize), std::to_string(kLargestFontSize)}});
     return *size;
 }
 
@@ -24,7 +23,7 @@ std::string ReadFamily(const std::string& text)
 {
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos || text.find_first_of(";:{}\"'\\<>&\r\n\t") != std::string::npos)
-        Fail(kBadFont);
+        Fail(MessageId::kBadFont);
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
@@ -33,9 +32,9 @@ std::string ReadFamily(const std::string& text)
 void ReadTextSettings(const LegendForm& form, LegendaParameters& p)
 {
     p.Lettertype = ReadFamily(form.Text(Field::Font));
-    p.TitelGrootte = ReadFontSize(form.Text(Field::TitleSize), "Title size");
-    p.OmschrijvingGrootte = ReadFontSize(form.Text(Field::DescriptionSize), "Description size");
-    p.LabelGrootte = ReadFontSize(form.Text(Field::LabelSize), "Label size");
+    p.TitelGrootte = ReadFontSize(form.Text(Field::TitleSize), MessageId::kBadTitleSize);
+    p.OmschrijvingGrootte = ReadFontSize(form.Text(Field::DescriptionSize), MessageId::kBadDescriptionSize);
+    p.LabelGrootte = ReadFontSize(form.Text(Field::LabelSize), MessageId::kBadLabelSize);
     p.VakGrootte = p.LabelGrootte;
 }
 

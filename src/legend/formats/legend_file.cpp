@@ -19,7 +19,7 @@ constexpr std::string_view kVersionKey = "tobrimeer-legend";
 // A problem with the file's content; turned into a LegendFileError that
 // names the file.
 struct Problem {
-    std::string what;
+    Message what;
     bool aboutTheWholeFile = false;  // "is not ...", else about one key
 };
 
@@ -30,10 +30,10 @@ std::string TextOf(const Json& value, std::string_view key)
     if (value.is_number())
         return value.dump();
     if (!value.is_string())
-        throw Problem{Quoted(key) + " must be a text"};
+        throw Problem{{MessageId::kMustBeText, {Quoted(key)}}};
     std::string text = value.get<std::string>();
     if (text.find_first_of("\r\n") != std::string::npos || !IsXmlText(text))
-        throw Problem{Quoted(key) + " must be one line without control characters"};
+        throw Problem{{MessageId::kMustBeOneLine, {Quoted(key)}}};
     return text;
 }
 
@@ -53,30 +53,29 @@ int IndexOf(const Json& value, std::string_view key, const auto& names)
             if (value.get<std::string>() == names[i])
                 return static_cast<int>(i);
     }
-    std::string list;
-    for (size_t i = 0; i < names.size(); ++i)
-        list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + std::string(names[i]);
-    throw Problem{Quoted(key) + " must be " + list};
+    std::string first;
+    for (size_t i = 0; i + 1 < names.size(); ++i)
+        first += (i == 0 ? "" : ", ") + std::string(names[i]);
+    throw Problem{{MessageId::kMustBeOneOf, {Quoted(key), {MessageId::kOrList, {first, std::string(names.back())}}}}};
 }
 
 void ReadRows(const Json& rows, CategoryGrid& grid)
 {
-    const std::string kind = "\"rows\" must be a list of objects with \"label\" and \"color\"";
     if (!rows.is_array())
-        throw Problem{kind};
+        throw Problem{MessageId::kBadRows};
     CategoryGrid fresh;
     FillStartGrid(fresh, 0);
     int k = 0;
     for (const Json& row : rows) {
         if (!row.is_object())
-            throw Problem{kind};
+            throw Problem{MessageId::kBadRows};
         ++k;
         fresh.SetCell(CategoryGrid::kNumber, k, std::to_string(k));
         for (const auto& [key, value] : row.items()) {
             const int column = key == "label" ? CategoryGrid::kLabel
                                : key == "color" ? CategoryGrid::kColour : -1;
             if (column < 0)
-                throw Problem{"unknown key " + Quoted(key) + " in row " + std::to_string(k)};
+                throw Problem{{MessageId::kUnknownKeyInRow, {Quoted(key), std::to_string(k)}}};
             fresh.SetCell(column, k, TextOf(value, key));
         }
     }
@@ -87,19 +86,17 @@ void CheckVersion(const Json& file)
 {
     const auto version = file.find(kVersionKey);
     if (version == file.end())
-        throw Problem{"is not a legend file (no " + Quoted(kVersionKey) + " version)", true};
+        throw Problem{{MessageId::kNoVersion, {Quoted(kVersionKey)}}, true};
     if (!version->is_number_integer() || version->get<long long>() < 1)
-        throw Problem{Quoted(kVersionKey) + " must be a whole number of at least 1"};
+        throw Problem{{MessageId::kBadVersion, {Quoted(kVersionKey)}}};
     if (version->get<long long>() > kLegendFileVersion)
-        throw Problem{"has version " + version->dump() + "; this program reads version " +
-                          std::to_string(kLegendFileVersion) + " and earlier",
-                      true};
+        throw Problem{{MessageId::kNewerVersion, {version->dump(), std::to_string(kLegendFileVersion)}}, true};
 }
 
 LegendForm FormOf(const Json& file)
 {
     if (!file.is_object())
-        throw Problem{"is not a legend file (not a JSON object)", true};
+        throw Problem{MessageId::kNotAJsonObject, true};
     CheckVersion(file);
     LegendForm form = StartForm();
     form.circlePositions = kOverlapping;
@@ -118,15 +115,15 @@ LegendForm FormOf(const Json& file)
             const auto known = std::find_if(kSettings.begin(), kSettings.end(),
                                             [&](const Setting& setting) { return setting.key == key; });
             if (known == kSettings.end())
-                throw Problem{"unknown key " + Quoted(key)};
+                throw Problem{{MessageId::kUnknownKey, {Quoted(key)}}};
             form.Text(known->field) = known->IsFlag() ? FlagOf(value, key) : TextOf(value, key);
         }
     }
     return form;
 }
 
-// Line and column (both from 1) of a byte offset.
-std::string Position(std::string_view text, size_t offset)
+// "is not valid JSON" at the line and column (both from 1) of a byte offset.
+Message NotJsonAt(std::string_view text, size_t offset)
 {
     offset = std::min(offset, text.size());
     size_t line = 1, lineStart = 0;
@@ -136,13 +133,14 @@ std::string Position(std::string_view text, size_t offset)
             lineStart = i + 1;
         }
     }
-    return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
+    return {MessageId::kNotJson, {std::to_string(line), std::to_string(offset - lineStart + 1)}};
 }
 
 // "Legend file "x" is ...", or "Legend file "x": <key problem>".
 LegendFileError FileError(const std::string& fileName, const Problem& problem)
 {
-    return {"Legend file " + Quoted(fileName) + (problem.aboutTheWholeFile ? " " : ": ") + problem.what};
+    return {{problem.aboutTheWholeFile ? MessageId::kLegendFileIs : MessageId::kLegendFileKey,
+             {Quoted(fileName), problem.what}}};
 }
 
 }  // namespace
@@ -175,11 +173,10 @@ LegendFileResult ReadLegendFileText(std::string_view text, const std::string& fi
     try {
         file = Json::parse(text);
     } catch (const Json::parse_error& error) {
-        return FileError(fileName,
-                         {"is not valid JSON: " + Position(text, error.byte == 0 ? 0 : error.byte - 1), true});
+        return FileError(fileName, {NotJsonAt(text, error.byte == 0 ? 0 : error.byte - 1), true});
     } catch (const Json::exception&) {
         // The only other failure of parsing: a number beyond the double range.
-        return FileError(fileName, {"holds a number too large to read", true});
+        return FileError(fileName, {MessageId::kNumberTooLarge, true});
     }
     try {
         return FormOf(file);
@@ -198,7 +195,7 @@ LegendFileResult ReadLegendFile(const std::string& path)
     return ReadLegendFileText(std::get<std::string>(bytes), path);
 }
 
-std::optional<std::string> SaveLegendFile(const std::string& path, const LegendForm& form)
+std::optional<Message> SaveLegendFile(const std::string& path, const LegendForm& form)
 {
     return SaveFileAtomically(path, LegendFileText(form));
 }

@@ -23,6 +23,7 @@
 #include <variant>
 
 #include "legend/legend_form.h"
+#include "legend/messages.h"
 
 namespace legend {
 
@@ -30,7 +31,7 @@ inline constexpr int kLegendFileVersion = 1;
 inline constexpr std::string_view kLegendFileExtension = ".tobrimeer";
 
 struct LegendFileError {
-    std::string message;  // without a full stop
+    Message message;
 };
 using LegendFileResult = std::variant<LegendForm, LegendFileError>;
 
@@ -46,6 +47,6 @@ LegendFileResult ReadLegendFileText(std::string_view text, const std::string& fi
 LegendFileResult ReadLegendFile(const std::string& path);
 
 // Writes the form's file atomically.
-std::optional<std::string> SaveLegendFile(const std::string& path, const LegendForm& form);
+std::optional<Message> SaveLegendFile(const std::string& path, const LegendForm& form);
 
 }  // namespace legend

@@ -23,8 +23,8 @@ class StyleReader {
 public:
     StyleReader(std::string file, QgisLegend& legend) : file_(std::move(file)), legend_(legend) {}
 
-    [[noreturn]] void Error(const std::string& message) const { Fail(Quoted(file_) + ": " + message); }
-    void Note(std::string line) { legend_.report.push_back(std::move(line)); }
+    [[noreturn]] void Error(Message detail) const { Fail({MessageId::kInFile, {Quoted(file_), std::move(detail)}}); }
+    void Note(MessageId id, std::vector<Message> values = {}) { legend_.report.push_back({id, std::move(values)}); }
 
     void Read(xml_node style)
     {
@@ -37,7 +37,7 @@ public:
             ReadSizeLegend(renderer.child("data-defined-size-legend"), false);
         const bool diagram = ReadDiagram(style);
         if (!diagram && !sized && legend_.categories.empty())
-            Error("nothing to take: " + NothingToTake(renderer));
+            Error(NothingToTake(renderer));
     }
 
 private:
@@ -45,14 +45,13 @@ private:
     void CheckKind(xml_node style)
     {
         if (style.child("pipe") || style.child("rasterrenderer"))
-            Error("is a raster style: a raster layer has no classes, diagrams or sizes for this legend");
+            Error(MessageId::kRasterStyle);
         const std::string_view version = style.attribute("version").value();
         const bool legacy = version.starts_with("0.") || version.starts_with("1.") || style.child("singlesymbol") ||
                             style.child("graduatedsymbol") || style.child("uniquevalue") ||
                             style.child("continuoussymbol");
         if (legacy && !style.child("renderer-v2"))
-            Error("is a style of an older QGIS (0.9-1.x) that this program does not read; open it in a current "
-                  "QGIS and save the style again");
+            Error(MessageId::kOldQgisStyle);
     }
 
     // A point cluster or displacement renderer draws its points with the
@@ -63,17 +62,16 @@ private:
         if (type != "pointCluster" && type != "pointDisplacement")
             return renderer;
         const xml_node inner = renderer.child("renderer-v2");
-        Note(std::string("The point ") + (type == "pointCluster" ? "cluster" : "displacement") +
-             " renderer's own renderer (" + inner.attribute("type").value() + ") gives the classes.");
+        Note(type == "pointCluster" ? MessageId::kClusterRenderer : MessageId::kDisplacementRenderer,
+             {std::string(inner.attribute("type").value())});
         return inner;
     }
 
-    std::string NothingToTake(xml_node renderer) const
+    static Message NothingToTake(xml_node renderer)
     {
-        const std::string_view type = renderer.attribute("type").value();
-        return "the layer is drawn with " +
-               (type.empty() ? std::string("no renderer") : "a " + std::string(type) + " renderer") +
-               " and has no pie or histogram diagram and no data-defined marker size switched on";
+        const std::string type = renderer.attribute("type").value();
+        return type.empty() ? Message(MessageId::kNothingWithoutRenderer)
+                            : Message(MessageId::kNothingWithRenderer, {type});
     }
 
     // The colour of a symbol: its first enabled layer with a fill or marker colour.
@@ -97,8 +95,7 @@ private:
     {
         const double opaque = colour.alpha / 255.0 * opacity_;
         if (opaque < 1)
-            Note("Class " + Quoted(label) + ": its colour is " + std::to_string(std::lround(opaque * 100)) +
-                 " % opaque in QGIS; the legend fills it opaque.");
+            Note(MessageId::kTranslucentClass, {Quoted(label), std::to_string(std::lround(opaque * 100))});
         legend_.categories.push_back({label, colour.hex});
     }
 
@@ -112,7 +109,7 @@ private:
             if (label.empty())
                 label = rule.attribute("filter").value();
             if (std::string_view(rule.attribute("checkstate").as_string("1")) == "0") {
-                Note("Rule " + Quoted(label) + " skipped: it is switched off in QGIS.");
+                Note(MessageId::kRuleSwitchedOff, {Quoted(label)});
                 continue;
             }
             if (const xml_node symbol = rule.attribute("symbol") ? FindSymbol(symbols, rule) : xml_node()) {
@@ -120,7 +117,7 @@ private:
                     AddCategory(label, *colour);
                     ++taken;
                 } else {
-                    Note("Rule " + Quoted(label) + " skipped: its symbol has no colour to take.");
+                    Note(MessageId::kRuleWithoutColour, {Quoted(label)});
                 }
             }
             ReadRules(rule, symbols, taken);
@@ -147,7 +144,7 @@ private:
         if (rules) {
             int taken = 0;
             ReadRules(renderer.child("rules"), symbols, taken);
-            Note(std::to_string(taken) + " rules of a rule-based renderer.");
+            Note(MessageId::kRulesTaken, {std::to_string(taken)});
             return;
         }
         const xml_node list = renderer.child(categorized ? "categories" : "ranges");
@@ -158,20 +155,20 @@ private:
                 label = categorized ? item.attribute("value").value()
                                     : std::string(item.attribute("lower").value()) + " - " + item.attribute("upper").value();
             if (std::string_view(item.attribute("render").as_string("true")) == "false") {
-                Note("Class " + Quoted(label) + " skipped: it is not drawn in QGIS.");
+                Note(MessageId::kClassNotDrawn, {Quoted(label)});
                 continue;
             }
             const auto symbol = symbols.find(item.attribute("symbol").value());
             const auto colour = symbol == symbols.end() ? std::nullopt : SymbolColour(symbol->second);
             if (!colour) {
-                Note("Class " + Quoted(label) + " skipped: its symbol has no colour to take.");
+                Note(MessageId::kClassWithoutColour, {Quoted(label)});
                 continue;
             }
             AddCategory(label, *colour);
             ++taken;
         }
-        Note(std::to_string(taken) + " classes of a " + (categorized ? "categorized" : "graduated") +
-             " renderer on " + Quoted(renderer.attribute("attr").value()) + ".");
+        Note(categorized ? MessageId::kCategorizedClasses : MessageId::kGraduatedClasses,
+             {std::to_string(taken), Quoted(renderer.attribute("attr").value())});
     }
 
     // A marker's data-defined size through a size-scale transformer (QGIS's
@@ -191,9 +188,10 @@ private:
                 const xml_node transformer = OptionNamed(size, "transformer");
                 if (!OptionNamed(transformer, "d") && !legend_.categories.empty()) {
                     const std::string expression = OptionNamed(size, "expression").attribute("value").value();
-                    Note("The marker size is " + (expression.empty() ? "data-defined" : "the expression " +
-                                                                                          Quoted(expression)) +
-                         ", not QGIS's size assistant: the classes are taken, the size is not.");
+                    if (expression.empty())
+                        Note(MessageId::kSizeDataDefined);
+                    else
+                        Note(MessageId::kSizeExpression, {Quoted(expression)});
                     return false;
                 }
                 ReadSizeTransformer(symbol, layer, transformer);
@@ -207,13 +205,13 @@ private:
     {
         const xml_node d = OptionNamed(transformer, "d");
         if (!transformer || !d)
-            Error("the marker size is data-defined without QGIS's size assistant (a size-scale transformer)");
+            Error(MessageId::kNoSizeAssistant);
         if (OptionNamed(d, "curve") || OptionNamed(transformer, "curve"))
-            Error("the marker size uses a curve, which the legend cannot follow");
+            Error(MessageId::kSizeCurve);
         const auto number = [&](const char* name) {
             const auto value = ReadNumber(OptionNamed(d, name).attribute("value").value());
             if (!value)
-                Error(std::string("the size assistant's ") + name + " is missing or not a number");
+                Error({MessageId::kAssistantValueMissing, {std::string(name)}});
             return *value;
         };
         const double minValue = number("minValue"), maxValue = number("maxValue");
@@ -221,17 +219,16 @@ private:
         const int scaleType = OptionNamed(d, "scaleType").attribute("value").as_int(0);
         double exponent = scaleType == 0 ? 1.0 : number("exponent");
         if (!(maxValue > minValue) || !(maxSize > 0) || !(exponent > 0))
-            Error("the size assistant's values do not describe a growing size");
+            Error(MessageId::kAssistantNotGrowing);
         const std::string unit = LayerProperty(layer, "size_unit").value_or("MM");
         const auto perUnit = PointsPer(unit);
         if (!perUnit)
-            Error("the marker sizes are in " + unit + ", which cannot be put on paper; set them in mm, points or inches");
+            Error({MessageId::kMarkerUnit, {unit}});
         // With scale method "area", QGIS draws the square root of the size
         // as the diameter.
         if (LayerProperty(layer, "scale_method").value_or("diameter") == "area") {
             if (minSize > 0)
-                Note("The marker scales by area from a minimal size: the legend's circles follow QGIS's only "
-                     "approximately.");
+                Note(MessageId::kMarkerByAreaFromMinimum);
             minSize = std::sqrt(minSize);
             maxSize = std::sqrt(maxSize);
             exponent /= 2;
@@ -244,8 +241,7 @@ private:
         legend_.minSize = NumberText(minSize * *perUnit / 2);
         if (const auto colour = SymbolColour(symbol))
             legend_.circleColour = colour->hex;
-        Note("Marker size from the size assistant: diameter " + NumberText(maxSize) + " " + unit + " for " +
-             NumberText(maxValue) + ", exponent " + NumberText(exponent) + ".");
+        Note(MessageId::kMarkerSize, {NumberText(maxSize), unit, NumberText(maxValue), NumberText(exponent)});
     }
 
     // QGIS's own size legend (a marker's or a diagram's): its classes are
@@ -270,7 +266,7 @@ private:
         }
         if (!values.empty()) {
             legend_.values = values;
-            Note("Values from QGIS's size legend: " + values + ".");
+            Note(MessageId::kSizeLegendValues, {values});
             if (sameSuffix && !suffix.empty())
                 legend_.suffix = suffix;
         }
@@ -278,13 +274,13 @@ private:
             legend_.title = title;
         const bool separated = std::string_view(sizeLegend.attribute("type").value()) == "separated";
         if (pie && separated)
-            Note("QGIS's size legend is separated; here the circles stand in the pie.");
+            Note(MessageId::kSizeLegendSeparated);
         else if (!pie)
             legend_.circlePositions = separated ? kSeparate : kOverlapping;
         const xml_node font = sizeLegend.child("text-style").child("font");
         if (font && font.attribute("family").value()[0] != '\0')
-            Note("The size legend's font (" + std::string(font.attribute("family").value()) + " " +
-                 font.attribute("size").value() + ") is not taken; --font and --label-size set the legend's.");
+            Note(MessageId::kSizeLegendFont,
+                 {std::string(font.attribute("family").value()), std::string(font.attribute("size").value())});
     }
 
     bool ReadDiagram(xml_node style)
@@ -298,17 +294,16 @@ private:
             return false;
         const std::string_view type = renderer.attribute("diagramType").value();
         if (type != "Pie" && type != "Histogram") {
-            Note("The " + std::string(type) + " diagram is not taken: only pie and histogram diagrams have a legend "
-                 "here.");
+            Note(MessageId::kDiagramNotTaken, {std::string(type)});
             return false;
         }
         if (std::string_view(category.attribute("enabled").as_string("1")) == "0") {
-            Note("The diagram is switched off in QGIS: not taken.");
+            Note(MessageId::kDiagramSwitchedOff);
             return false;
         }
         const bool pie = type == "Pie";
         if (!legend_.categories.empty())
-            Note("The diagram's attributes take the place of the renderer's classes.");
+            Note(MessageId::kDiagramReplacesClasses);
         legend_.categories.clear();
         for (xml_node attribute : category.children("attribute")) {
             std::string label = attribute.attribute("label").value();
@@ -319,7 +314,7 @@ private:
             }
             auto colour = ReadHexColour(attribute.attribute("color").value());
             if (!colour) {
-                Note("Attribute " + Quoted(label) + " skipped: its colour is not #rrggbb.");
+                Note(MessageId::kAttributeWithoutColour, {Quoted(label)});
                 continue;
             }
             if (const auto opacity = ReadNumber(attribute.attribute("colorOpacity").value()))
@@ -330,8 +325,7 @@ private:
         const std::string unit = category.attribute("sizeType").as_string("MM");
         const auto perUnit = PointsPer(unit);
         if (!perUnit)
-            Error("the diagram sizes are in " + unit + ", which cannot be put on paper; set them in mm, points or "
-                  "inches");
+            Error({MessageId::kDiagramUnit, {unit}});
         const bool byArea = std::string_view(category.attribute("scaleDependency").value()) == "Area";
         const auto points = [&](double size) { return size * *perUnit; };
         if (!pie) {
@@ -347,17 +341,19 @@ private:
         }
         else if (const auto width = ReadNumber(category.attribute("width").value()))
             legend_.objectSize = NumberText(pie ? points(*width) / 2 : points(*width));
-        Note(std::string(pie ? "Pie" : "Histogram") + " diagram with " + std::to_string(legend_.categories.size()) +
-             " attributes, sizes in " + unit + (interpolated ? (byArea ? ", scaled by area." : ", scaled by diameter.")
-                                                             : ", one size."));
+        const MessageId scaled = !interpolated ? MessageId::kOneSize
+                                 : byArea      ? MessageId::kScaledByArea
+                                               : MessageId::kScaledByDiameter;
+        Note(pie ? MessageId::kPieDiagram : MessageId::kHistogramDiagram,
+             {std::to_string(legend_.categories.size()), unit, scaled});
         if (const auto minimum = ReadNumber(category.attribute("minimumSize").value()); minimum && *minimum > 0)
-            NoteMinimumSize(points(*minimum), NumberText(*minimum) + " " + unit);
+            NoteMinimumSize(points(*minimum), NumberText(*minimum), unit);
         return true;
     }
 
     // QGIS draws no diagram narrower than its minimum size (a diameter): say
     // so when the legend's smallest circle is.
-    void NoteMinimumSize(double minimumPoints, const std::string& minimum)
+    void NoteMinimumSize(double minimumPoints, const std::string& minimum, const std::string& unit)
     {
         if (!legend_.objectSize || !legend_.maxValue || !legend_.scaling)
             return;
@@ -382,8 +378,7 @@ private:
         const double smallest = *std::min_element(values.begin(), values.end());
         const double diameter = 2 * static_cast<double>(rule.Radius(smallest).value());
         if (diameter < minimumPoints)
-            Note("QGIS draws diagrams no smaller than " + minimum + " across; the legend's smallest circle (" +
-                 NumberText(smallest) + ") is smaller.");
+            Note(MessageId::kDiagramMinimum, {minimum, unit, NumberText(smallest)});
     }
 
     // Size for value v: with area scaling, square roots of v and the two
@@ -394,13 +389,13 @@ private:
         const auto number = [&](const char* name) {
             const auto value = ReadNumber(renderer.attribute(name).value());
             if (!value)
-                Error(std::string("the diagram's ") + name + " is missing or not a number");
+                Error({MessageId::kDiagramValueMissing, {std::string(name)}});
             return *value;
         };
         const double lowerValue = number("lowerValue"), upperValue = number("upperValue");
         const double lowerWidth = number("lowerWidth"), upperWidth = number("upperWidth");
         if (!(upperValue > lowerValue) || !(upperWidth > 0))
-            Error("the diagram's sizes do not grow with its values");
+            Error(MessageId::kDiagramNotGrowing);
         // A pie's width is its diameter; a bar's, its length.
         const double scale = pie ? 0.5 : 1.0;
         legend_.objectSize = NumberText(points(upperWidth) * scale);
@@ -411,8 +406,7 @@ private:
         legend_.minValue = NumberText(lowerValue);
         legend_.minSize = NumberText(points(lowerWidth) * scale);
         if (byArea && lowerValue > 0)
-            Note("The diagram scales by area from a lower value above 0: the legend's circles follow QGIS's only "
-                 "approximately.");
+            Note(MessageId::kDiagramByAreaFromLower);
     }
 
     std::string file_;
@@ -435,19 +429,21 @@ struct LayerReading {
     std::string name;
     xml_node layer;
     std::optional<QgisLegend> legend;
-    std::string whyNot;
+    Message whyNot = std::string();
 };
 
 LayerReading ReadLayer(xml_node mapLayer, const std::string& file)
 {
-    LayerReading reading{mapLayer.child_value("layername"), mapLayer, QgisLegend{}, {}};
+    LayerReading reading{mapLayer.child_value("layername"), mapLayer, QgisLegend{}};
     try {
         reading.legend->layerName = reading.name;
         StyleReader(file, *reading.legend).Read(mapLayer);
     } catch (const LegendError& error) {
+        // The reader names the file; the layer's reason goes without it.
         reading.legend.reset();
-        const std::string prefix = Quoted(file) + ": ";
-        reading.whyNot = std::string(error.what()).substr(std::string(error.what()).starts_with(prefix) ? prefix.size() : 0);
+        const Message& message = error.message();
+        const bool inFile = message.Id() == MessageId::kInFile && message.Values().front() == Message(Quoted(file));
+        reading.whyNot = inFile ? message.Values().back() : message;
     }
     return reading;
 }
@@ -461,32 +457,27 @@ QgisLegend ChooseLayer(xml_node projectLayers, const std::string& file, const st
     for (xml_node mapLayer : projectLayers.children("maplayer")) {
         LayerReading reading = ReadLayer(mapLayer, file);
         if (layer && reading.name == *layer && !reading.legend)
-            Fail(Quoted(file) + ": layer " + Quoted(*layer) + " has no legend to take: " + reading.whyNot);
+            Fail({MessageId::kInFile, {Quoted(file), {MessageId::kLayerWithoutLegend, {Quoted(*layer), reading.whyNot}}}});
         if (reading.legend) {
             names.push_back(reading.name);
             candidates.push_back(std::move(reading));
         }
     }
     if (candidates.empty())
-        Fail(Quoted(file) + ": no layer of the project has a legend to take (classes, a pie or histogram diagram, "
-                            "or a data-defined marker size)");
+        Fail({MessageId::kInFile, {Quoted(file), MessageId::kNoLayerWithLegend}});
     const auto chosen = [](LayerReading& reading) {
         QgisLegend legend = std::move(*reading.legend);
-        legend.report.insert(legend.report.begin(), "Layer " + Quoted(reading.name) + " of the project.");
+        legend.report.insert(legend.report.begin(), Message(MessageId::kLayerOfProject, {Quoted(reading.name)}));
         return legend;
     };
     if (layer) {
         for (LayerReading& candidate : candidates)
             if (candidate.name == *layer)
                 return chosen(candidate);
-        throw QgisLayerChoice(Quoted(file) + " has no layer " + Quoted(*layer) + " with a legend to take; it has " +
-                                  ListOfNames(names),
-                              names);
+        throw QgisLayerChoice({MessageId::kNoSuchLayer, {Quoted(file), Quoted(*layer), ListOfNames(names)}}, names);
     }
     if (candidates.size() > 1)
-        throw QgisLayerChoice(Quoted(file) + " has several layers with a legend to take: " + ListOfNames(names) +
-                                  "; choose one",
-                              names);
+        throw QgisLayerChoice({MessageId::kSeveralLayers, {Quoted(file), ListOfNames(names)}}, names);
     return chosen(candidates.front());
 }
 
@@ -503,15 +494,14 @@ QgisLegend ReadQgisStyleBytes(std::string_view bytes, const std::string& fileNam
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
     if (!parsed) {
-        const bool qtQuick = bytes.find("import Qt") != std::string_view::npos;
-        Fail(Quoted(fileName) + " is not a QGIS style or project: " +
-             (qtQuick ? std::string("it is a Qt Quick (QML) file, which shares the .qml extension")
-                      : "it is not XML (" + std::string(parsed.description()) + " at byte " +
-                            std::to_string(parsed.offset) + ")"));
+        if (bytes.find("import Qt") != std::string_view::npos)
+            Fail({MessageId::kNotQgisButQtQuick, {Quoted(fileName)}});
+        Fail({MessageId::kNotQgisNotXml,
+              {Quoted(fileName), std::string(parsed.description()), std::to_string(parsed.offset)}});
     }
     const xml_node root = document.child("qgis");
     if (!root)
-        Fail(Quoted(fileName) + " is not a QGIS style or project: it is XML without a <qgis> element");
+        Fail({MessageId::kNotQgisNoElement, {Quoted(fileName)}});
 
     if (const xml_node projectLayers = root.child("projectlayers"))
         return ChooseLayer(projectLayers, fileName, layer);

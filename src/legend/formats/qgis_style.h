@@ -31,15 +31,15 @@ struct QgisLegend {
         title, suffix;
     std::string layerName;  // the project's layer read; empty for a style file
     // What was read, from where, what was skipped and why: one line each.
-    std::vector<std::string> report;
+    std::vector<Message> report;
 };
 
 // A project with several layers to take from, and no layer named (or one
 // that is not among them): the names to choose from.
 class QgisLayerChoice : public LegendError {
 public:
-    QgisLayerChoice(const std::string& message, std::vector<std::string> layers)
-        : LegendError(message), layers_(std::move(layers))
+    QgisLayerChoice(Message message, std::vector<std::string> layers)
+        : LegendError(std::move(message)), layers_(std::move(layers))
     {
     }
     const std::vector<std::string>& Layers() const { return layers_; }

@@ -13,14 +13,16 @@ namespace legend {
 
 std::variant<std::string, FileBytesError> ReadFileBytes(const std::string& path, std::size_t maxBytes)
 {
-    const std::string prefix = "Cannot read file " + Quoted(path) + ". ";
+    const auto failure = [&](Message reason) {
+        return FileBytesError{{MessageId::kCannotReadFile, {Quoted(path), std::move(reason)}}};
+    };
     std::error_code error;
     const std::filesystem::path file = FilePath(path);
     if (std::filesystem::is_directory(file, error))
-        return FileBytesError{prefix + std::strerror(EISDIR)};
+        return failure(std::string(std::strerror(EISDIR)));
     const auto size = std::filesystem::file_size(file, error);
     if (!error && size > maxBytes)
-        return FileBytesError{prefix + "It is larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MB"};
+        return failure({MessageId::kLargerThan, {std::to_string(maxBytes / (1024 * 1024))}});
     errno = 0;
     std::ifstream in(file, std::ios::binary);
     std::ostringstream bytes;
@@ -28,7 +30,7 @@ std::variant<std::string, FileBytesError> ReadFileBytes(const std::string& path,
         bytes << in.rdbuf();
     if (!in || in.bad()) {
         const int reason = errno != 0 ? errno : EIO;
-        return FileBytesError{prefix + std::strerror(reason)};
+        return failure(std::string(std::strerror(reason)));
     }
     return bytes.str();
 }

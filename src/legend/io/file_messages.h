@@ -19,14 +19,14 @@ inline std::string Reason(int error)
     return text;
 }
 
-inline std::string CannotCreate(const std::string& path, int error)
+inline Message CannotCreate(const std::string& path, int error)
 {
-    return "Cannot create file " + Quoted(path) + ". " + Reason(error);
+    return {MessageId::kCannotCreateFile, {Quoted(path), Reason(error)}};
 }
 
-inline std::string CannotWrite(const std::string& path, int error)
+inline Message CannotWrite(const std::string& path, int error)
 {
-    return "Cannot write file " + Quoted(path) + ". " + Reason(error);
+    return {MessageId::kCannotWriteFile, {Quoted(path), Reason(error)}};
 }
 
 }  // namespace legend

@@ -27,7 +27,7 @@ int LastError(int fallback)
 
 // The file must be one we could write in place: replacing a read-only file
 // by renaming over it would bypass that protection.
-std::optional<std::string> CheckWritable(const std::string& path)
+std::optional<Message> CheckWritable(const std::string& path)
 {
     errno = 0;
     std::FILE* existing = std::fopen(path.c_str(), "ab");  // opens without changing it
@@ -93,7 +93,7 @@ int WriteAndClose(std::FILE* file, std::string_view bytes, bool durable)
 }
 
 // A device or a pipe ("-o /dev/stdout") cannot be replaced, only written.
-std::optional<std::string> WriteInPlace(const std::string& path, std::string_view bytes)
+std::optional<Message> WriteInPlace(const std::string& path, std::string_view bytes)
 {
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -104,7 +104,7 @@ std::optional<std::string> WriteInPlace(const std::string& path, std::string_vie
     return std::nullopt;
 }
 
-std::optional<std::string> ReplaceRegularFile(const std::string& path, const fs::path& target, std::string_view bytes)
+std::optional<Message> ReplaceRegularFile(const std::string& path, const fs::path& target, std::string_view bytes)
 {
     std::error_code ec;
     std::optional<fs::perms> oldPermissions;
@@ -130,7 +130,7 @@ std::optional<std::string> ReplaceRegularFile(const std::string& path, const fs:
 
 }  // namespace
 
-std::optional<std::string> SaveFileAtomically(const std::string& path, std::string_view bytes)
+std::optional<Message> SaveFileAtomically(const std::string& path, std::string_view bytes)
 {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);  // follows links

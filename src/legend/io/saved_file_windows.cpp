@@ -57,7 +57,7 @@ int WriteAll(HANDLE file, std::string_view bytes)
 
 }  // namespace
 
-std::optional<std::string> SaveFileAtomically(const std::string& path, std::string_view bytes)
+std::optional<Message> SaveFileAtomically(const std::string& path, std::string_view bytes)
 {
     const std::wstring target = Wide(path);
     const DWORD attributes = GetFileAttributesW(target.c_str());

@@ -15,9 +15,9 @@ namespace {
 Real Checked(long double result)
 {
     if (std::isnan(result))
-        Fail(kInvalidOperation);
+        Fail(MessageId::kInvalidOperation);
     if (std::isinf(result))
-        Fail(kFloatingPointOverflow);
+        Fail(MessageId::kFloatingPointOverflow);
     return result;
 }
 
@@ -30,14 +30,14 @@ Real operator*(Real a, Real b) { return Checked(a.value_ * b.value_); }
 Real operator/(Real a, Real b)
 {
     if (b.value_ == 0.0L)
-        Fail(a.value_ == 0.0L ? kInvalidOperation : kDivisionByZero);
+        Fail(a.value_ == 0.0L ? MessageId::kInvalidOperation : MessageId::kDivisionByZero);
     return Checked(a.value_ / b.value_);
 }
 
 Real Sqrt(Real x)
 {
     if (x.value() < 0.0L)
-        Fail(kInvalidOperation);
+        Fail(MessageId::kInvalidOperation);
     return Checked(std::sqrt(x.value()));
 }
 
@@ -47,7 +47,7 @@ Real Sin(Real x) { return Checked(std::sin(x.value())); }
 Real Pow(Real base, Real exponent)
 {
     if (base.value() < 0.0L)
-        Fail(kInvalidOperation);
+        Fail(MessageId::kInvalidOperation);
     return Checked(std::pow(base.value(), exponent.value()));
 }
 
@@ -58,7 +58,7 @@ double StoreDouble(Real x)
     // undefined, so it is an overflow before the conversion.
     constexpr long double kRoundsToInfinity = static_cast<long double>(DBL_MAX) + 0x1p970L;
     if (std::fabs(x.value()) >= kRoundsToInfinity)
-        Fail(kFloatingPointOverflow);
+        Fail(MessageId::kFloatingPointOverflow);
     return static_cast<double>(x.value());
 }
 

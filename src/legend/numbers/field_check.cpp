@@ -69,15 +69,15 @@ RealCheck CheckRealText(std::string_view text)
     return RealCheck::Accepted;
 }
 
-std::string_view RealCheckMessage(RealCheck outcome)
+Message RealCheckMessage(RealCheck outcome)
 {
     switch (outcome) {
-    case RealCheck::NotAReal: return kRealExpected;
-    case RealCheck::NotPositive: return kPositiveExpected;
-    case RealCheck::Overflow: return kFloatingPointOverflow;
+    case RealCheck::NotAReal: return MessageId::kRealExpected;
+    case RealCheck::NotPositive: return MessageId::kPositiveExpected;
+    case RealCheck::Overflow: return MessageId::kFloatingPointOverflow;
     case RealCheck::Accepted: break;
     }
-    return {};
+    return std::string();
 }
 
 bool IsRealField(Field field)
@@ -91,7 +91,7 @@ std::string WithPoints(std::string text)
     return text;
 }
 
-std::optional<std::string> CheckRealFields(LegendForm& form)
+std::optional<Message> CheckRealFields(LegendForm& form)
 {
     for (const Field field : kRealFields) {
         // A fitted legend does not use the width typed.
@@ -100,7 +100,7 @@ std::optional<std::string> CheckRealFields(LegendForm& form)
         std::string& text = form.Text(field);
         text = WithPoints(std::move(text));
         if (const RealCheck outcome = CheckRealText(text); outcome != RealCheck::Accepted)
-            return std::string(RealCheckMessage(outcome));
+            return RealCheckMessage(outcome);
     }
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "legend/legend_form.h"
+#include "legend/messages.h"
 
 namespace legend {
 
@@ -23,8 +24,8 @@ enum class RealCheck { Accepted, NotAReal, NotPositive, Overflow };
 
 RealCheck CheckRealText(std::string_view text);
 
-// The check's message for a text that fails, without a full stop.
-std::string_view RealCheckMessage(RealCheck outcome);
+// The check's message for a text that fails.
+Message RealCheckMessage(RealCheck outcome);
 
 // The real-number fields, in the order in which they are checked.
 inline constexpr std::array<Field, 4> kRealFields = {Field::EditStraal, Field::EditPaginaBreedte,
@@ -37,6 +38,6 @@ std::string WithPoints(std::string text);
 // Every real-number field as if the user had typed its text and left it
 // (but the width of a legend that fits its contents): commas become points
 // in the form; the message of the first field that fails, if any.
-std::optional<std::string> CheckRealFields(LegendForm& form);
+std::optional<Message> CheckRealFields(LegendForm& form);
 
 }  // namespace legend

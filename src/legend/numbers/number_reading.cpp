@@ -181,14 +181,14 @@ Real LeesReeelGetal(std::string_view text)
 {
     if (const auto value = ParseReal(text))
         return *value;
-    throw LegendError(NotAValidFloat(text));
+    Fail({MessageId::kNotAValidFloat, {std::string(text)}});
 }
 
 std::int32_t LeesGeheelGetal(std::string_view text)
 {
     if (const auto value = ParseInteger(text))
         return *value;
-    throw LegendError(NotAValidInteger(text));
+    Fail({MessageId::kNotAValidInteger, {std::string(text)}});
 }
 
 }  // namespace legend

@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>fixed: the maximal value and its half, fifth and tenth; nice: four round values (1, 2, 5 x 10^k); or 1 to 8 values of your own, separated by ; or blanks</source>
-        <translation>fixed: de maximale waarde en de helft, een vijfde en een tiende ervan; nice: vier ronde waarden (1, 2, 5 x 10^k); of 1 tot 8 eigen waarden, gescheiden door ; of spaties</translation>
+        <translation>vast: de maximale waarde en de helft, een vijfde en een tiende ervan; rond: vier ronde waarden (1, 2, 5 x 10^k); of 1 tot 8 eigen waarden, gescheiden door ; of spaties</translation>
     </message>
     <message>
         <source>Scaling</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>How a value becomes a radius: area (the symbol&apos;s area follows the value), flannery, linear, or an exponent above 0 and at most 2</source>
-        <translation>Hoe een waarde een straal wordt: area (de oppervlakte van het symbool volgt de waarde), flannery, linear, of een exponent boven 0 en ten hoogste 2</translation>
+        <translation>Hoe een waarde een straal wordt: oppervlakte (de oppervlakte van het symbool volgt de waarde), flannery, lineair, of een exponent boven 0 en ten hoogste 2</translation>
     </message>
     <message>
         <source>Decimals</source>
@@ -311,6 +311,26 @@
     <message>
         <source>Leave out a description line that is empty, so that what follows moves up</source>
         <translation>Laat een lege omschrijvingsregel weg, zodat wat volgt omhoog schuift</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>vast</translation>
+    </message>
+    <message>
+        <source>nice</source>
+        <translation>rond</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>oppervlakte</translation>
+    </message>
+    <message>
+        <source>flannery</source>
+        <translation>flannery</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>lineair</translation>
     </message>
 </context>
 <context>
@@ -601,10 +621,6 @@ Categorieën na de zesde krijgen hun kleuren uit de ColorBrewer-paletten Set1, D
         <translation>Ongeldige drijvendekommabewerking</translation>
     </message>
     <message>
-        <source>At most 100000 categories can be drawn</source>
-        <translation>Er kunnen ten hoogste 100000 categorieën worden getekend</translation>
-    </message>
-    <message>
         <source>Generate SVG code first!</source>
         <translation>Maak eerst de SVG-code!</translation>
     </message>
@@ -617,14 +633,6 @@ Categorieën na de zesde krijgen hun kleuren uit de ColorBrewer-paletten Set1, D
         <translation>Positief getal verwacht!</translation>
     </message>
     <message>
-        <source>At most 8 values can be shown</source>
-        <translation>Er kunnen ten hoogste 8 waarden worden getoond</translation>
-    </message>
-    <message>
-        <source>Values: fixed, nice, or 1 to 8 numbers separated by ; or blanks</source>
-        <translation>Waarden: fixed, nice, of 1 tot 8 getallen gescheiden door ; of spaties</translation>
-    </message>
-    <message>
         <source>Listed values must be above 0</source>
         <translation>Opgegeven waarden moeten boven 0 liggen</translation>
     </message>
@@ -634,15 +642,7 @@ Categorieën na de zesde krijgen hun kleuren uit de ColorBrewer-paletten Set1, D
     </message>
     <message>
         <source>The maximal value must be above 0 for nice or listed values</source>
-        <translation>De maximale waarde moet boven 0 liggen voor nice of opgegeven waarden</translation>
-    </message>
-    <message>
-        <source>Scaling: area, flannery, linear, or an exponent above 0 and at most 2</source>
-        <translation>Schaling: area, flannery, linear, of een exponent boven 0 en ten hoogste 2</translation>
-    </message>
-    <message>
-        <source>Decimals: a whole number from 0 to 15, or empty</source>
-        <translation>Decimalen: een geheel getal van 0 tot 15, of leeg</translation>
+        <translation>De maximale waarde moet boven 0 liggen voor rond of opgegeven waarden</translation>
     </message>
     <message>
         <source>The minimal value must be below the maximal value</source>
@@ -665,30 +665,6 @@ Categorieën na de zesde krijgen hun kleuren uit de ColorBrewer-paletten Set1, D
         <translation>&apos;&apos;%1&apos;&apos; is geen geldige gehele waarde</translation>
     </message>
     <message>
-        <source>Legend width: %1</source>
-        <translation>Breedte legenda: %1</translation>
-    </message>
-    <message>
-        <source>Legend height: %1</source>
-        <translation>Hoogte legenda: %1</translation>
-    </message>
-    <message>
-        <source>Bar height: %1</source>
-        <translation>Staafhoogte: %1</translation>
-    </message>
-    <message>
-        <source>Bar width: %1</source>
-        <translation>Staafbreedte: %1</translation>
-    </message>
-    <message>
-        <source>Circle radius: %1</source>
-        <translation>Cirkelstraal: %1</translation>
-    </message>
-    <message>
-        <source>Circle diameter: %1</source>
-        <translation>Cirkeldiameter: %1</translation>
-    </message>
-    <message>
         <source>Font: a family name, without ; : { } &lt; &gt; &amp; \ or quotes</source>
         <translation>Lettertype: een familienaam, zonder ; : { } &lt; &gt; &amp; \ of aanhalingstekens</translation>
     </message>
@@ -705,12 +681,400 @@ Categorieën na de zesde krijgen hun kleuren uit de ColorBrewer-paletten Set1, D
         <translation>Labelgrootte: een geheel aantal punten van %1 tot %2</translation>
     </message>
     <message>
-        <source>the text &quot;%1&quot; reaches %2 pt, beyond the legend&apos;s width of %3 pt; widen it to %4 or fit the width</source>
-        <translation>de tekst &quot;%1&quot; reikt tot %2 pt, voorbij de breedte van de legenda van %3 pt; maak hem %4 breed of kies een passende breedte</translation>
-    </message>
-    <message>
         <source>font family &quot;%1&quot; is not on this machine; text is measured with %2</source>
         <translation>lettertype &quot;%1&quot; staat niet op deze computer; tekst wordt gemeten met %2</translation>
+    </message>
+    <message>
+        <source>At most %1 categories can be drawn</source>
+        <translation>Er kunnen ten hoogste %1 categorieën worden getekend</translation>
+    </message>
+    <message>
+        <source>At most %1 values can be shown</source>
+        <translation>Er kunnen ten hoogste %1 waarden worden getoond</translation>
+    </message>
+    <message>
+        <source>Values: fixed, nice, or 1 to %1 numbers separated by ; or blanks</source>
+        <translation>Waarden: vast, rond, of 1 tot %1 getallen gescheiden door ; of spaties</translation>
+    </message>
+    <message>
+        <source>Scaling: area, flannery, linear, or an exponent above 0 and at most %1</source>
+        <translation>Schaling: oppervlakte, flannery, lineair, of een exponent boven 0 en ten hoogste %1</translation>
+    </message>
+    <message>
+        <source>Decimals: a whole number from 0 to %1, or empty</source>
+        <translation>Decimalen: een geheel getal van 0 tot %1, of leeg</translation>
+    </message>
+    <message>
+        <source>Legend width: %1mm</source>
+        <translation>Breedte legenda: %1mm</translation>
+    </message>
+    <message>
+        <source>Legend height: %1mm</source>
+        <translation>Hoogte legenda: %1mm</translation>
+    </message>
+    <message>
+        <source>Bar height: %1mm</source>
+        <translation>Staafhoogte: %1mm</translation>
+    </message>
+    <message>
+        <source>Bar width: %1mm</source>
+        <translation>Staafbreedte: %1mm</translation>
+    </message>
+    <message>
+        <source>Circle radius: %1mm</source>
+        <translation>Cirkelstraal: %1mm</translation>
+    </message>
+    <message>
+        <source>Circle diameter: %1mm</source>
+        <translation>Cirkeldiameter: %1mm</translation>
+    </message>
+    <message>
+        <source>%1 reaches %2 pt, beyond the legend&apos;s width of %3 pt; widen it to %4 or fit the width</source>
+        <translation>%1 reikt tot %2 pt, voorbij de breedte van de legenda van %3 pt; maak hem %4 breed of kies een passende breedte</translation>
+    </message>
+    <message>
+        <source>the text &quot;%1&quot;</source>
+        <translation>de tekst &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a circle</source>
+        <translation>een cirkel</translation>
+    </message>
+    <message>
+        <source>a box or bar</source>
+        <translation>een vak of staaf</translation>
+    </message>
+    <message>
+        <source>a line</source>
+        <translation>een lijn</translation>
+    </message>
+    <message>
+        <source>the pie</source>
+        <translation>het cirkeldiagram</translation>
+    </message>
+    <message>
+        <source>the texts &quot;%1&quot; and &quot;%2&quot; overlap</source>
+        <translation>de teksten &quot;%1&quot; en &quot;%2&quot; overlappen</translation>
+    </message>
+    <message>
+        <source>%1 more pairs of texts overlap</source>
+        <translation>nog %1 paren teksten overlappen</translation>
+    </message>
+    <message>
+        <source>category %1 has no colour</source>
+        <translation>categorie %1 heeft geen kleur</translation>
+    </message>
+    <message>
+        <source>categories %1 have no colour</source>
+        <translation>categorieën %1 hebben geen kleur</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 en nog %2</translation>
+    </message>
+    <message>
+        <source>no font file to measure &quot;%1&quot; with (install fonts-liberation2); widths are estimated</source>
+        <translation>geen letterbestand om &quot;%1&quot; mee te meten (installeer fonts-liberation2); breedtes zijn geschat</translation>
+    </message>
+    <message>
+        <source>the font measurement could not be loaded (%1); widths are estimated</source>
+        <translation>de lettermeting kon niet worden geladen (%1); breedtes zijn geschat</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1. %2</source>
+        <translation>Kan bestand %1 niet lezen. %2</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB</source>
+        <translation>Het is groter dan %1 MB</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1. %2</source>
+        <translation>Kan bestand %1 niet aanmaken. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1. %2</source>
+        <translation>Kan bestand %1 niet schrijven. %2</translation>
+    </message>
+    <message>
+        <source>Legend file %1 %2</source>
+        <translation>Legendabestand %1 %2</translation>
+    </message>
+    <message>
+        <source>Legend file %1: %2</source>
+        <translation>Legendabestand %1: %2</translation>
+    </message>
+    <message>
+        <source>is not valid JSON: line %1, column %2</source>
+        <translation>is geen geldige JSON: regel %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>holds a number too large to read</source>
+        <translation>bevat een getal dat te groot is om te lezen</translation>
+    </message>
+    <message>
+        <source>is not a legend file (not a JSON object)</source>
+        <translation>is geen legendabestand (geen JSON-object)</translation>
+    </message>
+    <message>
+        <source>is not a legend file (no %1 version)</source>
+        <translation>is geen legendabestand (geen %1-versie)</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number of at least 1</source>
+        <translation>%1 moet een geheel getal van ten minste 1 zijn</translation>
+    </message>
+    <message>
+        <source>has version %1; this program reads version %2 and earlier</source>
+        <translation>heeft versie %1; dit programma leest versie %2 en eerder</translation>
+    </message>
+    <message>
+        <source>%1 must be a text</source>
+        <translation>%1 moet een tekst zijn</translation>
+    </message>
+    <message>
+        <source>%1 must be one line without control characters</source>
+        <translation>%1 moet één regel zonder stuurtekens zijn</translation>
+    </message>
+    <message>
+        <source>%1 must be %2</source>
+        <translation>%1 moet %2 zijn</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>&quot;rows&quot; must be a list of objects with &quot;label&quot; and &quot;color&quot;</source>
+        <translation>&quot;rows&quot; moet een lijst van objecten met &quot;label&quot; en &quot;color&quot; zijn</translation>
+    </message>
+    <message>
+        <source>unknown key %1</source>
+        <translation>onbekende sleutel %1</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in row %2</source>
+        <translation>onbekende sleutel %1 in rij %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a QGIS style or project: it is a Qt Quick (QML) file, which shares the .qml extension</source>
+        <translation>%1 is geen QGIS-stijl of -project: het is een Qt Quick-bestand (QML), dat dezelfde extensie .qml heeft</translation>
+    </message>
+    <message>
+        <source>%1 is not a QGIS style or project: it is not XML (%2 at byte %3)</source>
+        <translation>%1 is geen QGIS-stijl of -project: het is geen XML (%2 bij byte %3)</translation>
+    </message>
+    <message>
+        <source>%1 is not a QGIS style or project: it is XML without a &lt;qgis&gt; element</source>
+        <translation>%1 is geen QGIS-stijl of -project: het is XML zonder &lt;qgis&gt;-element</translation>
+    </message>
+    <message>
+        <source>is a raster style: a raster layer has no classes, diagrams or sizes for this legend</source>
+        <translation>is een rasterstijl: een rasterlaag heeft geen klassen, diagrammen of groottes voor deze legenda</translation>
+    </message>
+    <message>
+        <source>is a style of an older QGIS (0.9-1.x) that this program does not read; open it in a current QGIS and save the style again</source>
+        <translation>is een stijl van een oudere QGIS (0.9-1.x) die dit programma niet leest; open hem in een actuele QGIS en sla de stijl opnieuw op</translation>
+    </message>
+    <message>
+        <source>nothing to take: the layer is drawn with no renderer and has no pie or histogram diagram and no data-defined marker size switched on</source>
+        <translation>niets over te nemen: de laag wordt zonder renderer getekend en heeft geen cirkel- of histogramdiagram en geen datagestuurde symboolgrootte aan staan</translation>
+    </message>
+    <message>
+        <source>nothing to take: the layer is drawn with a %1 renderer and has no pie or histogram diagram and no data-defined marker size switched on</source>
+        <translation>niets over te nemen: de laag wordt getekend met een %1-renderer en heeft geen cirkel- of histogramdiagram en geen datagestuurde symboolgrootte aan staan</translation>
+    </message>
+    <message>
+        <source>the marker size is data-defined without QGIS&apos;s size assistant (a size-scale transformer)</source>
+        <translation>de symboolgrootte is datagestuurd zonder de grootte-assistent van QGIS (een size-scale transformer)</translation>
+    </message>
+    <message>
+        <source>the marker size uses a curve, which the legend cannot follow</source>
+        <translation>de symboolgrootte gebruikt een curve, die de legenda niet kan volgen</translation>
+    </message>
+    <message>
+        <source>the size assistant&apos;s %1 is missing or not a number</source>
+        <translation>de waarde %1 van de grootte-assistent ontbreekt of is geen getal</translation>
+    </message>
+    <message>
+        <source>the size assistant&apos;s values do not describe a growing size</source>
+        <translation>de waarden van de grootte-assistent beschrijven geen groeiende grootte</translation>
+    </message>
+    <message>
+        <source>the marker sizes are in %1, which cannot be put on paper; set them in mm, points or inches</source>
+        <translation>de symboolgroottes zijn in %1, wat niet op papier kan; geef ze op in mm, punten of inches</translation>
+    </message>
+    <message>
+        <source>the diagram sizes are in %1, which cannot be put on paper; set them in mm, points or inches</source>
+        <translation>de diagramgroottes zijn in %1, wat niet op papier kan; geef ze op in mm, punten of inches</translation>
+    </message>
+    <message>
+        <source>the diagram&apos;s %1 is missing or not a number</source>
+        <translation>de waarde %1 van het diagram ontbreekt of is geen getal</translation>
+    </message>
+    <message>
+        <source>the diagram&apos;s sizes do not grow with its values</source>
+        <translation>de groottes van het diagram groeien niet met de waarden mee</translation>
+    </message>
+    <message>
+        <source>layer %1 has no legend to take: %2</source>
+        <translation>laag %1 heeft geen legenda om over te nemen: %2</translation>
+    </message>
+    <message>
+        <source>no layer of the project has a legend to take (classes, a pie or histogram diagram, or a data-defined marker size)</source>
+        <translation>geen laag van het project heeft een legenda om over te nemen (klassen, een cirkel- of histogramdiagram, of een datagestuurde symboolgrootte)</translation>
+    </message>
+    <message>
+        <source>%1 has no layer %2 with a legend to take; it has %3</source>
+        <translation>%1 heeft geen laag %2 met een legenda om over te nemen; het heeft %3</translation>
+    </message>
+    <message>
+        <source>%1 has several layers with a legend to take: %2; choose one</source>
+        <translation>%1 heeft meerdere lagen met een legenda om over te nemen: %2; kies er een</translation>
+    </message>
+    <message>
+        <source>%1 is not a zip archive that can be read</source>
+        <translation>%1 is geen leesbaar zip-archief</translation>
+    </message>
+    <message>
+        <source>%1: the project %2 in it cannot be unpacked</source>
+        <translation>%1: het project %2 erin kan niet worden uitgepakt</translation>
+    </message>
+    <message>
+        <source>%1: the project in it unpacks to more than %2 MB</source>
+        <translation>%1: het project erin wordt uitgepakt groter dan %2 MB</translation>
+    </message>
+    <message>
+        <source>%1 holds no QGIS project (.qgs)</source>
+        <translation>%1 bevat geen QGIS-project (.qgs)</translation>
+    </message>
+    <message>
+        <source>%1 is a .qgz project, but %2</source>
+        <translation>%1 is een .qgz-project, maar %2</translation>
+    </message>
+    <message>
+        <source>The point cluster renderer&apos;s own renderer (%1) gives the classes.</source>
+        <translation>De eigen renderer (%1) van de puntcluster-renderer geeft de klassen.</translation>
+    </message>
+    <message>
+        <source>The point displacement renderer&apos;s own renderer (%1) gives the classes.</source>
+        <translation>De eigen renderer (%1) van de puntverplaatsing-renderer geeft de klassen.</translation>
+    </message>
+    <message>
+        <source>Class %1: its colour is %2 % opaque in QGIS; the legend fills it opaque.</source>
+        <translation>Klasse %1: de kleur is in QGIS voor %2 % dekkend; de legenda vult hem volledig dekkend.</translation>
+    </message>
+    <message>
+        <source>Rule %1 skipped: it is switched off in QGIS.</source>
+        <translation>Regel %1 overgeslagen: hij staat uit in QGIS.</translation>
+    </message>
+    <message>
+        <source>Rule %1 skipped: its symbol has no colour to take.</source>
+        <translation>Regel %1 overgeslagen: het symbool heeft geen kleur om over te nemen.</translation>
+    </message>
+    <message>
+        <source>%1 rules of a rule-based renderer.</source>
+        <translation>%1 regels van een regelgebaseerde renderer.</translation>
+    </message>
+    <message>
+        <source>Class %1 skipped: it is not drawn in QGIS.</source>
+        <translation>Klasse %1 overgeslagen: ze wordt in QGIS niet getekend.</translation>
+    </message>
+    <message>
+        <source>Class %1 skipped: its symbol has no colour to take.</source>
+        <translation>Klasse %1 overgeslagen: het symbool heeft geen kleur om over te nemen.</translation>
+    </message>
+    <message>
+        <source>%1 classes of a categorized renderer on %2.</source>
+        <translation>%1 klassen van een gecategoriseerde renderer op %2.</translation>
+    </message>
+    <message>
+        <source>%1 classes of a graduated renderer on %2.</source>
+        <translation>%1 klassen van een gegradeerde renderer op %2.</translation>
+    </message>
+    <message>
+        <source>The marker size is data-defined, not QGIS&apos;s size assistant: the classes are taken, the size is not.</source>
+        <translation>De symboolgrootte is datagestuurd, niet via de grootte-assistent van QGIS: de klassen zijn overgenomen, de grootte niet.</translation>
+    </message>
+    <message>
+        <source>The marker size is the expression %1, not QGIS&apos;s size assistant: the classes are taken, the size is not.</source>
+        <translation>De symboolgrootte is de expressie %1, niet de grootte-assistent van QGIS: de klassen zijn overgenomen, de grootte niet.</translation>
+    </message>
+    <message>
+        <source>The marker scales by area from a minimal size: the legend&apos;s circles follow QGIS&apos;s only approximately.</source>
+        <translation>Het symbool schaalt naar oppervlakte vanaf een minimale grootte: de cirkels van de legenda volgen die van QGIS slechts bij benadering.</translation>
+    </message>
+    <message>
+        <source>Marker size from the size assistant: diameter %1 %2 for %3, exponent %4.</source>
+        <translation>Symboolgrootte uit de grootte-assistent: diameter %1 %2 voor %3, exponent %4.</translation>
+    </message>
+    <message>
+        <source>Values from QGIS&apos;s size legend: %1.</source>
+        <translation>Waarden uit de groottelegenda van QGIS: %1.</translation>
+    </message>
+    <message>
+        <source>QGIS&apos;s size legend is separated; here the circles stand in the pie.</source>
+        <translation>De groottelegenda van QGIS staat los; hier staan de cirkels in het cirkeldiagram.</translation>
+    </message>
+    <message>
+        <source>The size legend&apos;s font (%1 %2) is not taken; --font and --label-size set the legend&apos;s.</source>
+        <translation>Het lettertype van de groottelegenda (%1 %2) is niet overgenomen; --font en --label-size bepalen dat van de legenda.</translation>
+    </message>
+    <message>
+        <source>The %1 diagram is not taken: only pie and histogram diagrams have a legend here.</source>
+        <translation>Het diagram %1 is niet overgenomen: alleen cirkel- en histogramdiagrammen hebben hier een legenda.</translation>
+    </message>
+    <message>
+        <source>The diagram is switched off in QGIS: not taken.</source>
+        <translation>Het diagram staat uit in QGIS: niet overgenomen.</translation>
+    </message>
+    <message>
+        <source>The diagram&apos;s attributes take the place of the renderer&apos;s classes.</source>
+        <translation>De attributen van het diagram nemen de plaats in van de klassen van de renderer.</translation>
+    </message>
+    <message>
+        <source>Attribute %1 skipped: its colour is not #rrggbb.</source>
+        <translation>Attribuut %1 overgeslagen: de kleur is geen #rrggbb.</translation>
+    </message>
+    <message>
+        <source>Pie diagram with %1 attributes, sizes in %2, %3.</source>
+        <translation>Cirkeldiagram met %1 attributen, groottes in %2, %3.</translation>
+    </message>
+    <message>
+        <source>Histogram diagram with %1 attributes, sizes in %2, %3.</source>
+        <translation>Histogramdiagram met %1 attributen, groottes in %2, %3.</translation>
+    </message>
+    <message>
+        <source>scaled by area</source>
+        <translation>geschaald naar oppervlakte</translation>
+    </message>
+    <message>
+        <source>scaled by diameter</source>
+        <translation>geschaald naar diameter</translation>
+    </message>
+    <message>
+        <source>one size</source>
+        <translation>één grootte</translation>
+    </message>
+    <message>
+        <source>QGIS draws diagrams no smaller than %1 %2 across; the legend&apos;s smallest circle (%3) is smaller.</source>
+        <translation>QGIS tekent diagrammen niet kleiner dan %1 %2 doorsnede; de kleinste cirkel van de legenda (%3) is kleiner.</translation>
+    </message>
+    <message>
+        <source>The diagram scales by area from a lower value above 0: the legend&apos;s circles follow QGIS&apos;s only approximately.</source>
+        <translation>Het diagram schaalt naar oppervlakte vanaf een ondergrens boven 0: de cirkels van de legenda volgen die van QGIS slechts bij benadering.</translation>
+    </message>
+    <message>
+        <source>Layer %1 of the project.</source>
+        <translation>Laag %1 van het project.</translation>
     </message>
 </context>
 </TS>
