@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "cli/cli_options.h"
-#include "cli/text_measure_source.h"
 #include "legend/checks/legend_reach.h"
 #include "legend/drawing/document.h"
 #include "legend/drawing/measures.h"
@@ -13,6 +12,7 @@
 #include "legend/legend_error.h"
 #include "legend/messages.h"
 #include "legend/numbers/field_check.h"
+#include "modules/text_measure_source.h"
 
 namespace cli {
 namespace {
@@ -48,7 +48,7 @@ RunResult Build(Request request)
 
     legend::LegendaParameters parameters;
     legend::SvgText svg;
-    const auto measure = MakeTextMeasure();
+    const auto measure = modules::MakeTextMeasure();
     auto [error, findings] = legend::BuildLegend(request.form, parameters, svg, *measure);
     if (error)
         return Failure(*error);

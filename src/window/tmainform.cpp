@@ -20,10 +20,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "fonts/font_measure.h"
 #include "legend/drawing/text_settings.h"
 #include "legend/numbers/field_check.h"
 #include "legend/numbers/number_reading.h"
+#include "modules/text_measure_source.h"
 #include "window/legend_preview.h"
 #include "window/platform.h"
 #include "window/qt_text.h"
@@ -102,7 +102,7 @@ static void InitIconResource()
 }
 
 TMainForm::TMainForm(Platform& platform, QWidget* parent)
-    : QWidget(parent), platform_(platform), measure_(std::make_unique<legend::FontMeasure>())
+    : QWidget(parent), platform_(platform), measure_(modules::MakeTextMeasure())
 {
     InitIconResource();
     UpdateCaption();

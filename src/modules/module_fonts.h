@@ -1,15 +1,15 @@
 #pragma once
 
-// The command line links neither the fonts nor libzip: it loads them as
-// modules the first time a legend needs them, so that an ordinary run maps
-// no font library and parses no font configuration.
+// The programs link neither the fonts nor libzip: they load them as modules
+// the first time a legend needs them, so that an ordinary run maps none of
+// their libraries and parses no font configuration.
 
 #include <memory>
 #include <string>
 
 #include "legend/text_measure.h"
 
-namespace cli {
+namespace modules {
 
 // The entry point `entry` of the module file `module`, found beside the
 // program (a build) or in the modules' folder of an installation; nullptr
@@ -33,4 +33,4 @@ private:
     bool loaded_ = false;
 };
 
-}  // namespace cli
+}  // namespace modules

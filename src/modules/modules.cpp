@@ -1,5 +1,5 @@
-#include "cli/modules.h"
-#include "cli/text_measure_source.h"
+#include "modules/module_fonts.h"
+#include "modules/text_measure_source.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -12,18 +12,18 @@
 #include "legend/messages.h"
 #include "legend/modules.h"
 
-namespace cli {
+namespace modules {
 namespace {
 
 // Per character, in ems, when no measurement can be had (as the fonts
 // module does without any font file).
 constexpr double kEstimatedAdvance = 0.55;
 
-std::filesystem::path ProgramFolder()
+std::filesystem::path ProgramPath()
 {
     std::array<char, 4096> path{};
     const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
-    return length > 0 ? std::filesystem::path(std::string(path.data(), static_cast<size_t>(length))).parent_path()
+    return length > 0 ? std::filesystem::path(std::string(path.data(), static_cast<size_t>(length)))
                       : std::filesystem::path();
 }
 
@@ -31,7 +31,8 @@ std::filesystem::path ProgramFolder()
 
 void* LoadModuleEntry(const char* module, const char* entry, std::string& error)
 {
-    const std::filesystem::path folder = ProgramFolder();
+    const std::filesystem::path program = ProgramPath();
+    const std::filesystem::path folder = program.parent_path();
     for (const std::filesystem::path& candidate : {folder / module, folder / TOBRIMEER_MODULES_FROM_BIN / module}) {
         if (!std::filesystem::exists(candidate))
             continue;
@@ -45,7 +46,7 @@ void* LoadModuleEntry(const char* module, const char* entry, std::string& error)
         error = std::string(module) + " has no " + entry;
         return nullptr;
     }
-    error = std::string(module) + " is not installed beside " + (folder / "tobrimeer-cli").string();
+    error = std::string(module) + " is not installed beside " + program.string();
     return nullptr;
 }
 
@@ -83,17 +84,17 @@ std::unique_ptr<legend::TextMeasure> MakeTextMeasure()
     return std::make_unique<ModuleFontMeasure>();
 }
 
-}  // namespace cli
+}  // namespace modules
 
 namespace legend {
 
-// The command line's way to a .qgz: through the zip module.
+// The programs' way to a .qgz: through the zip module.
 std::string UnpackQgisProject(std::string_view zipBytes, const std::string& fileName, std::size_t maxBytes)
 {
     static std::string missing;
     static const auto unpack = [] {
         using Entry = UnpackFunction (*)();
-        const auto entry = reinterpret_cast<Entry>(cli::LoadModuleEntry(kZipModule, kZipEntry, missing));
+        const auto entry = reinterpret_cast<Entry>(modules::LoadModuleEntry(kZipModule, kZipEntry, missing));
         return entry ? entry() : nullptr;
     }();
     if (!unpack)

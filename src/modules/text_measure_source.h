@@ -4,10 +4,10 @@
 
 #include "legend/text_measure.h"
 
-namespace cli {
+namespace modules {
 
 // What measures the legend's texts: the fonts module, loaded when first
-// needed (modules.cpp), or the fonts linked in (linked_fonts.cpp).
+// needed (modules.cpp), or the fonts linked in (linked_modules.cpp).
 std::unique_ptr<legend::TextMeasure> MakeTextMeasure();
 
-}  // namespace cli
+}  // namespace modules
