@@ -102,7 +102,7 @@ static void InitIconResource()
 }
 
 TMainForm::TMainForm(Platform& platform, QWidget* parent)
-    : QWidget(parent), platform_(platform), measure_(modules::MakeTextMeasure())
+    : QMainWindow(parent), platform_(platform), measure_(modules::MakeTextMeasure())
 {
     InitIconResource();
     UpdateCaption();
@@ -114,28 +114,31 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
     workspace.setColor(QPalette::Window, QColor(0xAB, 0xAB, 0xAB));
     setPalette(workspace);
     setAutoFillBackground(true);
-    // The menu bar sits above the controls' area, which keeps its size.
+    // The menu bar sits above the controls' area and the status bar, which
+    // keep their size.
     MenuBar = new QMenuBar(this);
+    setMenuBar(MenuBar);
     Client = new QWidget(this);
+    setCentralWidget(Client);
     CreateControls();
     CreateMenu();
     // The window opens at its defined size and may grow; the controls keep
     // their places, so it never shrinks below that.
     setMinimumSize(kClientWidth, kClientHeight + MenuBarHeight());
     resize(minimumSize());
+    layout()->activate();  // the areas have their places before the window is shown
     PlaceAreas();
     move(180, 131);
     SetTabOrder();
     // As large, and where, it was when it last closed; maximised if it was.
     if (const QByteArray geometry = platform_.WindowGeometry(); !geometry.isEmpty())
         restoreGeometry(geometry);
-    qApp->installEventFilter(this);
+    Watch(this);
     FormCreate();
 }
 
 TMainForm::~TMainForm()
 {
-    qApp->removeEventFilter(this);
     for (const QPointer<QThread>& loader : loaders_)
         if (loader)
             loader->wait();
@@ -168,15 +171,17 @@ void TMainForm::CreateControls()
     RadioGroupDiagramType->setObjectName(QStringLiteral("RadioGroupDiagramType"));
     RadioGroupDiagramTypeItems->button(legend::kPieChart)->setChecked(true);
 
-    StatusBar1 = new QStatusBar(Client);
+    StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setFixedHeight(kStatusBarHeight);
     StatusBar1->addWidget(
         new QLabel(tr("Sizes are in points (1 mm = 2.835 points). Build the SVG code, inspect it, then save it for "
                       "your map."),
                    StatusBar1),
         1);
     StatusBar1->setAutoFillBackground(true);
+    setStatusBar(StatusBar1);
 
     CreateSwatches();
     connect(EditParten, &QComboBox::currentTextChanged, this, &TMainForm::FollowCategoryCount);
@@ -388,11 +393,23 @@ void TMainForm::FormCreate()
     ToonIntro();
 }
 
+void TMainForm::Watch(QWidget* widget)
+{
+    widget->installEventFilter(this);
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        Watch(child);
+}
+
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // Controls that come later (a cell's editor, a dialog) are watched too;
+    // what is not part of this window is left alone.
+    if (event->type() == QEvent::ChildAdded)
+        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+            Watch(child);
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this)
-        return QWidget::eventFilter(watched, event);
+        return QMainWindow::eventFilter(watched, event);
 
     if (event->type() == QEvent::KeyPress && HandleShortcut(widget, *static_cast<QKeyEvent*>(event)))
         return true;
@@ -409,26 +426,21 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
                 AfterFieldLeft(static_cast<QLineEdit*>(*input));
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event)
 {
+    QMainWindow::resizeEvent(event);
     PlaceAreas();
-    QWidget::resizeEvent(event);
 }
 
 void TMainForm::PlaceAreas()
 {
-    // The text area is anchored to all four sides and ends where the status
-    // bar, along the bottom, begins; everything else keeps its place.
-    const int menuHeight = MenuBarHeight();
-    MenuBar->setGeometry(0, 0, width(), menuHeight);
-    Client->setGeometry(0, menuHeight, width(), height() - menuHeight);
-    const int clientHeight = Client->height();
-    CodeAndPreview->setGeometry(kMemoLeft, kMemoTop, width() - kMemoRightGap,
-                                clientHeight - kStatusBarHeight - kMemoTop);
-    StatusBar1->setGeometry(0, clientHeight - kStatusBarHeight, width(), kStatusBarHeight);
+    // The text area is anchored to all four sides of the controls' area
+    // (the status bar below it); everything else keeps its place.
+    const int clientHeight = height() - MenuBarHeight() - kStatusBarHeight;
+    CodeAndPreview->setGeometry(kMemoLeft, kMemoTop, width() - kMemoRightGap, clientHeight - kMemoTop);
 }
 
 int TMainForm::MenuBarHeight() const

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPointer>
 #include <QTextDocument>
-#include <QWidget>
 #include <array>
 #include <memory>
 #include <optional>
@@ -38,10 +38,10 @@ class SvgText;
 class TextMeasure;
 }
 
-// The program's one window: the legend's inputs, the text area with the SVG
-// text, the commands and a status bar. Dialogs, messages, files and the
-// clipboard go through Platform.
-class TMainForm : public QWidget {
+// The program's one window: a menu bar, the controls' area with the legend's
+// inputs, the text area with the SVG text and the commands, and a status
+// bar. Dialogs, messages, files and the clipboard go through Platform.
+class TMainForm : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -104,7 +104,7 @@ public:
 
     QMenuBar* MenuBar;
     QMenu* RecentMenu;
-    // The area below the menu bar that holds the controls.
+    // The area between the menu bar and the status bar that holds the controls.
     QWidget* Client;
 
     // The controls, named as the window's definition names them.
@@ -141,6 +141,10 @@ private:
         return static_cast<W*>(InputControl(input));
     }
     void SetTabOrder();
+    // Every control of the window takes a dropped legend file and the copy
+    // key, and the real-number fields are checked when left: the window
+    // filters the events of its own widgets, those added later too.
+    void Watch(QWidget* widget);
     void FormCreate();
     void ApplyFieldSet(int diagramType);
     void ShowSvgText(const legend::SvgText& text);

@@ -139,8 +139,8 @@ private slots:
     void startsWithTheDefinedWindow()
     {
         QCOMPARE(form->windowTitle(), QStringLiteral("Tobrimeer - Create SVG-legend for pie charts"));
-        // The controls' area below the menu bar has the defined size.
-        QCOMPARE(form->Client->size(), QSize(894, 630));
+        // The controls' area and the status bar below the menu bar have the defined size.
+        QCOMPARE(form->Client->size(), QSize(894, 611));
         QCOMPARE(form->size(), QSize(894, 630 + form->MenuBar->height()));
         QVERIFY(!form->windowIcon().pixmap(32, 32).isNull());
         QCOMPARE(form->Memo1->toPlainText(), HelpText());
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(form->BtnMaakSVG->geometry(), QRect(796, 115, 90, 25));
         QCOMPARE(form->CodeAndPreview->geometry(), QRect(8, 208, 878, 403));  // ends above the status bar
         QCOMPARE(form->Memo1->parentWidget(), form->CodeAndPreview);
-        QCOMPARE(form->StatusBar1->geometry(), QRect(0, 611, 894, 19));
+        QCOMPARE(form->StatusBar1->geometry(), QRect(0, form->MenuBar->height() + 611, 894, 19));
         QCOMPARE(form->RadioGroupDiagramTypeItems->checkedId(), 0);
         QCOMPARE(form->RadioGroupCirkelsItems->checkedId(), -1);
 
@@ -1098,7 +1098,7 @@ private slots:
         QVERIFY(form->maximumSize().width() > 2000);
         form->resize(1200, 800 + form->MenuBar->height());
         QCOMPARE(form->CodeAndPreview->geometry(), QRect(8, 208, 1184, 573));
-        QCOMPARE(form->StatusBar1->geometry(), QRect(0, 781, 1200, 19));
+        QCOMPARE(form->StatusBar1->geometry(), QRect(0, form->MenuBar->height() + 781, 1200, 19));
         QCOMPARE(form->BtnMaakSVG->geometry(), QRect(796, 115, 90, 25));
     }
 };
