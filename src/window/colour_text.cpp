@@ -1,6 +1,8 @@
 #include "window/colour_text.h"
 
 #include <QObject>
+#include <QStyle>
+#include <QWidget>
 #include <QRegularExpression>
 
 namespace {
@@ -76,4 +78,9 @@ std::optional<QString> ColourProblem(const QString& text)
 QString HexColourText(const QColor& colour)
 {
     return colour.name(QColor::HexRgb).toUpper();
+}
+
+QIcon WarningIcon(const QWidget& widget)
+{
+    return widget.style()->standardIcon(QStyle::SP_MessageBoxWarning);
 }

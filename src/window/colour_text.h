@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QString>
 #include <optional>
 
@@ -13,6 +14,9 @@ std::optional<QColor> NamedColour(const QString& text);
 // librsvg, Inkscape, browsers) draws alike, and which forms are; nothing for
 // a text that NamedColour reads.
 std::optional<QString> ColourProblem(const QString& text);
+
+// What a swatch shows instead of a colour that is not one every reader shares.
+QIcon WarningIcon(const QWidget& widget);
 
 // "#RRGGBB", the form "Choose color..." writes.
 QString HexColourText(const QColor& colour);

@@ -24,6 +24,7 @@
 #include "legend/numbers/field_check.h"
 #include "legend/numbers/number_reading.h"
 #include "modules/text_measure_source.h"
+#include "window/category_grid_editor.h"
 #include "window/legend_preview.h"
 #include "window/platform.h"
 #include "window/qt_text.h"
@@ -35,7 +36,6 @@ namespace {
 // the status bar.
 constexpr int kMemoLeft = 8, kMemoTop = 208, kMemoRightGap = 16;
 constexpr int kStatusBarHeight = 19;
-constexpr std::array<int, 3> kGridColumnWidths = {64, 166, 89};
 // Hand edits are drawn this long after typing stops.
 constexpr int kPreviewDelayMs = 300;
 
@@ -184,7 +184,11 @@ void TMainForm::CreateControls()
     setStatusBar(StatusBar1);
 
     CreateSwatches();
-    connect(EditParten, &QComboBox::currentTextChanged, this, &TMainForm::FollowCategoryCount);
+    // The grid's rows follow the category count as the user changes it.
+    connect(EditParten, &QComboBox::currentTextChanged, this, [this](const QString& count) {
+        if (!applyingForm_)
+            StringGrid1->FollowCount(count);
+    });
     // A fitted width is not typed.
     connect(TextGroup, &SettingsGroup::changed, this, [this] {
         EditPaginaBreedte->setEnabled(!legend::FitsWidth(TextGroup->Text(legend::Field::FitWidth).toStdString()));
@@ -240,7 +244,7 @@ void TMainForm::CreateInputs()
     EditOmschrijving2 = Control<QLineEdit>(Input::EditOmschrijving2);
     EditMaxWaarde = Control<QLineEdit>(Input::EditMaxWaarde);
     EditCirkelKleur = Control<QLineEdit>(Input::EditCirkelKleur);
-    StringGrid1 = Control<QTableWidget>(Input::StringGrid1);
+    StringGrid1 = Control<CategoryGridEditor>(Input::StringGrid1);
     EditStaafBreedte = Control<QLineEdit>(Input::EditStaafBreedte);
     RadioGroupCirkels = Control<QGroupBox>(Input::RadioGroupCirkels);
 }
@@ -266,21 +270,8 @@ QWidget* TMainForm::CreateInput(const WindowInput& input)
         box->setCurrentText(FromUtf8(std::string(legend::StartText(*input.field))));
         return box;
     }
-    case InputKind::Grid: {
-        auto* grid = new QTableWidget(0, legend::CategoryGrid::kColumns, Client);
-        grid->horizontalHeader()->hide();
-        grid->verticalHeader()->hide();
-        grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
-        for (int c = 0; c < legend::CategoryGrid::kColumns; ++c)
-            grid->setColumnWidth(c, kGridColumnWidths[static_cast<size_t>(c)]);
-        // Tab leaves the grid; the arrow keys move inside it.
-        grid->setTabKeyNavigation(false);
-        // With a scroll bar the colour column gives up room, so that editing
-        // a colour never scrolls the category numbers out of view.
-        grid->horizontalHeader()->setStretchLastSection(true);
-        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        return grid;
-    }
+    case InputKind::Grid:
+        return new CategoryGridEditor(platform_, Client);
     case InputKind::RadioGroup:
         return MakeRadioGroup(Client, tr("Circle positions"), {tr("Overlapping"), tr("Separate")},
                               RadioGroupCirkelsItems);
@@ -388,7 +379,7 @@ void TMainForm::SetTabOrder()
 void TMainForm::FormCreate()
 {
     parameters_ = legend::LegendaParameters{};
-    ShowGrid(legend::StartForm().grid);
+    StringGrid1->ShowGrid(legend::StartForm().grid, EditParten->currentText());
     RadioButton1Click();
     ToonIntro();
 }

@@ -29,6 +29,7 @@ class QTableWidget;
 class QTableWidgetItem;
 class QAction;
 class QTimer;
+class CategoryGridEditor;
 class LegendPreview;
 class SettingsGroup;
 class QThread;
@@ -69,7 +70,6 @@ public:
     void BtnAfsluitenClick();
     // "Choose color..." on the circle colour field and on a colour cell.
     void ChooseCircleColour();
-    void ChooseCellColour(int row);
 
     const legend::LegendaParameters& Parameters() const { return parameters_; }
     // Everything of the window that a build reads, as it stands now.
@@ -112,7 +112,7 @@ public:
         *EditMaxWaarde, *EditCirkelKleur, *EditStaafBreedte;
     QPlainTextEdit* Memo1;
     QPushButton *BtnMaakSVG, *BtnOpslaan, *BtnAfsluiten, *ButtonToonIntro, *ButtonToonMaten;
-    QTableWidget* StringGrid1;
+    CategoryGridEditor* StringGrid1;
     QComboBox* EditParten;
     QStatusBar* StatusBar1;
     QGroupBox *RadioGroupCirkels, *RadioGroupDiagramType;
@@ -162,11 +162,7 @@ private:
     void CreateCodeAndPreview();
     void CreateSwatches();
     void UpdatePreview();
-    void UpdateCellSwatch(QTableWidgetItem* item);
     void UpdateCircleSwatch();
-    void ReportCellColour(QTableWidgetItem* item);
-    QIcon WarningIcon() const;
-    void ShowGridMenu(const QPoint& position);
     void ShowCircleColourMenu(const QPoint& position);
     void RebuildForNewSettings();
     void CreateMenu();
@@ -186,14 +182,6 @@ private:
     // Builds the legend and shows it; a failure goes to the status bar.
     void BuildQuietly();
     void FillRecentMenu();
-    // The grid shows the rows of grid, and as many more as the category
-    // count asks for; rows beyond the count are hidden.
-    void ShowGrid(const legend::CategoryGrid& grid);
-    // Adds rows up to rows - 1 with the texts of grid (numbered in any case).
-    void AddGridRows(int rows, const legend::CategoryGrid& grid);
-    // Rows follow the category count as the user changes it.
-    void FollowCategoryCount();
-    void HideRowsBeyond(int count);
 
     Platform& platform_;
     // Measures the legend's texts, for fitting the width and warnings.

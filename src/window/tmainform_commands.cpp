@@ -1,4 +1,5 @@
 // The window's commands: help, build, diagram types, measures, save, copy and exit.
+#include "window/category_grid_editor.h"
 #include "window/tmainform.h"
 
 #include <QButtonGroup>
@@ -64,10 +65,7 @@ legend::LegendForm TMainForm::CurrentForm() const
     legend::LegendForm form;
     for (int field = 0; field < legend::kFieldCount; ++field)
         form.fields[static_cast<size_t>(field)] = FieldText(static_cast<Field>(field)).toStdString();
-    for (int r = 0; r < StringGrid1->rowCount(); ++r)
-        for (int c = 0; c < StringGrid1->columnCount(); ++c)
-            if (const QTableWidgetItem* item = StringGrid1->item(r, c))
-                form.grid.SetCell(c, r, item->text().toStdString());
+    form.grid = StringGrid1->Grid();
     form.diagramType = RadioGroupDiagramTypeItems->checkedId();
     form.circlePositions = RadioGroupCirkelsItems->checkedId();
     return form;

@@ -1,5 +1,6 @@
 // Legend files in the window: the File menu, opening, saving, the modified
 // mark, recent files, dropped files and the question on closing.
+#include "window/category_grid_editor.h"
 #include "window/tmainform.h"
 
 #include <QAbstractButton>
@@ -110,7 +111,7 @@ void TMainForm::ApplyForm(const legend::LegendForm& form)
     for (int field = 0; field < legend::kFieldCount; ++field)
         SetFieldText(static_cast<legend::Field>(field), FromUtf8(form.fields[static_cast<size_t>(field)]));
 
-    ShowGrid(form.grid);
+    StringGrid1->ShowGrid(form.grid, EditParten->currentText());
 
     if (QAbstractButton* type = RadioGroupDiagramTypeItems->button(form.diagramType)) {
         type->setChecked(true);

@@ -27,6 +27,7 @@
 #include "legend/drawing/document.h"
 #include "legend/drawing/svg_text.h"
 #include "legend/legend_form.h"
+#include "window/category_grid_editor.h"
 #include "window/legend_preview.h"
 #include "window/settings_group.h"
 #include "window/tmainform.h"
@@ -1070,7 +1071,7 @@ private slots:
     void chooseColorWritesTheChoiceAsHex()
     {
         platform->chosenColour = QColor(0x33, 0x66, 0xCC);
-        form->ChooseCellColour(3);
+        form->StringGrid1->ChooseCellColour(3);
         QCOMPARE(form->StringGrid1->item(3, 2)->text(), QStringLiteral("#3366CC"));
         QCOMPARE(platform->colourDialogStarts.back(), QColor(Qt::blue));  // starts at "Blue"
         form->ChooseCircleColour();

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>CategoryGridEditor</name>
+    <message>
+        <source>Category</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>Color of category %1: %2</source>
+        <translation>Kleur van categorie %1: %2</translation>
+    </message>
+    <message>
+        <source>Choose color...</source>
+        <translation>Kleur kiezen...</translation>
+    </message>
+</context>
+<context>
     <name>HelpText</name>
     <message>
         <source>PURPOSE</source>
@@ -404,10 +427,6 @@
         <translation>De gemaakte SVG-code (mag voor het opslaan worden bewerkt)</translation>
     </message>
     <message>
-        <source>Color of category %1: %2</source>
-        <translation>Kleur van categorie %1: %2</translation>
-    </message>
-    <message>
         <source>Circle color: %1</source>
         <translation>Cirkelkleur: %1</translation>
     </message>
@@ -560,18 +579,6 @@ Categorieën na de zesde krijgen hun kleuren uit de ColorBrewer-paletten Set1, D
     <message>
         <source>Bar width in points</source>
         <translation>Staafbreedte in punten</translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>Categorie</translation>
-    </message>
-    <message>
-        <source>Label</source>
-        <translation>Label</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Kleur</translation>
     </message>
     <message>
         <source>&amp;Import QGIS style...</source>

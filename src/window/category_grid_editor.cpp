@@ -1,0 +1,169 @@
+#include "window/category_grid_editor.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <array>
+#include <optional>
+
+#include "legend/numbers/number_reading.h"
+#include "window/colour_text.h"
+#include "window/platform.h"
+#include "window/qt_text.h"
+
+namespace {
+
+constexpr std::array<int, 3> kColumnWidths = {64, 166, 89};
+constexpr int kRowHeight = 20;
+// The headings of the grid's columns, which the window shows translated.
+[[maybe_unused]] constexpr const char* kHeadings[] = {QT_TRANSLATE_NOOP("CategoryGridEditor", "Category"),
+                                                      QT_TRANSLATE_NOOP("CategoryGridEditor", "Label"),
+                                                      QT_TRANSLATE_NOOP("CategoryGridEditor", "Color")};
+// More rows than this are not shown; a build still reads its count.
+constexpr int kMostShownCategories = 100000;
+
+// The count as the build reads it; nothing for a count the grid does not follow.
+std::optional<int> CategoryCount(const QString& text)
+{
+    const auto count = legend::ParseInteger(text.toStdString());
+    if (!count || *count < 1)
+        return std::nullopt;
+    return std::min(*count, kMostShownCategories);
+}
+
+bool IsColourCell(const QTableWidgetItem* item)
+{
+    return item && item->row() >= 1 && item->column() == legend::CategoryGrid::kColour;
+}
+
+}  // namespace
+
+CategoryGridEditor::CategoryGridEditor(Platform& platform, QWidget* parent)
+    : QTableWidget(0, legend::CategoryGrid::kColumns, parent), platform_(platform)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    for (int c = 0; c < legend::CategoryGrid::kColumns; ++c)
+        setColumnWidth(c, kColumnWidths[static_cast<size_t>(c)]);
+    // Tab leaves the grid; the arrow keys move inside it.
+    setTabKeyNavigation(false);
+    // With a scroll bar the colour column gives up room, so that editing a
+    // colour never scrolls the category numbers out of view.
+    horizontalHeader()->setStretchLastSection(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    // A colour outside the forms every SVG reader shares is marked on its
+    // swatch, explained in its tooltip and reported; the build still writes
+    // it as typed.
+    connect(this, &QTableWidget::itemChanged, this, &CategoryGridEditor::UpdateCellSwatch);
+    connect(this, &QTableWidget::itemChanged, this, &CategoryGridEditor::ReportCellColour);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &CategoryGridEditor::ShowMenu);
+}
+
+void CategoryGridEditor::AddRows(int rows, const legend::CategoryGrid& grid)
+{
+    // Row 0 and column 0 are headings: drawn as such and never edited.
+    const int before = rowCount();
+    if (rows <= before)
+        return;
+    setRowCount(rows);
+    const QSignalBlocker quiet(this);  // each row is complete before anyone looks
+    for (int r = before; r < rows; ++r) {
+        for (int c = 0; c < legend::CategoryGrid::kColumns; ++c) {
+            const QString text = r == 0 ? tr(grid.Cell(c, r).c_str())
+                                 : c == legend::CategoryGrid::kNumber ? QString::number(r)
+                                                                      : FromUtf8(grid.Cell(c, r));
+            auto* item = new QTableWidgetItem(text);
+            if (r == 0 || c == 0) {
+                item->setFlags(Qt::ItemIsEnabled);
+                item->setBackground(palette().color(QPalette::Button));
+            }
+            setItem(r, c, item);
+            UpdateCellSwatch(item);
+        }
+    }
+}
+
+void CategoryGridEditor::ShowGrid(const legend::CategoryGrid& grid, const QString& countText)
+{
+    setRowCount(0);
+    const int count = CategoryCount(countText).value_or(0);
+    AddRows(std::max(grid.RowCount(), count + 1), grid);
+    HideRowsBeyond(count > 0 ? count : rowCount());
+}
+
+void CategoryGridEditor::FollowCount(const QString& countText)
+{
+    const auto count = CategoryCount(countText);
+    if (!count)
+        return;
+    const int before = rowCount();
+    if (*count >= before) {
+        legend::CategoryGrid fresh;
+        for (int k = before; k <= *count; ++k)
+            legend::FillStartRow(fresh, k);
+        AddRows(*count + 1, fresh);
+    }
+    HideRowsBeyond(*count);
+}
+
+void CategoryGridEditor::HideRowsBeyond(int count)
+{
+    for (int r = 1; r < rowCount(); ++r)
+        if (isRowHidden(r) != (r > count))
+            setRowHidden(r, r > count);
+}
+
+legend::CategoryGrid CategoryGridEditor::Grid() const
+{
+    legend::CategoryGrid grid;
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (const QTableWidgetItem* cell = item(r, c))
+                grid.SetCell(c, r, cell->text().toStdString());
+    return grid;
+}
+
+void CategoryGridEditor::UpdateCellSwatch(QTableWidgetItem* item)
+{
+    if (!IsColourCell(item))
+        return;
+    const auto colour = NamedColour(item->text());
+    const QVariant swatch = colour ? QVariant(*colour) : QVariant(WarningIcon(*this));
+    const QVariant tooltip = colour ? QVariant() : QVariant(*ColourProblem(item->text()));
+    // Setting either reports a change again, so only what differs is set.
+    if (item->data(Qt::ToolTipRole) != tooltip)
+        item->setData(Qt::ToolTipRole, tooltip);
+    if (colour ? item->data(Qt::DecorationRole) != swatch : !item->data(Qt::DecorationRole).canConvert<QIcon>())
+        item->setData(Qt::DecorationRole, swatch);
+}
+
+void CategoryGridEditor::ReportCellColour(QTableWidgetItem* item)
+{
+    if (!IsColourCell(item))
+        return;
+    if (const auto problem = ColourProblem(item->text()))
+        emit colourProblem(tr("Color of category %1: %2").arg(item->row()).arg(*problem));
+}
+
+void CategoryGridEditor::ChooseCellColour(int row)
+{
+    QTableWidgetItem* cell = item(row, legend::CategoryGrid::kColour);
+    if (!IsColourCell(cell))
+        return;
+    if (const auto chosen = platform_.ChooseColour(NamedColour(cell->text()).value_or(Qt::white)))
+        cell->setText(HexColourText(*chosen));
+}
+
+void CategoryGridEditor::ShowMenu(const QPoint& position)
+{
+    const QTableWidgetItem* cell = itemAt(position);
+    if (!IsColourCell(cell))
+        return;
+    QMenu menu;
+    const int row = cell->row();
+    menu.addAction(tr("Choose color..."), this, [this, row] { ChooseCellColour(row); });
+    menu.exec(viewport()->mapToGlobal(position));
+}
