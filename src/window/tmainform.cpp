@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,10 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QTableWidget>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -29,6 +26,7 @@
 #include "window/platform.h"
 #include "window/qt_text.h"
 #include "window/settings_group.h"
+#include "window/svg_code_pane.h"
 
 namespace {
 
@@ -36,8 +34,8 @@ namespace {
 // the status bar.
 constexpr int kMemoLeft = 8, kMemoTop = 208, kMemoRightGap = 16;
 constexpr int kStatusBarHeight = 19;
-// Hand edits are drawn this long after typing stops.
-constexpr int kPreviewDelayMs = 300;
+// A changed setting redraws the legend this long after typing stops.
+constexpr int kSettingsDelayMs = 300;
 
 template <typename W>
 W* Place(W* widget, int left, int top, int width, int height)
@@ -137,12 +135,7 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
     FormCreate();
 }
 
-TMainForm::~TMainForm()
-{
-    for (const QPointer<QThread>& loader : loaders_)
-        if (loader)
-            loader->wait();
-}
+TMainForm::~TMainForm() = default;
 
 void TMainForm::CreateControls()
 {
@@ -312,52 +305,20 @@ void TMainForm::CreateCodeAndPreview()
     // The preview, with the value and label settings above it, shares the
     // text area's place: the window keeps its size and every other control
     // its place.
-    CodeAndPreview = new QSplitter(Qt::Horizontal, Client);
-    CodeAndPreview->setObjectName(QStringLiteral("CodeAndPreview"));
-    Memo1 = new QPlainTextEdit(CodeAndPreview);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setToolTip(tr("The generated SVG-code (may be edited before saving)"));
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setTabChangesFocus(true);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont memoFont(QStringLiteral("Courier New"));
-    memoFont.setStyleHint(QFont::TypeWriter);
-    memoFont.setPixelSize(11);
-    Memo1->setFont(memoFont);
-
-    auto* side = new QWidget(CodeAndPreview);
-    auto* sideLayout = new QVBoxLayout(side);
-    sideLayout->setContentsMargins(0, 0, 0, 0);
-    sideLayout->setSpacing(2);
-    ValuesGroup = new SettingsGroup(tr("Values and labels"), "ValuesAndLabels", SettingsGroup::kSettings, side);
-    TextGroup = new SettingsGroup(tr("Text"), "TextSettings", SettingsGroup::kTextSettings, side);
-    Preview = new LegendPreview(side);
-    Preview->setObjectName(QStringLiteral("Preview"));
-    sideLayout->addWidget(ValuesGroup);
-    sideLayout->addWidget(TextGroup);
-    sideLayout->addWidget(Preview, 1);
-    CodeAndPreview->addWidget(Memo1);
-    CodeAndPreview->addWidget(side);
-    CodeAndPreview->setChildrenCollapsible(false);
-    CodeAndPreview->setSizes({560, 318});
-
-    // Hand edits are drawn once typing pauses.
-    previewTimer_ = new QTimer(this);
-    previewTimer_->setSingleShot(true);
-    previewTimer_->setInterval(kPreviewDelayMs);
-    connect(previewTimer_, &QTimer::timeout, this, &TMainForm::UpdatePreview);
-    connect(Memo1, &QPlainTextEdit::textChanged, previewTimer_, qOverload<>(&QTimer::start));
+    CodeAndPreview = new SvgCodePane(Client);
+    Memo1 = CodeAndPreview->Memo1;
+    ValuesGroup = CodeAndPreview->ValuesGroup;
+    TextGroup = CodeAndPreview->TextGroup;
+    Preview = CodeAndPreview->Preview;
 
     // A changed value or label setting redraws the legend when it is built
     // and not edited by hand; typing pauses first.
     settingsTimer_ = new QTimer(this);
     settingsTimer_->setSingleShot(true);
-    settingsTimer_->setInterval(kPreviewDelayMs);
+    settingsTimer_->setInterval(kSettingsDelayMs);
     connect(settingsTimer_, &QTimer::timeout, this, &TMainForm::RebuildForNewSettings);
     for (SettingsGroup* group : {ValuesGroup, TextGroup})
         connect(group, &SettingsGroup::changed, settingsTimer_, qOverload<>(&QTimer::start));
-
 }
 
 void TMainForm::SetTabOrder()

@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
-#include <QTextDocument>
 #include <array>
 #include <memory>
 #include <optional>
@@ -24,15 +23,12 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
-class QSplitter;
-class QTableWidget;
-class QTableWidgetItem;
 class QAction;
 class QTimer;
 class CategoryGridEditor;
 class LegendPreview;
 class SettingsGroup;
-class QThread;
+class SvgCodePane;
 class Platform;
 namespace legend {
 class SvgText;
@@ -118,7 +114,7 @@ public:
     QGroupBox *RadioGroupCirkels, *RadioGroupDiagramType;
     QButtonGroup *RadioGroupCirkelsItems, *RadioGroupDiagramTypeItems;
     // The area of the text area, shared by the code and its preview.
-    QSplitter* CodeAndPreview;
+    SvgCodePane* CodeAndPreview;
     LegendPreview* Preview;
     // What the size circles and the bar scale show, beside the preview.
     SettingsGroup* ValuesGroup;
@@ -148,8 +144,6 @@ private:
     void FormCreate();
     void ApplyFieldSet(int diagramType);
     void ShowSvgText(const legend::SvgText& text);
-    void LoadInBackground(const std::string& crLfText);
-    void AdoptDocument(QTextDocument* document);
     void ShowDefaultError(const legend::Message& message);
     // A build's warning, in the status bar.
     void ShowWarnings(const std::vector<legend::Message>& warnings);
@@ -161,7 +155,6 @@ private:
     bool RunPendingFieldCheck();
     void CreateCodeAndPreview();
     void CreateSwatches();
-    void UpdatePreview();
     void UpdateCircleSwatch();
     void ShowCircleColourMenu(const QPoint& position);
     void RebuildForNewSettings();
@@ -190,15 +183,10 @@ private:
     std::array<QWidget*, kInputCount> inputs_{};
     std::array<QWidget*, kInputCount> labels_{};
     QPointer<QLineEdit> pendingField_;
-    std::vector<QPointer<QThread>> loaders_;
-    QPointer<QTextDocument> adoptedDocument_;
-    QTimer* previewTimer_ = nullptr;
     QTimer* settingsTimer_ = nullptr;
     // The text of the last completed build, as long as nobody edited it.
     std::string lastBuiltText_;
     QAction* circleSwatch_ = nullptr;
-    int loadGeneration_ = 0;
-    std::optional<std::string> pendingText_;
     bool checkingField_ = false;
     QString legendPath_;
     bool applyingForm_ = false;

@@ -30,6 +30,7 @@
 #include "window/category_grid_editor.h"
 #include "window/legend_preview.h"
 #include "window/settings_group.h"
+#include "window/svg_code_pane.h"
 #include "window/tmainform.h"
 #include "window/window_translations.h"
 

@@ -357,6 +357,21 @@
     </message>
 </context>
 <context>
+    <name>SvgCodePane</name>
+    <message>
+        <source>The generated SVG-code (may be edited before saving)</source>
+        <translation>De gemaakte SVG-code (mag voor het opslaan worden bewerkt)</translation>
+    </message>
+    <message>
+        <source>Values and labels</source>
+        <translation>Waarden en labels</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Build SVG code</source>
@@ -421,10 +436,6 @@
     <message>
         <source>Separate</source>
         <translation>Los van elkaar</translation>
-    </message>
-    <message>
-        <source>The generated SVG-code (may be edited before saving)</source>
-        <translation>De gemaakte SVG-code (mag voor het opslaan worden bewerkt)</translation>
     </message>
     <message>
         <source>Circle color: %1</source>
@@ -595,14 +606,6 @@ Categorieën na de zesde krijgen hun kleuren uit de ColorBrewer-paletten Set1, D
     <message>
         <source>Imported %1. Build the SVG code to see the legend.</source>
         <translation>%1 geïmporteerd. Maak de SVG-code om de legenda te zien.</translation>
-    </message>
-    <message>
-        <source>Values and labels</source>
-        <translation>Waarden en labels</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Tekst</translation>
     </message>
     <message>
         <source>Warning: %1</source>

@@ -1,0 +1,151 @@
+#include "window/svg_code_pane.h"
+
+#include <QApplication>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "legend/drawing/svg_text.h"
+#include "window/legend_preview.h"
+#include "window/memo_text.h"
+#include "window/qt_text.h"
+#include "window/settings_group.h"
+
+namespace {
+
+// Texts from this size on are laid out on a worker thread.
+constexpr size_t kBackgroundLoadBytes = 4 * 1024 * 1024;
+// Hand edits are drawn this long after typing stops.
+constexpr int kPreviewDelayMs = 300;
+
+}  // namespace
+
+SvgCodePane::SvgCodePane(QWidget* parent) : QSplitter(Qt::Horizontal, parent)
+{
+    setObjectName(QStringLiteral("CodeAndPreview"));
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setToolTip(tr("The generated SVG-code (may be edited before saving)"));
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont memoFont(QStringLiteral("Courier New"));
+    memoFont.setStyleHint(QFont::TypeWriter);
+    memoFont.setPixelSize(11);
+    Memo1->setFont(memoFont);
+
+    auto* side = new QWidget(this);
+    auto* sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    sideLayout->setSpacing(2);
+    ValuesGroup = new SettingsGroup(tr("Values and labels"), "ValuesAndLabels", SettingsGroup::kSettings, side);
+    TextGroup = new SettingsGroup(tr("Text"), "TextSettings", SettingsGroup::kTextSettings, side);
+    Preview = new LegendPreview(side);
+    Preview->setObjectName(QStringLiteral("Preview"));
+    sideLayout->addWidget(ValuesGroup);
+    sideLayout->addWidget(TextGroup);
+    sideLayout->addWidget(Preview, 1);
+    addWidget(Memo1);
+    addWidget(side);
+    setChildrenCollapsible(false);
+    setSizes({560, 318});
+
+    previewTimer_ = new QTimer(this);
+    previewTimer_->setSingleShot(true);
+    previewTimer_->setInterval(kPreviewDelayMs);
+    connect(previewTimer_, &QTimer::timeout, this, &SvgCodePane::UpdatePreview);
+    connect(Memo1, &QPlainTextEdit::textChanged, previewTimer_, qOverload<>(&QTimer::start));
+}
+
+SvgCodePane::~SvgCodePane()
+{
+    for (const QPointer<QThread>& loader : loaders_)
+        if (loader)
+            loader->wait();
+}
+
+std::string SvgCodePane::SvgTextCrLf() const
+{
+    if (pendingText_)
+        return *pendingText_;
+    return ToCrLf(Memo1->toPlainText().toStdString());
+}
+
+void SvgCodePane::ShowSvgText(const legend::SvgText& text)
+{
+    ++loadGeneration_;  // a text still loading is out of date now
+    pendingText_.reset();
+    Memo1->setReadOnly(false);
+    if (text.Text().size() >= kBackgroundLoadBytes)
+        LoadInBackground(text.Text());
+    else  // one operation for the whole text
+        Memo1->setPlainText(FromUtf8(ToLineFeeds(text.Text())));
+    UpdatePreview();
+}
+
+void SvgCodePane::LoadInBackground(const std::string& crLfText)
+{
+    // Laying out hundreds of thousands of lines takes the text document about
+    // a second; it is built on a worker thread (text documents are
+    // reentrant) and swapped in whole, while the window keeps answering.
+    // Until then saving and copying take the new text, and the text area
+    // takes no edits that the new text would overwrite.
+    pendingText_ = crLfText;
+    Memo1->setReadOnly(true);
+    const int generation = loadGeneration_;
+    QThread* mainThread = QThread::currentThread();
+    // The pane waits for its loaders when it goes, so `self` stays valid for
+    // as long as this thread uses it; the document is adopted only by the
+    // pane that is still waiting for this very text.
+    QPointer<SvgCodePane> self(this);
+    QThread* loader = QThread::create([text = crLfText, generation, mainThread, self] {
+        auto* document = new QTextDocument;
+        document->setUndoRedoEnabled(false);
+        document->setPlainText(FromUtf8(ToLineFeeds(text)));
+        document->moveToThread(mainThread);
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, document, generation] {
+                if (self && self->loadGeneration_ == generation)
+                    self->AdoptDocument(document);
+                else
+                    delete document;
+            },
+            Qt::QueuedConnection);
+    });
+    connect(loader, &QThread::finished, loader, &QObject::deleteLater);
+    loaders_.erase(std::remove(loaders_.begin(), loaders_.end(), nullptr), loaders_.end());
+    loaders_.push_back(loader);
+    loader->start();
+}
+
+void SvgCodePane::AdoptDocument(QTextDocument* document)
+{
+    // The text area deletes the document it started with; an adopted one
+    // is ours to delete once replaced.
+    const QPointer<QTextDocument> previous = adoptedDocument_;
+    document->setDefaultFont(Memo1->font());
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+    document->setParent(Memo1);
+    Memo1->setDocument(document);
+    adoptedDocument_ = document;
+    previewTimer_->stop();  // the preview already shows this text
+    delete previous;
+    pendingText_.reset();
+    Memo1->setReadOnly(false);
+}
+
+bool SvgCodePane::IsLoadingText() const
+{
+    return pendingText_.has_value();
+}
+
+void SvgCodePane::UpdatePreview()
+{
+    previewTimer_->stop();
+    const std::string text = SvgTextCrLf();
+    Preview->ShowSvg(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+}
