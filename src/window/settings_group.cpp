@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "window/editable_box.h"
 #include "window/qt_text.h"
 
 using legend::Field;
@@ -138,7 +139,7 @@ SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::
             control = check;
         } else {
             auto* box = setting.kind == Kind::FontFamily ? new FontFamilyBox(this) : new QComboBox(this);
-            box->setEditable(true);
+            MakeEditable(*box);
             box->setInsertPolicy(QComboBox::NoInsert);
             // Long font names must not widen the group beyond the preview's share.
             box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -22,6 +22,7 @@
 #include "legend/numbers/number_reading.h"
 #include "modules/text_measure_source.h"
 #include "window/category_grid_editor.h"
+#include "window/editable_box.h"
 #include "window/legend_preview.h"
 #include "window/platform.h"
 #include "window/qt_text.h"
@@ -104,7 +105,11 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
 {
     InitIconResource();
     UpdateCaption();
-    setWindowIcon(QIcon(QStringLiteral(":/tobrimeer.svg")));  // the icon of the menu entry
+    // The icon of the menu entry, drawn beforehand (scripts/render-icons.sh).
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/tobrimeer-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
     QFont windowFont = font();
     windowFont.setPixelSize(11);
     setFont(windowFont);
@@ -257,7 +262,7 @@ QWidget* TMainForm::CreateInput(const WindowInput& input)
     }
     case InputKind::CountBox: {
         auto* box = new QComboBox(Client);
-        box->setEditable(true);
+        MakeEditable(*box);
         for (const std::string_view count : legend::Choices(legend::SettingOf(*input.field)))
             box->addItem(FromUtf8(std::string(count)));
         box->setCurrentText(FromUtf8(std::string(legend::StartText(*input.field))));
