@@ -235,14 +235,35 @@ std::vector<std::string> English(const std::vector<Message>& messages)
     return texts;
 }
 
-Message AndList(const std::vector<std::string>& values)
+std::string CommaList(const std::vector<std::string>& values)
 {
-    std::string first;
-    for (size_t i = 0; i + 1 < values.size(); ++i)
-        first += (i == 0 ? "" : ", ") + values[i];
+    std::string list;
+    for (const std::string& value : values)
+        list += (list.empty() ? "" : ", ") + value;
+    return list;
+}
+
+namespace {
+
+Message WithLastJoinedBy(MessageId last, std::vector<std::string> values)
+{
     if (values.size() < 2)
         return values.empty() ? std::string() : values.front();
-    return Message(MessageId::kAndList, {first, values.back()});
+    std::string final = std::move(values.back());
+    values.pop_back();
+    return Message(last, {CommaList(values), std::move(final)});
+}
+
+}  // namespace
+
+Message AndList(const std::vector<std::string>& values)
+{
+    return WithLastJoinedBy(MessageId::kAndList, values);
+}
+
+Message OrList(const std::vector<std::string>& values)
+{
+    return WithLastJoinedBy(MessageId::kOrList, values);
 }
 
 std::string WithFullStop(std::string message)

@@ -194,8 +194,11 @@ inline std::string Quoted(std::string_view text)
     return "\"" + std::string(text) + "\"";
 }
 
-// A list of values joined by ", " and a last "and": "1, 2 and 3".
+// Values joined by ", ": "1, 2, 3".
+std::string CommaList(const std::vector<std::string>& values);
+// Values joined by ", " and a last "and" or "or": "1, 2 and 3".
 Message AndList(const std::vector<std::string>& values);
+Message OrList(const std::vector<std::string>& values);
 
 // The error display's rule: a full stop is added unless the message is empty
 // or its last character is a full stop or sorts below one (blank, "!", a

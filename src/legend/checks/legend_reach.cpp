@@ -199,10 +199,7 @@ std::optional<Message> MissingColours(const LegendForm& form, int categories)
         named.push_back(std::to_string(missing[i]));
     if (missing.size() <= kNamed)
         return Message(MessageId::kCategoriesWithoutColour, {AndList(named)});
-    std::string list;
-    for (const std::string& number : named)
-        list += (list.empty() ? "" : ", ") + number;
-    const Message more(MessageId::kAndMore, {list, std::to_string(missing.size() - kNamed)});
+    const Message more(MessageId::kAndMore, {CommaList(named), std::to_string(missing.size() - kNamed)});
     return Message(MessageId::kCategoriesWithoutColour, {more});
 }
 

@@ -53,10 +53,7 @@ int IndexOf(const Json& value, std::string_view key, const auto& names)
             if (value.get<std::string>() == names[i])
                 return static_cast<int>(i);
     }
-    std::string first;
-    for (size_t i = 0; i + 1 < names.size(); ++i)
-        first += (i == 0 ? "" : ", ") + std::string(names[i]);
-    throw Problem{{MessageId::kMustBeOneOf, {Quoted(key), {MessageId::kOrList, {first, std::string(names.back())}}}}};
+    throw Problem{{MessageId::kMustBeOneOf, {Quoted(key), OrList(std::vector<std::string>(names.begin(), names.end()))}}};
 }
 
 void ReadRows(const Json& rows, CategoryGrid& grid)
