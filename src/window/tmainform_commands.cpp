@@ -1,5 +1,4 @@
 // The window's commands: help, build, diagram types, measures, save, copy and exit.
-#include "window/category_grid_editor.h"
 #include "window/tmainform.h"
 
 #include <QButtonGroup>
@@ -21,6 +20,7 @@
 #include "legend/legend_error.h"
 #include "legend/messages.h"
 #include "window/app_title.h"
+#include "window/category_grid_editor.h"
 #include "window/engine_text.h"
 #include "window/help_text.h"
 #include "window/platform.h"

@@ -1,6 +1,5 @@
 // Legend files in the window: the File menu, opening, saving, the modified
 // mark, recent files, dropped files and the question on closing.
-#include "window/category_grid_editor.h"
 #include "window/tmainform.h"
 
 #include <QAbstractButton>
@@ -19,6 +18,7 @@
 #include <QTimer>
 
 #include "legend/formats/legend_file.h"
+#include "window/category_grid_editor.h"
 #include "window/platform.h"
 #include "window/qt_text.h"
 #include "window/settings_group.h"
