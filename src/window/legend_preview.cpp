@@ -12,9 +12,21 @@ constexpr qsizetype kLargestPreview = 4 * 1024 * 1024;
 constexpr int kMargin = 8;
 constexpr int kCheckerSize = 8;
 
+// A light checkerboard: one tile of four squares, repeated by the brush.
+QBrush CheckerBrush()
+{
+    QPixmap tile(2 * kCheckerSize, 2 * kCheckerSize);
+    tile.fill(QColor(0xF8, 0xF8, 0xF8));
+    QPainter painter(&tile);
+    painter.fillRect(kCheckerSize, 0, kCheckerSize, kCheckerSize, QColor(0xE8, 0xE8, 0xE8));
+    painter.fillRect(0, kCheckerSize, kCheckerSize, kCheckerSize, QColor(0xE8, 0xE8, 0xE8));
+    return QBrush(tile);
+}
+
 }  // namespace
 
-LegendPreview::LegendPreview(QWidget* parent) : QWidget(parent), note_(tr("No legend to show"))
+LegendPreview::LegendPreview(QWidget* parent)
+    : QWidget(parent), note_(tr("No legend to show")), checker_(CheckerBrush())
 {
     setMinimumWidth(60);
 }
@@ -65,11 +77,7 @@ QPointF LegendPreview::ToWidget(QPointF legendPoint) const
 void LegendPreview::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // A light checkerboard, so that the legend's white frame shows.
-    for (int y = 0; y < height(); y += kCheckerSize)
-        for (int x = 0; x < width(); x += kCheckerSize)
-            painter.fillRect(x, y, kCheckerSize, kCheckerSize,
-                             ((x + y) / kCheckerSize) % 2 ? QColor(0xE8, 0xE8, 0xE8) : QColor(0xF8, 0xF8, 0xF8));
+    painter.fillRect(rect(), checker_);
     if (renderer_) {
         renderer_->render(&painter, TargetRect());
         return;

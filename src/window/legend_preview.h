@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBrush>
 #include <QByteArray>
 #include <QString>
 #include <QWidget>
@@ -31,4 +32,5 @@ private:
 
     std::unique_ptr<QSvgRenderer> renderer_;
     QString note_;
+    QBrush checker_;  // the background, so that the legend's white frame shows
 };
