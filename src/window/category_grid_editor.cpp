@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "legend/numbers/number_reading.h"
+#include "legend/parameters.h"
 #include "window/colour_text.h"
 #include "window/platform.h"
 #include "window/qt_text.h"
@@ -18,8 +19,6 @@ constexpr int kRowHeight = 20;
 [[maybe_unused]] constexpr const char* kHeadings[] = {QT_TRANSLATE_NOOP("CategoryGridEditor", "Category"),
                                                       QT_TRANSLATE_NOOP("CategoryGridEditor", "Label"),
                                                       QT_TRANSLATE_NOOP("CategoryGridEditor", "Color")};
-// More rows than this are not shown; a build still reads its count.
-constexpr int kMostShownCategories = 100000;
 
 // The count as the build reads it; nothing for a count the grid does not follow.
 std::optional<int> CategoryCount(const QString& text)
@@ -27,7 +26,8 @@ std::optional<int> CategoryCount(const QString& text)
     const auto count = legend::ParseInteger(text.toStdString());
     if (!count || *count < 1)
         return std::nullopt;
-    return std::min(*count, kMostShownCategories);
+    // No legend draws more rows than this; a build still reads the count and says so.
+    return std::min(*count, legend::kMaxCategories);
 }
 
 bool IsColourCell(const QTableWidgetItem* item)
