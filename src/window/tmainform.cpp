@@ -396,8 +396,7 @@ void TMainForm::PlaceAreas()
 {
     // The text area is anchored to all four sides of the controls' area
     // (the status bar below it); everything else keeps its place.
-    const int clientHeight = height() - MenuBarHeight() - kStatusBarHeight;
-    CodeAndPreview->setGeometry(kMemoLeft, kMemoTop, width() - kMemoRightGap, clientHeight - kMemoTop);
+    CodeAndPreview->setGeometry(kMemoLeft, kMemoTop, Client->width() - kMemoRightGap, Client->height() - kMemoTop);
 }
 
 int TMainForm::MenuBarHeight() const
