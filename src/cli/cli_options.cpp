@@ -319,7 +319,7 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments)
     if (legendFile) {
         auto file = legend::ReadLegendFile(std::string(*legendFile));
         if (auto* error = std::get_if<legend::LegendFileError>(&file)) {
-            result.fileError = error->message.English();
+            result.fileError = error->message;
             return result;
         }
         request.form = std::get<legend::LegendForm>(std::move(file));
@@ -331,7 +331,7 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments)
             legend::ApplyQgisLegend(style, request.form);
             request.importReport = legend::English(style.report);
         } catch (const legend::LegendError& error) {
-            result.fileError = error.what();
+            result.fileError = error.message();
             return result;
         }
     }

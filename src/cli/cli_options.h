@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "legend/legend_form.h"
+#include "legend/messages.h"
 
 namespace cli {
 
@@ -29,7 +30,7 @@ struct Request {
 struct ParseResult {
     Request request;
     std::optional<std::string> usageError;  // what is wrong with the command line
-    std::optional<std::string> fileError;   // the file of --legend or --qgis-style does not read
+    std::optional<legend::Message> fileError;   // the file of --legend or --qgis-style does not read
 };
 
 // The arguments without the program name.

@@ -19,14 +19,9 @@ namespace {
 
 constexpr std::string_view kProgram = "tobrimeer-cli: ";
 
-RunResult Failure(std::string message)
-{
-    return {kBuildFailed, "", std::string(kProgram) + legend::WithFullStop(std::move(message)) + "\n"};
-}
-
 RunResult Failure(const legend::Message& message)
 {
-    return Failure(message.English());
+    return {kBuildFailed, "", std::string(kProgram) + legend::WithFullStop(message.English()) + "\n"};
 }
 
 // The report's lines in English, each ended by a line feed.
