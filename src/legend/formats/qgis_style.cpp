@@ -416,10 +416,10 @@ private:
 
 std::string ListOfNames(const std::vector<std::string>& names)
 {
-    std::string list;
+    std::vector<std::string> quoted;
     for (const std::string& name : names)
-        list += (list.empty() ? "" : ", ") + Quoted(name);
-    return list;
+        quoted.push_back(Quoted(name));
+    return CommaList(quoted);
 }
 
 // What a layer's style gives, or why it gives nothing: the offer of a
