@@ -193,10 +193,14 @@ QString SettingsGroup::Text(Field field) const
 
 void SettingsGroup::SetText(Field field, const QString& text)
 {
-    if (auto* check = qobject_cast<QCheckBox*>(Control(field)))
+    if (auto* check = qobject_cast<QCheckBox*>(Control(field))) {
         check->setChecked(text == OnOffText(true));
-    else if (auto* box = static_cast<QComboBox*>(Control(field)); box->findData(text) >= 0)
-        box->setCurrentIndex(box->findData(text));
+        return;
+    }
+    // A keyword shows its choice, in the user's language; anything else as it is.
+    auto* box = static_cast<QComboBox*>(Control(field));
+    if (const int choice = box->findData(text); choice >= 0)
+        box->setCurrentIndex(choice);
     else
         box->setCurrentText(text);
 }
