@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fonts/font_measure.h"
-#include "legend/checks/legend_reach.h"
+#include "legend/drawing/legend_build.h"
 #include "legend/drawing/document.h"
 #include "legend/formats/qgis_style.h"
 #include "legend/numbers/number_reading.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cli/cli_options.h"
-#include "legend/checks/legend_reach.h"
+#include "legend/drawing/legend_build.h"
 #include "legend/drawing/document.h"
 #include "legend/drawing/measures.h"
 #include "legend/formats/legend_file.h"

@@ -14,7 +14,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "legend/checks/legend_reach.h"
+#include "legend/drawing/legend_build.h"
 #include "legend/drawing/document.h"
 #include "legend/drawing/measures.h"
 #include "legend/legend_error.h"

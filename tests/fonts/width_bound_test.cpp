@@ -8,7 +8,7 @@
 #include <random>
 
 #include "fonts/font_measure.h"
-#include "legend/checks/legend_reach.h"
+#include "legend/drawing/legend_build.h"
 #include "legend/drawing/document.h"
 #include "../legend/legend_test_support.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fonts/font_measure.h"
-#include "legend/checks/legend_reach.h"
+#include "legend/drawing/legend_build.h"
 #include "legend_test_support.h"
 
 namespace legend {

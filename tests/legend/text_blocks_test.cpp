@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "legend/checks/legend_reach.h"
+#include "legend/drawing/legend_build.h"
 #include "legend/drawing/document.h"
 #include "legend_test_support.h"
 

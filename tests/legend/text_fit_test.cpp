@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "legend/checks/legend_reach.h"
+#include "legend/drawing/legend_build.h"
 #include "legend/drawing/document.h"
 #include "legend/drawing/measures.h"
 #include "legend_test_support.h"
@@ -112,16 +113,19 @@ TEST(Warnings, FindTextsThatCoverOneAnother)
 {
     // Half the font size per character: "1000" at 10 points is 20 wide and
     // covers 7 points above its baseline.
-    const std::string svg = R"svg(<svg>
-        <text x="0" y="10" style="font-size:10">1000</text>
-        <g transform="translate(15 3) scale(1)">
-            <text x="0" y="10" style="font-size:10">500</text>
-        </g>
-        <text x="0" y="20" style="font-size:10">touching</text>
-        <text x="100" y="10" style="font-size:10">apart</text>
-    </svg>)svg";
+    LegendPlan plan;
+    const auto text = [](Real x, Real y, std::string content) {
+        return PlanText{TextKind::KeyLabel, {x, y}, std::move(content), "Arial", 10};
+    };
+    plan.Add(text(0, 10, "1000"));
+    plan.Add(PlanGroup{{15, 3}});
+    plan.Add(text(0, 10, "500"));
+    plan.Add(PlanGroupEnd{});
+    plan.Add(text(0, 20, "touching"));
+    plan.Add(text(100, 10, "apart"));
     FixedTextMeasure measure;
-    EXPECT_EQ(English(OverlappingTexts(svg, measure)), std::vector<std::string>{"the texts \"1000\" and \"500\" overlap"});
+    EXPECT_EQ(English(SurveyPlan(plan, measure).overlaps),
+              std::vector<std::string>{"the texts \"1000\" and \"500\" overlap"});
 }
 
 TEST(TextFit, DefaultsKeepEveryByte)

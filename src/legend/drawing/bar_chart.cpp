@@ -3,9 +3,7 @@
 
 #include "legend/drawing/build.h"
 #include "legend/drawing/shared_elements.h"
-#include "legend/drawing/xml_escape.h"
 #include "legend/numbers/number_reading.h"
-#include "legend/numbers/number_text.h"
 
 namespace legend {
 namespace {
@@ -20,13 +18,15 @@ constexpr int kLabelGap = 2 * 4; // from the scale line to the value labels
 
 void AppendBars(Build& b, Real W, Real S)
 {
-    const std::string width = GetalTekst(W);
     for (size_t i = 0; i < kBarTops.size(); ++i) {
-        const std::string x = i == 0 ? "0" : GetalTekst(Real(static_cast<int>(i)) * W);
-        b.svg.AppendLine("      <rect x=\"" + x + "\" y=\"" + GetalTekst(kBarTops[i] * S) + "\" height=\"" +
-                         GetalTekst(kBarHeights[i] * S) + "\" width=\"" + width +
-                         "\" style=\"stroke:#000000; fill:#FFFFFF\"/>");
+        const Real x = i == 0 ? Real(0) : Real(static_cast<int>(i)) * W;
+        b.out.Add(PlanRect{RectKind::Bar, {x, kBarTops[i] * S}, W, kBarHeights[i] * S});
     }
+}
+
+PlanLine Line(PlanPoint from, PlanPoint to)
+{
+    return PlanLine{{from, to}};
 }
 
 // The bars, then the scale: its ticks, its line and the ticks' value
@@ -37,24 +37,18 @@ void AppendBarsAndScale(Build& b, const std::vector<SizeMark>& ticks, double sta
     const LegendaParameters& p = b.p;
     const Real W = staafBreedte, S = p.Straal;
     AppendBars(b, W, S);
-    const std::string tickStart = GetalTekst(4 * W + kTickGap);
-    const std::string tickEnd = GetalTekst((4 * W + kTickLength) + kTickGap);
-    for (const SizeMark& tick : ticks) {
-        const std::string y = GetalTekst(tick.top);
-        b.svg.AppendLine(LineElement(tickStart, y, tickEnd, y));
-    }
-    const std::string scaleX = GetalTekst((4 * W + kTickGap) + kTickLength);
-    b.svg.AppendLine(LineElement(scaleX, GetalTekst(0), scaleX, GetalTekst(1 * S)));
-    const Real labelStart = (4 * W + kTickLength) + kLabelGap;
-    for (const SizeMark& tick : ticks) {
-        if (tick.moved) {
-            const LinePoint reach = LabelReach(p, labelStart, tick.labelY);
-            b.svg.AppendLine(LineElement(scaleX, GetalTekst(tick.top), reach.x, reach.y));
-        }
-    }
-    const std::string labelX = GetalTekst(labelStart);
+    const Real tickStart = 4 * W + kTickGap;
+    const Real tickEnd = (4 * W + kTickLength) + kTickGap;
     for (const SizeMark& tick : ticks)
-        b.svg.AppendLine(ValueLabel(p, labelX, tick.labelY, XmlEscaped(tick.label)));
+        b.out.Add(Line({tickStart, tick.top}, {tickEnd, tick.top}));
+    const Real scaleX = (4 * W + kTickGap) + kTickLength;
+    b.out.Add(Line({scaleX, 0}, {scaleX, 1 * S}));
+    const Real labelStart = (4 * W + kTickLength) + kLabelGap;
+    for (const SizeMark& tick : ticks)
+        if (tick.moved)
+            b.out.Add(Line({scaleX, tick.top}, LabelReach(p, labelStart, tick.labelY)));
+    for (const SizeMark& tick : ticks)
+        b.out.Add(ValueLabel(p, labelStart, tick.labelY, tick.label));
 }
 
 }  // namespace
@@ -62,15 +56,15 @@ void AppendBarsAndScale(Build& b, const std::vector<SizeMark>& ticks, double sta
 void MaakStaafDiagram(Build& b)
 {
     const LegendaParameters& p = b.p;
-    b.svg.AppendLine("   <!-- Bar chart with labels -->");
-    b.svg.AppendLine(GroupLine(p.Marge, 2 * Real(p.Marge) + p.KopHoogte));
+    b.Comment("Bar chart with labels");
+    b.OpenGroup(p.Marge, 2 * Real(p.Marge) + p.KopHoogte);
     const double staafBreedte = StoreDouble(LeesReeelGetal(b.Text(Field::EditStaafBreedte)));
     b.LabelSizeMarks();
-    AppendBarsAndScale(b, b.plan->marks, staafBreedte);
-    b.svg.AppendLine("   </g>");
+    AppendBarsAndScale(b, b.sizes->marks, staafBreedte);
+    b.CloseGroup();
     // Value labels pushed below the scale's foot push the key down too.
     const Real keyY = (4 * Real(p.Marge) + p.KopHoogte) + p.Straal;
-    AppendColourKey(b, keyY + b.plan->keyShift, staafBreedte);
+    AppendColourKey(b, keyY + b.sizes->keyShift, staafBreedte);
 }
 
 }  // namespace legend

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "legend/drawing/size_legend.h"
-#include "legend/drawing/svg_text.h"
+#include "legend/drawing/legend_plan.h"
 #include "legend/drawing/text_blocks.h"
 #include "legend/legend_form.h"
 #include "legend/parameters.h"
@@ -9,15 +9,15 @@
 namespace legend {
 
 // What a body works on: the window's inputs, the legend parameters as this
-// build stored them, and the SVG text it appends to. Every line is appended
-// at once, so a failure leaves exactly what was done before it.
+// build stored them, and the plan it adds its elements to. Every element is
+// added at once, so a failure leaves exactly what was done before it.
 struct Build {
     const LegendForm& form;
     const LegendaParameters& p;
-    SvgText& svg;
+    LegendPlan& out;
     // Where the size circles or the bar scale go, for the types that have
     // them; the body writes the labels once it has read the maximal value.
-    SizeLegendPlan* plan = nullptr;
+    SizeLegendPlan* sizes = nullptr;
     const SizeLegendSettings* settings = nullptr;
     // The title, descriptions and category labels as lines.
     const TextBlocks* blocks = nullptr;
@@ -36,8 +36,12 @@ struct Build {
     }
     // The maximal value, read where the body needs it.
     double MaxWaarde() const;
-    // The plan's labels, written with the maximal value read now.
+    // The size legend's labels, written with the maximal value read now.
     void LabelSizeMarks() const;
+    // A comment, a group's start or end, at the top level.
+    void Comment(std::string text, int indent = 3) const { out.Add(PlanComment{indent, std::move(text)}); }
+    void OpenGroup(Real x, Real y) const { out.Add(PlanGroup{{x, y}}); }
+    void CloseGroup() const { out.Add(PlanGroupEnd{}); }
 };
 
 // The title block: comment, the title's lines and the descriptions' lines.

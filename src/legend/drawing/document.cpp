@@ -3,17 +3,14 @@
 #include "legend/drawing/build.h"
 #include "legend/drawing/size_rule.h"
 #include "legend/drawing/text_settings.h"
-#include "legend/drawing/xml_escape.h"
+#include "legend/drawing/svg_writer.h"
 #include "legend/legend_error.h"
 #include "legend/messages.h"
 #include "legend/numbers/checked_real.h"
 #include "legend/numbers/number_reading.h"
-#include "legend/numbers/number_text.h"
 
 namespace legend {
 namespace {
-
-constexpr std::string_view kSvgNamespace = "http://www.w3.org/2000/svg";
 
 // Step 4: the height of a pie chart's legend; the other types take it from
 // their size legend's plan.
@@ -22,22 +19,6 @@ Real PieLegendHeight(const LegendaParameters& p)
     const Real M = p.Marge, K = p.KopHoogte, S = p.Straal;
     const Real N = p.AantalParten;
     return ((3 * M + K) + 2 * S) + (Real(p.VakGrootte) + p.VakAfstand) * N;
-}
-
-void AppendHeader(Build& b)
-{
-    const LegendaParameters& p = b.p;
-    const std::string width = XmlEscaped(b.Text(Field::EditPaginaBreedte));
-    const std::string height = GetalTekst(p.LegendaHoogte);
-
-    b.svg.Replace(kHeaderLine1);
-    b.svg.AppendLine(kHeaderLine2);
-    b.svg.AppendLine("<svg xmlns=\"" + std::string(kSvgNamespace) + "\" version=\"1.1\" width=\"" + width +
-                     p.Eenheid + "\" height=\"" + height + p.Eenheid + "\" viewBox=\"0 0 " + width + " " +
-                     height + "\">");
-    b.svg.AppendLine("   <!-- Legend frame -->");
-    b.svg.AppendLine("   <rect x=\"0\" y=\"0\" height=\"" + height + "\" width=\"" + width +
-                     "\" style=\"stroke:#000000; fill:white\" />");
 }
 
 void AppendBody(Build& b)
@@ -97,9 +78,9 @@ Real KeyExtraHeight(const Build& b)
     return Real(static_cast<double>(extraLines)) * (b.p.LabelGrootte + kLineGap);
 }
 
-void Run(const LegendForm& form, LegendaParameters& p, SvgText& svg, const TextBlocks& blocks)
+void Run(const LegendForm& form, LegendaParameters& p, LegendPlan& out, const TextBlocks& blocks)
 {
-    Build b{form, p, svg};
+    Build b{form, p, out};
     b.blocks = &blocks;
     ReadTextSettings(form, p);
     p.Straal = StoreDouble(LeesReeelGetal(b.Text(Field::EditStraal)));
@@ -119,17 +100,17 @@ void Run(const LegendForm& form, LegendaParameters& p, SvgText& svg, const TextB
     if (DrawsSizeValues(form.diagramType)) {
         settings = ReadSizeLegendSettings(form);
         plan = PlanSizeLegend(form, p, *settings);
-        b.plan = &*plan;
+        b.sizes = &*plan;
         b.settings = &*settings;
         p.LegendaHoogte = StoreDouble(plan->legendHeight + KeyExtraHeight(b));
     } else if (form.diagramType == kPieChart) {
         p.LegendaHoogte = StoreDouble(PieLegendHeight(p) + KeyExtraHeight(b));
     }
 
-    AppendHeader(b);
+    out.Add(PlanFrame{form.Text(Field::EditPaginaBreedte), p.LegendaHoogte, p.Eenheid});
     TitelEnOmschrijving(b);
     AppendBody(b);
-    b.svg.AppendLine("</svg>");
+    out.Add(PlanDocumentEnd{});
     p.CodeGemaakt = true;
 }
 
@@ -142,31 +123,34 @@ double Build::MaxWaarde() const
 
 void Build::LabelSizeMarks() const
 {
-    legend::LabelSizeMarks(*plan, *settings, MaxWaarde());
+    legend::LabelSizeMarks(*sizes, *settings, MaxWaarde());
 }
 
 void TitelEnOmschrijving(Build& b)
 {
     const LegendaParameters& p = b.p;
-    const std::string x = GetalTekst(p.Marge);
-    b.svg.AppendLine("   <!-- Title and description -->");
-    for (const TitleLine& line : TitleLines(*b.blocks, p)) {
-        b.svg.AppendLine("   <text x=\"" + x + "\" y= \"" + GetalTekst(line.y) + "\" style=\"font-family:" +
-                         p.Lettertype + ";font-size:" + IntegerText(line.size) +
-                         ";font-weight:" + (line.bold ? "bold" : "normal") + "\">" + XmlEscaped(*line.text) +
-                         "</text>");
+    b.Comment("Title and description");
+    for (const TitleLine& line : TitleLines(*b.blocks, p))
+        b.out.Add(PlanText{TextKind::TitleLine, {p.Marge, line.y}, *line.text, p.Lettertype, line.size, line.bold});
+}
+
+PlannedLegend PlanLegend(const LegendForm& form, LegendaParameters& p, const TextBlocks& blocks)
+{
+    PlannedLegend planned;
+    try {
+        Run(form, p, planned.plan, blocks);
+    } catch (const LegendError& error) {
+        planned.error = error.message();
     }
+    return planned;
 }
 
 std::optional<Message> MaakSVGCode(const LegendForm& form, LegendaParameters& p, SvgText& svg,
                                    const TextBlocks& blocks)
 {
-    try {
-        Run(form, p, svg, blocks);
-    } catch (const LegendError& error) {
-        return error.message();
-    }
-    return std::nullopt;
+    PlannedLegend planned = PlanLegend(form, p, blocks);
+    WriteSvg(planned.plan, svg);
+    return planned.error;
 }
 
 std::optional<Message> MaakSVGCode(const LegendForm& form, LegendaParameters& p, SvgText& svg)

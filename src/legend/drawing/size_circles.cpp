@@ -2,41 +2,31 @@
 
 #include "legend/drawing/build.h"
 #include "legend/drawing/shared_elements.h"
-#include "legend/drawing/xml_escape.h"
-#include "legend/numbers/number_text.h"
 
 namespace legend {
 namespace {
 
 constexpr std::string_view kNoFill = "none";
 
-// Writes the circles, then the leader lines (when the layout has them), then
+// Places the circles, then the leader lines (when the layout has them), then
 // the value labels. A label moved down to clear the one above is reached by
 // its leader: along the circle's top to the lines' end, then down to the
 // middle of the label's digits where the label starts.
-void AppendCircles(Build& b, bool leaderLines, std::string_view fillText)
+void AppendCircles(Build& b, bool leaderLines, std::string_view fill)
 {
-    const SizeLegendPlan& plan = *b.plan;
-    const std::string cx = GetalTekst(plan.cx);
-    const std::string fill = XmlEscaped(fillText);
-    for (const SizeMark& circle : plan.marks) {
-        b.svg.AppendLine("      <circle cx=\"" + cx + "\" cy=\"" + GetalTekst(circle.cy) + "\" r= \"" +
-                         GetalTekst(circle.radius) + "\" stroke=\"black\" stroke-width=\"1\" fill=\"" + fill +
-                         "\"/>");
-    }
+    const SizeLegendPlan& plan = *b.sizes;
+    for (const SizeMark& circle : plan.marks)
+        b.out.Add(PlanCircle{{plan.cx, circle.cy}, circle.radius, std::string(fill)});
     if (leaderLines) {
-        const std::string x2 = GetalTekst(plan.lineEnd);
         for (const SizeMark& circle : plan.marks) {
-            const std::string y = GetalTekst(circle.top);
+            PlanLine leader{{{plan.cx, circle.top}, {plan.lineEnd, circle.top}}};
             if (circle.moved)
-                b.svg.AppendLine(BentLeader({{cx, y}, {x2, y}, LabelReach(b.p, plan.labelX, circle.labelY)}));
-            else
-                b.svg.AppendLine(LineElement(cx, y, x2, y));
+                leader.points.push_back(LabelReach(b.p, plan.labelX, circle.labelY));
+            b.out.Add(std::move(leader));
         }
     }
-    const std::string x = GetalTekst(plan.labelX);
     for (const SizeMark& circle : plan.marks)
-        b.svg.AppendLine(ValueLabel(b.p, x, circle.labelY, XmlEscaped(circle.label)));
+        b.out.Add(ValueLabel(b.p, plan.labelX, circle.labelY, circle.label));
 }
 
 }  // namespace
@@ -44,18 +34,18 @@ void AppendCircles(Build& b, bool leaderLines, std::string_view fillText)
 void CirkelsVoorTaartdiagram(Build& b)
 {
     b.LabelSizeMarks();
-    b.svg.AppendLine("      <!-- Circles with lines and labels -->");
+    b.Comment("Circles with lines and labels", 6);
     AppendCircles(b, true, kNoFill);
 }
 
 void MaakCirkelDiagram(Build& b)
 {
     const LegendaParameters& p = b.p;
-    b.svg.AppendLine("   <!-- Circles with labels -->");
-    b.svg.AppendLine(GroupLine(p.Marge, Real(p.KopHoogte) + p.Marge));
+    b.Comment("Circles with labels");
+    b.OpenGroup(p.Marge, Real(p.KopHoogte) + p.Marge);
     b.LabelSizeMarks();
     AppendCircles(b, b.form.circlePositions == kOverlapping, b.Text(Field::EditCirkelKleur));
-    b.svg.AppendLine("   </g>");
+    b.CloseGroup();
 }
 
 }  // namespace legend

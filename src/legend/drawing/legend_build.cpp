@@ -1,0 +1,164 @@
+#include "legend/drawing/legend_build.h"
+
+#include <cmath>
+#include <unordered_map>
+
+#include "legend/checks/legend_reach.h"
+#include "legend/checks/width_bound.h"
+#include "legend/drawing/document.h"
+#include "legend/drawing/svg_writer.h"
+#include "legend/drawing/text_settings.h"
+#include "legend/numbers/number_reading.h"
+
+namespace legend {
+namespace {
+
+// Measures each text of a build once, however often the checks ask.
+class RememberingMeasure : public TextMeasure {
+public:
+    explicit RememberingMeasure(TextMeasure& real) : real_(real) {}
+    double Width(std::string_view utf8, const std::string& family, double size, bool bold) override
+    {
+        std::string key = family;
+        key += '\0';
+        key += std::to_string(size);
+        key += bold ? "b" : "r";
+        key += utf8;
+        auto [at, isNew] = widths_.try_emplace(std::move(key), 0.0);
+        if (isNew)
+            at->second = real_.Width(utf8, family, size, bold);
+        return at->second;
+    }
+    std::optional<Message> FallbackNote(const std::string& family) override { return real_.FallbackNote(family); }
+
+private:
+    TextMeasure& real_;
+    std::unordered_map<std::string, double> widths_;  // by family, size, weight and text
+};
+
+std::string WidthText(double width)
+{
+    return std::to_string(static_cast<long long>(std::ceil(width)));
+}
+
+// Categories drawn whose colour cell was left empty.
+std::optional<Message> MissingColours(const LegendForm& form, int categories)
+{
+    if (form.diagramType == kCircleChart)
+        return std::nullopt;
+    std::vector<int> missing;
+    const int rows = std::min(categories, form.grid.RowCount() - 1);
+    for (int k = 1; k <= rows; ++k)
+        if (form.grid.Cell(CategoryGrid::kColour, k).find_first_not_of(' ') == std::string::npos)
+            missing.push_back(k);
+    if (missing.empty())
+        return std::nullopt;
+    if (missing.size() == 1)
+        return Message(MessageId::kCategoryWithoutColour, {std::to_string(missing[0])});
+    // At most five named: "1, 2, 3, 4, 5 and 7 more".
+    constexpr size_t kNamed = 5;
+    std::vector<std::string> named;
+    for (size_t i = 0; i < std::min(missing.size(), kNamed); ++i)
+        named.push_back(std::to_string(missing[i]));
+    if (missing.size() <= kNamed)
+        return Message(MessageId::kCategoriesWithoutColour, {AndList(named)});
+    const Message more(MessageId::kAndMore, {CommaList(named), std::to_string(missing.size() - kNamed)});
+    return Message(MessageId::kCategoriesWithoutColour, {more});
+}
+
+// The form without the texts that wrap: what the drawing alone needs.
+LegendForm WithoutWrappingTexts(LegendForm form, int categories)
+{
+    for (const Field field : {Field::EditLegendaTitel, Field::EditOmschrijving1, Field::EditOmschrijving2})
+        form.Text(field).clear();
+    for (int k = 1; k <= categories; ++k)
+        form.grid.SetCell(CategoryGrid::kLabel, k, "");
+    return form;
+}
+
+// The room the legend gives its texts at a width: the title block from the
+// margin to the margin, the key's labels from their start to the margin.
+TextRooms RoomsAt(double width, const LegendForm& form, const LegendaParameters& p, bool fit)
+{
+    const double boxWidth = form.diagramType == kBarChart
+                                ? static_cast<double>(ParseReal(form.Text(Field::EditStaafBreedte)).value_or(0))
+                                : p.VakGrootte;
+    return {width - 2 * p.Marge, width - 2 * p.Marge - boxWidth - p.VakAfstand, fit};
+}
+
+// The text blocks wrapped to the room a build gives them, or nothing when
+// the width does not read as a number.
+std::optional<TextBlocks> Wrapped(const LegendForm& form, LegendaParameters& p, TextMeasure& measure, bool fit)
+{
+    double width = 0;
+    if (fit) {
+        LegendaParameters drawing = p;
+        const LegendForm drawingOnly = WithoutWrappingTexts(form, p.AantalParten);
+        const PlannedLegend drawn = PlanLegend(drawingOnly, drawing, TypedBlocks(drawingOnly));
+        if (drawn.error)
+            return std::nullopt;
+        width = SurveyPlan(drawn.plan, measure).reach.right + p.Marge;
+    } else if (const auto typed = ParseReal(form.Text(Field::EditPaginaBreedte))) {
+        width = static_cast<double>(*typed);
+    } else {
+        return std::nullopt;
+    }
+    return WrappedBlocks(form, p, measure, RoomsAt(width, form, p, fit));
+}
+
+}  // namespace
+
+BuildOutcome BuildLegend(const LegendForm& form, LegendaParameters& p, SvgText& svg, TextMeasure& fonts)
+{
+    RememberingMeasure measure(fonts);
+    BuildOutcome outcome;
+    const bool fit = FitsWidth(form.Text(Field::FitWidth));
+    const bool wrap = FitsWidth(form.Text(Field::Wrap));
+    LegendForm fitted = form;
+    if (fit)  // the width typed does not count (a literal here trips g++ 12's -Wrestrict)
+        fitted.Text(Field::EditPaginaBreedte) = std::string(1, '1');
+    p.FittedWidth.clear();
+    PlannedLegend planned = PlanLegend(fitted, p, TypedBlocks(form));
+    // The first plan read the fonts and the category count that wrapping needs.
+    if (!planned.error && wrap) {
+        if (auto wrapped = Wrapped(fitted, p, measure, fit))
+            planned = PlanLegend(fitted, p, *wrapped);
+    }
+    if (planned.error) {
+        WriteSvg(planned.plan, svg);
+        outcome.error = std::move(planned.error);
+        return outcome;
+    }
+    // A legend whose texts provably fit needs no font: the bound decides
+    // first, and the fonts measure only what it cannot bound, or everything
+    // once the bound finds something to report (its figures must be exact).
+    const bool exact = fit || wrap;
+    BoundingMeasure bounding(measure);
+    Survey survey = SurveyPlan(planned.plan, exact ? measure : static_cast<TextMeasure&>(bounding));
+    const auto typedWidth = ParseReal(form.Text(Field::EditPaginaBreedte));
+    const auto beyondTheWidth = [&] { return typedWidth && survey.reach.right > static_cast<double>(*typedWidth); };
+    bool usedTheFonts = exact || bounding.UsedTheFonts();
+    if (!usedTheFonts && (beyondTheWidth() || !survey.overlaps.empty())) {
+        survey = SurveyPlan(planned.plan, measure);
+        usedTheFonts = true;
+    }
+    if (fit) {
+        // Only the frame follows the width: nothing else moves.
+        p.FittedWidth = WidthText(survey.reach.right + p.Marge);
+        planned.plan.Frame()->width = p.FittedWidth;
+    } else if (beyondTheWidth()) {
+        outcome.warnings.push_back({MessageId::kBeyondTheWidth,
+                                    {survey.reach.element, WidthText(survey.reach.right),
+                                     form.Text(Field::EditPaginaBreedte), WidthText(survey.reach.right + p.Marge)}});
+    }
+    WriteSvg(planned.plan, svg);
+    for (Message& finding : survey.overlaps)
+        outcome.warnings.push_back(std::move(finding));
+    if (auto missing = MissingColours(form, p.AantalParten))
+        outcome.warnings.push_back(std::move(*missing));
+    if (auto note = usedTheFonts ? measure.FallbackNote(p.Lettertype) : std::nullopt)
+        outcome.warnings.push_back(std::move(*note));
+    return outcome;
+}
+
+}  // namespace legend

@@ -1,0 +1,109 @@
+#pragma once
+
+// A built legend as data: every element in drawing order with its geometry
+// in points, relative to the group it stands in. The SVG writer turns a plan
+// into text without computing anything; the checks (reach, overlaps) read
+// the plan instead of the text. Numbers are kept in the build's extended
+// precision, so that the text shows exactly what the build computed.
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "legend/numbers/checked_real.h"
+
+namespace legend {
+
+struct PlanPoint {
+    Real x, y;
+};
+
+// The root element and the frame: as wide as the width text says (typed,
+// or what fitting chose), as high as the legend.
+struct PlanFrame {
+    std::string width;  // not yet escaped
+    Real height;
+    std::string unit;   // after the root element's width and height
+};
+
+// A comment line, indented by `indent` blanks.
+struct PlanComment {
+    int indent;
+    std::string text;
+};
+
+// A group translated to `origin`; what follows stands in it until its end.
+struct PlanGroup {
+    PlanPoint origin;
+};
+struct PlanGroupEnd {};
+struct PlanDocumentEnd {};
+
+// The spellings of the three kinds of text, which differ in small ways.
+enum class TextKind {
+    TitleLine,   // the title block's lines: at the top level, with a weight
+    ValueLabel,  // size circles and bar scale: "y= " and "font-family: "
+    KeyLabel,    // the colour key's labels
+};
+
+// A text starts at `at`, on its baseline (SVG's default anchor).
+struct PlanText {
+    TextKind kind;
+    PlanPoint at;
+    std::string text;  // not yet escaped
+    std::string family;
+    int size;
+    bool bold = false;
+};
+
+struct PlanCircle {
+    PlanPoint centre;
+    Real radius;
+    std::string fill;  // not yet escaped
+};
+
+// A straight line or a leader, stroked black; a polyline with more points
+// is a leader that bends.
+struct PlanLine {
+    std::vector<PlanPoint> points;
+    double width = 1;
+};
+
+enum class RectKind {
+    Bar,     // white, outlined
+    KeyBox,  // a category's colour
+};
+struct PlanRect {
+    RectKind kind;
+    PlanPoint at;
+    Real width, height;
+    std::string fill = {};  // KeyBox only; not yet escaped
+};
+
+// A slice of the pie: from the centre to the rim point `from`, along the rim
+// counter-clockwise to `to`. The radius is written as typed; a pie of one
+// slice is a full disc.
+struct PlanSlice {
+    std::string radiusText;  // not yet escaped
+    Real radius;
+    PlanPoint from, to;
+    std::string fill;  // not yet escaped
+    bool fullDisc = false;
+};
+
+using PlanElement = std::variant<PlanFrame, PlanComment, PlanGroup, PlanGroupEnd, PlanDocumentEnd, PlanText,
+                                 PlanCircle, PlanLine, PlanRect, PlanSlice>;
+
+struct LegendPlan {
+    std::vector<PlanElement> elements;
+
+    template <typename Element>
+    void Add(Element element)
+    {
+        elements.emplace_back(std::move(element));
+    }
+    // The frame, which fitting widens once the contents are known.
+    PlanFrame* Frame() { return elements.empty() ? nullptr : std::get_if<PlanFrame>(&elements.front()); }
+};
+
+}  // namespace legend
