@@ -19,9 +19,10 @@ namespace {
 
 constexpr std::string_view kProgram = "tobrimeer-cli: ";
 
-RunResult Failure(const legend::Message& message)
+RunResult Failure(const legend::Message& message, std::string_view option = {})
 {
-    return {kBuildFailed, "", std::string(kProgram) + legend::WithFullStop(message.English()) + "\n"};
+    const std::string named = option.empty() ? std::string() : "--" + std::string(option) + ": ";
+    return {kBuildFailed, "", std::string(kProgram) + named + legend::WithFullStop(message.English()) + "\n"};
 }
 
 // The report's lines in English, each ended by a line feed.
@@ -37,8 +38,9 @@ std::string ReportLines(const std::vector<legend::Message>& lines)
 RunResult Build(Request request)
 {
     if (request.fieldCheck) {
-        if (auto error = legend::CheckRealFields(request.form))
-            return Failure(*error);
+        // No field has the focus here to show which one is meant: the message names its option.
+        if (auto failure = legend::CheckRealFields(request.form))
+            return Failure(failure->message, legend::SettingOf(failure->field).key);
     }
 
     legend::LegendaParameters parameters;

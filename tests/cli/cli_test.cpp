@@ -127,11 +127,13 @@ TEST(CommandLine, ReportsAFailedBuildWithTheWindowsMessage)
         std::vector<std::string_view> arguments;
         const char* message;
     } cases[] = {
-        // The window's field check, in the order --size, --width, --max, --bar-width.
-        {{"--width", "abc", "--size", "10e"}, "tobrimeer-cli: Real number expected, with point as decimal sign!\n"},
-        {{"--type", "circles", "--bar-width", "-42"}, "tobrimeer-cli: Positive number expected!\n"},
-        {{"--max", "1e400", "--bar-width", "x"}, "tobrimeer-cli: Floating point overflow.\n"},
-        {{"--measures", "--width", "x"}, "tobrimeer-cli: Real number expected, with point as decimal sign!\n"},
+        // The window's field check, in the order --size, --width, --max, --bar-width,
+        // naming the option that failed.
+        {{"--width", "abc", "--size", "10e"},
+         "tobrimeer-cli: --size: Real number expected, with point as decimal sign!\n"},
+        {{"--type", "circles", "--bar-width", "-42"}, "tobrimeer-cli: --bar-width: Positive number expected!\n"},
+        {{"--max", "1e400", "--bar-width", "x"}, "tobrimeer-cli: --max: Floating point overflow.\n"},
+        {{"--measures", "--width", "x"}, "tobrimeer-cli: --width: Real number expected, with point as decimal sign!\n"},
         // The build's own messages, for texts the check passes or skips.
         {{"--no-field-check", "--size", "4,2"}, "tobrimeer-cli: '4,2' is not a valid floating point value.\n"},
         {{"--no-field-check", "--bar-width", "abc", "--type", "bar"},
@@ -156,7 +158,8 @@ TEST(CommandLine, ReadsCommasOfTheRealFieldsAsPoints)
     // Without the check the build gets the text as given, as before.
     EXPECT_NE(cli::Run({"--no-field-check", "--size", " 42 "}).out.find("<path d=\"M 42 , 42  L84,42"),
               std::string::npos);
-    EXPECT_EQ(cli::Run({"--size", " 42 "}).err, "tobrimeer-cli: Real number expected, with point as decimal sign!\n");
+    EXPECT_EQ(cli::Run({"--size", " 42 "}).err,
+              "tobrimeer-cli: --size: Real number expected, with point as decimal sign!\n");
 }
 
 TEST(CommandLine, RefusesAWrongCommandLine)
@@ -354,7 +357,7 @@ TEST_F(OutputFile, TheProgramWritesTheSameBytesToStandardOutput)
     EXPECT_EQ(ReadFile(out), Golden("circles_separate.svg"));
     EXPECT_EQ(run("--size 4,2x"), 1);
     EXPECT_EQ(ReadFile(out), "");
-    EXPECT_EQ(ReadFile(err), "tobrimeer-cli: Real number expected, with point as decimal sign!\n");
+    EXPECT_EQ(ReadFile(err), "tobrimeer-cli: --size: Real number expected, with point as decimal sign!\n");
     EXPECT_EQ(run("--bogus"), 2);
     EXPECT_EQ(ReadFile(err), "tobrimeer-cli: unknown option '--bogus' (see 'tobrimeer-cli --help')\n");
     EXPECT_EQ(run("", "/dev/full"), 1);

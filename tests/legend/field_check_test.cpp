@@ -52,8 +52,10 @@ TEST(CheckRealFields, ChecksTheFourFieldsInOrderAfterCommasBecomePoints)
         LegendForm failing = StartForm();
         failing.Text(field) = text;
         failing.Text(Field::EditStaafBreedte) += field == Field::EditStaafBreedte ? "" : "x";  // fails later
-        const auto error = CheckRealFields(failing);
-        EXPECT_EQ(error ? error->English() : "", message) << text;
+        const auto failure = CheckRealFields(failing);
+        ASSERT_TRUE(failure) << text;
+        EXPECT_EQ(failure->field, field) << text;
+        EXPECT_EQ(failure->message.English(), message) << text;
     }
 }
 

@@ -55,6 +55,7 @@ TEST(FormatValueLabel, WritesDecimalsGroupsMarksAndAffixes)
                            std::string prefix = "", std::string suffix = "") {
         return LabelFormat{decimals, thousands, mark, prefix, suffix};
     };
+    const auto plain = [](std::string thousands) { return LabelFormat{std::nullopt, thousands, ".", "", "", true}; };
     const struct {
         double value;
         LabelFormat format;
@@ -78,6 +79,13 @@ TEST(FormatValueLabel, WritesDecimalsGroupsMarksAndAffixes)
         {500, format(0, ",", "."), "500"},
         {123456, format(std::nullopt, ",", "."), "123,456"},
         {-500, format(0, ",", "."), "-500"},
+        // Plain digits: the number text's six significant digits, never in E notation.
+        {12000000, plain(","), "12,000,000"},
+        {1234567, plain(""), "1234570"},
+        {-1500000, plain(""), "-1500000"},
+        {0.0000001, plain(""), "0.0000001"},
+        {123.456789, plain(","), "123.457"},
+        {1e20, plain(""), "100000000000000000000"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatValueLabel(c.value, c.format), c.text) << c.value;

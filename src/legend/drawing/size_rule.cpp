@@ -138,6 +138,10 @@ SizeLegendSettings ReadSizeLegendSettings(const LegendForm& form)
     settings.format.decimalMark = form.Text(Field::DecimalMark);
     settings.format.prefix = form.Text(Field::Prefix);
     settings.format.suffix = form.Text(Field::Suffix);
+    // Round and listed values, and any label with a group or decimal mark,
+    // are plain numbers; the fixed series keeps the legend's number text.
+    settings.format.plain = settings.series.kind != SeriesKind::Fixed || !settings.format.thousands.empty() ||
+                            settings.format.decimalMark != ".";
     return settings;
 }
 

@@ -91,7 +91,7 @@ std::string WithPoints(std::string text)
     return text;
 }
 
-std::optional<Message> CheckRealFields(LegendForm& form)
+std::optional<FieldFailure> CheckRealFields(LegendForm& form)
 {
     for (const Field field : kRealFields) {
         // A fitted legend does not use the width typed.
@@ -100,7 +100,7 @@ std::optional<Message> CheckRealFields(LegendForm& form)
         std::string& text = form.Text(field);
         text = WithPoints(std::move(text));
         if (const RealCheck outcome = CheckRealText(text); outcome != RealCheck::Accepted)
-            return RealCheckMessage(outcome);
+            return FieldFailure{field, RealCheckMessage(outcome)};
     }
     return std::nullopt;
 }

@@ -35,9 +35,15 @@ bool IsRealField(Field field);
 // Commas become points (the text the build then reads).
 std::string WithPoints(std::string text);
 
+// A field that failed the check, and the check's message.
+struct FieldFailure {
+    Field field;
+    Message message;
+};
+
 // Every real-number field as if the user had typed its text and left it
 // (but the width of a legend that fits its contents): commas become points
-// in the form; the message of the first field that fails, if any.
-std::optional<Message> CheckRealFields(LegendForm& form);
+// in the form; the first field that fails, if any.
+std::optional<FieldFailure> CheckRealFields(LegendForm& form);
 
 }  // namespace legend

@@ -1,5 +1,6 @@
 #include "legend/numbers/label_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -38,6 +39,30 @@ void GroupThousands(std::string& whole, const std::string& separator)
 
 }  // namespace
 
+std::string PlainNumber(Real value)
+{
+    const std::string text = GetalTekst(value);
+    const size_t e = text.find('E');
+    if (e == std::string::npos)
+        return text;
+    // "-d.dddE-xxx": the digits without the point, moved by the exponent.
+    const bool negative = text.starts_with('-');
+    std::string digits = text.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    const int exponent = std::stoi(text.substr(e + 1));
+    std::string plain;
+    if (exponent < 0) {
+        plain = "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    } else {
+        const auto whole = static_cast<size_t>(exponent) + 1;
+        if (digits.size() <= whole)
+            plain = digits + std::string(whole - digits.size(), '0');
+        else
+            plain = digits.substr(0, whole) + "." + digits.substr(whole);
+    }
+    return (negative ? "-" : "") + plain;
+}
+
 std::string FixedDecimals(double value, int decimals)
 {
     // The exact expansion decides a half: the digit after the last kept one
@@ -56,7 +81,9 @@ std::string FixedDecimals(double value, int decimals)
 
 std::string FormatValueLabel(Real value, const LabelFormat& format)
 {
-    std::string number = format.decimals ? FixedDecimals(StoreDouble(value), *format.decimals) : GetalTekst(value);
+    std::string number = format.decimals ? FixedDecimals(StoreDouble(value), *format.decimals)
+                         : format.plain  ? PlainNumber(value)
+                                         : GetalTekst(value);
     const bool negative = number.starts_with('-');
     if (negative)
         number.erase(0, 1);

@@ -3,6 +3,10 @@
 // The text of a value label of the size circles and the bar scale.
 //
 //   no decimals: the legend's number text      1234567 -> "1.23457E006"
+//   plain:       the same six significant digits, never in E notation
+//                                              1234567 -> "1234570"
+//                                              12000000 -> "12000000"
+//                                              0.0000012 -> "0.0000012"
 //   decimals N:  fixed notation, N decimals, halves away from zero on the
 //                exact binary value            2.675, 2 -> "2.67" (2.67499...)
 //                                              0.125, 2 -> "0.13"
@@ -26,6 +30,8 @@ struct LabelFormat {
     std::string decimalMark = ".";
     std::string prefix;
     std::string suffix;
+    // Without decimals: plain digits instead of the legend's number text.
+    bool plain = false;
 
     bool operator==(const LabelFormat&) const = default;
 };
@@ -33,6 +39,9 @@ struct LabelFormat {
 // value rounded half away from zero to `decimals` (0 to kMaxDecimals) places,
 // in fixed notation with "." as decimal point. A result of zero has no sign.
 std::string FixedDecimals(double value, int decimals);
+
+// The legend's number text of value without E notation: "1.5E006" -> "1500000".
+std::string PlainNumber(Real value);
 
 std::string FormatValueLabel(Real value, const LabelFormat& format);
 
