@@ -95,7 +95,7 @@ std::optional<std::string> SetCircles(Request& request, const Option&, std::stri
 // cell given for row 8 leaves row 7 and the other cell of row 8 as they
 // would be without it.
 template <int column>
-std::optional<std::string> SetCell(Request& request, const Option&, std::string_view value)
+std::optional<std::string> SetCell(Request& request, const Option& option, std::string_view value)
 {
     const size_t equals = value.find('=');
     if (equals == std::string_view::npos)
@@ -108,6 +108,7 @@ std::optional<std::string> SetCell(Request& request, const Option&, std::string_
         return "row '" + std::string(k) + "' is not a whole number of at least 1";
     if (auto textError = CheckText(value.substr(equals + 1)))
         return textError;
+    request.givenRows.push_back({option.name, std::string(k), error == std::errc() ? row : ~0ULL});
     if (error == std::errc() && row <= static_cast<unsigned long long>(legend::kMaxCategories)) {
         legend::CategoryGrid& grid = request.form.grid;
         while (grid.RowCount() <= static_cast<int>(row))

@@ -22,6 +22,14 @@ struct Request {
     bool measures = false;
     // The window's check of the real-number fields before the build.
     bool fieldCheck = true;
+    // The rows --label and --color were given for, with the option, so that
+    // rows the legend does not draw can be said.
+    struct GivenRow {
+        std::string option;
+        std::string rowText;     // as typed
+        unsigned long long row;  // the largest there is, for a row too large to read
+    };
+    std::vector<GivenRow> givenRows;
     // What the QGIS style gave, and whether to print that.
     std::vector<std::string> importReport;
     bool verbose = false;

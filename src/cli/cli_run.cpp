@@ -49,6 +49,14 @@ RunResult Build(Request request)
     auto [error, findings] = legend::BuildLegend(request.form, parameters, svg, *measure);
     if (error)
         return Failure(*error);
+    // Rows given beyond the categories are not drawn: said, as the window's grid shows them no more.
+    if (request.form.diagramType != legend::kCircleChart) {
+        for (const auto& given : request.givenRows) {
+            if (given.row > static_cast<unsigned long long>(std::max(parameters.AantalParten, 0)))
+                findings.push_back({legend::MessageId::kRowBeyondCategories,
+                                    {given.option, given.rowText, std::to_string(parameters.AantalParten)}});
+        }
+    }
     std::string warnings;
     for (const legend::Message& finding : findings)
         warnings += std::string(kProgram) + "warning: " + legend::WithFullStop(finding.English()) + "\n";

@@ -45,6 +45,7 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kBadDescriptionSize,
      ENGINE_TEXT("legend", "Description size: a whole number of points from %1 to %2")},
     {MessageId::kBadLabelSize, ENGINE_TEXT("legend", "Label size: a whole number of points from %1 to %2")},
+    {MessageId::kBadLeaderWidth, ENGINE_TEXT("legend", "Leader width: a number of points above 0 and at most %1")},
 
     {MessageId::kMeasuresInMillimeters, ENGINE_TEXT("legend", "Measures in millimeters")},
     {MessageId::kLegendWidth, ENGINE_TEXT("legend", "Legend width: %1mm")},
@@ -73,6 +74,34 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
      ENGINE_TEXT("legend", "no font file to measure \"%1\" with (install fonts-liberation2); widths are estimated")},
     {MessageId::kFontsNotLoaded,
      ENGINE_TEXT("legend", "the font measurement could not be loaded (%1); widths are estimated")},
+    {MessageId::kMinSizeNotBelowSize,
+     ENGINE_TEXT("legend", "the minimal size of %1 pt is not below the object size of %2 pt: small values get "
+                           "circles as large as the largest")},
+    {MessageId::kListedAboveMax,
+     ENGINE_TEXT("legend", "the listed value %1 lies above the maximal value %2: its circle is larger than the "
+                           "maximal value's")},
+    {MessageId::kCircleColourEmpty,
+     ENGINE_TEXT("legend", "the circle colour is empty: the circles are drawn black and hide one another")},
+    {MessageId::kColourOfCategory, ENGINE_TEXT("legend", "the colour of category %1: %2")},
+    {MessageId::kCircleColour, ENGINE_TEXT("legend", "the circle colour: %1")},
+    {MessageId::kColourHoldsStyle,
+     ENGINE_TEXT("legend", "\"%1\" holds ; or :, which changes the style beyond the colour")},
+    {MessageId::kColourWithOpacity,
+     ENGINE_TEXT("legend", "\"%1\" has an opacity digit pair: QGIS draws it black, other readers see through it")},
+    {MessageId::kColourWithBlanks,
+     ENGINE_TEXT("legend", "colour names have no blanks: \"%1\" is %2 in QGIS but black elsewhere")},
+    {MessageId::kColourInQuotes,
+     ENGINE_TEXT("legend", "\"%1\" is in quotes, which become part of the colour: SVG readers draw it black")},
+    {MessageId::kNotAColour, ENGINE_TEXT("legend", "\"%1\" is not a colour: SVG readers draw it black or not at all")},
+    {MessageId::kMoreColourProblems,
+     ENGINE_TEXT("legend", "%1 more colours are not drawn alike by every SVG reader")},
+    {MessageId::kRowBeyondCategories, ENGINE_TEXT("legend", "%1 %2 lies beyond the %3 categories and is not drawn")},
+    {MessageId::kSameMarks,
+     ENGINE_TEXT("legend", "the thousands separator and the decimal mark are both \"%1\": the numbers cannot be "
+                           "read")},
+    {MessageId::kCirclesTooClose,
+     ENGINE_TEXT("legend", "the circles of %1 cannot be told apart: their tops stand less than 0.8 label sizes "
+                           "apart")},
 
     {MessageId::kCannotReadFile, ENGINE_TEXT("legend", "Cannot read file %1. %2")},
     {MessageId::kLargerThan, ENGINE_TEXT("legend", "It is larger than %1 MB")},

@@ -40,6 +40,7 @@ enum class MessageId : std::uint8_t {
     kBadTitleSize,
     kBadDescriptionSize,
     kBadLabelSize,
+    kBadLeaderWidth,
 
     // The measures report.
     kMeasuresInMillimeters,
@@ -66,6 +67,20 @@ enum class MessageId : std::uint8_t {
     kFontNotHere,
     kNoFontFile,
     kFontsNotLoaded,
+    kMinSizeNotBelowSize,
+    kListedAboveMax,
+    kCircleColourEmpty,
+    kColourOfCategory,
+    kCircleColour,
+    kColourHoldsStyle,
+    kColourWithOpacity,
+    kColourWithBlanks,
+    kColourInQuotes,
+    kNotAColour,
+    kMoreColourProblems,
+    kRowBeyondCategories,
+    kSameMarks,
+    kCirclesTooClose,
 
     // Files.
     kCannotReadFile,

@@ -44,6 +44,7 @@ enum class Field {
     FitWidth,               // flag: the legend as wide as what it holds
     Wrap,                   // flag: texts wider than their room wrap
     OmitEmptyDescriptions,  // flag: an empty description line is left out
+    LeaderWidth,            // line width of leaders and the bar scale's ticks, in points
 };
 
 // The texts of a flag: a setting that is on or off.
@@ -70,6 +71,8 @@ inline constexpr int kSmallestFontSize = 4, kLargestFontSize = 144;
 inline constexpr int kMaxDecimals = 15;
 // The exponent of the size rule lies above 0 and at most here.
 inline constexpr double kMaxExponent = 2;
+// Leaders and ticks are above 0 and at most this wide, in points.
+inline constexpr double kMaxLeaderWidth = 10;
 
 inline constexpr std::array kSettings = {
     Setting{Field::EditLegendaTitel, "title", "Legend", "TEXT", "legend title"},
@@ -113,6 +116,9 @@ inline constexpr std::array kSettings = {
             "further lines; the legend grows in height"},
     Setting{Field::OmitEmptyDescriptions, "omit-empty-descriptions", kNo, "",
             "leave out a description line that is empty; what follows moves up"},
+    Setting{Field::LeaderWidth, "leader-width", "1", "PT",
+            "line width of the size legend's leaders and the bar scale's ticks, in points ({least} < PT <= {most})",
+            "", "0.25|0.5|0.75|1", 0, kMaxLeaderWidth},
 };
 
 inline constexpr int kFieldCount = static_cast<int>(kSettings.size());
@@ -127,7 +133,7 @@ static_assert([] {
     for (std::size_t i = 0; i < kSettings.size(); ++i)
         if (static_cast<std::size_t>(kSettings[i].field) != i)
             return false;
-    return static_cast<std::size_t>(Field::OmitEmptyDescriptions) + 1 == kSettings.size();
+    return static_cast<std::size_t>(Field::LeaderWidth) + 1 == kSettings.size();
 }());
 
 // The names of the diagram types and circle positions, by index: the

@@ -46,8 +46,9 @@ const std::array<SettingsGroup::Setting, 9> SettingsGroup::kSettings = {{
 
 // The text settings apply to every diagram type: the font and fitting the
 // width on one row, the three sizes on the next, how the text blocks are
-// laid out on the third.
-const std::array<SettingsGroup::Setting, 7> SettingsGroup::kTextSettings = {{
+// laid out on the third, with the width of the lines that lead to the value
+// labels under their size.
+const std::array<SettingsGroup::Setting, 8> SettingsGroup::kTextSettings = {{
     {Field::Font, QT_TRANSLATE_NOOP("SettingsGroup", "Font"), "EditFont",
      QT_TRANSLATE_NOOP("SettingsGroup", "Font family of every text of the legend"), 0, 0, Kind::FontFamily},
     {Field::FitWidth, QT_TRANSLATE_NOOP("SettingsGroup", "Fit width"), "CheckFitWidth",
@@ -69,6 +70,10 @@ const std::array<SettingsGroup::Setting, 7> SettingsGroup::kTextSettings = {{
      QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the two descriptions in points"), 1, 1},
     {Field::LabelSize, QT_TRANSLATE_NOOP("SettingsGroup", "Labels"), "EditLabelSize",
      QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the category and value labels in points"), 1, 2},
+    {Field::LeaderWidth, QT_TRANSLATE_NOOP("SettingsGroup", "Lines"), "EditLeaderWidth",
+     QT_TRANSLATE_NOOP("SettingsGroup",
+                       "Line width in points of the leaders to the value labels and of the bar scale's ticks"),
+     2, 2},
 }};
 
 // The machine's font families are listed when the list is first opened:

@@ -276,8 +276,10 @@ TEST(CommandLine, TakesTheLegendFromAQgisStyle)
     // Without options: the layer's name as title, round values, no placeholder descriptions.
     const RunResult plain = cli::Run({"--qgis-style", project, "--qgis-layer", "municipalities"});
     EXPECT_EQ(plain.err, "");  // quiet
-    for (const char* drawn : {">municipalities</text>", ">5000</text>", ">2000</text>", ">1000</text>", ">500</text>"})
+    for (const char* drawn : {">municipalities</text>", ">5000</text>", ">2000</text>", ">500</text>"})
         EXPECT_NE(plain.out.find(drawn), std::string::npos) << drawn;
+    // 1000's circle would stand too close below 2000's to read apart.
+    EXPECT_EQ(plain.out.find(">1000</text>"), std::string::npos);
     EXPECT_EQ(plain.out.find("Description"), std::string::npos);
 
     const RunResult several = cli::Run({"--qgis-style", project});

@@ -196,21 +196,13 @@ TEST(MaakStaafDiagram, PlacesBarsScaleAndKeyByWidthAndHeight)
     EXPECT_EQ(lines[12], "      <rect x=\"2.5\" y=\"2.5\" height=\"7.5\" width=\"2.5\" style=\"stroke:#000000; fill:#FFFFFF\"/>");
     EXPECT_EQ(lines[15], "      <line x1=\"14\" y1=\"0\" x2=\"19\" y2=\"0\" style=\"stroke:#000000;stroke-width:1;\"/>");
     EXPECT_EQ(lines[20], "      <line x1=\"19\" y1=\"0\" x2=\"19\" y2=\"10\" style=\"stroke:#000000;stroke-width:1;\"/>");
-    // Ticks 2.5 points apart: each label keeps 0.8 label sizes below the one
-    // above, joined to its tick by a connector.
-    const char* values[] = {"1.23457E006", "925925", "617284", "308642", "0"};
-    const char* baselines[] = {"5", "13", "21", "29", "37"};
-    const char* connectors[] = {"x1=\"19\" y1=\"2.5\" x2=\"22\" y2=\"9.5\"", "x1=\"19\" y1=\"5\" x2=\"22\" y2=\"17.5\"",
-                                "x1=\"19\" y1=\"7.5\" x2=\"22\" y2=\"25.5\"", "x1=\"19\" y1=\"10\" x2=\"22\" y2=\"33.5\""};
-    for (int t = 0; t < 4; ++t)
-        EXPECT_EQ(lines[21 + t], std::string("      <line ") + connectors[t] + " style=\"stroke:#000000;stroke-width:1;\"/>");
-    for (int t = 0; t < 5; ++t) {
-        EXPECT_EQ(lines[25 + t], std::string("      <text x=\"23\" y= \"") + baselines[t] +
-                                     "\" style=\"font-family: Arial;font-size:10;\">" + values[t] + "</text>");
-    }
-    // The key moves down with the lowest label.
-    EXPECT_EQ(lines[32], "   <g transform=\"translate(5 104) scale(1)\">");
-    EXPECT_EQ(lines[39], "      <text x=\"5.5\" y=\"10\" style=\"font-family:Arial;font-size:10;\">Label 1</text>");
+    // Ticks 2.5 points apart, closer than 0.8 label sizes: only the maximum
+    // and 0 are labelled, each at its own tick; every tick stays.
+    EXPECT_EQ(lines[21], "      <text x=\"23\" y= \"5\" style=\"font-family: Arial;font-size:10;\">1.23457E006</text>");
+    EXPECT_EQ(lines[22], "      <text x=\"23\" y= \"15\" style=\"font-family: Arial;font-size:10;\">0</text>");
+    EXPECT_EQ(lines[23], "   </g>");
+    // The key stays below the bars.
+    EXPECT_EQ(lines[25], "   <g transform=\"translate(5 82) scale(1)\">");
 }
 
 TEST(MaakStaafDiagram, KeepsTheBarsWithoutCategories)

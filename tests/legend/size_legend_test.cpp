@@ -157,10 +157,14 @@ TEST(SizeLegend, KeepsValueLabelsApartAtAnySize)
                 for (const std::string& line : testing::Lines(s.svg.Text()))
                     if (line.find("font-family: ") != std::string::npos)
                         valueLabels.push_back(std::stod(line.substr(line.find("y= \"") + 4)));
-                ASSERT_GE(valueLabels.size(), 3u);
-                // One font size apart, as far as six digits tell.
-                for (size_t k = 1; k < valueLabels.size(); ++k)
-                    EXPECT_GE(valueLabels[k] - valueLabels[k - 1], 10 - 1e-3)
+                // A crowded bar scale labels its top at least, the nice
+                // series keeps two values whose circles stand apart.
+                ASSERT_GE(valueLabels.size(), type == kBarChart ? 1u : 2u);
+                // 0.8 label sizes apart, as far as six digits tell; a scale
+                // shorter than that can only label its two ends.
+                const bool room = type != kBarChart || std::stod(size) >= 8;
+                for (size_t k = 1; k < valueLabels.size() && room; ++k)
+                    EXPECT_GE(valueLabels[k] - valueLabels[k - 1], 8 - 1e-3)
                         << "type " << type << " size " << size << " values " << values;
                 // The lowest label lies inside the legend (its group starts
                 // 57 points down, the bar chart's 62).
@@ -212,7 +216,7 @@ TEST(SizeLegend, JoinsEveryLabelToItsOwnCircleAtEverySize)
     const struct {
         const char* values;
         double distance;  // in label sizes
-    } series[] = {{"fixed", 0.8}, {"nice", 1.0}, {"1000; 500; 100; 10", 1.0}};
+    } series[] = {{"fixed", 0.8}, {"nice", 0.8}, {"1000; 500; 100; 10", 0.8}};
     const struct {
         int type, circles;
     } layouts[] = {{kPieChartWithCircles, kNoPosition}, {kCircleChart, kOverlapping}, {kCircleChart, kSeparate}};
@@ -229,7 +233,11 @@ TEST(SizeLegend, JoinsEveryLabelToItsOwnCircleAtEverySize)
                     ASSERT_EQ(s.Build(), std::nullopt) << context;
                     const double L = std::stod(labelSize);
                     const auto labels = LabelsAndLeaders(s.svg.Text());
-                    ASSERT_EQ(labels.size(), 4u) << context;
+                    // The nice series keeps the values whose circles stand apart: two at least.
+                    if (std::string(values.values) == "nice" && layout.circles != kSeparate)
+                        ASSERT_GE(labels.size(), 2u) << context;
+                    else
+                        ASSERT_EQ(labels.size(), 4u) << context;
                     const auto cy = Attribute(s.svg.Text(), "circle", "cy");
                     for (size_t k = 0; k < labels.size(); ++k) {
                         const LabelAndLeader& label = labels[k];

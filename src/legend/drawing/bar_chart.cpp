@@ -24,31 +24,24 @@ void AppendBars(Build& b, Real W, Real S)
     }
 }
 
-PlanLine Line(PlanPoint from, PlanPoint to)
-{
-    return PlanLine{{from, to}};
-}
-
-// The bars, then the scale: its ticks, its line and the ticks' value
-// labels. A label moved down to clear the one above gets a short connector
-// from its tick to the middle of its digits.
-void AppendBarsAndScale(Build& b, const std::vector<SizeMark>& ticks, double staafBreedte)
+// The bars, then the scale: its ticks, its line and the value labels of
+// the ticks that have one, each at its own tick.
+void AppendBarsAndScale(Build& b, const SizeLegendPlan& scale, double staafBreedte)
 {
     const LegendaParameters& p = b.p;
     const Real W = staafBreedte, S = p.Straal;
+    const auto line = [&](PlanPoint from, PlanPoint to) { b.out.Add(PlanLine{{from, to}, scale.lineWidth}); };
     AppendBars(b, W, S);
     const Real tickStart = 4 * W + kTickGap;
     const Real tickEnd = (4 * W + kTickLength) + kTickGap;
-    for (const SizeMark& tick : ticks)
-        b.out.Add(Line({tickStart, tick.top}, {tickEnd, tick.top}));
+    for (const SizeMark& tick : scale.marks)
+        line({tickStart, tick.top}, {tickEnd, tick.top});
     const Real scaleX = (4 * W + kTickGap) + kTickLength;
-    b.out.Add(Line({scaleX, 0}, {scaleX, 1 * S}));
+    line({scaleX, 0}, {scaleX, 1 * S});
     const Real labelStart = (4 * W + kTickLength) + kLabelGap;
-    for (const SizeMark& tick : ticks)
-        if (tick.moved)
-            b.out.Add(Line({scaleX, tick.top}, LabelReach(p, labelStart, tick.labelY)));
-    for (const SizeMark& tick : ticks)
-        b.out.Add(ValueLabel(p, labelStart, tick.labelY, tick.label));
+    for (const SizeMark& tick : scale.marks)
+        if (tick.labelled)
+            b.out.Add(ValueLabel(p, labelStart, tick.labelY, tick.label));
 }
 
 }  // namespace
@@ -60,11 +53,9 @@ void MaakStaafDiagram(Build& b)
     b.OpenGroup(p.Marge, 2 * Real(p.Marge) + p.KopHoogte);
     const double staafBreedte = StoreDouble(LeesReeelGetal(b.Text(Field::EditStaafBreedte)));
     b.LabelSizeMarks();
-    AppendBarsAndScale(b, b.sizes->marks, staafBreedte);
+    AppendBarsAndScale(b, *b.sizes, staafBreedte);
     b.CloseGroup();
-    // Value labels pushed below the scale's foot push the key down too.
-    const Real keyY = (4 * Real(p.Marge) + p.KopHoogte) + p.Straal;
-    AppendColourKey(b, keyY + b.sizes->keyShift, staafBreedte);
+    AppendColourKey(b, (4 * Real(p.Marge) + p.KopHoogte) + p.Straal, staafBreedte);
 }
 
 }  // namespace legend

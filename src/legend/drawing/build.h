@@ -44,6 +44,10 @@ struct Build {
     void CloseGroup() const { out.Add(PlanGroupEnd{}); }
 };
 
+// Where the group of a pie or of circles starts: Marge below the title
+// block, and lower by what the size legend needs for its top label.
+Real BodyTop(const Build& b);
+
 // The title block: comment, the title's lines and the descriptions' lines.
 void TitelEnOmschrijving(Build& b);
 

@@ -1,5 +1,6 @@
 #include "legend/drawing/document.h"
 
+#include "legend/checks/setting_warnings.h"
 #include "legend/drawing/build.h"
 #include "legend/drawing/size_rule.h"
 #include "legend/drawing/text_settings.h"
@@ -78,9 +79,9 @@ Real KeyExtraHeight(const Build& b)
     return Real(static_cast<double>(extraLines)) * (b.p.LabelGrootte + kLineGap);
 }
 
-void Run(const LegendForm& form, LegendaParameters& p, LegendPlan& out, const TextBlocks& blocks)
+void Run(const LegendForm& form, LegendaParameters& p, PlannedLegend& planned, const TextBlocks& blocks)
 {
-    Build b{form, p, out};
+    Build b{form, p, planned.plan};
     b.blocks = &blocks;
     ReadTextSettings(form, p);
     p.Straal = StoreDouble(LeesReeelGetal(b.Text(Field::EditStraal)));
@@ -107,10 +108,13 @@ void Run(const LegendForm& form, LegendaParameters& p, LegendPlan& out, const Te
         p.LegendaHoogte = StoreDouble(PieLegendHeight(p) + KeyExtraHeight(b));
     }
 
-    out.Add(PlanFrame{form.Text(Field::EditPaginaBreedte), p.LegendaHoogte, p.Eenheid});
+    b.out.Add(PlanFrame{form.Text(Field::EditPaginaBreedte), p.LegendaHoogte, p.Eenheid});
     TitelEnOmschrijving(b);
     AppendBody(b);
-    out.Add(PlanDocumentEnd{});
+    b.out.Add(PlanDocumentEnd{});
+    planned.warnings = SettingWarnings(form, p, settings ? &*settings : nullptr);
+    if (plan)
+        planned.warnings.insert(planned.warnings.end(), plan->warnings.begin(), plan->warnings.end());
     p.CodeGemaakt = true;
 }
 
@@ -126,6 +130,13 @@ void Build::LabelSizeMarks() const
     legend::LabelSizeMarks(*sizes, *settings, MaxWaarde());
 }
 
+Real BodyTop(const Build& b)
+{
+    const Real top = Real(b.p.KopHoogte) + b.p.Marge;
+    const bool dropped = b.sizes && b.sizes->bodyDrop.value() > 0;
+    return dropped ? top + b.sizes->bodyDrop : top;
+}
+
 void TitelEnOmschrijving(Build& b)
 {
     const LegendaParameters& p = b.p;
@@ -138,7 +149,7 @@ PlannedLegend PlanLegend(const LegendForm& form, LegendaParameters& p, const Tex
 {
     PlannedLegend planned;
     try {
-        Run(form, p, planned.plan, blocks);
+        Run(form, p, planned, blocks);
     } catch (const LegendError& error) {
         planned.error = error.message();
     }

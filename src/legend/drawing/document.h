@@ -23,6 +23,7 @@ inline constexpr std::string_view kHeaderLine2 =
 struct PlannedLegend {
     LegendPlan plan;
     std::optional<Message> error;
+    std::vector<Message> warnings;  // settings and values that make a misleading legend
 };
 
 // Stores Straal, AantalParten, KopHoogte and LegendaHoogte, and plans the

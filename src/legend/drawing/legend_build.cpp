@@ -156,6 +156,8 @@ BuildOutcome BuildLegend(const LegendForm& form, LegendaParameters& p, SvgText& 
         outcome.warnings.push_back(std::move(finding));
     if (auto missing = MissingColours(form, p.AantalParten))
         outcome.warnings.push_back(std::move(*missing));
+    for (Message& warning : planned.warnings)
+        outcome.warnings.push_back(std::move(warning));
     if (auto note = usedTheFonts ? measure.FallbackNote(p.Lettertype) : std::nullopt)
         outcome.warnings.push_back(std::move(*note));
     return outcome;

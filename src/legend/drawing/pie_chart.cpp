@@ -45,12 +45,12 @@ void MaakTaartDiagram(Build& b)
 {
     const LegendaParameters& p = b.p;
     b.Comment("Colored pies");
-    b.OpenGroup(p.Marge, Real(p.KopHoogte) + p.Marge);
+    b.OpenGroup(p.Marge, BodyTop(b));
     AppendSlices(b);
     if (b.form.diagramType == kPieChartWithCircles)
         CirkelsVoorTaartdiagram(b);
     b.CloseGroup();
-    // Size circles larger than the pie push the key down.
+    // Size circles larger than the pie, and room for their top label, push the key down.
     const Real bodyHeight = b.form.diagramType == kPieChartWithCircles ? b.sizes->bodyHeight : 2 * Real(p.Straal);
     AppendColourKey(b, (2 * Real(p.Marge) + p.KopHoogte) + bodyHeight, p.VakGrootte);
 }

@@ -10,8 +10,8 @@ constexpr std::string_view kNoFill = "none";
 
 // Places the circles, then the leader lines (when the layout has them), then
 // the value labels. A label moved down to clear the one above is reached by
-// its leader: along the circle's top to the lines' end, then down to the
-// middle of the label's digits where the label starts.
+// its leader: along the circle's top to its bend right of the circles, down
+// to the middle of the label's digits, and on to the label.
 void AppendCircles(Build& b, bool leaderLines, std::string_view fill)
 {
     const SizeLegendPlan& plan = *b.sizes;
@@ -19,9 +19,11 @@ void AppendCircles(Build& b, bool leaderLines, std::string_view fill)
         b.out.Add(PlanCircle{{plan.cx, circle.cy}, circle.radius, std::string(fill)});
     if (leaderLines) {
         for (const SizeMark& circle : plan.marks) {
-            PlanLine leader{{{plan.cx, circle.top}, {plan.lineEnd, circle.top}}};
-            if (circle.moved)
-                leader.points.push_back(LabelReach(b.p, plan.labelX, circle.labelY));
+            PlanLine leader{{{plan.cx, circle.top}, {plan.lineEnd, circle.top}}, plan.lineWidth};
+            if (circle.moved) {
+                const PlanPoint reach = LabelReach(b.p, plan.labelX, circle.labelY);
+                leader.points = {{plan.cx, circle.top}, {circle.bendX, circle.top}, {circle.bendX, reach.y}, reach};
+            }
             b.out.Add(std::move(leader));
         }
     }
@@ -42,7 +44,7 @@ void MaakCirkelDiagram(Build& b)
 {
     const LegendaParameters& p = b.p;
     b.Comment("Circles with labels");
-    b.OpenGroup(p.Marge, Real(p.KopHoogte) + p.Marge);
+    b.OpenGroup(p.Marge, BodyTop(b));
     b.LabelSizeMarks();
     AppendCircles(b, b.form.circlePositions == kOverlapping, b.Text(Field::EditCirkelKleur));
     b.CloseGroup();

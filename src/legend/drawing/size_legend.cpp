@@ -10,10 +10,18 @@
 namespace legend {
 namespace {
 
-// The top label stays this far (in font sizes) below the group's top.
-constexpr double kFirstLabelBelowTop = 0.6;
+// The top label's middle stays this far (in label sizes) below the group's
+// top, as the fixed series' top label has always stood.
+constexpr double kFirstLabelMiddle = 0.25;
 // The part of a label below its baseline.
 constexpr double kDescent = 0.25;
+
+// The nice series shows at most four values and at least two, chosen from
+// this many members of the 1-2-5 series: two decades below the largest, so
+// that no circle is too small to read beside it.
+constexpr int kNiceShown = 4;
+constexpr int kNiceLeast = 2;
+constexpr int kNiceCandidates = 7;
 
 // The bar scale of the fixed series: a tick at each bar top and one at the
 // common foot, from the top down, with their shares of the maximal value.
@@ -40,8 +48,9 @@ std::vector<Value> SeriesValues(const ValueSeries& series, double maxWaarde)
             values.push_back({Fraction(k) * maxWaarde, Fraction(k)});
         break;
     case SeriesKind::Nice:
-        for (const double v : NiceSeries(maxWaarde))
-            values.push_back({v, Real(v) / maxWaarde});
+        for (const double v : NiceSeries(maxWaarde, kNiceCandidates))
+            if (v > 0)
+                values.push_back({v, Real(v) / maxWaarde});
         break;
     case SeriesKind::List:
         for (const double v : series.listed)
@@ -71,11 +80,6 @@ Real LowestLabel(const std::vector<SizeMark>& marks, int labelGrootte)
     return marks.back().labelY + Real(labelGrootte) * kDescent;
 }
 
-double LabelDistance(const SizeLegendSettings& settings)
-{
-    return settings.series.kind == SeriesKind::Fixed ? kFixedLabelDistance : kLabelDistance;
-}
-
 // The height of four stacked circles of the fixed series as the legend has
 // always given it: four diameters with only two gaps between them (the
 // space below the last circle is 2 * Marge - CirkelAfstand).
@@ -93,35 +97,48 @@ class CirclePlanner {
 public:
     CirclePlanner(const LegendForm& form, const LegendaParameters& p, const SizeLegendSettings& settings,
                   double maxWaarde)
-        : form_(form), p_(p), settings_(settings),
+        : p_(p), settings_(settings),
           fixed_(settings.series.kind == SeriesKind::Fixed),
           rule_{settings.exponent, maxWaarde, p.Straal, settings.minValue, settings.minSize},
           // The series the legend has always drawn, placed with its own arithmetic.
-          classic_(fixed_ && !rule_.HasFloor() && settings.exponent == kAreaExponent)
+          classic_(fixed_ && !rule_.HasFloor() && settings.exponent == kAreaExponent),
+          pie_(form.diagramType == kPieChartWithCircles),
+          stacked_(!pie_ && form.circlePositions != kOverlapping)
     {
     }
 
     SizeLegendPlan Plan(const std::vector<Value>& values)
     {
         SizeLegendPlan plan;
+        plan.lineWidth = settings_.leaderWidth;
         plan.marks = Circles(values);
-        if (form_.diagramType == kPieChartWithCircles)
+        if (settings_.series.kind == SeriesKind::Nice)
+            plan.marks = stacked_ ? FirstNice(std::move(plan.marks)) : NiceApart(std::move(plan.marks));
+        if (pie_)
             PlaceConcentric(plan);
-        else if (form_.circlePositions == kOverlapping)
+        else if (!stacked_)
             PlaceNested(plan);
         else
             PlaceStacked(plan);
+        if (!stacked_)
+            RouteLeaders(plan);
         Measure(plan);
+        plan.warnings = std::move(warnings_);
         return plan;
     }
 
 private:
-    std::vector<SizeMark> Circles(const std::vector<Value>& values) const
+    std::vector<SizeMark> Circles(const std::vector<Value>& values)
     {
         std::vector<SizeMark> marks;
         for (const Value& v : values) {
-            if (settings_.series.kind == SeriesKind::List && !rule_.HasFloor() && !(v.value.value() > 0))
-                Fail(MessageId::kListedValueNotPositive);
+            if (settings_.series.kind == SeriesKind::List) {
+                if (!rule_.HasFloor() && !(v.value.value() > 0))
+                    Fail(MessageId::kListedValueNotPositive);
+                if (v.value.value() > rule_.maxValue)
+                    warnings_.push_back({MessageId::kListedAboveMax,
+                                         {PlainNumber(v.value), PlainNumber(Real(rule_.maxValue))}});
+            }
             // The fixed series keeps its relative sizes whatever the maximal value.
             const Real radius = fixed_ && !rule_.HasFloor() ? SizeRule{settings_.exponent, 1, p_.Straal}.Radius(v.fraction)
                                                             : rule_.Radius(v.value);
@@ -135,18 +152,84 @@ private:
         return marks;
     }
 
-    // A value label's own place below its leader line at `top`.
+    // Where a circle's top stands in the concentric or nested layout, with
+    // `largest` the radius of the largest circle drawn.
+    Real TopOf(const SizeMark& mark, Real largest) const
+    {
+        return pie_ ? Real(p_.Straal) - mark.radius : 2 * largest - 2 * mark.radius;
+    }
+
+    // Separate circles have no leaders: the four largest values of the series.
+    static std::vector<SizeMark> FirstNice(std::vector<SizeMark> marks)
+    {
+        marks.resize(std::min(marks.size(), static_cast<size_t>(kNiceShown)));
+        return marks;
+    }
+
+    // The largest value, then each next value of the series whose circle's
+    // top stands a label distance below the last one chosen, so that no
+    // label has to move: at most four, and at least two.
+    std::vector<SizeMark> NiceApart(std::vector<SizeMark> candidates) const
+    {
+        if (candidates.size() <= 1)
+            return candidates;
+        const Real least = Real(p_.LabelGrootte) * kLabelDistance;
+        const Real largest = candidates.front().radius;
+        std::vector<SizeMark> chosen = {candidates.front()};
+        for (size_t k = 1; k < candidates.size() && chosen.size() < kNiceShown; ++k) {
+            const Real gap = TopOf(candidates[k], largest) - TopOf(chosen.back(), largest);
+            if (gap.value() >= least.value())
+                chosen.push_back(candidates[k]);
+        }
+        if (chosen.size() < kNiceLeast)
+            chosen.push_back(candidates[1]);
+        return chosen;
+    }
+
+    // A value label's own place below its leader line at `top`: the fixed
+    // series' shifts, the other series centred on the line.
     Real LabelBelowLine(size_t k, Real top) const
     {
         const int L = p_.LabelGrootte;
         if (fixed_)
             return top + Real(L) * LabelVerschuiving[k % LabelVerschuiving.size()];
-        const Real centred = top + Real(L) * kCentredOnLine;
-        return k == 0 ? Real(std::max(centred.value(), (Real(L) * kFirstLabelBelowTop).value())) : centred;
+        return top + Real(L) * kCentredOnLine;
+    }
+
+    // Labels centred on their lines need room above the top one: the body
+    // (the pie too) moves down until the top label's middle stands where the
+    // fixed series' top label has always stood.
+    void MakeRoomForTheTopLabel(SizeLegendPlan& plan) const
+    {
+        const Real top = plan.marks.front().top;
+        const Real middle = Real(p_.LabelGrootte) * kFirstLabelMiddle;
+        if (!fixed_ && top.value() < middle.value())
+            plan.bodyDrop = middle - top;
+    }
+
+    // Listed values whose circles' tops stand closer than a label distance
+    // cannot be told apart: drawn as given, and said.
+    void WarnOfCirclesTooClose(const SizeLegendPlan& plan)
+    {
+        if (settings_.series.kind != SeriesKind::List)
+            return;
+        const Real least = Real(p_.LabelGrootte) * kLabelDistance;
+        std::vector<std::string> close;
+        for (size_t k = 1; k < plan.marks.size(); ++k) {
+            if ((plan.marks[k].top - plan.marks[k - 1].top).value() >= least.value())
+                continue;
+            for (const size_t i : {k - 1, k}) {
+                std::string value = PlainNumber(plan.marks[i].value);
+                if (close.empty() || close.back() != value)
+                    close.push_back(std::move(value));
+            }
+        }
+        if (!close.empty())
+            warnings_.push_back({MessageId::kCirclesTooClose, {AndList(close)}});
     }
 
     // Concentric with the pie.
-    void PlaceConcentric(SizeLegendPlan& plan) const
+    void PlaceConcentric(SizeLegendPlan& plan)
     {
         const Real S = p_.Straal;
         plan.cx = S;
@@ -158,23 +241,51 @@ private:
         }
         plan.lineEnd = (S + std::max(S.value(), plan.marks.front().radius.value())) + 5;
         plan.labelX = plan.lineEnd + 4;
-        KeepLabelsApart(plan.marks, LabelDistance(settings_), p_.LabelGrootte);
+        WarnOfCirclesTooClose(plan);
+        MakeRoomForTheTopLabel(plan);
+        KeepLabelsApart(plan.marks, kLabelDistance, p_.LabelGrootte);
     }
 
     // Nested, standing on a common foot.
-    void PlaceNested(SizeLegendPlan& plan) const
+    void PlaceNested(SizeLegendPlan& plan)
     {
         const Real largest = plan.marks.front().radius;
         plan.cx = largest;
         for (size_t k = 0; k < plan.marks.size(); ++k) {
             SizeMark& mark = plan.marks[k];
             mark.cy = 2 * largest - mark.radius;
-            mark.top = classic_ ? (1 - Sqrt(Fraction(k))) * (2 * Real(p_.Straal)) : 2 * largest - 2 * mark.radius;
+            mark.top = classic_ ? (1 - Sqrt(Fraction(k))) * (2 * Real(p_.Straal)) : TopOf(mark, largest);
             mark.labelY = LabelBelowLine(k, mark.top);
         }
         plan.lineEnd = 2 * largest + 5;
         plan.labelX = plan.lineEnd + 4;
-        KeepLabelsApart(plan.marks, LabelDistance(settings_), p_.LabelGrootte);
+        WarnOfCirclesTooClose(plan);
+        MakeRoomForTheTopLabel(plan);
+        KeepLabelsApart(plan.marks, kLabelDistance, p_.LabelGrootte);
+    }
+
+    // The leaders of moved labels bend down right of the circles (and the
+    // pie), each a gap apart: the lowest bends first, so no two cross, and
+    // the labels move right when the bends need the room.
+    void RouteLeaders(SizeLegendPlan& plan) const
+    {
+        const double width = plan.lineWidth;
+        const Real outline = plan.lineEnd - 5;  // the rightmost circle's (or the pie's) rightmost point
+        const Real firstBend = outline + (width / 2 + 1.5);  // half its outline, a gap, half the leader
+        const Real step = width + 1;                          // a visible gap between two bends
+        std::vector<SizeMark*> moved;
+        for (SizeMark& mark : plan.marks)
+            if (mark.moved)
+                moved.push_back(&mark);
+        for (size_t i = 0; i < moved.size(); ++i)
+            moved[i]->bendX = firstBend + Real(static_cast<int>(moved.size() - 1 - i)) * step;
+        if (moved.empty())
+            return;
+        const Real leastLabelX = moved.front()->bendX + 4;
+        if (leastLabelX.value() > plan.labelX.value()) {
+            plan.labelX = leastLabelX;
+            plan.lineEnd = plan.labelX - 4;
+        }
     }
 
     // Stacked, CirkelAfstand apart, labelled beside their centres. Labels
@@ -183,7 +294,7 @@ private:
     void PlaceStacked(SizeLegendPlan& plan)
     {
         const int L = p_.LabelGrootte;
-        const Real least = Real(L) * LabelDistance(settings_);
+        const Real least = Real(L) * kLabelDistance;
         const Real largest = plan.marks.front().radius;
         plan.cx = largest;
         Real centre = plan.marks.front().radius;
@@ -210,33 +321,34 @@ private:
     // The body's height, and the legend's.
     void Measure(SizeLegendPlan& plan) const
     {
-        const bool pie = form_.diagramType == kPieChartWithCircles;
-        const bool nested = !pie && form_.circlePositions == kOverlapping;
+        const bool nested = !pie_ && !stacked_;
         const Real S = p_.Straal;
-        Real bottom = pie ? 2 * S : Real(0);
+        Real bottom = pie_ ? 2 * S : Real(0);
         if (classic_ && nested)
             bottom = 2 * S;  // the common foot
         else
             for (const SizeMark& mark : plan.marks)
                 bottom = std::max(bottom.value(), (mark.cy + mark.radius).value());
-        plan.bodyHeight = std::max(bottom.value(), LowestLabel(plan.marks, p_.LabelGrootte).value());
+        plan.bodyHeight = std::max(bottom.value(), LowestLabel(plan.marks, p_.LabelGrootte).value()) + plan.bodyDrop;
 
         const Real M = p_.Marge, K = p_.KopHoogte;
-        if (classic_ && !pie && !nested)
+        if (classic_ && stacked_)
             plan.legendHeight = StackedFixedHeight(p_) + extraSpace_;
         else
             plan.legendHeight = (3 * M + K) + plan.bodyHeight;
-        if (pie)
+        if (pie_)
             plan.legendHeight = plan.legendHeight + (Real(p_.VakGrootte) + p_.VakAfstand) * p_.AantalParten;
     }
 
-    const LegendForm& form_;
     const LegendaParameters& p_;
     const SizeLegendSettings& settings_;
     bool fixed_;
     SizeRule rule_;
     bool classic_;
+    bool pie_;
+    bool stacked_;
     Real extraSpace_ = 0;  // what the stacked circles moved apart, in all
+    std::vector<Message> warnings_;
 };
 
 void PlanCircles(SizeLegendPlan& plan, const LegendForm& form, const LegendaParameters& p,
@@ -249,6 +361,37 @@ void PlanCircles(SizeLegendPlan& plan, const LegendForm& form, const LegendaPara
     if (rule.HasFloor() && !(settings.minValue < maxWaarde))
         Fail(MessageId::kMinValueNotBelowMax);
     plan = CirclePlanner(form, p, settings, maxWaarde).Plan(SeriesValues(settings.series, maxWaarde));
+}
+
+// A crowded scale labels fewer ticks: the top one and 0 always, and every
+// second (third ...) tick from the top, the fewest skipped that keep
+// labelled ticks a label distance apart. A scale too short for two labels
+// labels its top alone. Every tick stays.
+void LabelEveryFewTicks(std::vector<SizeMark>& ticks, int labelGrootte)
+{
+    const Real least = Real(labelGrootte) * kLabelDistance;
+    const auto apart = [&](size_t upper, size_t lower) {
+        return (ticks[lower].top - ticks[upper].top).value() >= least.value();
+    };
+    const size_t last = ticks.size() - 1;
+    std::vector<size_t> labelled = {0};
+    for (size_t stride = 1; stride <= last && last > 0; ++stride) {
+        labelled.clear();
+        for (size_t t = 0; t < last; t += stride)
+            labelled.push_back(t);
+        // The foot is labelled: a tick too close above it is not.
+        if (labelled.size() > 1 && !apart(labelled.back(), last))
+            labelled.pop_back();
+        labelled.push_back(last);
+        bool allApart = true;
+        for (size_t i = 1; i < labelled.size(); ++i)
+            allApart = allApart && apart(labelled[i - 1], labelled[i]);
+        if (allApart)
+            break;
+        labelled = {0};
+    }
+    for (size_t t = 0; t <= last; ++t)
+        ticks[t].labelled = std::find(labelled.begin(), labelled.end(), t) != labelled.end();
 }
 
 void PlanBarScale(SizeLegendPlan& plan, const LegendaParameters& p, const SizeLegendSettings& settings,
@@ -286,12 +429,12 @@ void PlanBarScale(SizeLegendPlan& plan, const LegendaParameters& p, const SizeLe
             marks.push_back(std::move(tick));
         }
     }
-    KeepLabelsApart(marks, LabelDistance(settings), L);
-    plan.keyShift = std::max(0.0L, (marks.back().labelY - (S + halfLabel)).value());
+    LabelEveryFewTicks(marks, L);
     plan.marks = std::move(marks);
+    plan.lineWidth = settings.leaderWidth;
 
     const Real M = p.Marge, K = p.KopHoogte;
-    plan.legendHeight = (((5 * M + K) + S) + plan.keyShift) + (Real(p.VakGrootte) + p.VakAfstand) * p.AantalParten;
+    plan.legendHeight = ((5 * M + K) + S) + (Real(p.VakGrootte) + p.VakAfstand) * p.AantalParten;
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #pragma once
 
-// Where the size circles or the bar scale's ticks go, and their labels: one
-// plan for every value series, from which the bodies draw.
+// Where the size circles or the bar scale's ticks go, their leaders and
+// their labels: one plan for every value series, from which the bodies draw.
 
 #include <string>
 #include <vector>
 
 #include "legend/drawing/size_rule.h"
 #include "legend/legend_form.h"
+#include "legend/messages.h"
 #include "legend/numbers/checked_real.h"
 #include "legend/parameters.h"
 
@@ -20,6 +21,8 @@ struct SizeMark {
     Real labelY;        // baseline of the value label
     std::string label;  // the label's text, not yet escaped
     bool moved = false; // the label was moved down from its own place to clear the one above
+    Real bendX = 0;     // a moved label's leader: where it turns down to the label
+    bool labelled = true;  // ticks only: a crowded scale labels every second (third...) tick
     Real share = 0;     // the fixed series: the mark's share of the maximal value
     Real value = 0;     // the other series: the value shown
 };
@@ -27,11 +30,13 @@ struct SizeMark {
 struct SizeLegendPlan {
     std::vector<SizeMark> marks;  // circles largest first, or ticks from the top
     Real cx;                      // centre line of the circles
-    Real lineEnd;                 // where leader lines end
+    Real lineEnd;                 // where leader lines of labels in their own place end
     Real labelX;                  // circles: where labels start
-    Real bodyHeight;              // pie and circles: from the group's top to the lowest drawn point
-    Real keyShift;                // bars: how far labels pushed the key down
+    Real bodyDrop = 0;            // pie and circles: how far the group moves down to make room for the top label
+    Real bodyHeight;              // pie and circles: from the group's top to the lowest drawn point, the drop included
     Real legendHeight;            // LegendaHoogte
+    double lineWidth = 1;         // of leaders, ticks and the scale line
+    std::vector<Message> warnings;  // values that make a misleading legend
 };
 
 // Baseline of a label centred on its line, below the line: half the height
@@ -40,10 +45,9 @@ struct SizeLegendPlan {
 inline constexpr double kCentredOnLine = 0.35;
 
 // The least distance, in label sizes, between the baselines of two value
-// labels: the fixed series keeps its own places down to kFixedLabelDistance
-// (0.8), the other series keep a whole label size.
-inline constexpr double kFixedLabelDistance = 0.8;
-inline constexpr double kLabelDistance = 1.0;
+// labels, between the tops of two circles of the nice series, and between
+// two labelled ticks of the bar scale.
+inline constexpr double kLabelDistance = 0.8;
 
 // Reads Straal, AantalParten, KopHoogte and the sizes of the current build
 // from p; the maximal value is read from the form. Fails with the message

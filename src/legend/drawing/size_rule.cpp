@@ -78,6 +78,14 @@ std::optional<int> ReadDecimals(std::string_view text)
     return decimals;
 }
 
+double ReadLeaderWidth(std::string_view text)
+{
+    const auto width = ParseReal(Trimmed(text));
+    if (!width || !(*width > 0 && *width <= kMaxLeaderWidth))
+        Fail({MessageId::kBadLeaderWidth, {std::to_string(static_cast<int>(kMaxLeaderWidth))}});
+    return static_cast<double>(*width);
+}
+
 // The nearest double of mantissa x 10^exponent10; infinity above the range.
 double DecimalValue(long long mantissa, int exponent10)
 {
@@ -138,6 +146,7 @@ SizeLegendSettings ReadSizeLegendSettings(const LegendForm& form)
     settings.format.decimalMark = form.Text(Field::DecimalMark);
     settings.format.prefix = form.Text(Field::Prefix);
     settings.format.suffix = form.Text(Field::Suffix);
+    settings.leaderWidth = ReadLeaderWidth(form.Text(Field::LeaderWidth));
     // Round and listed values, and any label with a group or decimal mark,
     // are plain numbers; the fixed series keeps the legend's number text.
     settings.format.plain = settings.series.kind != SeriesKind::Fixed || !settings.format.thousands.empty() ||
@@ -145,12 +154,15 @@ SizeLegendSettings ReadSizeLegendSettings(const LegendForm& form)
     return settings;
 }
 
-std::vector<double> NiceSeries(double max)
+std::vector<double> NiceSeries(double max, int count)
 {
     int i = 3 * (DecadeOf(max) + 1) + 2;
     while (NiceMember(i) > max)
         --i;
-    return {NiceMember(i), NiceMember(i - 1), NiceMember(i - 2), NiceMember(i - 3)};
+    std::vector<double> series;
+    for (int k = 0; k < count; ++k)
+        series.push_back(NiceMember(i - k));
+    return series;
 }
 
 std::vector<double> NiceTicks(double max)

@@ -46,6 +46,7 @@ struct SizeLegendSettings {
     double minValue = 0;
     double minSize = 0;
     LabelFormat format;
+    double leaderWidth = 1;  // of leaders, ticks and the scale line, in points
 
     // Settings that draw the size legend exactly as it was always drawn.
     bool IsDefault() const;
@@ -55,9 +56,9 @@ struct SizeLegendSettings {
 // the build with a message that says which and why.
 SizeLegendSettings ReadSizeLegendSettings(const LegendForm& form);
 
-// The largest number 1, 2 or 5 x 10^k not above max and the next three
-// smaller ones of that series (1234 -> 1000, 500, 200, 100). max > 0.
-std::vector<double> NiceSeries(double max);
+// The largest number 1, 2 or 5 x 10^k not above max and the next smaller
+// ones of that series, count in all (1234, 4 -> 1000, 500, 200, 100). max > 0.
+std::vector<double> NiceSeries(double max, int count = 4);
 
 // Ticks of the bar scale with a round step: 1, 2, 2.5 or 5 x 10^k, the
 // smallest with at most five intervals up to max; every multiple of it from

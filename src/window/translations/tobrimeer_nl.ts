@@ -355,6 +355,14 @@
         <source>linear</source>
         <translation>lineair</translation>
     </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lijnen</translation>
+    </message>
+    <message>
+        <source>Line width in points of the leaders to the value labels and of the bar scale&apos;s ticks</source>
+        <translation>Lijndikte in punten van de verwijslijnen naar de waardelabels en van de streepjes van de staafschaal</translation>
+    </message>
 </context>
 <context>
     <name>SvgCodePane</name>
@@ -1085,6 +1093,66 @@ Categorieën na de zesde krijgen hun kleuren uit de ColorBrewer-paletten Set1, D
     <message>
         <source>Layer %1 of the project.</source>
         <translation>Laag %1 van het project.</translation>
+    </message>
+    <message>
+        <source>Leader width: a number of points above 0 and at most %1</source>
+        <translation>Lijndikte: een aantal punten boven 0 en hoogstens %1</translation>
+    </message>
+    <message>
+        <source>the minimal size of %1 pt is not below the object size of %2 pt: small values get circles as large as the largest</source>
+        <translation>de minimale grootte van %1 pt ligt niet onder de objectgrootte van %2 pt: kleine waarden krijgen cirkels zo groot als de grootste</translation>
+    </message>
+    <message>
+        <source>the listed value %1 lies above the maximal value %2: its circle is larger than the maximal value&apos;s</source>
+        <translation>de opgegeven waarde %1 ligt boven de maximale waarde %2: haar cirkel is groter dan die van de maximale waarde</translation>
+    </message>
+    <message>
+        <source>the circle colour is empty: the circles are drawn black and hide one another</source>
+        <translation>de cirkelkleur is leeg: de cirkels worden zwart getekend en bedekken elkaar</translation>
+    </message>
+    <message>
+        <source>the colour of category %1: %2</source>
+        <translation>de kleur van categorie %1: %2</translation>
+    </message>
+    <message>
+        <source>the circle colour: %1</source>
+        <translation>de cirkelkleur: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds ; or :, which changes the style beyond the colour</source>
+        <translation>&quot;%1&quot; bevat ; of :, wat meer van de stijl verandert dan de kleur</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has an opacity digit pair: QGIS draws it black, other readers see through it</source>
+        <translation>&quot;%1&quot; heeft een cijferpaar voor de dekking: QGIS tekent het zwart, andere lezers kijken erdoorheen</translation>
+    </message>
+    <message>
+        <source>colour names have no blanks: &quot;%1&quot; is %2 in QGIS but black elsewhere</source>
+        <translation>kleurnamen hebben geen spaties: &quot;%1&quot; is %2 in QGIS maar elders zwart</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in quotes, which become part of the colour: SVG readers draw it black</source>
+        <translation>&quot;%1&quot; staat tussen aanhalingstekens, die deel van de kleur worden: SVG-lezers tekenen het zwart</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a colour: SVG readers draw it black or not at all</source>
+        <translation>&quot;%1&quot; is geen kleur: SVG-lezers tekenen het zwart of helemaal niet</translation>
+    </message>
+    <message>
+        <source>%1 %2 lies beyond the %3 categories and is not drawn</source>
+        <translation>%1 %2 ligt buiten de %3 categorieën en wordt niet getekend</translation>
+    </message>
+    <message>
+        <source>the thousands separator and the decimal mark are both &quot;%1&quot;: the numbers cannot be read</source>
+        <translation>het scheidingsteken voor duizendtallen en het decimaalteken zijn allebei &quot;%1&quot;: de getallen zijn niet te lezen</translation>
+    </message>
+    <message>
+        <source>the circles of %1 cannot be told apart: their tops stand less than 0.8 label sizes apart</source>
+        <translation>de cirkels van %1 zijn niet uit elkaar te houden: hun bovenkanten staan minder dan 0,8 labelgrootte uit elkaar</translation>
+    </message>
+    <message>
+        <source>%1 more colours are not drawn alike by every SVG reader</source>
+        <translation>nog %1 kleuren worden niet door elke SVG-lezer gelijk getekend</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,120 @@
+#include "legend/checks/colour_check.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+
+namespace legend {
+namespace {
+
+// The colour names of SVG 1.1 (and CSS), lower case and sorted: those every reader knows.
+constexpr std::array<std::string_view, 147> kColourNames = {
+    "aliceblue", "antiquewhite", "aqua", "aquamarine", "azure", "beige", "bisque", "black", "blanchedalmond",
+    "blue", "blueviolet", "brown", "burlywood", "cadetblue", "chartreuse", "chocolate", "coral",
+    "cornflowerblue", "cornsilk", "crimson", "cyan", "darkblue", "darkcyan", "darkgoldenrod", "darkgray",
+    "darkgreen", "darkgrey", "darkkhaki", "darkmagenta", "darkolivegreen", "darkorange", "darkorchid",
+    "darkred", "darksalmon", "darkseagreen", "darkslateblue", "darkslategray", "darkslategrey", "darkturquoise",
+    "darkviolet", "deeppink", "deepskyblue", "dimgray", "dimgrey", "dodgerblue", "firebrick", "floralwhite",
+    "forestgreen", "fuchsia", "gainsboro", "ghostwhite", "gold", "goldenrod", "gray", "green", "greenyellow",
+    "grey", "honeydew", "hotpink", "indianred", "indigo", "ivory", "khaki", "lavender", "lavenderblush",
+    "lawngreen", "lemonchiffon", "lightblue", "lightcoral", "lightcyan", "lightgoldenrodyellow", "lightgray",
+    "lightgreen", "lightgrey", "lightpink", "lightsalmon", "lightseagreen", "lightskyblue", "lightslategray",
+    "lightslategrey", "lightsteelblue", "lightyellow", "lime", "limegreen", "linen", "magenta", "maroon",
+    "mediumaquamarine", "mediumblue", "mediumorchid", "mediumpurple", "mediumseagreen", "mediumslateblue",
+    "mediumspringgreen", "mediumturquoise", "mediumvioletred", "midnightblue", "mintcream", "mistyrose",
+    "moccasin", "navajowhite", "navy", "oldlace", "olive", "olivedrab", "orange", "orangered", "orchid",
+    "palegoldenrod", "palegreen", "paleturquoise", "palevioletred", "papayawhip", "peachpuff", "peru", "pink",
+    "plum", "powderblue", "purple", "red", "rosybrown", "royalblue", "saddlebrown", "salmon", "sandybrown",
+    "seagreen", "seashell", "sienna", "silver", "skyblue", "slateblue", "slategray", "slategrey", "snow",
+    "springgreen", "steelblue", "tan", "teal", "thistle", "tomato", "turquoise", "violet", "wheat", "white",
+    "whitesmoke", "yellow", "yellowgreen",
+};
+static_assert(std::is_sorted(kColourNames.begin(), kColourNames.end()));
+
+std::string_view Trimmed(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string Lower(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+bool IsColourName(std::string_view text)
+{
+    return std::binary_search(kColourNames.begin(), kColourNames.end(), Lower(text));
+}
+
+bool IsHexWithDigits(std::string_view text, std::initializer_list<size_t> counts)
+{
+    if (!text.starts_with('#'))
+        return false;
+    const std::string_view digits = text.substr(1);
+    return std::find(counts.begin(), counts.end(), digits.size()) != counts.end() &&
+           std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
+}
+
+// "rgb(" three channels ")", each whole or a percentage, blanks around them.
+bool IsRgb(std::string_view text)
+{
+    if (Lower(text.substr(0, 4)) != "rgb(" || !text.ends_with(')'))
+        return false;
+    std::string_view rest = text.substr(4, text.size() - 5);
+    for (int channel = 0; channel < 3; ++channel) {
+        const size_t end = channel < 2 ? rest.find(',') : rest.size();
+        if (end == std::string_view::npos)
+            return false;
+        std::string_view number = Trimmed(rest.substr(0, end));
+        const bool percent = number.ends_with('%');
+        if (percent)
+            number.remove_suffix(1);
+        // Whole numbers, or percentages that may have a fraction.
+        const std::string_view allowed = percent ? "0123456789." : "0123456789";
+        if (number.empty() || number.find_first_not_of(allowed) != std::string_view::npos ||
+            std::count(number.begin(), number.end(), '.') > 1 || number == ".")
+            return false;
+        rest = channel < 2 ? rest.substr(end + 1) : std::string_view();
+    }
+    return true;
+}
+
+bool IsSharedColour(std::string_view colour)
+{
+    return IsHexWithDigits(colour, {3, 6}) || IsRgb(colour) || IsColourName(colour);
+}
+
+bool InQuotes(std::string_view colour)
+{
+    return colour.size() >= 2 && (colour.front() == '\'' || colour.front() == '"') && colour.back() == colour.front();
+}
+
+}  // namespace
+
+std::optional<Message> ColourProblem(std::string_view typed)
+{
+    const std::string_view colour = Trimmed(typed);
+    if (colour.empty() || IsSharedColour(colour))
+        return std::nullopt;
+    const std::string text(colour);
+    std::string joined = text;
+    joined.erase(std::remove(joined.begin(), joined.end(), ' '), joined.end());
+    if (InQuotes(colour))
+        return Message(MessageId::kColourInQuotes, {text});
+    if (colour.find_first_of(";:") != std::string_view::npos)
+        return Message(MessageId::kColourHoldsStyle, {text});
+    if (IsHexWithDigits(colour, {4, 8}))
+        return Message(MessageId::kColourWithOpacity, {text});
+    if (joined != text && IsSharedColour(joined))
+        return Message(MessageId::kColourWithBlanks, {text, joined});
+    return Message(MessageId::kNotAColour, {text});
+}
+
+}  // namespace legend
