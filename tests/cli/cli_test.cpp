@@ -109,6 +109,59 @@ TEST(CommandLine, FillsGridRowsBeyondTheWindowsSix)
     EXPECT_NE(result.out.find("y=\"78\" height=\"10\" width=\"14.173\" style=\"stroke:#000000; fill: #e41a1c\"/>"),
               std::string::npos);
     EXPECT_NE(result.out.find("y=\"88\" style=\"font-family:Arial;font-size:10;\">Label 7</text>"), std::string::npos);
+    // Wrapped, a row the grid does not have keeps its label too.
+    const RunResult wrapped = cli::Run({"--wrap", "--categories", "8"});
+    EXPECT_NE(wrapped.out.find(">Label 8</text>"), std::string::npos);
+}
+
+// Settings that give a misleading legend: still built (exit 0), one warning each.
+TEST(CommandLine, WarnsOfSettingsThatMislead)
+{
+    const struct {
+        std::vector<std::string_view> arguments;
+        const char* warning;
+    } cases[] = {
+        {{"--type", "circles", "--max", "1000", "--min-value", "50", "--min-size", "50"},
+         "the minimal size of 50 pt is not below the object size of 42 pt: small values get circles as large as the "
+         "largest"},
+        {{"--type", "pie-circles", "--values", "200 50"},
+         "the listed value 200 lies above the maximal value 100: its circle is larger than the maximal value's"},
+        {{"--type", "circles", "--circle-color", ""},
+         "the circle colour is empty: the circles are drawn black and hide one another"},
+        {{"--type", "circles", "--circle-color", "'#3366cc'"},
+         "the circle colour: \"'#3366cc'\" is in quotes, which become part of the colour: SVG readers draw it black"},
+        {{"--color", "1=light blue"},
+         "the colour of category 1: colour names have no blanks: \"light blue\" is lightblue in QGIS but black "
+         "elsewhere"},
+        {{"--type", "bar", "--color", "2=red;stroke:blue"},
+         "the colour of category 2: \"red;stroke:blue\" holds ; or :, which changes the style beyond the colour"},
+        {{"--color", "3=#ff000080"},
+         "the colour of category 3: \"#ff000080\" has an opacity digit pair: QGIS draws it black, other readers see "
+         "through it"},
+        {{"--color", "4=bogus"}, "the colour of category 4: \"bogus\" is not a colour: SVG readers draw it black or not at all"},
+        {{"--label", "13=Rice"}, "--label 13 lies beyond the 6 categories and is not drawn"},
+        {{"--categories", "2", "--color", "3=Red"}, "--color 3 lies beyond the 2 categories and is not drawn"},
+        {{"--type", "circles", "--values", "nice", "--thousands", ",", "--decimal-mark", ","},
+         "the thousands separator and the decimal mark are both \",\": the numbers cannot be read"},
+        {{"--type", "circles", "--values", "100 90 20"},
+         "the circles of 100 and 90 cannot be told apart: their tops stand less than 0.8 label sizes apart"},
+    };
+    for (const auto& c : cases) {
+        const RunResult result = cli::Run(c.arguments);
+        EXPECT_EQ(result.exitCode, kSuccess) << c.warning;
+        EXPECT_NE(result.out, "") << c.warning;
+        EXPECT_EQ(result.err, std::string("tobrimeer-cli: warning: ") + c.warning + ".\n");
+    }
+    // Colours every reader shares, rows within the categories, and a circle
+    // chart's grid (which it does not draw) give none.
+    for (const std::vector<std::string_view>& arguments :
+         {std::vector<std::string_view>{"--color", "1=LightBlue", "--color", "2=#3366CC", "--color", "3=rgb(0, 128, 0)",
+                                        "--color", "4=rgb(10%,20%,30%)", "--color", "5= red "},
+          {"--type", "circles", "--label", "9=x", "--circle-color", "#36c"}})
+        EXPECT_EQ(cli::Run(arguments).err, "");
+    // Many colours: three named, the rest counted.
+    const RunResult many = cli::Run({"--color", "1=a", "--color", "2=b", "--color", "3=c", "--color", "4=d", "--color", "5=e"});
+    EXPECT_NE(many.err.find("warning: 2 more colours are not drawn alike by every SVG reader.\n"), std::string::npos);
 }
 
 TEST(CommandLine, PrintsTheMeasuresReportLineByLine)
