@@ -99,6 +99,26 @@ void BM_LeesReeelGetal(benchmark::State& state)
 }
 BENCHMARK(BM_LeesReeelGetal);
 
+// The build as the command line and the window run it, with its checks
+// (fit:0: the width bound decides every text; fit:1: every text measured
+// with the machine's fonts, the width fitted), against BM_LargeBuild's
+// engine build alone.
+void BM_CheckedBuild(benchmark::State& state)
+{
+    const int categories = static_cast<int>(state.range(0));
+    legend::LegendForm form = FormOf(legend::kPieChart, categories);
+    if (state.range(1) != 0)
+        form.Text(legend::Field::FitWidth) = "yes";
+    legend::FontMeasure measure;
+    for (auto _ : state) {
+        legend::LegendaParameters parameters;
+        legend::SvgText svg;
+        auto outcome = legend::BuildLegend(form, parameters, svg, measure);
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+BENCHMARK(BM_CheckedBuild)->ArgsProduct({{100000}, {0, 1}})->ArgNames({"categories", "fit"})->Unit(benchmark::kMillisecond);
+
 // A build with --fit as the command line runs it: the build, the widths of
 // every text measured with the machine's fonts, and the build again; with
 // --wrap too (wrap:1), every label measured for its room and the drawing

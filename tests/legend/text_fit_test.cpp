@@ -115,7 +115,7 @@ TEST(Warnings, FindTextsThatCoverOneAnother)
     // covers 7 points above its baseline.
     LegendPlan plan;
     const auto text = [](Real x, Real y, std::string content) {
-        return PlanText{TextKind::KeyLabel, {x, y}, std::move(content), "Arial", 10};
+        return PlanText{TextKind::KeyLabel, {x, y}, std::move(content), 10};
     };
     plan.Add(text(0, 10, "1000"));
     plan.Add(PlanGroup{{15, 3}});

@@ -37,7 +37,7 @@ constexpr double kHalfStroke = 0.5;
 
 class Walker {
 public:
-    explicit Walker(TextMeasure& measure) : measure_(measure) {}
+    Walker(TextMeasure& measure, const std::string& family) : measure_(measure), family_(family) {}
 
     void Walk(const LegendPlan& plan)
     {
@@ -62,7 +62,7 @@ public:
     void operator()(const PlanText& text)
     {
         const double width =
-            DrawsNothing(text.text) ? 0 : measure_.Width(text.text, text.family, text.size, text.bold);
+            DrawsNothing(text.text) ? 0 : measure_.Width(text.text, family_, text.size, text.bold);
         const double left = X(text.at.x), baseline = Y(text.at.y);
         Consider(left + width, MessageId::kTheText, text.text);
         if (width > 0)
@@ -121,6 +121,7 @@ private:
     std::string_view text_;
 
     TextMeasure& measure_;
+    const std::string& family_;
     std::vector<Origin> origins_ = {Origin{}};
 };
 
@@ -157,7 +158,7 @@ std::vector<Message> OverlapFindings(std::vector<TextBox> boxes)
 
 Survey SurveyPlan(const LegendPlan& plan, TextMeasure& measure)
 {
-    Walker walker(measure);
+    Walker walker(measure, plan.family);
     walker.Walk(plan);
     return {walker.TheReach(), OverlapFindings(std::move(walker.texts_))};
 }

@@ -1,5 +1,7 @@
 #include "legend/drawing/document.h"
 
+#include <algorithm>
+
 #include "legend/checks/setting_warnings.h"
 #include "legend/drawing/build.h"
 #include "legend/drawing/size_rule.h"
@@ -84,12 +86,15 @@ void Run(const LegendForm& form, LegendaParameters& p, PlannedLegend& planned, c
     Build b{form, p, planned.plan};
     b.blocks = &blocks;
     ReadTextSettings(form, p);
+    planned.plan.family = p.Lettertype;
     p.Straal = StoreDouble(LeesReeelGetal(b.Text(Field::EditStraal)));
 
     const int parts = LeesGeheelGetal(b.Text(Field::EditParten));
     if (parts > kMaxCategories)
         Fail({MessageId::kTooManyCategories, {std::to_string(kMaxCategories)}});
     p.AantalParten = parts;
+    // A slice, a box and a label per category, and a few dozen elements besides.
+    planned.plan.elements.reserve(3 * static_cast<size_t>(std::max(parts, 0)) + 64);
 
     // The title block ends 2 points below its last baseline.
     p.KopHoogte = StoreDouble(TitleLines(blocks, p).back().y + 2);
@@ -142,7 +147,7 @@ void TitelEnOmschrijving(Build& b)
     const LegendaParameters& p = b.p;
     b.Comment("Title and description");
     for (const TitleLine& line : TitleLines(*b.blocks, p))
-        b.out.Add(PlanText{TextKind::TitleLine, {p.Marge, line.y}, *line.text, p.Lettertype, line.size, line.bold});
+        b.out.Add(PlanText{TextKind::TitleLine, {p.Marge, line.y}, *line.text, line.size, line.bold});
 }
 
 PlannedLegend PlanLegend(const LegendForm& form, LegendaParameters& p, const TextBlocks& blocks)

@@ -46,12 +46,12 @@ enum class TextKind {
     KeyLabel,    // the colour key's labels
 };
 
-// A text starts at `at`, on its baseline (SVG's default anchor).
+// A text starts at `at`, on its baseline (SVG's default anchor), in the
+// legend's font family.
 struct PlanText {
     TextKind kind;
     PlanPoint at;
     std::string text;  // not yet escaped
-    std::string family;
     int size;
     bool bold = false;
 };
@@ -96,6 +96,7 @@ using PlanElement = std::variant<PlanFrame, PlanComment, PlanGroup, PlanGroupEnd
 
 struct LegendPlan {
     std::vector<PlanElement> elements;
+    std::string family;  // of every text
 
     template <typename Element>
     void Add(Element element)

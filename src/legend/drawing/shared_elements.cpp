@@ -16,7 +16,7 @@ PlanPoint LabelReach(const LegendaParameters& p, Real labelX, Real labelY)
 
 PlanText ValueLabel(const LegendaParameters& p, Real x, Real y, std::string valueText)
 {
-    return {TextKind::ValueLabel, {x, y}, std::move(valueText), p.Lettertype, p.LabelGrootte};
+    return {TextKind::ValueLabel, {x, y}, std::move(valueText), p.LabelGrootte};
 }
 
 void AppendColourKey(Build& b, Real groupY, Real boxWidth)
@@ -42,7 +42,7 @@ void AppendColourKey(Build& b, Real groupY, Real boxWidth)
         b.out.Add(PlanRect{RectKind::KeyBox, {0, y}, boxWidth, p.VakGrootte, b.Cell(CategoryGrid::kColour, k + 1)});
     }
     const auto label = [&](Real y, const std::string& text) {
-        b.out.Add(PlanText{TextKind::KeyLabel, {labelX, y}, text, p.Lettertype, p.LabelGrootte});
+        b.out.Add(PlanText{TextKind::KeyLabel, {labelX, y}, text, p.LabelGrootte});
     };
     for (int k = 0; k < n; ++k) {
         Real y = (Real(p.VakGrootte) + p.VakAfstand) * k + p.VakGrootte + extra[static_cast<size_t>(k)];

@@ -23,6 +23,7 @@ public:
     void AppendLine(std::string_view line);
 
     const std::string& Text() const { return text_; }
+    void Reserve(size_t size) { text_.reserve(size); }
 
 private:
     std::string text_;

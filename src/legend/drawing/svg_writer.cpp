@@ -1,5 +1,8 @@
 #include "legend/drawing/svg_writer.h"
 
+#include <array>
+#include <cstring>
+
 #include "legend/drawing/document.h"
 #include "legend/drawing/xml_escape.h"
 #include "legend/numbers/number_text.h"
@@ -11,110 +14,153 @@ constexpr std::string_view kSvgNamespace = "http://www.w3.org/2000/svg";
 constexpr std::string_view kInGroup = "      ";
 constexpr std::string_view kTopLevel = "   ";
 
-struct LineWriter {
-    SvgText& svg;
+// The number text of the last few numbers written: a key's boxes share
+// their width and height, its labels their x, and each slice starts where
+// the one before ended, so most numbers of a long legend repeat.
+class RecentNumbers {
+public:
+    std::string Text(Real number)
+    {
+        const long double value = number.value();
+        for (const Entry& entry : entries_)
+            if (entry.used && std::memcmp(&entry.value, &value, kValueBytes) == 0)
+                return entry.text;
+        Entry& entry = entries_[next_++ % entries_.size()];
+        entry = {value, GetalTekst(number), true};
+        return entry.text;
+    }
 
-    void operator()(const PlanFrame& frame) const
+private:
+    // The 80 bits of the value; the padding of a long double is not compared.
+    static constexpr size_t kValueBytes = 10;
+    struct Entry {
+        long double value = 0;
+        std::string text;
+        bool used = false;
+    };
+    std::array<Entry, 8> entries_;
+    size_t next_ = 0;
+};
+
+// Each element's line is put together piece by piece in one buffer.
+class LineWriter {
+public:
+    LineWriter(SvgText& svg, const std::string& family) : svg_(svg), family_(family) {}
+
+    void operator()(const PlanFrame& frame)
     {
         const std::string width = XmlEscaped(frame.width);
-        const std::string height = GetalTekst(frame.height);
-        svg.Replace(kHeaderLine1);
-        svg.AppendLine(kHeaderLine2);
-        svg.AppendLine("<svg xmlns=\"" + std::string(kSvgNamespace) + "\" version=\"1.1\" width=\"" + width +
-                       frame.unit + "\" height=\"" + height + frame.unit + "\" viewBox=\"0 0 " + width + " " +
-                       height + "\">");
-        svg.AppendLine("   <!-- Legend frame -->");
-        svg.AppendLine("   <rect x=\"0\" y=\"0\" height=\"" + height + "\" width=\"" + width +
-                       "\" style=\"stroke:#000000; fill:white\" />");
+        const std::string height = numbers_.Text(frame.height);
+        svg_.Replace(kHeaderLine1);
+        svg_.AppendLine(kHeaderLine2);
+        Line("<svg xmlns=\"", kSvgNamespace, "\" version=\"1.1\" width=\"", width, frame.unit, "\" height=\"", height,
+             frame.unit, "\" viewBox=\"0 0 ", width, " ", height, "\">");
+        Line("   <!-- Legend frame -->");
+        Line("   <rect x=\"0\" y=\"0\" height=\"", height, "\" width=\"", width,
+             "\" style=\"stroke:#000000; fill:white\" />");
     }
 
-    void operator()(const PlanComment& comment) const
+    void operator()(const PlanComment& comment)
     {
-        svg.AppendLine(std::string(static_cast<size_t>(comment.indent), ' ') + "<!-- " + comment.text + " -->");
+        Line(std::string(static_cast<size_t>(comment.indent), ' '), "<!-- ", comment.text, " -->");
     }
 
-    void operator()(const PlanGroup& group) const
+    void operator()(const PlanGroup& group)
     {
-        svg.AppendLine("   <g transform=\"translate(" + GetalTekst(group.origin.x) + " " + GetalTekst(group.origin.y) +
-                       ") scale(1)\">");
+        Line("   <g transform=\"translate(", group.origin.x, " ", group.origin.y, ") scale(1)\">");
     }
 
-    void operator()(const PlanGroupEnd&) const { svg.AppendLine("   </g>"); }
-    void operator()(const PlanDocumentEnd&) const { svg.AppendLine("</svg>"); }
+    void operator()(const PlanGroupEnd&) { Line("   </g>"); }
+    void operator()(const PlanDocumentEnd&) { Line("</svg>"); }
 
-    void operator()(const PlanText& text) const
+    void operator()(const PlanText& text)
     {
-        const std::string x = GetalTekst(text.at.x), y = GetalTekst(text.at.y), size = IntegerText(text.size);
-        const std::string content = XmlEscaped(text.text) + "</text>";
+        const std::string size = IntegerText(text.size);
+        const std::string content = XmlEscaped(text.text);
         switch (text.kind) {
         case TextKind::TitleLine:
-            svg.AppendLine(std::string(kTopLevel) + "<text x=\"" + x + "\" y= \"" + y + "\" style=\"font-family:" +
-                           text.family + ";font-size:" + size + ";font-weight:" + (text.bold ? "bold" : "normal") +
-                           "\">" + content);
+            Line(kTopLevel, "<text x=\"", text.at.x, "\" y= \"", text.at.y, "\" style=\"font-family:", family_,
+                 ";font-size:", size, ";font-weight:", text.bold ? "bold" : "normal", "\">", content, "</text>");
             break;
         case TextKind::ValueLabel:
-            svg.AppendLine(std::string(kInGroup) + "<text x=\"" + x + "\" y= \"" + y + "\" style=\"font-family: " +
-                           text.family + ";font-size:" + size + ";\">" + content);
+            Line(kInGroup, "<text x=\"", text.at.x, "\" y= \"", text.at.y, "\" style=\"font-family: ", family_,
+                 ";font-size:", size, ";\">", content, "</text>");
             break;
         case TextKind::KeyLabel:
-            svg.AppendLine(std::string(kInGroup) + "<text x=\"" + x + "\" y=\"" + y + "\" style=\"font-family:" +
-                           text.family + ";font-size:" + size + ";\">" + content);
+            Line(kInGroup, "<text x=\"", text.at.x, "\" y=\"", text.at.y, "\" style=\"font-family:", family_,
+                 ";font-size:", size, ";\">", content, "</text>");
             break;
         }
     }
 
-    void operator()(const PlanCircle& circle) const
+    void operator()(const PlanCircle& circle)
     {
-        svg.AppendLine(std::string(kInGroup) + "<circle cx=\"" + GetalTekst(circle.centre.x) + "\" cy=\"" +
-                       GetalTekst(circle.centre.y) + "\" r= \"" + GetalTekst(circle.radius) +
-                       "\" stroke=\"black\" stroke-width=\"1\" fill=\"" + XmlEscaped(circle.fill) + "\"/>");
+        Line(kInGroup, "<circle cx=\"", circle.centre.x, "\" cy=\"", circle.centre.y, "\" r= \"", circle.radius,
+             "\" stroke=\"black\" stroke-width=\"1\" fill=\"", XmlEscaped(circle.fill), "\"/>");
     }
 
-    void operator()(const PlanLine& line) const
+    void operator()(const PlanLine& line)
     {
-        const std::string stroke = "stroke:#000000;stroke-width:" + GetalTekst(line.width) + ";\"/>";
+        const std::string width = numbers_.Text(line.width);
         if (line.points.size() == 2) {
             const PlanPoint& a = line.points[0];
             const PlanPoint& b = line.points[1];
-            svg.AppendLine(std::string(kInGroup) + "<line x1=\"" + GetalTekst(a.x) + "\" y1=\"" + GetalTekst(a.y) +
-                           "\" x2=\"" + GetalTekst(b.x) + "\" y2=\"" + GetalTekst(b.y) + "\" style=\"" + stroke);
+            Line(kInGroup, "<line x1=\"", a.x, "\" y1=\"", a.y, "\" x2=\"", b.x, "\" y2=\"", b.y,
+                 "\" style=\"stroke:#000000;stroke-width:", width, ";\"/>");
             return;
         }
         std::string list;
         for (const PlanPoint& point : line.points)
-            list += (list.empty() ? "" : " ") + GetalTekst(point.x) + "," + GetalTekst(point.y);
-        svg.AppendLine(std::string(kInGroup) + "<polyline points=\"" + list + "\" style=\"fill:none;" + stroke);
+            list += (list.empty() ? "" : " ") + numbers_.Text(point.x) + "," + numbers_.Text(point.y);
+        Line(kInGroup, "<polyline points=\"", list, "\" style=\"fill:none;stroke:#000000;stroke-width:", width,
+             ";\"/>");
     }
 
-    void operator()(const PlanRect& rect) const
+    void operator()(const PlanRect& rect)
     {
-        const std::string place = "<rect x=\"" + GetalTekst(rect.at.x) + "\" y=\"" + GetalTekst(rect.at.y) +
-                                  "\" height=\"" + GetalTekst(rect.height) + "\" width=\"" + GetalTekst(rect.width);
         const std::string fill = rect.kind == RectKind::Bar ? "fill:#FFFFFF" : "fill: " + XmlEscaped(rect.fill);
-        svg.AppendLine(std::string(kInGroup) + place + "\" style=\"stroke:#000000; " + fill + "\"/>");
+        Line(kInGroup, "<rect x=\"", rect.at.x, "\" y=\"", rect.at.y, "\" height=\"", rect.height, "\" width=\"",
+             rect.width, "\" style=\"stroke:#000000; ", fill, "\"/>");
     }
 
-    void operator()(const PlanSlice& slice) const
+    void operator()(const PlanSlice& slice)
     {
         const std::string r = XmlEscaped(slice.radiusText);
-        const std::string style =
-            "style=\"fill:" + XmlEscaped(slice.fill) + "; fill-opacity: 1; stroke:black; stroke-width: 1\"/>";
+        const std::string fill = XmlEscaped(slice.fill);
+        constexpr std::string_view kStroke = "; fill-opacity: 1; stroke:black; stroke-width: 1\"/>";
         if (slice.fullDisc) {
-            svg.AppendLine(std::string(kInGroup) + "<circle cx=\"" + r + "\" cy=\"" + r + "\" r=\"" + r + "\" " +
-                           style);
+            Line(kInGroup, "<circle cx=\"", r, "\" cy=\"", r, "\" r=\"", r, "\" style=\"fill:", fill, kStroke);
             return;
         }
-        svg.AppendLine(std::string(kInGroup) + "<path d=\"M" + r + "," + r + " L" + GetalTekst(slice.from.x) + "," +
-                       GetalTekst(slice.from.y) + " A" + r + "," + r + " 0 0,0 " + GetalTekst(slice.to.x) + "," +
-                       GetalTekst(slice.to.y) + " z\" " + style);
+        Line(kInGroup, "<path d=\"M", r, ",", r, " L", slice.from.x, ",", slice.from.y, " A", r, ",", r, " 0 0,0 ",
+             slice.to.x, ",", slice.to.y, " z\" style=\"fill:", fill, kStroke);
     }
+
+private:
+    void Put(std::string_view piece) { line_ += piece; }
+    void Put(Real number) { line_ += numbers_.Text(number); }
+
+    template <typename... Pieces>
+    void Line(const Pieces&... pieces)
+    {
+        line_.clear();
+        (Put(pieces), ...);
+        svg_.AppendLine(line_);
+    }
+
+    SvgText& svg_;
+    const std::string& family_;
+    RecentNumbers numbers_;
+    std::string line_;
 };
 
 }  // namespace
 
 void WriteSvg(const LegendPlan& plan, SvgText& svg)
 {
-    const LineWriter writer{svg};
+    // About 100 bytes a line: the text grows once or twice, not line by line.
+    svg.Reserve(svg.Text().size() + plan.elements.size() * 100);
+    LineWriter writer(svg, plan.family);
     for (const PlanElement& element : plan.elements)
         std::visit(writer, element);
 }
