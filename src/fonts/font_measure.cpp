@@ -1,6 +1,7 @@
 #include "fonts/font_measure.h"
 
 #include <hb-ft.h>
+#include <hb-ot.h>
 #include <hb.h>
 
 #include <algorithm>
@@ -77,6 +78,9 @@ FontMeasure::Face& FontMeasure::FaceFor(const std::string& family, bool bold)
     slot->font = hb_ft_font_create_referenced(slot->face);
     FT_Done_Face(slot->face);  // the HarfBuzz font holds its own reference
     hb_ft_font_set_load_flags(slot->font, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
+    // Advances and kerning from the font's own tables, unhinted as above,
+    // without loading every glyph through FreeType.
+    hb_ot_font_set_funcs(slot->font);
     slot->buffer = hb_buffer_create();
     return *slot;
 }

@@ -114,9 +114,13 @@ BuildOutcome BuildLegend(const LegendForm& form, LegendaParameters& p, SvgText& 
     BuildOutcome outcome;
     const bool fit = FitsWidth(form.Text(Field::FitWidth));
     const bool wrap = FitsWidth(form.Text(Field::Wrap));
-    LegendForm fitted = form;
-    if (fit)  // the width typed does not count (a literal here trips g++ 12's -Wrestrict)
-        fitted.Text(Field::EditPaginaBreedte) = std::string(1, '1');
+    // A fitted legend does not use the width typed (a literal here trips g++ 12's -Wrestrict).
+    std::optional<LegendForm> withoutWidth;
+    if (fit) {
+        withoutWidth = form;
+        withoutWidth->Text(Field::EditPaginaBreedte) = std::string(1, '1');
+    }
+    const LegendForm& fitted = withoutWidth ? *withoutWidth : form;
     p.FittedWidth.clear();
     PlannedLegend planned = PlanLegend(fitted, p, TypedBlocks(form));
     // The first plan read the fonts and the category count that wrapping needs.
