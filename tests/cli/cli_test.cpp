@@ -121,8 +121,8 @@ TEST(CommandLine, WarnsOfSettingsThatMislead)
         std::vector<std::string_view> arguments;
         const char* warning;
     } cases[] = {
-        {{"--type", "circles", "--max", "1000", "--min-value", "50", "--min-size", "50"},
-         "the minimal size of 50 pt is not below the object size of 42 pt: small values get circles as large as the "
+        {{"--type", "circles", "--max", "1000", "--min-value", "50", "--min-size", "42"},
+         "the minimal size of 42 pt is not below the object size of 42 pt: small values get circles as large as the "
          "largest"},
         {{"--type", "pie-circles", "--values", "200 50"},
          "the listed value 200 lies above the maximal value 100: its circle is larger than the maximal value's"},

@@ -256,6 +256,7 @@ TEST(SizeLegendAtPrintSizes, KeepsItsCorners)
         {"42", "fixed", {"100", "75", "50", "25", "0"}},  // does not crowd: every tick
         {"42", "50 50 100", {"100", "50", "0"}},
         {"42", "100 75 70 10", {"100", "70", "0"}},  // 70 stands 2.1 below 75: every second tick
+        {"42", "100 60 50 20 10", {"100", "50", "0"}},  // every second, but 10 stands too close above 0
         {"20", "fixed", {"100", "50", "0"}},               // every second tick
         {"14", "fixed", {"100", "0"}},
         {"5", "fixed", {"100"}},                            // too short for two labels

@@ -128,6 +128,25 @@ TEST(Warnings, FindTextsThatCoverOneAnother)
               std::vector<std::string>{"the texts \"1000\" and \"500\" overlap"});
 }
 
+TEST(Warnings, MeasureTheReachOfEachElementWithItsOutline)
+{
+    // Half a line's width, and half a shape's outline, lie beyond its points.
+    LegendPlan plan;
+    plan.Add(PlanGroup{{5, 0}});
+    plan.Add(PlanLine{{{0, 0}, {100, 0}}, 4});
+    plan.Add(PlanCircle{{50, 50}, 40, "Red"});
+    plan.Add(PlanGroupEnd{});
+    FixedTextMeasure measure;
+    const Survey survey = SurveyPlan(plan, measure);
+    EXPECT_DOUBLE_EQ(survey.reach.right, 107);
+    EXPECT_EQ(survey.reach.element.English(), "a line");
+    plan.elements[1] = PlanLine{{{0, 0}, {100, 0}}, 1};
+    EXPECT_DOUBLE_EQ(SurveyPlan(plan, measure).reach.right, 105.5);
+    plan.elements[1] = PlanLine{{{0, 0}, {80, 0}}, 1};
+    EXPECT_DOUBLE_EQ(SurveyPlan(plan, measure).reach.right, 95.5);
+    EXPECT_EQ(SurveyPlan(plan, measure).reach.element.English(), "a circle");
+}
+
 TEST(TextFit, DefaultsKeepEveryByte)
 {
     for (const char* type : {"pie", "bar"}) {
