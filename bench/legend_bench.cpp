@@ -99,16 +99,9 @@ void BM_LeesReeelGetal(benchmark::State& state)
 }
 BENCHMARK(BM_LeesReeelGetal);
 
-// The build as the command line and the window run it, with its checks
-// (fit:0: the width bound decides every text; fit:1: every text measured
-// with the machine's fonts, the width fitted), against BM_LargeBuild's
-// engine build alone.
-void BM_CheckedBuild(benchmark::State& state)
+// BuildLegend, as the command line and the window run it, on a fresh text each time.
+void CheckedBuild(benchmark::State& state, const legend::LegendForm& form, int categories)
 {
-    const int categories = static_cast<int>(state.range(0));
-    legend::LegendForm form = FormOf(legend::kPieChart, categories);
-    if (state.range(1) != 0)
-        form.Text(legend::Field::FitWidth) = "yes";
     legend::FontMeasure measure;
     for (auto _ : state) {
         legend::LegendaParameters parameters;
@@ -116,6 +109,20 @@ void BM_CheckedBuild(benchmark::State& state)
         auto outcome = legend::BuildLegend(form, parameters, svg, measure);
         benchmark::DoNotOptimize(outcome);
     }
+    state.counters["ns_per_category"] = benchmark::Counter(
+        static_cast<double>(categories) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The build with its checks (fit:0: the width bound decides every text;
+// fit:1: every text measured with the machine's fonts, the width fitted),
+// against BM_LargeBuild's engine build alone.
+void BM_CheckedBuild(benchmark::State& state)
+{
+    const int categories = static_cast<int>(state.range(0));
+    legend::LegendForm form = FormOf(legend::kPieChart, categories);
+    if (state.range(1) != 0)
+        form.Text(legend::Field::FitWidth) = "yes";
+    CheckedBuild(state, form, categories);
 }
 BENCHMARK(BM_CheckedBuild)->ArgsProduct({{100000}, {0, 1}})->ArgNames({"categories", "fit"})->Unit(benchmark::kMillisecond);
 
@@ -130,15 +137,7 @@ void BM_FittedBuild(benchmark::State& state)
     form.Text(legend::Field::FitWidth) = "yes";
     if (state.range(1) != 0)
         form.Text(legend::Field::Wrap) = "yes";
-    legend::FontMeasure measure;
-    for (auto _ : state) {
-        legend::LegendaParameters parameters;
-        legend::SvgText svg;
-        auto outcome = legend::BuildLegend(form, parameters, svg, measure);
-        benchmark::DoNotOptimize(outcome);
-    }
-    state.counters["ns_per_category"] = benchmark::Counter(
-        static_cast<double>(categories) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    CheckedBuild(state, form, categories);
 }
 BENCHMARK(BM_FittedBuild)
     ->ArgsProduct({{1000, 100000}, {0, 1}})

@@ -83,10 +83,11 @@ public:
             right = std::max(right, Value(point.x));
         Consider(X(right) + line.width / 2, MessageId::kALine);
     }
+    void operator()(const PlanPie& pie) { pieRadius_ = Value(pie.radius); }
     void operator()(const PlanSlice& slice)
     {
         // Centred on (r, r): the pie reaches 2r.
-        Consider(X(2 * Value(slice.radius)) + kHalfStroke, slice.fullDisc ? MessageId::kACircle : MessageId::kThePie);
+        Consider(X(2 * pieRadius_) + kHalfStroke, slice.fullDisc ? MessageId::kACircle : MessageId::kThePie);
     }
 
     Reach TheReach() const
@@ -122,6 +123,7 @@ private:
 
     TextMeasure& measure_;
     const std::string& family_;
+    double pieRadius_ = 0;
     std::vector<Origin> origins_ = {Origin{}};
 };
 

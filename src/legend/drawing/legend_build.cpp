@@ -1,7 +1,6 @@
 #include "legend/drawing/legend_build.h"
 
 #include <cmath>
-#include <unordered_map>
 
 #include "legend/checks/legend_reach.h"
 #include "legend/checks/width_bound.h"
@@ -12,29 +11,6 @@
 
 namespace legend {
 namespace {
-
-// Measures each text of a build once, however often the checks ask.
-class RememberingMeasure : public TextMeasure {
-public:
-    explicit RememberingMeasure(TextMeasure& real) : real_(real) {}
-    double Width(std::string_view utf8, const std::string& family, double size, bool bold) override
-    {
-        std::string key = family;
-        key += '\0';
-        key += std::to_string(size);
-        key += bold ? "b" : "r";
-        key += utf8;
-        auto [at, isNew] = widths_.try_emplace(std::move(key), 0.0);
-        if (isNew)
-            at->second = real_.Width(utf8, family, size, bold);
-        return at->second;
-    }
-    std::optional<Message> FallbackNote(const std::string& family) override { return real_.FallbackNote(family); }
-
-private:
-    TextMeasure& real_;
-    std::unordered_map<std::string, double> widths_;  // by family, size, weight and text
-};
 
 std::string WidthText(double width)
 {
@@ -108,9 +84,8 @@ std::optional<TextBlocks> Wrapped(const LegendForm& form, LegendaParameters& p, 
 
 }  // namespace
 
-BuildOutcome BuildLegend(const LegendForm& form, LegendaParameters& p, SvgText& svg, TextMeasure& fonts)
+BuildOutcome BuildLegend(const LegendForm& form, LegendaParameters& p, SvgText& svg, TextMeasure& measure)
 {
-    RememberingMeasure measure(fonts);
     BuildOutcome outcome;
     const bool fit = FitsWidth(form.Text(Field::FitWidth));
     const bool wrap = FitsWidth(form.Text(Field::Wrap));

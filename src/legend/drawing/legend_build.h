@@ -17,7 +17,7 @@ namespace legend {
 // A legend that builds but reads badly warns, one finding each: a text
 // beyond the frame, texts that overlap, categories without a colour, and a
 // font that had to be replaced. The legend is planned, checked and then
-// written once; each text is measured once.
+// written once; the checks measure each planned text once.
 struct BuildOutcome {
     std::optional<Message> error;  // as MaakSVGCode gives it
     std::vector<Message> warnings;

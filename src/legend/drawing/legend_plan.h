@@ -80,19 +80,23 @@ struct PlanRect {
     std::string fill = {};  // KeyBox only; not yet escaped
 };
 
-// A slice of the pie: from the centre to the rim point `from`, along the rim
-// counter-clockwise to `to`. The radius is written as typed; a pie of one
-// slice is a full disc.
-struct PlanSlice {
+// The pie whose slices follow: centred on (radius, radius), its radius
+// written as typed.
+struct PlanPie {
     std::string radiusText;  // not yet escaped
     Real radius;
+};
+
+// A slice of the pie: from the centre to the rim point `from`, along the rim
+// counter-clockwise to `to`; a pie of one slice is a full disc.
+struct PlanSlice {
     PlanPoint from, to;
     std::string fill;  // not yet escaped
     bool fullDisc = false;
 };
 
 using PlanElement = std::variant<PlanFrame, PlanComment, PlanGroup, PlanGroupEnd, PlanDocumentEnd, PlanText,
-                                 PlanCircle, PlanLine, PlanRect, PlanSlice>;
+                                 PlanCircle, PlanLine, PlanRect, PlanPie, PlanSlice>;
 
 struct LegendPlan {
     std::vector<PlanElement> elements;

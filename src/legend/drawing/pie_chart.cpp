@@ -21,20 +21,20 @@ PlanPoint RimPointAt(int j, int n, Real radius)
 void AppendSlices(Build& b)
 {
     const int n = b.p.AantalParten;
-    const std::string& r = b.Text(Field::EditStraal);
     const Real radius = b.p.Straal;
     const auto colour = [&](int i) -> const std::string& { return b.Cell(CategoryGrid::kColour, i + 1); };
+    b.out.Add(PlanPie{b.Text(Field::EditStraal), radius});
 
     // A single slice would be an arc from a point to itself, which SVG leaves
     // out: draw the full disc instead.
     if (n == 1) {
-        b.out.Add(PlanSlice{r, radius, {}, {}, colour(0), true});
+        b.out.Add(PlanSlice{{}, {}, colour(0), true});
         return;
     }
     PlanPoint start = n > 0 ? RimPointAt(0, n, radius) : PlanPoint{};
     for (int i = 0; i < n; ++i) {
         const PlanPoint end = RimPointAt(i + 1, n, radius);
-        b.out.Add(PlanSlice{r, radius, start, end, colour(i)});
+        b.out.Add(PlanSlice{start, end, colour(i)});
         start = end;
     }
 }

@@ -19,7 +19,8 @@ constexpr std::string_view kTopLevel = "   ";
 // the one before ended, so most numbers of a long legend repeat.
 class RecentNumbers {
 public:
-    std::string Text(Real number)
+    // The reference holds until the next call.
+    const std::string& Text(Real number)
     {
         const long double value = number.value();
         for (const Entry& entry : entries_)
@@ -110,8 +111,12 @@ public:
             return;
         }
         std::string list;
-        for (const PlanPoint& point : line.points)
-            list += (list.empty() ? "" : " ") + numbers_.Text(point.x) + "," + numbers_.Text(point.y);
+        for (const PlanPoint& point : line.points) {
+            list += list.empty() ? "" : " ";
+            list += numbers_.Text(point.x);
+            list += ',';
+            list += numbers_.Text(point.y);
+        }
         Line(kInGroup, "<polyline points=\"", list, "\" style=\"fill:none;stroke:#000000;stroke-width:", width,
              ";\"/>");
     }
@@ -123,9 +128,11 @@ public:
              rect.width, "\" style=\"stroke:#000000; ", fill, "\"/>");
     }
 
+    void operator()(const PlanPie& pie) { pieRadius_ = XmlEscaped(pie.radiusText); }
+
     void operator()(const PlanSlice& slice)
     {
-        const std::string r = XmlEscaped(slice.radiusText);
+        const std::string& r = pieRadius_;
         const std::string fill = XmlEscaped(slice.fill);
         constexpr std::string_view kStroke = "; fill-opacity: 1; stroke:black; stroke-width: 1\"/>";
         if (slice.fullDisc) {
@@ -152,6 +159,7 @@ private:
     const std::string& family_;
     RecentNumbers numbers_;
     std::string line_;
+    std::string pieRadius_;  // as typed, escaped
 };
 
 }  // namespace
