@@ -41,6 +41,7 @@ struct Drawing {
     std::vector<Leader> leaders;
     std::vector<Label> labels;
     double lowest = 0, rightmost = 0;  // of everything drawn
+    double pieRight = 0;               // the pie's rightmost point, if there is one
     double lineWidth = 1;
 };
 
@@ -63,6 +64,8 @@ Drawing Read(const LegendPlan& plan, int labelSize)
             origins.push_back(at(group->origin));
         } else if (std::holds_alternative<PlanGroupEnd>(element)) {
             origins.pop_back();
+        } else if (const auto* pie = std::get_if<PlanPie>(&element)) {
+            d.pieRight = origins.back().x + 2 * Value(pie->radius);
         } else if (const auto* circle = std::get_if<PlanCircle>(&element)) {
             d.circles.push_back({at(circle->centre), Value(circle->radius)});
             reach(d.circles.back().centre.x + d.circles.back().r, d.circles.back().centre.y + d.circles.back().r);
@@ -113,11 +116,12 @@ struct Case {
     const char* values;
     double size;
     int labelSize;
+    const char* leaderWidth;
 
     std::string Name() const
     {
         return "type " + std::to_string(type) + "/" + std::to_string(circles) + " " + values + " size " +
-               std::to_string(size) + " label " + std::to_string(labelSize);
+               std::to_string(size) + " label " + std::to_string(labelSize) + " lines " + leaderWidth;
     }
 };
 
@@ -128,7 +132,12 @@ TEST(SizeLegendAtPrintSizes, KeepsLeadersApartAndLabelsOnThemInsideTheFrame)
         for (const char* values : {"fixed", "nice", "10000; 5000; 2000; 500"})
             for (const double size : {14.0, 20.0, 28.0, 42.0, 57.0})
                 for (const int labelSize : {6, 8, 10, 12})
-                    cases.push_back({type, kOverlapping, values, size, labelSize});
+                    cases.push_back({type, kOverlapping, values, size, labelSize, "1"});
+    // Thick leaders where the values are chosen apart (the fixed series'
+    // circles keep their tops, 1.8 points apart at 14 points).
+    for (const char* values : {"nice", "10000; 5000; 2000; 500"})
+        for (const double size : {14.0, 28.0})
+            cases.push_back({kPieChartWithCircles, kOverlapping, values, size, 8, "2.5"});
     for (const Case& c : cases) {
         testing::Session s;
         s.form.diagramType = c.type;
@@ -137,12 +146,14 @@ TEST(SizeLegendAtPrintSizes, KeepsLeadersApartAndLabelsOnThemInsideTheFrame)
         s.form.Text(Field::EditMaxWaarde) = "12000000";
         s.form.Text(Field::Values) = c.values;
         s.form.Text(Field::LabelSize) = std::to_string(c.labelSize);
+        s.form.Text(Field::LeaderWidth) = c.leaderWidth;
         if (std::string(c.values).find(';') != std::string::npos)
             s.form.Text(Field::EditMaxWaarde) = "12000";
         const PlannedLegend planned = PlanLegend(s.form, s.p, TypedBlocks(s.form));
         ASSERT_EQ(planned.error, std::nullopt) << c.Name();
         const Drawing d = Read(planned.plan, c.labelSize);
         const double L = c.labelSize, w = d.lineWidth;
+        ASSERT_EQ(w, std::stod(c.leaderWidth)) << c.Name();
         const bool fixed = std::string(c.values) == "fixed";
         ASSERT_EQ(d.leaders.size(), d.circles.size()) << c.Name();
         ASSERT_EQ(d.labels.size(), d.circles.size()) << c.Name();
@@ -155,14 +166,14 @@ TEST(SizeLegendAtPrintSizes, KeepsLeadersApartAndLabelsOnThemInsideTheFrame)
                     for (const Segment& b : d.leaders[j].segments)
                         EXPECT_GE(Distance(a, b), w + 0.3 - 1e-6) << c.Name() << " leaders " << i << ", " << j;
 
-        double circlesRight = 0;
+        double circlesRight = d.pieRight;
         for (const Circle& circle : d.circles)
             circlesRight = std::max(circlesRight, circle.centre.x + circle.r);
         for (size_t k = 0; k < d.leaders.size(); ++k) {
             const Leader& leader = d.leaders[k];
             const Label& label = d.labels[k];
             const double middle = label.at.y - kCentredOnLine * L;
-            // A bend stands right of every circle, a gap off the outlines.
+            // A bend stands right of every circle and the pie, a gap off the outlines.
             for (size_t i = 1; i < leader.segments.size(); ++i)
                 EXPECT_GE(leader.segments[i].a.x - circlesRight, 0.5 + w / 2 + 0.3 - 1e-6) << c.Name();
             // A leader runs along no other circle's top: it passes a smaller circle a gap above it.
