@@ -186,6 +186,8 @@ private:
     QTimer* settingsTimer_ = nullptr;
     // The text of the last completed build, as long as nobody edited it.
     std::string lastBuiltText_;
+    // The SVG text as last saved to a file.
+    std::string savedSvgText_;
     QAction* circleSwatch_ = nullptr;
     bool checkingField_ = false;
     QString legendPath_;

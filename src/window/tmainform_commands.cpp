@@ -55,6 +55,13 @@ void TMainForm::ToonIntro()
 {
     legend::SvgText help;
     WriteHelpText(help);
+    // SVG code edited by hand, or built and not saved since, is not lost without a question.
+    const std::string shown = SvgTextCrLf();
+    if (shown != help.Text() && shown != savedSvgText_ &&
+        !platform_.Confirm(tr("Confirm"),
+                           tr("The SVG code has changes that are not saved. Replace it with the help text?"),
+                           Platform::Answer::No))
+        return;
     ShowSvgText(help);
     parameters_.CodeGemaakt = false;
 }
@@ -220,10 +227,12 @@ void TMainForm::BtnOpslaanClick()
         !platform_.Confirm(tr("Confirm"), tr("The file already exists. Do you want to overwrite it?"),
                            Platform::Answer::Yes))
         return;
-    if (const auto error = platform_.WriteFile(*path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))))
+    if (const auto error = platform_.WriteFile(*path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
         ShowDefaultError(error->toStdString());  // already in the user's language
-    else
-        StatusBar1->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(*path)));
+        return;
+    }
+    savedSvgText_ = bytes;
+    StatusBar1->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(*path)));
 }
 
 QString TMainForm::SvgFileName() const

@@ -46,7 +46,9 @@ void TMainForm::CreateMenu()
     RecentMenu = file->addMenu(tr("Open &recent"));
     file->addSeparator();
     file->addAction(tr("Save &legend"), QKeySequence::Save, this, &TMainForm::SaveLegend);
-    file->addAction(tr("Save legend &as..."), QKeySequence::SaveAs, this, &TMainForm::SaveLegendAs);
+    // Not every desktop gives Save As a key of its own: Ctrl+Shift+S everywhere.
+    file->addAction(tr("Save legend &as..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
+                    &TMainForm::SaveLegendAs);
     file->addSeparator();
     file->addAction(tr("&Import QGIS style..."), this, &TMainForm::ImportQgisStyleClick);
     file->addSeparator();
@@ -80,8 +82,7 @@ void TMainForm::WatchForChanges()
 
 void TMainForm::MarkModified()
 {
-    // Only a window with a file has a modified mark to show.
-    if (!applyingForm_ && !legendPath_.isEmpty())
+    if (!applyingForm_)
         setWindowModified(true);
 }
 
@@ -90,14 +91,17 @@ void TMainForm::UpdateCaption()
     // "[*]" shows the modified mark; a window without a file has the
     // caption of its definition.
     const QString caption = tr("Tobrimeer - Create SVG-legend for pie charts");
-    setWindowTitle(legendPath_.isEmpty() ? caption : FileName(legendPath_) + QStringLiteral("[*] - ") + caption);
+    setWindowTitle(legendPath_.isEmpty() ? caption + QStringLiteral("[*]")
+                                         : FileName(legendPath_) + QStringLiteral("[*] - ") + caption);
 }
 
 bool TMainForm::MayDiscardChanges()
 {
-    if (legendPath_.isEmpty() || !isWindowModified())
+    if (!isWindowModified())
         return true;
-    switch (platform_.AskSaveChanges(tr("Save changes to %1?").arg(FileName(legendPath_)))) {
+    const QString question = legendPath_.isEmpty() ? tr("Save changes to the new legend?")
+                                                   : tr("Save changes to %1?").arg(FileName(legendPath_));
+    switch (platform_.AskSaveChanges(question)) {
     case Platform::SaveChanges::Save: return SaveLegend();
     case Platform::SaveChanges::Discard: return true;
     case Platform::SaveChanges::Cancel: break;

@@ -140,7 +140,9 @@ private slots:
 
     void startsWithTheDefinedWindow()
     {
-        QCOMPARE(form->windowTitle(), QStringLiteral("Tobrimeer - Create SVG-legend for pie charts"));
+        // "[*]" is where the modified mark shows; a window that starts is not modified.
+        QCOMPARE(form->windowTitle(), QStringLiteral("Tobrimeer - Create SVG-legend for pie charts[*]"));
+        QVERIFY(!form->isWindowModified());
         // The controls' area and the status bar below the menu bar have the defined size.
         QCOMPARE(form->Client->size(), QSize(894, 611));
         QCOMPARE(form->size(), QSize(894, 630 + form->MenuBar->height()));
@@ -544,10 +546,14 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("a.tobrimeer");
-        // A window that never had a file closes without asking.
-        form->EditLegendaTitel->setText("changed");
+        // A window that never had a file closes without asking while nothing changed...
         QVERIFY(form->close());
         QVERIFY(platform->questions.isEmpty());
+        // ...and asks once something did: typing, or an import.
+        form->EditLegendaTitel->setText("changed");
+        QVERIFY(form->isWindowModified());
+        QVERIFY(!form->close());
+        QCOMPARE(platform->questions, QStringList{"Save changes to the new legend?"});
 
         platform->saveLegendName = path;
         QVERIFY(form->SaveLegendAs());
@@ -570,6 +576,51 @@ private slots:
         platform->saveChangesAnswer = Platform::SaveChanges::Save;
         QVERIFY(form->close());
         QVERIFY(ReadAll(path).contains("\"title\": \"saved on closing\""));
+    }
+
+    // "Help" replaces the SVG code only when nothing would be lost, or when the user says so.
+    void helpAsksBeforeItReplacesCodeThatIsNotSaved()
+    {
+        const QString question =
+            "Confirm: The SVG code has changes that are not saved. Replace it with the help text? [No]";
+        form->ButtonToonIntro->click();  // the help text itself: nothing to lose
+        QVERIFY(platform->questions.isEmpty());
+
+        form->BtnMaakSVG->click();  // built, not saved
+        const QString built = form->Memo1->toPlainText();
+        platform->confirmAnswer = false;
+        form->ButtonToonIntro->click();
+        QCOMPARE(platform->questions, QStringList{question});
+        QCOMPARE(form->Memo1->toPlainText(), built);
+        QVERIFY(form->Parameters().CodeGemaakt);
+
+        QTemporaryDir dir;
+        platform->saveFileName = dir.filePath("legend.svg");
+        form->BtnOpslaan->click();  // saved: Help replaces it without a word
+        platform->questions.clear();
+        form->ButtonToonIntro->click();
+        QVERIFY(platform->questions.isEmpty());
+        QCOMPARE(form->Memo1->toPlainText(), HelpText());
+
+        form->BtnMaakSVG->click();
+        form->BtnOpslaan->click();
+        form->Memo1->appendPlainText("<!-- edited by hand -->");  // edited after saving
+        platform->questions.clear();
+        platform->confirmAnswer = true;
+        form->ButtonToonIntro->click();
+        QCOMPARE(platform->questions, QStringList{question});
+        QCOMPARE(form->Memo1->toPlainText(), HelpText());
+        QVERIFY(!form->Parameters().CodeGemaakt);
+    }
+
+    void savesTheLegendAsWithCtrlShiftS()
+    {
+        QAction* saveAs = nullptr;
+        for (QAction* action : form->findChildren<QAction*>())
+            if (action->text() == QStringLiteral("Save legend &as..."))
+                saveAs = action;
+        QVERIFY(saveAs);
+        QCOMPARE(saveAs->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     }
 
     void buildsTheEnginesLegend()
@@ -685,7 +736,7 @@ private slots:
         QVERIFY(translations.Loaded());
         delete form;
         form = new TMainForm(*platform);
-        QCOMPARE(form->windowTitle(), caption);
+        QCOMPARE(form->windowTitle(), caption + QStringLiteral("[*]"));
 
         // The choices that are words are shown in the language; the legend
         // and its file get the keywords.

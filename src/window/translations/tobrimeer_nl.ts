@@ -623,6 +623,14 @@ Categorieën na de zesde krijgen hun kleuren uit de ColorBrewer-paletten Set1, D
         <source>Saved %1</source>
         <translation>%1 opgeslagen</translation>
     </message>
+    <message>
+        <source>The SVG code has changes that are not saved. Replace it with the help text?</source>
+        <translation>De SVG-code heeft wijzigingen die niet zijn opgeslagen. Vervangen door de helptekst?</translation>
+    </message>
+    <message>
+        <source>Save changes to the new legend?</source>
+        <translation>Wijzigingen in de nieuwe legenda opslaan?</translation>
+    </message>
 </context>
 <context>
     <name>legend</name>
