@@ -4,6 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh hyperfine >/dev/null
-[ -x build/bin/tobrimeer-bench ] || scripts/build.sh >/dev/null
+[ -x build/bin/tobrimeer-bench ] || scripts/build.sh -DTOBRIMEER_BENCH=ON >/dev/null
 build/bin/tobrimeer-bench "$@"
 hyperfine -N --warmup 50 --runs 1000 'true' 'build/bin/tobrimeer-cli'

@@ -1,9 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, when missing.
+#   scripts/install-deps.sh [--run] [PACKAGE...]
+# --run: only what building and running the two programs needs (the window
+# with Qt's own translations); otherwise the tests' packages too.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config dpkg-dev file desktop-file-utils man-db libgtest-dev qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-tools-dev libgl-dev
-          qgis python3-qgis nlohmann-json3-dev libpugixml-dev libzip-dev libfreetype-dev libharfbuzz-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core libxml2-dev libpng-dev libbenchmark-dev librsvg2-bin clang-14 libclang-rt-14-dev "$@")
+run_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-tools-dev
+              qt6-translations-l10n libgl-dev nlohmann-json3-dev libpugixml-dev libzip-dev libfreetype-dev
+              libharfbuzz-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core)
+test_packages=(dpkg-dev file desktop-file-utils man-db libgtest-dev qgis python3-qgis libxml2-dev libpng-dev
+               libbenchmark-dev librsvg2-bin clang-14 libclang-rt-14-dev)
+
+packages=("${run_packages[@]}")
+if [ "${1:-}" = --run ]; then
+  shift
+else
+  packages+=("${test_packages[@]}")
+fi
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

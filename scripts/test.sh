@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh -DTOBRIMEER_WERROR=ON
+scripts/build.sh -DTOBRIMEER_WERROR=ON -DTOBRIMEER_TESTS=ON -DTOBRIMEER_BENCH=ON
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j2 | tee "$logs/plain"

@@ -734,6 +734,10 @@ private slots:
         QFETCH(QStringList, valueChoices);
         const WindowTranslations translations{QLocale(locale)};
         QVERIFY(translations.Loaded());
+        // Qt's own texts too: the buttons and file dialogs Qt draws.
+        const bool dutch = QLocale(locale).language() == QLocale::Dutch;
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Discard"), dutch ? "Verwerpen" : "Discard");
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), dutch ? "Zoeken in:" : "Look in:");
         delete form;
         form = new TMainForm(*platform);
         QCOMPARE(form->windowTitle(), caption + QStringLiteral("[*]"));
