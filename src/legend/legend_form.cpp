@@ -28,17 +28,19 @@ void CategoryGrid::SetCell(int column, int row, std::string text)
 
 namespace {
 
-// Categories beyond the six standard colours continue through qualitative
-// palettes of ColorBrewer (Cynthia A. Brewer, colorbrewer2.org, Apache 2.0):
-// Set1, Dark2 and Paired, each whole; then the list repeats.
-constexpr std::array<std::string_view, 29> kMoreColours = {
-    // Set1
-    "#e41a1c", "#377eb8", "#4daf4a", "#984ea3", "#ff7f00", "#ffff33", "#a65628", "#f781bf", "#999999",
-    // Dark2
-    "#1b9e77", "#d95f02", "#7570b3", "#e7298a", "#66a61e", "#e6ab02", "#a6761d", "#666666",
-    // Paired
-    "#a6cee3", "#1f78b4", "#b2df8a", "#33a02c", "#fb9a99", "#e31a1c", "#fdbf6f", "#ff7f00", "#cab2d6", "#6a3d9a",
-    "#ffff99", "#b15928"};
+// Categories beyond the six standard colours continue through colours of
+// ColorBrewer's qualitative palettes (Cynthia A. Brewer, colorbrewer2.org,
+// Apache 2.0) that a reader tells apart from the six and from one another:
+// going through Set1, Dark2, Paired, Set2, Set3, Accent, Pastel1 and Pastel2
+// in their order, each colour that stands at least 20 (CIEDE2000) from the
+// six standard colours and from every colour taken before it; then the list
+// repeats.
+constexpr std::array<std::string_view, 7> kMoreColours = {
+    "#377eb8", "#ff7f00", "#999999",  // Set1
+    "#b2df8a", "#fb9a99",             // Paired
+    "#e5c494",                        // Set2
+    "#decbe4",                        // Pastel1
+};
 
 }  // namespace
 

@@ -82,8 +82,8 @@ QString TMainForm::AboutText() const
 {
     return tr("Tobrimeer %1\n"
               "Writes the SVG code of map legends for pie charts, size circles and bar charts.\n\n"
-              "Categories beyond the sixth take their colours from the ColorBrewer palettes Set1, Dark2 "
-              "and Paired by Cynthia A. Brewer, Pennsylvania State University (colorbrewer2.org), "
+              "Categories beyond the sixth take their colours from the qualitative ColorBrewer palettes "
+              "by Cynthia A. Brewer, Pennsylvania State University (colorbrewer2.org), "
               "under the Apache License 2.0.")
         .arg(QStringLiteral(TOBRIMEER_VERSION));
 }

@@ -106,7 +106,7 @@ TEST(CommandLine, FillsGridRowsBeyondTheWindowsSix)
     EXPECT_NE(result.out.find("<text x=\"17.173\" y=\"101\" style=\"font-family:Arial;font-size:10;\">Rice</text>"),
               std::string::npos);
     // Row 7, given nothing, starts as the window's new rows do.
-    EXPECT_NE(result.out.find("y=\"78\" height=\"10\" width=\"14.173\" style=\"stroke:#000000; fill: #e41a1c\"/>"),
+    EXPECT_NE(result.out.find("y=\"78\" height=\"10\" width=\"14.173\" style=\"stroke:#000000; fill: #377eb8\"/>"),
               std::string::npos);
     EXPECT_NE(result.out.find("y=\"88\" style=\"font-family:Arial;font-size:10;\">Label 7</text>"), std::string::npos);
     // Wrapped, a row the grid does not have keeps its label too.

@@ -126,8 +126,8 @@ TEST(MaakTaartDiagram, GivesCategoriesBeyondTheGridTheRowsOfTheWindow)
     const auto lines = s.BuiltLines();
     ASSERT_EQ(lines.size(), 9u + 6 + 3 * 8 + 1);
     EXPECT_NE(lines[16].find("style=\"fill:; fill-opacity"), std::string::npos);
-    EXPECT_NE(lines[17].find("style=\"fill:#e41a1c; fill-opacity"), std::string::npos);
-    EXPECT_EQ(lines[29], "      <rect x=\"0\" y=\"91\" height=\"10\" width=\"10\" style=\"stroke:#000000; fill: #377eb8\"/>");
+    EXPECT_NE(lines[17].find("style=\"fill:#377eb8; fill-opacity"), std::string::npos);
+    EXPECT_EQ(lines[29], "      <rect x=\"0\" y=\"91\" height=\"10\" width=\"10\" style=\"stroke:#000000; fill: #ff7f00\"/>");
     EXPECT_EQ(lines[37], "      <text x=\"13\" y=\"101\" style=\"font-family:Arial;font-size:10;\">Label 8</text>");
 }
 

@@ -413,12 +413,12 @@ private slots:
         QCOMPARE(shownRows(), 9);
         QCOMPARE(cell(7, 0), QStringLiteral("7"));
         QCOMPARE(cell(9, 1), QStringLiteral("Label 9"));
-        QCOMPARE(cell(7, 2), QStringLiteral("#e41a1c"));  // the palette after the six standard colours
+        QCOMPARE(cell(7, 2), QStringLiteral("#377eb8"));  // the palette after the six standard colours
         QVERIFY(form->StringGrid1->item(9, 2)->flags() & Qt::ItemIsEditable);
         form->BtnMaakSVG->click();
         const std::string svg = form->SvgTextCrLf();
         QCOMPARE(svg.find("fill:;"), std::string::npos);  // no slice without a colour
-        QVERIFY(svg.find("fill:#e41a1c;") != std::string::npos);
+        QVERIFY(svg.find("fill:#377eb8;") != std::string::npos);
         QVERIFY(svg.find(">Label 9<") != std::string::npos);
 
         // Fewer rows hide the others with their texts; counts the build does

@@ -454,16 +454,6 @@
         <translation>Kleur kiezen...</translation>
     </message>
     <message>
-        <source>Tobrimeer %1
-Writes the SVG code of map legends for pie charts, size circles and bar charts.
-
-Categories beyond the sixth take their colours from the ColorBrewer palettes Set1, Dark2 and Paired by Cynthia A. Brewer, Pennsylvania State University (colorbrewer2.org), under the Apache License 2.0.</source>
-        <translation>Tobrimeer %1
-Schrijft de SVG-code van kaartlegenda&apos;s voor cirkeldiagrammen, grootte-cirkels en staafdiagrammen.
-
-Categorieën na de zesde krijgen hun kleuren uit de ColorBrewer-paletten Set1, Dark2 en Paired van Cynthia A. Brewer, Pennsylvania State University (colorbrewer2.org), onder de Apache License 2.0.</translation>
-    </message>
-    <message>
         <source>Confirm</source>
         <translation>Bevestigen</translation>
     </message>
@@ -630,6 +620,16 @@ Categorieën na de zesde krijgen hun kleuren uit de ColorBrewer-paletten Set1, D
     <message>
         <source>Save changes to the new legend?</source>
         <translation>Wijzigingen in de nieuwe legenda opslaan?</translation>
+    </message>
+    <message>
+        <source>Tobrimeer %1
+Writes the SVG code of map legends for pie charts, size circles and bar charts.
+
+Categories beyond the sixth take their colours from the qualitative ColorBrewer palettes by Cynthia A. Brewer, Pennsylvania State University (colorbrewer2.org), under the Apache License 2.0.</source>
+        <translation>Tobrimeer %1
+Schrijft de SVG-code van kaartlegenda&apos;s voor cirkeldiagrammen, grootte-cirkels en staafdiagrammen.
+
+Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-paletten van Cynthia A. Brewer, Pennsylvania State University (colorbrewer2.org), onder de Apache License 2.0.</translation>
     </message>
 </context>
 <context>
