@@ -132,7 +132,7 @@ void CategoryGridEditor::UpdateCellSwatch(QTableWidgetItem* item)
         return;
     const auto colour = NamedColour(item->text());
     const QVariant swatch = colour ? QVariant(*colour) : QVariant(WarningIcon(*this));
-    const QVariant tooltip = colour ? QVariant() : QVariant(*ColourProblem(item->text()));
+    const QVariant tooltip = colour ? QVariant() : QVariant(WrappedToolTip(*ColourProblem(item->text())));
     // Setting either reports a change again, so only what differs is set.
     if (item->data(Qt::ToolTipRole) != tooltip)
         item->setData(Qt::ToolTipRole, tooltip);

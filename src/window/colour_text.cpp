@@ -75,6 +75,12 @@ std::optional<QString> ColourProblem(const QString& text)
                        "#rrggbb, rgb(n,n,n) or rgb(p%,p%,p%).");
 }
 
+QString WrappedToolTip(const QString& text)
+{
+    // Qt wraps the tooltips that are rich text.
+    return text.isEmpty() ? text : QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 QString HexColourText(const QColor& colour)
 {
     return colour.name(QColor::HexRgb).toUpper();

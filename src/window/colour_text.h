@@ -15,6 +15,9 @@ std::optional<QColor> NamedColour(const QString& text);
 // a text that NamedColour reads.
 std::optional<QString> ColourProblem(const QString& text);
 
+// A tooltip that wraps at Qt's width for tooltips instead of running on in one line.
+QString WrappedToolTip(const QString& text);
+
 // What a swatch shows instead of a colour that is not one every reader shares.
 QIcon WarningIcon(const QWidget& widget);
 

@@ -199,6 +199,13 @@ void TMainForm::CreateControls()
         RunPendingFieldCheck();
         RadioGroupDiagramTypeClick();
     });
+    // Another diagram type or circle position redraws a built legend, as a
+    // changed setting does: the preview never shows a type not chosen.
+    for (QButtonGroup* choice : {RadioGroupDiagramTypeItems, RadioGroupCirkelsItems})
+        connect(choice, &QButtonGroup::idToggled, settingsTimer_, [this](int, bool checked) {
+            if (checked)
+                settingsTimer_->start();
+        });
     const std::pair<QPushButton*, void (TMainForm::*)()> commands[] = {
         {BtnMaakSVG, &TMainForm::BtnMaakSVGClick},         {ButtonToonIntro, &TMainForm::ToonIntro},
         {ButtonToonMaten, &TMainForm::ButtonToonMatenClick}, {BtnOpslaan, &TMainForm::BtnOpslaanClick},

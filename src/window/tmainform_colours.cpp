@@ -21,6 +21,9 @@ void TMainForm::CreateSwatches()
     connect(StringGrid1, &CategoryGridEditor::colourProblem, StatusBar1, [this](const QString& message) {
         StatusBar1->showMessage(message);
     });
+    // A message too long for the status bar is read whole in its tooltip.
+    connect(StatusBar1, &QStatusBar::messageChanged, StatusBar1,
+            [this](const QString& message) { StatusBar1->setToolTip(WrappedToolTip(message)); });
     circleSwatch_ = EditCirkelKleur->addAction(QIcon(), QLineEdit::TrailingPosition);
     connect(EditCirkelKleur, &QLineEdit::textChanged, this, &TMainForm::UpdateCircleSwatch);
     EditCirkelKleur->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -40,7 +43,7 @@ void TMainForm::UpdateCircleSwatch()
         QPainter(&swatch).drawRect(0, 0, 11, 11);
         circleSwatch_->setIcon(QIcon(swatch));
     }
-    circleSwatch_->setToolTip(problem.value_or(QString()));
+    circleSwatch_->setToolTip(WrappedToolTip(problem.value_or(QString())));
 }
 
 void TMainForm::ChooseCircleColour()

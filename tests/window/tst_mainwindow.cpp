@@ -384,6 +384,12 @@ private slots:
         QCOMPARE(form->SvgTextCrLf(), expected.Text());
         QCOMPARE(form->Parameters().LegendaHoogte, parameters.LegendaHoogte);
 
+        // Another diagram type redraws too.
+        SelectType(3);
+        QTRY_VERIFY(form->SvgTextCrLf().find("<!-- Bar chart with labels -->") != std::string::npos);
+        SelectType(2);
+        QTRY_COMPARE(form->SvgTextCrLf(), expected.Text());
+
         // A setting that does not read changes nothing and says why.
         setting("EditDecimals")->setCurrentText("99");
         QTRY_COMPARE(form->StatusBar1->currentMessage(),
@@ -443,6 +449,9 @@ private slots:
         form->BtnMaakSVG->click();
         QVERIFY(form->StatusBar1->currentMessage().startsWith(
             "Warning: the text \"Population by municipality, 20...\" reaches"));
+        // Longer than the status bar: read whole in its tooltip, which wraps.
+        QVERIFY(form->StatusBar1->toolTip().startsWith("<p>Warning: the text &quot;Population"));
+        QVERIFY(form->StatusBar1->toolTip().endsWith("or fit the width.</p>"));
         QVERIFY(form->SvgTextCrLf().find("width=\"160pt\"") != std::string::npos);
 
         auto* fit = form->TextGroup->findChild<QCheckBox*>("CheckFitWidth");
