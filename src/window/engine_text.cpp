@@ -1,11 +1,24 @@
 #include "window/engine_text.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 #include "window/qt_text.h"
 
 namespace {
+
+// The measures report's figures, written with the decimal point of the
+// language the window speaks.
+bool IsMeasure(legend::MessageId id)
+{
+    using legend::MessageId;
+    for (const MessageId measure : {MessageId::kLegendWidth, MessageId::kLegendHeight, MessageId::kBarHeight,
+                                    MessageId::kBarWidth, MessageId::kCircleRadius, MessageId::kCircleDiameter})
+        if (id == measure)
+            return true;
+    return false;
+}
 
 std::string Translated(const legend::Message& message)
 {
@@ -14,8 +27,13 @@ std::string Translated(const legend::Message& message)
     const std::string english(legend::EnglishText(message.Id()));
     const std::string text = QCoreApplication::translate("legend", english.c_str()).toStdString();
     std::vector<std::string> values;
-    for (const legend::Message& value : message.Values())
+    for (const legend::Message& value : message.Values()) {
         values.push_back(Translated(value));
+        if (IsMeasure(message.Id()))
+            values.back() = QString::fromStdString(values.back())
+                                .replace(QLatin1Char('.'), QLocale().decimalPoint())
+                                .toStdString();
+    }
     return legend::Filled(text, values);
 }
 

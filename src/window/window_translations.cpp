@@ -28,10 +28,14 @@ WindowTranslations::WindowTranslations(const QLocale& locale)
     if (qt_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qt_);
+    // Numbers the window shows follow the language it speaks: "56,44mm" in Dutch.
+    if (loaded_)
+        QLocale::setDefault(locale);
 }
 
 WindowTranslations::~WindowTranslations()
 {
     QCoreApplication::removeTranslator(&program_);
     QCoreApplication::removeTranslator(&qt_);
+    QLocale::setDefault(previous_);
 }

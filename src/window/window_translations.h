@@ -22,4 +22,5 @@ private:
     QTranslator program_;
     QTranslator qt_;
     bool loaded_ = false;
+    QLocale previous_;  // the default locale before
 };

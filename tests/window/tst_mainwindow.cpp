@@ -726,7 +726,7 @@ private slots:
                                  << "Legend file \"%1\": unknown key \"colour\"" << QStringList{"fixed", "nice"};
         QTest::newRow("Dutch") << "nl_NL" << "Tobrimeer - SVG-legenda maken voor cirkeldiagrammen"
                                << "Bevestigen: Bestand bestaat al. Moet het worden overschreven?"
-                               << "Maten in millimeters\n--------------------------\n\nBreedte legenda: 56.44mm"
+                               << "Maten in millimeters\n--------------------------\n\nBreedte legenda: 56,44mm"
                                << "Overgenomen uit landuse.qgz:\n\nLaag \"municipalities\" van het project.\nCirkeldiagram met 3"
                                << "\": de diagramgroottes zijn in MapUnit, wat niet op papier kan"
                                << "Legendabestand \"%1\": onbekende sleutel \"colour\"" << QStringList{"vast", "rond"};

@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>Save to file</source>
-        <translation>Opslaan</translation>
+        <translation>SVG opslaan</translation>
     </message>
     <message>
         <source>Save result to SVG-file</source>
