@@ -337,14 +337,14 @@ void TMainForm::SetTabOrder()
 {
     std::vector<QWidget*> order = {
         RadioGroupDiagramTypeItems->button(0), EditLegendaTitel, EditPaginaBreedte, EditOmschrijving1,
-        EditOmschrijving2, EditStraal, EditMaxWaarde, EditParten, EditCirkelKleur, EditStaafBreedte, StringGrid1,
-        Memo1};
+        EditOmschrijving2, EditStraal, EditMaxWaarde, EditParten, EditCirkelKleur, EditStaafBreedte,
+        // The circle positions stand under the circle colour, beside the fields before them.
+        RadioGroupCirkelsItems->button(0), RadioGroupCirkelsItems->button(1), StringGrid1, Memo1};
     // The value and label settings sit beside the text area.
     for (const SettingsGroup* group : {ValuesGroup, TextGroup})
         for (const auto& setting : group->Settings())
             order.push_back(group->findChild<QWidget*>(QString::fromLatin1(setting.objectName)));
-    order.insert(order.end(), {RadioGroupCirkelsItems->button(0), ButtonToonIntro, BtnMaakSVG, ButtonToonMaten,
-                               BtnOpslaan, BtnAfsluiten});
+    order.insert(order.end(), {ButtonToonIntro, BtnMaakSVG, ButtonToonMaten, BtnOpslaan, BtnAfsluiten});
     for (size_t i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
 }

@@ -354,6 +354,17 @@ private slots:
         std::reverse(backward.begin(), backward.end());
         QCOMPARE(backward, forward);
 
+        // The circle chart's positions come after the circle colour, where they stand.
+        SelectType(2);
+        first = form->RadioGroupDiagramTypeItems->button(2);
+        first->setFocus(Qt::TabFocusReason);
+        const QList<QWidget*> circles = walk(Qt::Key_Tab);
+        const int colour = static_cast<int>(circles.indexOf(form->EditCirkelKleur));
+        QVERIFY(colour >= 0);
+        QCOMPARE(circles.value(colour + 1), form->RadioGroupCirkelsItems->button(0));  // one stop for the group
+        QCOMPARE(circles.value(colour + 2), form->Memo1);
+        SelectType(3);
+
         // The arrow keys move inside the grid.
         form->StringGrid1->setFocus(Qt::TabFocusReason);
         form->StringGrid1->setCurrentCell(1, 1);
