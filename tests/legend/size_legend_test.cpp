@@ -331,6 +331,23 @@ TEST(SizeLegend, WritesTheGoldenLegendsOfOtherSettings)
     }
 }
 
+TEST(SizeLegend, ReadsCommasOfItsNumbersAsDecimalPoints)
+{
+    Session points = SizeLegend(kCircleChart, kOverlapping,
+                                {{Field::Values, "1000.5; 500 100"}, {Field::MinValue, "0.5"}, {Field::MinSize, "2.5"},
+                                 {Field::EditMaxWaarde, "2000"}});
+    Session commas = SizeLegend(kCircleChart, kOverlapping,
+                                {{Field::Values, "1000,5; 500 100"}, {Field::MinValue, "0,5"}, {Field::MinSize, "2,5"},
+                                 {Field::EditMaxWaarde, "2000"}});
+    ASSERT_EQ(points.Build(), std::nullopt);
+    ASSERT_EQ(commas.Build(), std::nullopt);
+    EXPECT_EQ(commas.svg.Text(), points.svg.Text());
+    EXPECT_NE(commas.svg.Text().find(">1000.5</text>"), std::string::npos);
+    // A text that does not read is named as typed.
+    Session wrong = SizeLegend(kCircleChart, kOverlapping, {{Field::MinSize, "2,5x"}});
+    EXPECT_EQ(wrong.Build(), "'2,5x' is not a valid floating point value");
+}
+
 TEST(SizeLegend, RefusesSettingsThatGiveNoLegend)
 {
     const struct {

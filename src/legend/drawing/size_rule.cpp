@@ -10,6 +10,7 @@
 
 #include "legend/legend_error.h"
 #include "legend/messages.h"
+#include "legend/numbers/field_check.h"
 #include "legend/numbers/number_reading.h"
 
 namespace legend {
@@ -23,9 +24,13 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// A number of the settings, read as the real-number fields are after their
+// check: a comma is a decimal point ("0,5", as a Dutch user writes it). A
+// text that does not read is named as typed.
 double ReadStoredReal(std::string_view text)
 {
-    return StoreDouble(LeesReeelGetal(text));
+    const std::string withPoints = WithPoints(std::string(text));
+    return StoreDouble(LeesReeelGetal(ParseReal(withPoints) ? std::string_view(withPoints) : text));
 }
 
 ValueSeries ReadSeries(std::string_view text)
