@@ -54,6 +54,7 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kBarWidth, ENGINE_TEXT("legend", "Bar width: %1mm")},
     {MessageId::kCircleRadius, ENGINE_TEXT("legend", "Circle radius: %1mm")},
     {MessageId::kCircleDiameter, ENGINE_TEXT("legend", "Circle diameter: %1mm")},
+    {MessageId::kDrawnCircle, ENGINE_TEXT("legend", "Circle of %1: diameter %2mm")},
 
     {MessageId::kBeyondTheWidth,
      ENGINE_TEXT("legend", "%1 reaches %2 pt, beyond the legend's width of %3 pt; widen it to %4 or fit the width")},

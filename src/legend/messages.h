@@ -50,6 +50,7 @@ enum class MessageId : std::uint8_t {
     kBarWidth,
     kCircleRadius,
     kCircleDiameter,
+    kDrawnCircle,
 
     // Warnings after a build.
     kBeyondTheWidth,

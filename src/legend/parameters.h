@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace legend {
 
@@ -21,6 +22,12 @@ struct LegendaInstellingen {
     double CirkelAfstand = 2.8;       // gap between two separate size circles
 };
 
+// A circle of a size legend as drawn: its value label and radius in points.
+struct DrawnCircle {
+    std::string label;
+    double radius = 0;
+};
+
 // What the last build left, read by the measures report and by saving.
 struct BuildResultaten {
     double Straal = 0.0;          // object size: radius of pie or first circle, height of the bars
@@ -29,6 +36,9 @@ struct BuildResultaten {
     double LegendaHoogte = 0.0;   // height of the whole legend
     bool CodeGemaakt = false;     // the SVG text holds a completed build
     std::string FittedWidth;      // the width a fitted build chose; empty when the width was typed
+    // The size circles of round or listed values, which need not include
+    // the maximal value's circle of Straal.
+    std::vector<DrawnCircle> DrawnCircles;
 };
 
 // One instance lives as long as the window (or the command line's run).

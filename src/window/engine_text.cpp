@@ -27,13 +27,13 @@ std::string Translated(const legend::Message& message)
     const std::string english(legend::EnglishText(message.Id()));
     const std::string text = QCoreApplication::translate("legend", english.c_str()).toStdString();
     std::vector<std::string> values;
-    for (const legend::Message& value : message.Values()) {
+    for (const legend::Message& value : message.Values())
         values.push_back(Translated(value));
-        if (IsMeasure(message.Id()))
-            values.back() = QString::fromStdString(values.back())
-                                .replace(QLatin1Char('.'), QLocale().decimalPoint())
-                                .toStdString();
-    }
+    // A drawn circle's figure comes after its value label, which stays as the legend writes it.
+    if (IsMeasure(message.Id()) || message.Id() == legend::MessageId::kDrawnCircle)
+        values.back() = QString::fromStdString(values.back())
+                            .replace(QLatin1Char('.'), QLocale().decimalPoint())
+                            .toStdString();
     return legend::Filled(text, values);
 }
 

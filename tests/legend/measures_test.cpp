@@ -38,6 +38,26 @@ TEST(MatenRapport, ReportsTheLastBuildInMillimetres)
     EXPECT_EQ(MatenRapport(bar.form, bar.p), Report("56.44", "69.5", "14.82", "5", true));
 }
 
+TEST(MatenRapport, GivesTheDiametersOfTheRoundOrListedCirclesDrawn)
+{
+    // The maximal value's circle is not drawn; the four round values' are.
+    Session nice;
+    nice.form.diagramType = kCircleChart;
+    nice.form.circlePositions = kOverlapping;
+    nice.form.Text(Field::EditMaxWaarde) = "12138.6";
+    nice.form.Text(Field::Values) = "nice";
+    nice.form.Text(Field::Suffix) = " ha";
+    ASSERT_EQ(nice.Build(), std::nullopt);
+    EXPECT_EQ(MatenRapport(nice.form, nice.p),
+              Report("56.44", "51.41", "14.82", "29.63", false) +
+                  "\rCircle of 10000 ha: diameter 26.9mm\rCircle of 5000 ha: diameter 19.02mm"
+                  "\rCircle of 2000 ha: diameter 12.03mm\rCircle of 1000 ha: diameter 8.505mm");
+    // The fixed series draws the maximal value's circle: the eight lines as always.
+    nice.form.Text(Field::Values) = "fixed";
+    ASSERT_EQ(nice.Build(), std::nullopt);
+    EXPECT_EQ(MatenRapport(nice.form, nice.p).find("Circle of"), std::string::npos);
+}
+
 TEST(MatenRapport, ReadsWidthsAndTypeNowButSizesFromTheLastBuild)
 {
     Session s;

@@ -85,6 +85,7 @@ void Run(const LegendForm& form, LegendaParameters& p, PlannedLegend& planned, c
 {
     Build b{form, p, planned.plan};
     b.blocks = &blocks;
+    p.DrawnCircles.clear();
     ReadTextSettings(form, p);
     planned.plan.family = p.Lettertype;
     p.Straal = StoreDouble(LeesReeelGetal(b.Text(Field::EditStraal)));
@@ -117,6 +118,9 @@ void Run(const LegendForm& form, LegendaParameters& p, PlannedLegend& planned, c
     TitelEnOmschrijving(b);
     AppendBody(b);
     b.out.Add(PlanDocumentEnd{});
+    if (plan && form.diagramType != kBarChart && settings->series.kind != SeriesKind::Fixed)
+        for (const SizeMark& mark : plan->marks)
+            p.DrawnCircles.push_back({mark.label, StoreDouble(mark.radius)});
     planned.warnings = SettingWarnings(form, p, settings ? &*settings : nullptr);
     if (plan)
         planned.warnings.insert(planned.warnings.end(), plan->warnings.begin(), plan->warnings.end());

@@ -32,7 +32,7 @@ std::vector<Message> MeasuresLines(const LegendForm& form, const LegendaParamete
     const std::string b =
         bars ? Millimetres(LeesReeelGetal(form.Text(Field::EditStaafBreedte))) : Millimetres(2 * Real(p.Straal));
 
-    return {
+    std::vector<Message> lines = {
         MessageId::kMeasuresInMillimeters,
         std::string("--------------------------"),
         std::string(),
@@ -42,6 +42,11 @@ std::vector<Message> MeasuresLines(const LegendForm& form, const LegendaParamete
         {bars ? MessageId::kBarHeight : MessageId::kCircleRadius, {a}},
         {bars ? MessageId::kBarWidth : MessageId::kCircleDiameter, {b}},
     };
+    // Round and listed values: the circles drawn, which a map's symbols are matched against.
+    if (!bars)
+        for (const DrawnCircle& circle : p.DrawnCircles)
+            lines.push_back({MessageId::kDrawnCircle, {circle.label, Millimetres(2 * Real(circle.radius))}});
+    return lines;
 }
 
 std::string MatenRapport(const LegendForm& form, const LegendaParameters& p)

@@ -13,7 +13,8 @@ namespace legend {
 // stored as a double.
 double PuntNaarMm(double points);
 
-// The eight lines of the measures report. The legend width and, for bars,
+// The eight lines of the measures report, and for size circles of round or
+// listed values one line per circle drawn with its diameter. The legend width and, for bars,
 // the bar width are read from the form now; Straal and LegendaHoogte are
 // those of the last build; the variant follows the diagram type selected
 // now. Throws LegendError when a width does not read. The caller checks

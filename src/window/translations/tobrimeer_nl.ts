@@ -1162,5 +1162,9 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>%1 more colours are not drawn alike by every SVG reader</source>
         <translation>nog %1 kleuren worden niet door elke SVG-lezer gelijk getekend</translation>
     </message>
+    <message>
+        <source>Circle of %1: diameter %2mm</source>
+        <translation>Cirkel van %1: diameter %2mm</translation>
+    </message>
 </context>
 </TS>
