@@ -17,31 +17,6 @@ std::string WidthText(double width)
     return std::to_string(static_cast<long long>(std::ceil(width)));
 }
 
-// Categories drawn whose colour cell was left empty.
-std::optional<Message> MissingColours(const LegendForm& form, int categories)
-{
-    if (form.diagramType == kCircleChart)
-        return std::nullopt;
-    std::vector<int> missing;
-    const int rows = std::min(categories, form.grid.RowCount() - 1);
-    for (int k = 1; k <= rows; ++k)
-        if (form.grid.Cell(CategoryGrid::kColour, k).find_first_not_of(' ') == std::string::npos)
-            missing.push_back(k);
-    if (missing.empty())
-        return std::nullopt;
-    if (missing.size() == 1)
-        return Message(MessageId::kCategoryWithoutColour, {std::to_string(missing[0])});
-    // At most five named: "1, 2, 3, 4, 5 and 7 more".
-    constexpr size_t kNamed = 5;
-    std::vector<std::string> named;
-    for (size_t i = 0; i < std::min(missing.size(), kNamed); ++i)
-        named.push_back(std::to_string(missing[i]));
-    if (missing.size() <= kNamed)
-        return Message(MessageId::kCategoriesWithoutColour, {AndList(named)});
-    const Message more(MessageId::kAndMore, {CommaList(named), std::to_string(missing.size() - kNamed)});
-    return Message(MessageId::kCategoriesWithoutColour, {more});
-}
-
 // The form without the texts that wrap: what the drawing alone needs.
 LegendForm WithoutWrappingTexts(LegendForm form, int categories)
 {
@@ -133,8 +108,6 @@ BuildOutcome BuildLegend(const LegendForm& form, LegendaParameters& p, SvgText& 
     WriteSvg(planned.plan, svg);
     for (Message& finding : survey.overlaps)
         outcome.warnings.push_back(std::move(finding));
-    if (auto missing = MissingColours(form, p.AantalParten))
-        outcome.warnings.push_back(std::move(*missing));
     for (Message& warning : planned.warnings)
         outcome.warnings.push_back(std::move(warning));
     if (auto note = usedTheFonts ? measure.FallbackNote(p.Lettertype) : std::nullopt)
