@@ -43,15 +43,18 @@ void CheckCategoryColours(const LegendForm& form, int categories, std::vector<Me
         warnings.push_back(std::move(*missing));
     // Rows beyond the grid's get colours of the palette, which every reader shares.
     const int rows = std::min(categories, form.grid.RowCount() - 1);
-    std::vector<Message> found;
-    for (int k = 1; k <= rows; ++k)
-        if (auto problem = ColourProblem(form.grid.Cell(CategoryGrid::kColour, k)))
-            found.push_back({MessageId::kColourOfCategory, {std::to_string(k), std::move(*problem)}});
-    // "2 more" rather than "1 more": a single further one is named too.
-    const size_t named = found.size() <= kNamedColours + 1 ? found.size() : kNamedColours;
-    warnings.insert(warnings.end(), found.begin(), found.begin() + static_cast<std::ptrdiff_t>(named));
-    if (named < found.size())
-        warnings.push_back({MessageId::kMoreColourProblems, {std::to_string(found.size() - named)}});
+    std::vector<Message> named;  // one more than are named, so that "1 more" is never said
+    size_t found = 0;
+    for (int k = 1; k <= rows; ++k) {
+        auto problem = ColourProblem(form.grid.Cell(CategoryGrid::kColour, k));
+        if (problem && ++found <= kNamedColours + 1)
+            named.push_back({MessageId::kColourOfCategory, {std::to_string(k), std::move(*problem)}});
+    }
+    if (found > kNamedColours + 1) {
+        named.pop_back();
+        named.push_back({MessageId::kMoreColourProblems, {std::to_string(found - kNamedColours)}});
+    }
+    warnings.insert(warnings.end(), named.begin(), named.end());
 }
 
 void CheckCircleColour(const LegendForm& form, std::vector<Message>& warnings)
