@@ -5,6 +5,8 @@
 #include <cctype>
 #include <string>
 
+#include "legend/blanks.h"
+
 namespace legend {
 namespace {
 
@@ -31,14 +33,6 @@ constexpr std::array<std::string_view, 147> kColourNames = {
     "whitesmoke", "yellow", "yellowgreen",
 };
 static_assert(std::is_sorted(kColourNames.begin(), kColourNames.end()));
-
-std::string_view Trimmed(std::string_view text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::string Lower(std::string_view text)
 {
@@ -72,7 +66,7 @@ bool IsRgb(std::string_view text)
         const size_t end = channel < 2 ? rest.find(',') : rest.size();
         if (end == std::string_view::npos)
             return false;
-        std::string_view number = Trimmed(rest.substr(0, end));
+        std::string_view number = WithoutOuterBlanks(rest.substr(0, end));
         const bool percent = number.ends_with('%');
         if (percent)
             number.remove_suffix(1);
@@ -100,7 +94,7 @@ bool InQuotes(std::string_view colour)
 
 std::optional<Message> ColourProblem(std::string_view typed)
 {
-    const std::string_view colour = Trimmed(typed);
+    const std::string_view colour = WithoutOuterBlanks(typed);
     if (colour.empty() || IsSharedColour(colour))
         return std::nullopt;
     const std::string text(colour);

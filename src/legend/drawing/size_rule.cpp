@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "legend/blanks.h"
 #include "legend/legend_error.h"
 #include "legend/messages.h"
 #include "legend/numbers/field_check.h"
@@ -15,14 +16,6 @@
 
 namespace legend {
 namespace {
-
-std::string_view Trimmed(std::string_view text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // A number of the settings, read as the real-number fields are after their
 // check: a comma is a decimal point ("0,5", as a Dutch user writes it). A
@@ -35,7 +28,7 @@ double ReadStoredReal(std::string_view text)
 
 ValueSeries ReadSeries(std::string_view text)
 {
-    const std::string_view mode = Trimmed(text);
+    const std::string_view mode = WithoutOuterBlanks(text);
     if (mode == "fixed")
         return {};
     if (mode == "nice")
@@ -58,7 +51,7 @@ ValueSeries ReadSeries(std::string_view text)
 
 double ReadExponent(std::string_view text)
 {
-    const std::string_view name = Trimmed(text);
+    const std::string_view name = WithoutOuterBlanks(text);
     if (name == "area")
         return kAreaExponent;
     if (name == "flannery")
@@ -73,7 +66,7 @@ double ReadExponent(std::string_view text)
 
 std::optional<int> ReadDecimals(std::string_view text)
 {
-    const std::string_view digits = Trimmed(text);
+    const std::string_view digits = WithoutOuterBlanks(text);
     if (digits.empty())
         return std::nullopt;
     int decimals = -1;
@@ -85,7 +78,7 @@ std::optional<int> ReadDecimals(std::string_view text)
 
 double ReadLeaderWidth(std::string_view text)
 {
-    const auto width = ParseReal(Trimmed(text));
+    const auto width = ParseReal(WithoutOuterBlanks(text));
     if (!width || !(*width > 0 && *width <= kMaxLeaderWidth))
         Fail({MessageId::kBadLeaderWidth, {std::to_string(static_cast<int>(kMaxLeaderWidth))}});
     return static_cast<double>(*width);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "legend/blanks.h"
 #include "legend/legend_error.h"
 #include "legend/messages.h"
 #include "legend/numbers/number_reading.h"
@@ -21,10 +22,10 @@ int ReadFontSize(const std::string& text, MessageId outOfRange)
 // declaration or open another are refused; the rest is XML-escaped.
 std::string ReadFamily(const std::string& text)
 {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos || text.find_first_of(";:{}\"'\\<>&\r\n\t") != std::string::npos)
+    const std::string_view family = WithoutOuterBlanks(text);
+    if (family.empty() || text.find_first_of(";:{}\"'\\<>&\r\n\t") != std::string::npos)
         Fail(MessageId::kBadFont);
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return std::string(family);
 }
 
 }  // namespace
