@@ -8,13 +8,15 @@
 
 namespace {
 
-// The measures report's figures, written with the decimal point of the
-// language the window speaks.
+// The measures report's lines, whose figure (their last value, after a
+// drawn circle's label) is written with the decimal point of the language
+// the window speaks.
 bool IsMeasure(legend::MessageId id)
 {
     using legend::MessageId;
     for (const MessageId measure : {MessageId::kLegendWidth, MessageId::kLegendHeight, MessageId::kBarHeight,
-                                    MessageId::kBarWidth, MessageId::kCircleRadius, MessageId::kCircleDiameter})
+                                    MessageId::kBarWidth, MessageId::kCircleRadius, MessageId::kCircleDiameter,
+                                    MessageId::kDrawnCircle})
         if (id == measure)
             return true;
     return false;
@@ -29,8 +31,7 @@ std::string Translated(const legend::Message& message)
     std::vector<std::string> values;
     for (const legend::Message& value : message.Values())
         values.push_back(Translated(value));
-    // A drawn circle's figure comes after its value label, which stays as the legend writes it.
-    if (IsMeasure(message.Id()) || message.Id() == legend::MessageId::kDrawnCircle)
+    if (IsMeasure(message.Id()))
         values.back() = QString::fromStdString(values.back())
                             .replace(QLatin1Char('.'), QLocale().decimalPoint())
                             .toStdString();

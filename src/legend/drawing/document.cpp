@@ -141,9 +141,8 @@ void Build::LabelSizeMarks() const
 
 Real BodyTop(const Build& b)
 {
-    const Real top = Real(b.p.KopHoogte) + b.p.Marge;
-    const bool dropped = b.sizes && b.sizes->bodyDrop.value() > 0;
-    return dropped ? top + b.sizes->bodyDrop : top;
+    // Adding no drop leaves the top exactly as it was.
+    return (Real(b.p.KopHoogte) + b.p.Marge) + (b.sizes ? b.sizes->bodyDrop : Real(0));
 }
 
 void TitelEnOmschrijving(Build& b)

@@ -2,17 +2,9 @@
 
 #include <algorithm>
 
-#include "legend/drawing/size_legend.h"
 #include "legend/drawing/text_blocks.h"
 
 namespace legend {
-
-PlanPoint LabelReach(const LegendaParameters& p, Real labelX, Real labelY)
-{
-    // A point's gap before the text, so that the line does not touch the first digit.
-    constexpr double kGapBeforeLabel = 1;
-    return {labelX - kGapBeforeLabel, labelY - Real(p.LabelGrootte) * kCentredOnLine};
-}
 
 PlanText ValueLabel(const LegendaParameters& p, Real x, Real y, std::string valueText)
 {

@@ -15,10 +15,6 @@ namespace legend {
 // VakGrootte for square boxes); labels start VakAfstand to their right.
 void AppendColourKey(Build& b, Real groupY, Real boxWidth);
 
-// Where a leader reaches a moved value label that starts at labelX with its
-// baseline at labelY: just before the label, at the middle of its digits.
-PlanPoint LabelReach(const LegendaParameters& p, Real labelX, Real labelY);
-
 // A value label of the size circles or the bar scale.
 PlanText ValueLabel(const LegendaParameters& p, Real x, Real y, std::string valueText);
 

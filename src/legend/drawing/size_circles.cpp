@@ -8,6 +8,15 @@ namespace {
 
 constexpr std::string_view kNoFill = "none";
 
+// Where a leader reaches a moved value label that starts at labelX with its
+// baseline at labelY: just before the label, at the middle of its digits.
+PlanPoint LabelReach(const LegendaParameters& p, Real labelX, Real labelY)
+{
+    // A point's gap before the text, so that the line does not touch the first digit.
+    constexpr double kGapBeforeLabel = 1;
+    return {labelX - kGapBeforeLabel, labelY - Real(p.LabelGrootte) * kCentredOnLine};
+}
+
 // Places the circles, then the leader lines (when the layout has them), then
 // the value labels. A label moved down to clear the one above is reached by
 // its leader: along the circle's top to its bend right of the circles, down
