@@ -7,9 +7,10 @@ set -euo pipefail
 
 run_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-tools-dev
               qt6-translations-l10n libgl-dev nlohmann-json3-dev libpugixml-dev libzip-dev libfreetype-dev
-              libharfbuzz-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core)
+              libharfbuzz-dev libfontconfig-dev libunibreak-dev fonts-liberation2 fonts-dejavu-core)
 test_packages=(dpkg-dev file desktop-file-utils man-db libgtest-dev qgis python3-qgis libxml2-dev libpng-dev
-               libbenchmark-dev librsvg2-bin clang-14 libclang-rt-14-dev)
+               libbenchmark-dev librsvg2-bin clang-14 libclang-rt-14-dev
+               fonts-noto-cjk fonts-lohit-deva fonts-tlwg-garuda-ttf)
 
 packages=("${run_packages[@]}")
 if [ "${1:-}" = --run ]; then

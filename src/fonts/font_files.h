@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,11 +19,30 @@ struct FontFile {
     std::string path;  // UTF-8
     int index = 0;     // the face in a collection
     std::string family;
+    // Asked for bold, the face has none: readers embolden its glyphs.
+    bool embolden = false;
 };
 
 // The file that draws the family in the weight, or what the system offers
 // in its place (its family then says which). Nothing without any font.
 std::optional<FontFile> FindFontFile(const std::string& family, bool bold);
+
+// The fonts that draw the characters a family lacks, in the order readers
+// try them: fontconfig's sorted list for the family (what Pango and Qt use),
+// or on Windows the fonts Windows ships for each script.
+class FallbackFonts {
+public:
+    virtual ~FallbackFonts() = default;
+    // The first font that has the character, or nothing.
+    virtual std::optional<size_t> FontWith(char32_t character) = 0;
+    virtual const FontFile& File(size_t font) const = 0;
+};
+
+std::unique_ptr<FallbackFonts> FindFallbackFonts(const std::string& family, bool bold);
+
+// What to install so that the family can be measured: on Debian its
+// packages, on Windows the font.
+std::string InstallAdvice(const std::string& family);
 
 // FT_New_Face for the file, whatever characters its path holds.
 FT_Error OpenFace(FT_Library library, const FontFile& file, FT_Face* face);

@@ -11,6 +11,7 @@
 
 #include "fonts/font_files.h"
 #include "legend/io/windows_text.h"
+#include "legend/messages.h"
 
 namespace legend {
 namespace {
@@ -87,7 +88,8 @@ const std::vector<KnownFace>& KnownFaces()
     return faces;
 }
 
-// The upright face of the family in the weight, or in another weight.
+// The upright face of the family in the weight, or in another weight
+// (emboldened by readers when bold is asked for).
 std::optional<FontFile> FaceOf(const std::string& family, bool bold)
 {
     const std::string wanted = Lower(family);
@@ -99,7 +101,11 @@ std::optional<FontFile> FaceOf(const std::string& family, bool bold)
         if (!found || rank(face) > rank(*found))
             found = &face;
     }
-    return found ? std::optional<FontFile>(found->file) : std::nullopt;
+    if (!found)
+        return std::nullopt;
+    FontFile file = found->file;
+    file.embolden = bold && !found->bold;
+    return file;
 }
 
 // What fontconfig does elsewhere: a family's metric twin, the default
@@ -118,6 +124,60 @@ std::optional<FontFile> Substitute(const std::string& family, bool bold)
         return KnownFaces().front().file;
     return std::nullopt;
 }
+
+// The fonts Windows ships for the scripts Arial lacks, in the order its own
+// font linking tries them: Chinese, Japanese, Korean, Indic, Thai, symbols.
+constexpr const char* kWindowsFallbacks[] = {
+    "Segoe UI",        "Microsoft YaHei", "SimSun",       "Microsoft JhengHei", "Yu Gothic",     "Meiryo",
+    "MS Gothic",       "Malgun Gothic",   "Nirmala UI",   "Mangal",             "Leelawadee UI", "Tahoma",
+    "Segoe UI Symbol", "Segoe UI Emoji",  "Segoe UI Historic", "Ebrima",        "Gadugi",        "Javanese Text",
+};
+
+// Those of the list that are installed, then every other font found, each
+// opened the first time a character is looked for in it.
+class WindowsFallbacks : public FallbackFonts {
+public:
+    WindowsFallbacks(const std::string& family, bool bold)
+    {
+        for (const char* name : kWindowsFallbacks)
+            if (auto face = FaceOf(name, bold); face && Lower(face->family) != Lower(family))
+                files_.push_back(*face);
+        for (const KnownFace& face : KnownFaces())
+            if (!face.italic && std::none_of(files_.begin(), files_.end(), [&](const FontFile& file) {
+                    return file.path == face.file.path && file.index == face.file.index;
+                }))
+                files_.push_back(face.file);
+        FT_Init_FreeType(&library_);
+        faces_.resize(files_.size());
+    }
+    ~WindowsFallbacks() override
+    {
+        for (FT_Face face : faces_)
+            if (face)
+                FT_Done_Face(face);
+        if (library_)
+            FT_Done_FreeType(library_);
+    }
+    WindowsFallbacks(const WindowsFallbacks&) = delete;
+    WindowsFallbacks& operator=(const WindowsFallbacks&) = delete;
+
+    std::optional<size_t> FontWith(char32_t character) override
+    {
+        for (size_t i = 0; i < files_.size() && library_; ++i) {
+            if (!faces_[i] && OpenFace(library_, files_[i], &faces_[i]) != 0)
+                faces_[i] = nullptr;
+            if (faces_[i] && FT_Get_Char_Index(faces_[i], character) != 0)
+                return i;
+        }
+        return std::nullopt;
+    }
+    const FontFile& File(size_t font) const override { return files_[font]; }
+
+private:
+    std::vector<FontFile> files_;
+    FT_Library library_ = nullptr;
+    std::vector<FT_Face> faces_;
+};
 
 // FreeType reads the file through a stream opened by its wide name.
 unsigned long ReadStream(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count)
@@ -141,6 +201,16 @@ std::optional<FontFile> FindFontFile(const std::string& family, bool bold)
     if (auto face = FaceOf(family, bold))
         return face;
     return Substitute(family, bold);
+}
+
+std::unique_ptr<FallbackFonts> FindFallbackFonts(const std::string& family, bool bold)
+{
+    return std::make_unique<WindowsFallbacks>(family, bold);
+}
+
+std::string InstallAdvice(const std::string& family)
+{
+    return Quoted(family);
 }
 
 FT_Error OpenFace(FT_Library library, const FontFile& file, FT_Face* face)

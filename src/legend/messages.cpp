@@ -18,6 +18,7 @@ struct MessageText {
 // In the order of the ids; a value's place is %1, %2, ...
 constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessageTexts = {{
     {MessageId::kText, "%1"},
+    {MessageId::kShortened, "%1\u2026"},
 
     {MessageId::kFloatingPointOverflow, ENGINE_TEXT("legend", "Floating point overflow")},
     {MessageId::kDivisionByZero, ENGINE_TEXT("legend", "Floating point division by zero")},
@@ -72,7 +73,7 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kFontNotHere,
      ENGINE_TEXT("legend", "font family \"%1\" is not on this machine; text is measured with %2")},
     {MessageId::kNoFontFile,
-     ENGINE_TEXT("legend", "no font file to measure \"%1\" with (install fonts-liberation2); widths are estimated")},
+     ENGINE_TEXT("legend", "no font file to measure \"%1\" with (install %2); widths are estimated on the wide side")},
     {MessageId::kFontsNotLoaded,
      ENGINE_TEXT("legend", "the font measurement could not be loaded (%1); widths are estimated")},
     {MessageId::kMinSizeNotBelowSize,
@@ -254,6 +255,16 @@ std::string Message::English() const
     if (id_ == MessageId::kText)
         return text_;
     return Filled(EnglishText(id_), legend::English(values_));
+}
+
+Message Message::Whole() const
+{
+    if (id_ == MessageId::kShortened && values_.size() == 2)
+        return values_[1];
+    Message whole = *this;
+    for (Message& value : whole.values_)
+        value = value.Whole();
+    return whole;
 }
 
 std::vector<std::string> English(const std::vector<Message>& messages)

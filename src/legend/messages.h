@@ -14,6 +14,7 @@ namespace legend {
 
 enum class MessageId : std::uint8_t {
     kText,  // a value shown as it stands: a name, a number, a system's reason
+    kShortened,  // the first characters of a long text, then the whole text (not shown)
 
     // Arithmetic, and the build's own limits.
     kFloatingPointOverflow,
@@ -183,6 +184,8 @@ public:
 
     // The English text, without a full stop added.
     std::string English() const;
+    // The message with every shortened text whole.
+    Message Whole() const;
 
     friend bool operator==(const Message&, const Message&) = default;
     // A text compares with English(), never with a message made of it.

@@ -3,19 +3,27 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "legend/messages.h"
 
 namespace legend {
 
 // How wide a text is drawn: the sum of its glyph advances, with kerning, in
-// points, for a family, a size in points and a weight.
+// points, for a family, a size in points and a weight; and where the text
+// may be broken into lines or cut.
 class TextMeasure {
 public:
     virtual ~TextMeasure() = default;
     virtual double Width(std::string_view utf8, const std::string& family, double size, bool bold) = 0;
     // Why the family had to be replaced by another, if it had; once per family.
     virtual std::optional<Message> FallbackNote(const std::string& /*family*/) { return std::nullopt; }
+    // The byte offsets after which a line may end, ascending, the text's end
+    // last. Here: after each run of blanks.
+    virtual std::vector<size_t> LineBreaks(std::string_view utf8);
+    // The byte offsets where each character a reader sees ends (a letter
+    // with its accents is one), ascending. Here: each code point.
+    virtual std::vector<size_t> CharacterEnds(std::string_view utf8);
 };
 
 // Every character (UTF-8 code point) advances by `advance` times the size:

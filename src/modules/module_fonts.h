@@ -24,6 +24,8 @@ public:
     ~ModuleFontMeasure() override;
     double Width(std::string_view utf8, const std::string& family, double size, bool bold) override;
     std::optional<legend::Message> FallbackNote(const std::string& family) override;
+    std::vector<size_t> LineBreaks(std::string_view utf8) override;
+    std::vector<size_t> CharacterEnds(std::string_view utf8) override;
 
 private:
     legend::TextMeasure& Fonts();

@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 
+#include "legend/checks/width_bound.h"
 #include "legend/formats/qgis_archive.h"
 #include "legend/legend_error.h"
 #include "legend/messages.h"
@@ -14,10 +15,6 @@
 
 namespace modules {
 namespace {
-
-// Per character, in ems, when no measurement can be had (as the fonts
-// module does without any font file).
-constexpr double kEstimatedAdvance = 0.55;
 
 std::filesystem::path ProgramPath()
 {
@@ -61,7 +58,7 @@ legend::TextMeasure& ModuleFontMeasure::Fonts()
         if (const auto make = reinterpret_cast<Make>(LoadModuleEntry(legend::kFontModule, legend::kFontEntry, missing_)))
             fonts_.reset(make());
         else
-            fonts_ = std::make_unique<legend::FixedTextMeasure>(kEstimatedAdvance);
+            fonts_ = std::make_unique<legend::EstimatedMeasure>();  // as the module does without any font file
     }
     return *fonts_;
 }
@@ -69,6 +66,16 @@ legend::TextMeasure& ModuleFontMeasure::Fonts()
 double ModuleFontMeasure::Width(std::string_view utf8, const std::string& family, double size, bool bold)
 {
     return Fonts().Width(utf8, family, size, bold);
+}
+
+std::vector<size_t> ModuleFontMeasure::LineBreaks(std::string_view utf8)
+{
+    return Fonts().LineBreaks(utf8);
+}
+
+std::vector<size_t> ModuleFontMeasure::CharacterEnds(std::string_view utf8)
+{
+    return Fonts().CharacterEnds(utf8);
 }
 
 std::optional<legend::Message> ModuleFontMeasure::FallbackNote(const std::string& family)

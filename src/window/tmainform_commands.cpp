@@ -21,6 +21,7 @@
 #include "legend/messages.h"
 #include "window/app_title.h"
 #include "window/category_grid_editor.h"
+#include "window/colour_text.h"
 #include "window/engine_text.h"
 #include "window/help_text.h"
 #include "window/platform.h"
@@ -149,11 +150,16 @@ void TMainForm::RebuildForNewSettings()
 
 void TMainForm::ShowWarnings(const std::vector<legend::Message>& warnings)
 {
-    QStringList shown;
-    for (const legend::Message& warning : warnings)
+    QStringList shown, whole;
+    for (const legend::Message& warning : warnings) {
         shown << EngineMessage(warning);
-    if (!shown.isEmpty())
-        StatusBar1->showMessage(tr("Warning: %1").arg(shown.join(QLatin1Char(' '))));
+        whole << EngineMessage(warning.Whole());
+    }
+    if (shown.isEmpty())
+        return;
+    StatusBar1->showMessage(tr("Warning: %1").arg(shown.join(QLatin1Char(' '))));
+    // The tooltip names every text whole.
+    StatusBar1->setToolTip(WrappedToolTip(tr("Warning: %1").arg(whole.join(QLatin1Char(' ')))));
 }
 
 void TMainForm::RadioGroupDiagramTypeClick()

@@ -291,7 +291,7 @@ TEST(CommandLine, FitsTheWidthOrWarnsWhatSticksOut)
 {
     const RunResult unfitted = cli::Run({"--title", "Population by municipality, 2023"});
     EXPECT_EQ(unfitted.exitCode, kSuccess);
-    EXPECT_TRUE(unfitted.err.starts_with("tobrimeer-cli: warning: the text \"Population by municipality, 20...\" "
+    EXPECT_TRUE(unfitted.err.starts_with("tobrimeer-cli: warning: the text \"Population by municipality, 20\u2026\" "
                                          "reaches "))
         << unfitted.err;
     EXPECT_NE(unfitted.out.find("width=\"160pt\""), std::string::npos);

@@ -22,6 +22,7 @@ double Characters(std::string_view text)
 
 TEST(WrapLines, BreaksAtBlanksAndInsideAWordOnlyWhenItIsTooWideAlone)
 {
+    FixedTextMeasure blanksOnly;  // lines end after blanks only
     const struct {
         const char* text;
         double room;
@@ -31,20 +32,22 @@ TEST(WrapLines, BreaksAtBlanksAndInsideAWordOnlyWhenItIsTooWideAlone)
         {"Land  use", 20, {"Land  use"}},                     // blanks kept when it fits
         {"Land use 2023", 8, {"Land use", "2023"}},
         {"Land  use", 4, {"Land", "use"}},                    // blanks collapse where it breaks
-        {"Grassland", 4, {"Gras", "slan", "d"}},              // a word too wide alone
-        {"a Grassland b", 5, {"a", "Grass", "land", "b"}},
-        {"Ελληνικά 中文", 3, {"Ελλ", "ηνι", "κά", "中文"}},    // characters, never bytes
+        {"Grassland", 4, {"Gra-", "ssl-", "and"}},            // a word too wide alone, hyphenated
+        {"a Grassland b", 5, {"a", "Gras-", "sland", "b"}},
+        {"Ελληνικά 中文", 3, {"Ελ-", "λη-", "νι-", "κά", "中文"}},  // characters, never bytes
+        {"2023/2024", 4, {"2023", "/202", "4"}},             // no hyphen beside a digit
+        {"x \u4E2D\u6587", 1, {"x", "\u4E2D", "\u6587"}},    // no room for a hyphen: none
         {"   ", 1, {"   "}},                                 // nothing but blanks: as typed
         {"", 1, {""}},
         {"x", 0, {"x"}},                                      // no room: one character a line
     };
     for (const auto& c : cases)
-        EXPECT_EQ(WrapLines(c.text, c.room, Characters), c.lines) << c.text;
-    // A word of 20,000 characters: 7 to a line, the one left over on the last.
-    const Lines pieces = WrapLines(std::string(20000, 'w'), 7, Characters);
-    ASSERT_EQ(pieces.size(), 2858u);
-    EXPECT_EQ(pieces.front(), "wwwwwww");
-    EXPECT_EQ(pieces.back(), "w");
+        EXPECT_EQ(WrapLines(c.text, c.room, Characters, blanksOnly), c.lines) << c.text;
+    // A word of 20,000 characters: 6 and a hyphen to a line, the two left over on the last.
+    const Lines pieces = WrapLines(std::string(20000, 'w'), 7, Characters, blanksOnly);
+    ASSERT_EQ(pieces.size(), 3334u);
+    EXPECT_EQ(pieces.front(), "wwwwww-");
+    EXPECT_EQ(pieces.back(), "ww");
 }
 
 TEST(TextBlocks, WrapToTheWidthAndLeaveOutEmptyDescriptions)

@@ -27,7 +27,7 @@ TEST(TextFit, FitsTheWidthToTheWidestElementOrWarns)
     SvgText svg;
     BuildOutcome outcome = BuildWith(form, svg);
     EXPECT_EQ(outcome.error, std::nullopt);
-    EXPECT_EQ(English(outcome.warnings), std::vector<std::string>{"the text \"Population by municipality, 20...\" reaches 229 "
+    EXPECT_EQ(English(outcome.warnings), std::vector<std::string>{"the text \"Population by municipality, 20\u2026\" reaches 229 "
                                                           "pt, beyond the legend's width of 160 pt; widen it to 234 "
                                                           "or fit the width"});
 
@@ -80,7 +80,7 @@ TEST(Warnings, SayWhatReadsBadlyOneFindingEach)
         {"circles draw no category colour", kCircleChart, {}, {{3, ""}}, {}},
         {"beyond the frame, and no colour", kPieChart, {{Field::EditLegendaTitel, "Population by municipality, 2023"}},
          {{1, ""}},
-         {"the text \"Population by municipality, 20...\" reaches 229 pt, beyond the legend's width of 160 pt; widen "
+         {"the text \"Population by municipality, 20\u2026\" reaches 229 pt, beyond the legend's width of 160 pt; widen "
           "it to 234 or fit the width",
           "category 1 has no colour"}},
     };

@@ -459,9 +459,10 @@ private slots:
         form->EditLegendaTitel->setText("Population by municipality, 2023");
         form->BtnMaakSVG->click();
         QVERIFY(form->StatusBar1->currentMessage().startsWith(
-            "Warning: the text \"Population by municipality, 20...\" reaches"));
-        // Longer than the status bar: read whole in its tooltip, which wraps.
-        QVERIFY(form->StatusBar1->toolTip().startsWith("<p>Warning: the text &quot;Population"));
+            "Warning: the text \"Population by municipality, 20…\" reaches"));
+        // Longer than the status bar: read whole in its tooltip, which wraps
+        // and names the text whole.
+        QVERIFY(form->StatusBar1->toolTip().startsWith("<p>Warning: the text &quot;Population by municipality, 2023&quot;"));
         QVERIFY(form->StatusBar1->toolTip().endsWith("or fit the width.</p>"));
         QVERIFY(form->SvgTextCrLf().find("width=\"160pt\"") != std::string::npos);
 

@@ -6,10 +6,17 @@
 namespace legend {
 namespace {
 
-std::string Shortened(std::string_view text)
+// A text as a message names it: its first characters (whole ones, a letter
+// with its accents), and the whole text for who asks.
+Message Shortened(std::string_view text, TextMeasure& measure)
 {
     constexpr size_t kShown = 30;
-    return text.size() > kShown ? std::string(text.substr(0, kShown)) + "..." : std::string(text);
+    if (text.size() <= kShown)  // bytes: no more characters than that
+        return Message(std::string(text));
+    const std::vector<size_t> ends = measure.CharacterEnds(text);
+    if (ends.size() <= kShown)
+        return Message(std::string(text));
+    return Message(MessageId::kShortened, {Message(std::string(text.substr(0, ends[kShown - 1]))), Message(std::string(text))});
 }
 
 double Value(Real number)
@@ -90,11 +97,11 @@ public:
         Consider(X(2 * pieRadius_) + kHalfStroke, slice.fullDisc ? MessageId::kACircle : MessageId::kThePie);
     }
 
-    Reach TheReach() const
+    Reach TheReach()
     {
         if (right_ == 0)
             return {};
-        return {right_, element_ == MessageId::kTheText ? Message(element_, {Shortened(text_)}) : Message(element_)};
+        return {right_, element_ == MessageId::kTheText ? Message(element_, {Shortened(text_, measure_)}) : Message(element_)};
     }
 
     std::vector<TextBox> texts_;
@@ -135,7 +142,7 @@ constexpr double kOverlapTolerance = 0.5;
 constexpr size_t kNamedOverlaps = 3;
 
 // Pairs of texts whose boxes overlap, found by sweeping the boxes from the top.
-std::vector<Message> OverlapFindings(std::vector<TextBox> boxes)
+std::vector<Message> OverlapFindings(std::vector<TextBox> boxes, TextMeasure& measure)
 {
     std::sort(boxes.begin(), boxes.end(), [](const TextBox& a, const TextBox& b) { return a.top < b.top; });
     std::vector<Message> findings;
@@ -146,7 +153,7 @@ std::vector<Message> OverlapFindings(std::vector<TextBox> boxes)
             if (across <= kOverlapTolerance)
                 continue;
             if (findings.size() < kNamedOverlaps)
-                findings.push_back({MessageId::kTextsOverlap, {Shortened(boxes[i].text), Shortened(boxes[j].text)}});
+                findings.push_back({MessageId::kTextsOverlap, {Shortened(boxes[i].text, measure), Shortened(boxes[j].text, measure)}});
             else
                 ++more;
         }
@@ -162,7 +169,7 @@ Survey SurveyPlan(const LegendPlan& plan, TextMeasure& measure)
 {
     Walker walker(measure, plan.family);
     walker.Walk(plan);
-    return {walker.TheReach(), OverlapFindings(std::move(walker.texts_))};
+    return {walker.TheReach(), OverlapFindings(std::move(walker.texts_), measure)};
 }
 
 }  // namespace legend

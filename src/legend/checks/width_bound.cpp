@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "legend/utf8.h"
+
 namespace legend {
 namespace {
 
@@ -28,21 +30,32 @@ bool IsDefaultFamily(std::string family)
     return family == "arial" || family == "liberation sans";
 }
 
-// The next code point of UTF-8 text, or nothing for one the table cannot hold.
-std::optional<char32_t> NextCharacter(std::string_view& text)
+// The table's total for the text, in its units: each character's advance
+// (`other` for one outside the table, or nothing when `other` is nothing),
+// plus the most a pair widens for each pair.
+std::optional<double> TableWidth(std::string_view utf8, double size, bool bold, std::optional<long long> other)
 {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead < 0x80) {
-        text.remove_prefix(1);
-        return lead;
+    const FaceWidths& face = kDefaultFamily[bold ? 1 : 0];
+    long long units = 0;
+    long long characters = 0;
+    for (size_t at = 0; at < utf8.size();) {
+        char32_t c = 0;
+        const size_t length = DecodeUtf8(utf8, at, c);
+        at += std::max<size_t>(length, 1);  // a malformed byte counts as a character
+        const bool inTable = length > 0 && c >= kFirst && c <= kLast && face.advances[c - kFirst] >= 0;
+        if (!inTable && !other)
+            return std::nullopt;
+        units += inTable ? face.advances[c - kFirst] : *other;
+        ++characters;
     }
-    if ((lead & 0xE0) == 0xC0 && text.size() >= 2 && (static_cast<unsigned char>(text[1]) & 0xC0) == 0x80) {
-        const char32_t c = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(text[1]) & 0x3Fu);
-        text.remove_prefix(2);
-        return c;
-    }
-    return std::nullopt;
+    if (characters > 1)
+        units += (characters - 1) * face.pairGain;
+    // The measurement's own arithmetic, on a total never below its own.
+    return static_cast<double>(units) / 64.0 / 1000 * size;
 }
+
+// One em in the table's units.
+constexpr long long kEm = 64 * 1000;
 
 }  // namespace
 
@@ -50,20 +63,12 @@ std::optional<double> WidthBound(std::string_view utf8, const std::string& famil
 {
     if (!IsDefaultFamily(family))
         return std::nullopt;
-    const FaceWidths& face = kDefaultFamily[bold ? 1 : 0];
-    long long units = 0;
-    long long characters = 0;
-    while (!utf8.empty()) {
-        const auto c = NextCharacter(utf8);
-        if (!c || *c < kFirst || *c > kLast || face.advances[*c - kFirst] < 0)
-            return std::nullopt;
-        units += face.advances[*c - kFirst];
-        ++characters;
-    }
-    if (characters > 1)
-        units += (characters - 1) * face.pairGain;
-    // The measurement's own arithmetic, on a total never below its own.
-    return static_cast<double>(units) / 64.0 / 1000 * size;
+    return TableWidth(utf8, size, bold, std::nullopt);
+}
+
+double EstimatedWidth(std::string_view utf8, double size, bool bold)
+{
+    return *TableWidth(utf8, size, bold, kEm);
 }
 
 double BoundingMeasure::Width(std::string_view utf8, const std::string& family, double size, bool bold)

@@ -3,53 +3,72 @@
 #include <algorithm>
 
 #include "legend/drawing/text_settings.h"
+#include "legend/utf8.h"
 
 namespace legend {
 namespace {
 
-std::vector<std::string_view> Words(std::string_view text)
-{
-    std::vector<std::string_view> words;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = std::min(text.find(' ', start), text.size());
-        if (end > start)
-            words.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return words;
-}
-
-// The length in bytes of the UTF-8 character that starts at text[at].
-size_t CharacterLength(std::string_view text, size_t at)
-{
-    size_t length = 1;
-    while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
-        ++length;
-    return length;
-}
-
 using Width = std::function<double(std::string_view)>;
 
-// The byte lengths of the word's first 1, 2, ... characters.
-std::vector<size_t> CharacterEnds(std::string_view word)
+bool IsBlank(char c)
 {
-    std::vector<size_t> ends;
-    for (size_t at = 0; at < word.size(); at += CharacterLength(word, at))
-        ends.push_back(at + CharacterLength(word, at));
-    return ends;
+    return c == ' ';
+}
+
+std::string_view WithoutTrailingBlanks(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+size_t PastBlanks(std::string_view text, size_t at)
+{
+    while (at < text.size() && IsBlank(text[at]))
+        ++at;
+    return at;
+}
+
+// Letters of the scripts whose words are hyphenated when broken: Latin,
+// Greek and Cyrillic.
+constexpr std::pair<char32_t, char32_t> kHyphenatedLetters[] = {
+    {U'A', U'Z'}, {U'a', U'z'}, {0xC0, 0xD6}, {0xD8, 0xF6}, {0xF8, 0x24F},   {0x370, 0x3FF},
+    {0x400, 0x52F}, {0x1E00, 0x1EFF}, {0x1F00, 0x1FFF},
+};
+
+bool IsHyphenatedLetter(char32_t c)
+{
+    return std::any_of(std::begin(kHyphenatedLetters), std::end(kHyphenatedLetters),
+                       [c](const auto& range) { return c >= range.first && c <= range.second; });
+}
+
+// Whether a word broken at `at` takes a hyphen: a letter on either side.
+bool TakesHyphen(std::string_view word, size_t at)
+{
+    size_t previous = at - 1;
+    while (previous > 0 && (static_cast<unsigned char>(word[previous]) & 0xC0) == 0x80)
+        --previous;
+    char32_t before = 0, after = 0;
+    return DecodeUtf8(word, previous, before) > 0 && DecodeUtf8(word, at, after) > 0 &&
+           IsHyphenatedLetter(before) && IsHyphenatedLetter(after);
 }
 
 // Breaks one word that is too wide alone into pieces that fit, each of at
-// least one character; the last piece is returned to start the next line.
-// The longest piece that fits is found by galloping from the last one's
-// length, so a very long word costs about what its pieces measure.
-std::string_view BreakWord(std::string_view word, double room, const Width& width, std::vector<std::string>& lines)
+// least one character (with a hyphen where a letter is broken from a
+// letter); the last piece is returned to start the next line. The longest
+// piece that fits is found by galloping from the last one's length, so a
+// very long word costs about what its pieces measure.
+std::string_view BreakWord(std::string_view word, double room, const Width& width, TextMeasure& rules,
+                           std::vector<std::string>& lines)
 {
     size_t guess = 1;
     while (width(word) > room) {
-        const std::vector<size_t> ends = CharacterEnds(word);
-        const auto fits = [&](size_t characters) { return width(word.substr(0, ends[characters - 1])) <= room; };
+        const std::vector<size_t> ends = rules.CharacterEnds(word);
+        const auto piece = [&](size_t characters) {
+            const size_t end = ends[characters - 1];
+            return std::string(word.substr(0, end)) + (end < word.size() && TakesHyphen(word, end) ? "-" : "");
+        };
+        const auto fits = [&](size_t characters) { return width(piece(characters)) <= room; };
         // Widths grow with the characters: bracket the longest piece that fits, then halve.
         size_t low = 1, high = std::min(guess, ends.size());
         while (high < ends.size() && fits(high)) {
@@ -64,41 +83,75 @@ std::string_view BreakWord(std::string_view word, double room, const Width& widt
         }
         if (ends[low - 1] >= word.size())
             break;
-        lines.emplace_back(word.substr(0, ends[low - 1]));
+        // One character that does not fit even alone goes without its hyphen.
+        lines.push_back(fits(low) ? piece(low) : std::string(word.substr(0, ends[low - 1])));
         word.remove_prefix(ends[low - 1]);
         guess = low;
     }
     return word;
 }
 
-double WidestWord(std::string_view text, const Width& width)
+// The pieces between the places where a line may end, without their blanks.
+std::vector<std::string_view> Unbreakable(std::string_view text, TextMeasure& rules)
+{
+    std::vector<std::string_view> pieces;
+    size_t start = PastBlanks(text, 0);
+    for (const size_t end : rules.LineBreaks(text)) {
+        if (end <= start)
+            continue;
+        if (const std::string_view piece = WithoutTrailingBlanks(text.substr(start, end - start)); !piece.empty())
+            pieces.push_back(piece);
+        start = PastBlanks(text, end);
+    }
+    return pieces;
+}
+
+double WidestUnbreakable(std::string_view text, const Width& width, TextMeasure& rules)
 {
     double widest = 0;
-    for (const std::string_view word : Words(text))
-        widest = std::max(widest, width(word));
+    for (const std::string_view piece : Unbreakable(text, rules))
+        widest = std::max(widest, width(piece));
     return widest;
 }
 
 }  // namespace
 
-std::vector<std::string> WrapLines(std::string_view text, double room, const Width& width)
+std::vector<std::string> WrapLines(std::string_view text, double room, const Width& width, TextMeasure& rules)
 {
-    const std::vector<std::string_view> words = Words(text);
-    if (words.empty() || width(text) <= room)
+    if (text.find_first_not_of(' ') == std::string_view::npos || width(text) <= room)
         return {std::string(text)};
+    const std::vector<size_t> breaks = rules.LineBreaks(text);
     std::vector<std::string> lines;
-    std::string line;
-    for (const std::string_view word : words) {
-        const std::string joined = line.empty() ? std::string(word) : line + " " + std::string(word);
-        if (width(joined) <= room) {
-            line = joined;
-            continue;
+    size_t start = PastBlanks(text, 0);
+    size_t next = 0;  // the first break that may end the line from start
+    while (start < text.size()) {
+        while (next < breaks.size() && breaks[next] <= start)
+            ++next;
+        // The line runs to the furthest break at which it still fits.
+        std::string_view line;
+        size_t end = start;
+        for (; next < breaks.size(); ++next) {
+            const std::string_view longer = WithoutTrailingBlanks(text.substr(start, breaks[next] - start));
+            if (!line.empty() && width(longer) > room)
+                break;
+            if (width(longer) > room) {
+                // The piece alone is too wide: it is broken, and what is
+                // left of it starts the next line.
+                const std::string_view rest = BreakWord(longer, room, width, rules, lines);
+                end = static_cast<size_t>(rest.data() - text.data());
+                if (width(rest) > room) {  // one character wider than the room: a line of its own
+                    lines.emplace_back(rest);
+                    end = PastBlanks(text, breaks[next]);
+                }
+                break;
+            }
+            line = longer;
+            end = breaks[next];
         }
         if (!line.empty())
-            lines.push_back(std::move(line));
-        line = std::string(BreakWord(word, room, width, lines));
+            lines.emplace_back(line);
+        start = line.empty() ? end : PastBlanks(text, end);
     }
-    lines.push_back(std::move(line));
     return lines;
 }
 
@@ -131,8 +184,8 @@ TextBlocks WrappedBlocks(const LegendForm& form, const LegendaParameters& p, Tex
             return;
         const Width width = [&](std::string_view text) { return measure.Width(text, p.Lettertype, size, bold); };
         if (rooms.atLeastTheWidestWord)
-            room = std::max(room, WidestWord(lines.front(), width));
-        lines = WrapLines(lines.front(), room, width);
+            room = std::max(room, WidestUnbreakable(lines.front(), width, measure));
+        lines = WrapLines(lines.front(), room, width, measure);
     };
     wrap(blocks.title, p.TitelGrootte, true, rooms.titleBlock);
     wrap(blocks.description1, p.OmschrijvingGrootte, false, rooms.titleBlock);

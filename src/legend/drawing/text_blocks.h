@@ -40,16 +40,18 @@ struct TextRooms {
     bool atLeastTheWidestWord;
 };
 
-// The typed blocks with every line wider than its room broken at blanks,
+// The typed blocks with every line wider than its room broken into lines,
 // measured in the fonts this build uses (the text settings read into p).
 TextBlocks WrappedBlocks(const LegendForm& form, const LegendaParameters& p, TextMeasure& measure,
                          const TextRooms& rooms);
 
-// Breaks text at blanks into lines no wider than room; a word wider than
-// room alone is broken between characters (at least one per line). A text
-// that fits, or holds nothing but blanks, stays one line as typed.
+// Breaks text into lines no wider than room where the rules let a line end
+// (blanks, between Chinese characters, after hyphens ...); a piece wider
+// than room alone is broken between characters (at least one per line), a
+// letter from a letter with a hyphen. A text that fits, or holds nothing
+// but blanks, stays one line as typed.
 std::vector<std::string> WrapLines(std::string_view text, double room,
-                                   const std::function<double(std::string_view)>& width);
+                                   const std::function<double(std::string_view)>& width, TextMeasure& rules);
 
 // Line distance of a block of wrapped lines: its font size and this.
 inline constexpr int kLineGap = 3;

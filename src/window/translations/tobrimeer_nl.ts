@@ -803,10 +803,6 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <translation>%1 en nog %2</translation>
     </message>
     <message>
-        <source>no font file to measure &quot;%1&quot; with (install fonts-liberation2); widths are estimated</source>
-        <translation>geen letterbestand om &quot;%1&quot; mee te meten (installeer fonts-liberation2); breedtes zijn geschat</translation>
-    </message>
-    <message>
         <source>the font measurement could not be loaded (%1); widths are estimated</source>
         <translation>de lettermeting kon niet worden geladen (%1); breedtes zijn geschat</translation>
     </message>
@@ -1165,6 +1161,10 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
     <message>
         <source>Circle of %1: diameter %2mm</source>
         <translation>Cirkel van %1: diameter %2mm</translation>
+    </message>
+    <message>
+        <source>no font file to measure &quot;%1&quot; with (install %2); widths are estimated on the wide side</source>
+        <translation>geen letterbestand om &quot;%1&quot; mee te meten (installeer %2); breedtes zijn ruim geschat</translation>
     </message>
 </context>
 </TS>
