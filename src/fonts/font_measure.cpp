@@ -242,12 +242,19 @@ std::vector<size_t> FontMeasure::LineBreaks(std::string_view utf8)
 {
     static std::once_flag initialised;
     std::call_once(initialised, init_linebreak);
-    std::vector<char> breaks(utf8.size());
-    set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(utf8.data()), utf8.size(), nullptr, breaks.data());
+    // libunibreak 1.1 stops the program at a regional indicator (half a
+    // flag): they go in as letters of as many bytes, which keeps a flag whole.
+    std::string text(utf8);
+    for (const Character& character : Characters(library_->buffer, utf8))
+        if (character.code >= 0x1F1E6 && character.code <= 0x1F1FF)
+            text.replace(character.start, 4, "\U0001D400");  // MATHEMATICAL BOLD CAPITAL A
+    std::vector<char> breaks(text.size());
+    set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(text.data()), text.size(), nullptr, breaks.data());
+    // Its rules predate emoji sequences: a break inside a character is none.
     std::vector<size_t> after;
-    for (size_t i = 0; i < breaks.size(); ++i)
-        if (breaks[i] == LINEBREAK_ALLOWBREAK || breaks[i] == LINEBREAK_MUSTBREAK)
-            after.push_back(i + 1);
+    for (const size_t end : CharacterEnds(utf8))
+        if (breaks[end - 1] == LINEBREAK_ALLOWBREAK || breaks[end - 1] == LINEBREAK_MUSTBREAK)
+            after.push_back(end);
     if (after.empty() || after.back() != utf8.size())
         after.push_back(utf8.size());
     return after;
@@ -255,21 +262,25 @@ std::vector<size_t> FontMeasure::LineBreaks(std::string_view utf8)
 
 std::vector<size_t> FontMeasure::CharacterEnds(std::string_view utf8)
 {
-    // HarfBuzz groups a text into graphemes before it shapes: a font without
-    // glyphs shapes nothing else.
+    // HarfBuzz groups a text into graphemes (a letter with its marks, an
+    // emoji sequence) before it shapes, in any font that shapes it.
+    Face& face = FaceFor(kDefaultFamily, false);
+    if (!face.own)
+        return TextMeasure::CharacterEnds(utf8);
     hb_buffer_t* buffer = library_->buffer;
     hb_buffer_clear_contents(buffer);
     hb_buffer_add_utf8(buffer, utf8.data(), static_cast<int>(utf8.size()), 0, static_cast<int>(utf8.size()));
     hb_buffer_guess_segment_properties(buffer);
     hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);  // clusters in the text's order
-    hb_shape(hb_font_get_empty(), buffer, nullptr, 0);
+    hb_shape(face.own->font, buffer, nullptr, 0);
     unsigned int count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
     std::vector<size_t> ends;
     for (unsigned int i = 1; i < count; ++i)
         if (infos[i].cluster != infos[i - 1].cluster)
             ends.push_back(infos[i].cluster);
-    ends.push_back(utf8.size());
+    if (!utf8.empty())
+        ends.push_back(utf8.size());
     return ends;
 }
 

@@ -13,6 +13,7 @@
 #include "fonts/font_measure.h"
 #include "legend/drawing/legend_build.h"
 #include "legend_test_support.h"
+#include "../fonts/script_legends.h"
 
 namespace legend {
 namespace {
@@ -204,6 +205,33 @@ TEST_F(SvgReaders, FittedLegendsHoldEverythingInTheirFrame)
         inner.pixels.resize(inner.width * picture->height);
         const auto [first, last] = InkColumns(inner, 2, picture->height - 2);
         EXPECT_LT(last + 3, inner.width) << "ink reaches column " << last << " of " << picture->width;
+    }
+}
+
+// Texts in every script, fitted and wrapped: librsvg draws them inside the
+// frame (within a point), whatever font it takes each character from.
+TEST_F(SvgReaders, TextInEveryScriptStaysInsideTheFrame)
+{
+    FontMeasure measure;
+    for (const auto& [script, text] : testing::kScriptTexts) {
+        for (const testing::TextLayout& layout : testing::kTextLayouts) {
+            SCOPED_TRACE(std::string(script) + ", " + layout.name);
+            int frame = 0;
+            const std::string svg = testing::OnWideCanvas(testing::ScriptLegend(text, layout, measure), frame);
+            ASSERT_FALSE(svg.empty());
+            const fs::path input = folder_ / "script.svg", output = folder_ / "script.png";
+            std::ofstream(input, std::ios::binary) << svg;
+            ASSERT_EQ(std::system(("rsvg-convert -d 72 -p 72 -o '" + output.string() + "' '" + input.string() + "'").c_str()),
+                      0);
+            const auto picture = ReadPng(output.string());
+            ASSERT_TRUE(picture.has_value());
+            const int last = testing::LastInkColumn(
+                static_cast<int>(picture->width), static_cast<int>(picture->height), frame, [&](int x, int y) {
+                    const Rgba& pixel = picture->At(static_cast<unsigned>(x), static_cast<unsigned>(y));
+                    return pixel.a > 96 && (pixel.r < 160 || pixel.g < 160 || pixel.b < 160);
+                });
+            EXPECT_LE(last, frame + 1) << "ink reaches column " << last << ", the frame ends at " << frame;
+        }
     }
 }
 
