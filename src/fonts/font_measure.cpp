@@ -178,9 +178,20 @@ long long FontMeasure::Shaped(const Font& font, std::string_view text, size_t st
     return static_cast<long long>(advance);
 }
 
-// The text in runs, each in the first font that has its characters.
+// The text in runs, each in the first font that has its characters; a mark
+// stays in its letter's font where that has it.
 long long FontMeasure::WithFallbacks(Face& face, std::string_view text)
 {
+    const auto font = [&](int slot) -> const Font* {
+        if (slot == kOwnFont)
+            return face.own.get();
+        if (slot == kNoFont)
+            return nullptr;
+        auto& opened = face.opened[static_cast<size_t>(slot - 1)];
+        if (!opened)
+            opened = Open(face.fallbacks->File(static_cast<size_t>(slot - 1)));
+        return opened.get();
+    };
     const auto fontFor = [&](char32_t c) {
         if (face.own->Has(c))
             return kOwnFont;
@@ -194,28 +205,23 @@ long long FontMeasure::WithFallbacks(Face& face, std::string_view text)
         return known->second;
     };
     const std::vector<Character> characters = Characters(library_->buffer, text);
-    std::vector<int> fonts(characters.size());
-    for (size_t i = 0; i < characters.size(); ++i)
-        fonts[i] = i > 0 && Continues(characters[i].code) ? fonts[i - 1] : fontFor(characters[i].code);
+    std::vector<int> slots(characters.size());
+    for (size_t i = 0; i < characters.size(); ++i) {
+        const char32_t c = characters[i].code;
+        const Font* previous = i > 0 && Continues(c) ? font(slots[i - 1]) : nullptr;
+        slots[i] = previous && previous->Has(c) ? slots[i - 1] : fontFor(c);
+    }
     long long width = 0;
     for (size_t first = 0; first < characters.size();) {
         size_t last = first;
-        while (last + 1 < characters.size() && fonts[last + 1] == fonts[first])
+        while (last + 1 < characters.size() && slots[last + 1] == slots[first])
             ++last;
         const size_t start = characters[first].start;
         const size_t end = last + 1 < characters.size() ? characters[last + 1].start : text.size();
-        if (fonts[first] == kNoFont) {
-            width += static_cast<long long>(kEm) * static_cast<long long>(last - first + 1);  // a box per character
-        } else if (fonts[first] == kOwnFont) {
-            width += Shaped(*face.own, text, start, end - start, nullptr);
-        } else {
-            const auto place = static_cast<size_t>(fonts[first] - 1);
-            auto& font = face.opened[place];
-            if (!font)
-                font = Open(face.fallbacks->File(place));
-            width += font ? Shaped(*font, text, start, end - start, nullptr)
-                          : static_cast<long long>(kEm) * static_cast<long long>(last - first + 1);
-        }
+        const Font* run = font(slots[first]);
+        // A character no font has is drawn as a box.
+        width += run ? Shaped(*run, text, start, end - start, nullptr)
+                     : static_cast<long long>(kEm) * static_cast<long long>(last - first + 1);
         first = last + 1;
     }
     return width;

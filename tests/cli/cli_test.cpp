@@ -1,6 +1,8 @@
 #include "cli/cli_run.h"
 
 #include <gtest/gtest.h>
+
+#include "legend/drawing/xml_escape.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -295,6 +297,16 @@ TEST(CommandLine, FitsTheWidthOrWarnsWhatSticksOut)
                                          "reaches "))
         << unfitted.err;
     EXPECT_NE(unfitted.out.find("width=\"160pt\""), std::string::npos);
+    // A text is cut between whole characters, an accent with its letter
+    // (here a combining one): the message stays valid UTF-8.
+    const RunResult greek = cli::Run({"--title", "\u03A0\u03C5\u03BA\u03BD\u03CC\u03C4\u03B7\u03C4\u03B1 "
+                                      "\u03C0\u03BB\u03B7\u03B8\u03C5\u03C3\u03BC\u03BF\u03CD \u03C4\u03C9"
+                                      "\u03BD \u03B4\u03B7\u0301\u03BC\u03C9\u03BD, 2021"});
+    EXPECT_TRUE(greek.err.starts_with("tobrimeer-cli: warning: the text \"\u03A0\u03C5\u03BA\u03BD\u03CC\u03C4"
+                                      "\u03B7\u03C4\u03B1 \u03C0\u03BB\u03B7\u03B8\u03C5\u03C3\u03BC\u03BF"
+                                      "\u03CD \u03C4\u03C9\u03BD \u03B4\u03B7\u0301\u03BC\u03C9\u03BD,\u2026\" "))
+        << greek.err;
+    EXPECT_TRUE(legend::IsXmlText(greek.err));
 
     const RunResult fitted = cli::Run({"--fit", "--title", "Population by municipality, 2023", "--width", "abc"});
     EXPECT_EQ(fitted.exitCode, kSuccess) << fitted.err;
@@ -450,6 +462,30 @@ TEST_F(OutputFile, TheProgramWithoutItsModulesSaysWhatIsMissing)
     EXPECT_EQ(run("--qgis-style " QGIS_FIXTURE_DIR "/landuse.qgz"), 1);
     EXPECT_EQ(ReadFile(err), "tobrimeer-cli: \"" QGIS_FIXTURE_DIR "/landuse.qgz\" is a .qgz project, but "
                              "tobrimeer-zip.so is not installed beside " + alone.string() + ".\n");
+    // The estimate is never narrower than the default family draws the text.
+    const std::string svg = (folder_ / "estimated.svg").string();
+    EXPECT_EQ(run("--fit --title 'WWW MMM WWW MMM WWW' -o " + svg), 0);
+    EXPECT_NE(ReadFile(svg).find("width=\"215pt\""), std::string::npos);
+}
+
+// A machine without any font: the estimate holds the text, and the note
+// says what to install.
+TEST_F(OutputFile, WithoutAnyFontTheEstimateHoldsTheText)
+{
+    const auto config = folder_ / "fonts.conf";
+    std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" << (folder_ / "cache").string()
+                          << "</cachedir></fontconfig>\n";
+    const std::string svg = (folder_ / "legend.svg").string(), err = (folder_ / "stderr").string();
+    const auto run = [&](const std::string& title) {
+        return WEXITSTATUS(std::system(("FONTCONFIG_FILE='" + config.string() + "' " + std::string(CLI_BINARY) +
+                                        " --fit --title '" + title + "' -o " + svg + " 2>" + err).c_str()));
+    };
+    EXPECT_EQ(run("WWW MMM WWW MMM WWW"), 0);
+    EXPECT_NE(ReadFile(svg).find("width=\"215pt\""), std::string::npos);  // as Liberation Sans draws it
+    EXPECT_EQ(ReadFile(err), "tobrimeer-cli: warning: no font file to measure \"Arial\" with (install "
+                             "fonts-liberation2 fonts-noto-cjk); widths are estimated on the wide side.\n");
+    EXPECT_EQ(run("\u4EBA\u53E3\u5BC6\u5EA6\u4EBA\u53E3\u5BC6\u5EA6\u4EBA\u53E3\u5BC6\u5EA6\u4EBA\u53E3\u5BC6\u5EA6"), 0);
+    EXPECT_NE(ReadFile(svg).find("width=\"234pt\""), std::string::npos);  // an em a character
 }
 
 }  // namespace

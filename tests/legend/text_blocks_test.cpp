@@ -36,6 +36,7 @@ TEST(WrapLines, BreaksAtBlanksAndInsideAWordOnlyWhenItIsTooWideAlone)
         {"a Grassland b", 5, {"a", "Gras-", "sland", "b"}},
         {"Ελληνικά 中文", 3, {"Ελ-", "λη-", "νι-", "κά", "中文"}},  // characters, never bytes
         {"2023/2024", 4, {"2023", "/202", "4"}},             // no hyphen beside a digit
+        {"abc123", 3, {"abc", "123"}},
         {"x \u4E2D\u6587", 1, {"x", "\u4E2D", "\u6587"}},    // no room for a hyphen: none
         {"   ", 1, {"   "}},                                 // nothing but blanks: as typed
         {"", 1, {""}},

@@ -42,15 +42,13 @@ bool IsHyphenatedLetter(char32_t c)
                        [c](const auto& range) { return c >= range.first && c <= range.second; });
 }
 
-// Whether a word broken at `at` takes a hyphen: a letter on either side.
-bool TakesHyphen(std::string_view word, size_t at)
+// Whether a word broken between the characters that start at `before` and
+// at `after` takes a hyphen: both are letters (with their accents).
+bool TakesHyphen(std::string_view word, size_t before, size_t after)
 {
-    size_t previous = at - 1;
-    while (previous > 0 && (static_cast<unsigned char>(word[previous]) & 0xC0) == 0x80)
-        --previous;
-    char32_t before = 0, after = 0;
-    return DecodeUtf8(word, previous, before) > 0 && DecodeUtf8(word, at, after) > 0 &&
-           IsHyphenatedLetter(before) && IsHyphenatedLetter(after);
+    char32_t left = 0, right = 0;
+    return after < word.size() && DecodeUtf8(word, before, left) > 0 && DecodeUtf8(word, after, right) > 0 &&
+           IsHyphenatedLetter(left) && IsHyphenatedLetter(right);
 }
 
 // Breaks one word that is too wide alone into pieces that fit, each of at
@@ -65,8 +63,8 @@ std::string_view BreakWord(std::string_view word, double room, const Width& widt
     while (width(word) > room) {
         const std::vector<size_t> ends = rules.CharacterEnds(word);
         const auto piece = [&](size_t characters) {
-            const size_t end = ends[characters - 1];
-            return std::string(word.substr(0, end)) + (end < word.size() && TakesHyphen(word, end) ? "-" : "");
+            const size_t last = characters >= 2 ? ends[characters - 2] : 0, end = ends[characters - 1];
+            return std::string(word.substr(0, end)) + (TakesHyphen(word, last, end) ? "-" : "");
         };
         const auto fits = [&](size_t characters) { return width(piece(characters)) <= room; };
         // Widths grow with the characters: bracket the longest piece that fits, then halve.
