@@ -144,6 +144,23 @@ BENCHMARK(BM_FittedBuild)
     ->ArgNames({"categories", "wrap"})
     ->Unit(benchmark::kMillisecond);
 
+// Chinese labels, each wider than the key's room, fitted and wrapped: every
+// character from the fallback font, and line breaks between ideographs.
+void BM_ChineseLabels(benchmark::State& state)
+{
+    const int categories = static_cast<int>(state.range(0));
+    legend::LegendForm form = FormOf(legend::kPieChart, categories);
+    for (int k = 1; k <= categories; ++k)
+        form.grid.SetCell(legend::CategoryGrid::kLabel, k,
+                          "\u5404\u7701\u4EBA\u53E3\u5BC6\u5EA6\uFF08" + std::to_string(2000 + k % 100) +
+                              "\u5E74\uFF09\u5E02\u533A\u753A\u6751\u5225\u306E\u9762\u7A4D");
+    form.Text(legend::Field::EditLegendaTitel) = "\u90FD\u9053\u5E9C\u770C\u5225\u306E\u4EBA\u53E3\u5BC6\u5EA6";
+    form.Text(legend::Field::FitWidth) = "yes";
+    form.Text(legend::Field::Wrap) = "yes";
+    CheckedBuild(state, form, categories);
+}
+BENCHMARK(BM_ChineseLabels)->Arg(1000)->Arg(10000)->ArgName("categories")->Unit(benchmark::kMillisecond);
+
 // A 10 MB project: the fixture's layers, then copies of its land-use layer
 // (each with twelve classes) under other names until the text is that big.
 std::string LargeProject()

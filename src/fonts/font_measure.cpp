@@ -3,15 +3,14 @@
 #include <hb-ft.h>
 #include <hb-ot.h>
 #include <hb.h>
-#include <linebreak.h>
 
 #include <algorithm>
-#include <mutex>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "fonts/font_files.h"
+#include "fonts/line_breaks.h"
 #include "legend/checks/width_bound.h"
 
 namespace legend {
@@ -246,20 +245,11 @@ std::optional<legend::Message> FontMeasure::FallbackNote(const std::string& fami
 
 std::vector<size_t> FontMeasure::LineBreaks(std::string_view utf8)
 {
-    static std::once_flag initialised;
-    std::call_once(initialised, init_linebreak);
-    // libunibreak 1.1 stops the program at a regional indicator (half a
-    // flag): they go in as letters of as many bytes, which keeps a flag whole.
-    std::string text(utf8);
-    for (const Character& character : Characters(library_->buffer, utf8))
-        if (character.code >= 0x1F1E6 && character.code <= 0x1F1FF)
-            text.replace(character.start, 4, "\U0001D400");  // MATHEMATICAL BOLD CAPITAL A
-    std::vector<char> breaks(text.size());
-    set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(text.data()), text.size(), nullptr, breaks.data());
-    // Its rules predate emoji sequences: a break inside a character is none.
+    // The rules may predate emoji sequences: a break inside a character is none.
+    const std::vector<bool> mayEnd = LineMayEndAfter(utf8);
     std::vector<size_t> after;
     for (const size_t end : CharacterEnds(utf8))
-        if (breaks[end - 1] == LINEBREAK_ALLOWBREAK || breaks[end - 1] == LINEBREAK_MUSTBREAK)
+        if (mayEnd[end - 1])
             after.push_back(end);
     if (after.empty() || after.back() != utf8.size())
         after.push_back(utf8.size());
@@ -269,9 +259,11 @@ std::vector<size_t> FontMeasure::LineBreaks(std::string_view utf8)
 std::vector<size_t> FontMeasure::CharacterEnds(std::string_view utf8)
 {
     // HarfBuzz groups a text into graphemes (a letter with its marks, an
-    // emoji sequence) before it shapes, in any font that shapes it.
+    // emoji sequence) before it shapes, in any font that shapes it; in
+    // ASCII each code point is one.
     Face& face = FaceFor(kDefaultFamily, false);
-    if (!face.own)
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!face.own || ascii)
         return TextMeasure::CharacterEnds(utf8);
     hb_buffer_t* buffer = library_->buffer;
     hb_buffer_clear_contents(buffer);
