@@ -109,7 +109,8 @@ std::optional<FontFile> FaceOf(const std::string& family, bool bold)
 }
 
 // What fontconfig does elsewhere: a family's metric twin, the default
-// family, Arial, or any font at all.
+// family or Arial; without them widths are estimated (another font's could
+// be narrower than what readers draw).
 std::optional<FontFile> Substitute(const std::string& family, bool bold)
 {
     const std::string wanted = Lower(family);
@@ -120,8 +121,6 @@ std::optional<FontFile> Substitute(const std::string& family, bool bold)
     for (const char* fallback : {"Liberation Sans", "Arial"})
         if (auto face = FaceOf(fallback, bold))
             return face;
-    if (!KnownFaces().empty())
-        return KnownFaces().front().file;
     return std::nullopt;
 }
 
