@@ -4,7 +4,8 @@
 # fullwidth digit refused as on Linux, a read-only target that keeps its
 # content (as does a full disk, where a small tmpfs can be mounted), QGIS
 # styles and a .qgz, and fitted and wrapped legends measured with the same
-# font files. Ends with "windows: N passed, M failed".
+# font files (Chinese in the fallback font), or without any. Ends with
+# "windows: N passed, M failed".
 # Needs build/bin/tobrimeer-cli (scripts/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,7 @@ exe=$(dirname "$(scripts/package-windows.sh | tail -n 1)")/package/tobrimeer-cli
 linux=$root/build/bin/tobrimeer-cli
 export WINEPREFIX=$root/build-windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # The same font files as on Linux, through Wine's drive for /.
-export TOBRIMEER_FONT_DIRS='Z:\usr\share\fonts\truetype\liberation2;Z:\usr\share\fonts\truetype\dejavu'
+export TOBRIMEER_FONT_DIRS='Z:\usr\share\fonts\truetype\liberation2;Z:\usr\share\fonts\truetype\dejavu;Z:\usr\share\fonts\opentype\noto'
 wineboot -i >/dev/null 2>&1 || true
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -58,6 +59,7 @@ done <<CASES
 --wrap --width 160 --title 'Population density of the municipalities of the province of Gelderland, 2023, per km2'
 --fit --title 'Population by municipality, 2023'
 --fit --font 'DejaVu Serif' --label-size 8 --title 'Serif and fitted'
+--fit --title '各省人口密度（2020年）各省人口密度' --label 2='Bevölkerungsdichte – 人口密度 – плотность'
 --type bar --size 30 --width 120 --measures
 --size 4,2x
 --size ４２
@@ -102,6 +104,11 @@ if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=64k tmpfs full 2>/dev/null; th
 else
   echo "skipped: a full disk (mounting a small tmpfs needs root)"
 fi
+# With an empty font folder the estimate still holds the text, and the note
+# names the font to install.
+check "no font at all: the estimate holds the text" bash -c '
+  TOBRIMEER_FONT_DIRS= wine "$0" --fit --title "WWW MMM WWW MMM WWW" 2>err | grep -q "width=\"215pt\"" &&
+  grep -q "no font file to measure \"Arial\" with (install \"Arial\")" err' "$exe"
 # Standard output holds the legend's own CR LF, never CR CR LF.
 check "binary standard output" bash -c 'wine "$0" | grep -c $'"'"'\r\r'"'"' >/dev/null && exit 1 || true' "$exe"
 

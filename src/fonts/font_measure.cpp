@@ -20,11 +20,16 @@ namespace {
 // come in 1/64 pixel.
 constexpr int kReferencePixels = 1000;
 constexpr double kEm = 64.0 * kReferencePixels;
-// FreeType's emboldening (FT_GlyphSlot_Embolden, as cairo and Qt apply it)
-// widens each glyph that advances by a 24th of an em.
+// A reader that emboldens a font without bold may widen each glyph that
+// advances as FreeType's FT_GlyphSlot_Embolden does, by a 24th of an em
+// (librsvg and Qt 5 and 6 leave advances as they are, their ink grows):
+// counted, so that such bold text never measures narrower than drawn.
 constexpr double kEmboldenedGain = kEm / 24;
 // What measures a family that cannot be found.
 constexpr const char* kDefaultFamily = "Liberation Sans";
+// Which font draws a character: none, the family's own, or 1 + its place
+// among the fallbacks.
+constexpr int kNoFont = -1, kOwnFont = 0;
 
 bool StandsIn(const std::string& requested, const std::string& found)
 {
@@ -35,8 +40,8 @@ bool StandsIn(const std::string& requested, const std::string& found)
                        [&](const auto& alias) { return alias.first == wanted && alias.second == got; });
 }
 
-// A character drawn with the one before it, whatever font has it: a mark,
-// a joiner, a variation selector.
+// A character drawn with the one before it where that one's font has it: a
+// mark, a joiner, a variation selector.
 bool Continues(char32_t c)
 {
     switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), c)) {
@@ -106,12 +111,8 @@ struct FontMeasure::Face {
     bool bold = false;
     std::unique_ptr<FallbackFonts> fallbacks;  // found on the first character the family lacks
     std::map<size_t, std::unique_ptr<Font>> opened;  // fallback fonts by their place in the list
-    std::unordered_map<char32_t, int> fontOf;  // kNoFont, kOwnFont or 1 + the place in the list
+    std::unordered_map<char32_t, int> fontOf;  // of the characters the family lacks
 };
-
-namespace {
-constexpr int kNoFont = -1, kOwnFont = 0;
-}  // namespace
 
 FontMeasure::FontMeasure() : library_(std::make_unique<Library>()) {}
 
