@@ -207,9 +207,10 @@ void TMainForm::CreateControls()
                 settingsTimer_->start();
         });
     const std::pair<QPushButton*, void (TMainForm::*)()> commands[] = {
-        {BtnMaakSVG, &TMainForm::BtnMaakSVGClick},         {ButtonToonIntro, &TMainForm::ToonIntro},
-        {ButtonToonMaten, &TMainForm::ButtonToonMatenClick}, {BtnOpslaan, &TMainForm::BtnOpslaanClick},
-        {BtnAfsluiten, &TMainForm::BtnAfsluitenClick},
+        {BtnMaakSVG, &TMainForm::BtnMaakSVGClick},
+        {ButtonToonIntro, &TMainForm::ToonIntro},
+        {ButtonToonMaten, &TMainForm::ButtonToonMatenClick},
+        {BtnOpslaan, &TMainForm::BtnOpslaanClick},
     };
     for (const auto& [commandButton, command] : commands) {
         connect(commandButton, &QPushButton::clicked, this, [this, command = command] {
@@ -217,6 +218,9 @@ void TMainForm::CreateControls()
                 (this->*command)();
         });
     }
+    // Exit always exits, after the question about changes: a field that
+    // does not read is saved as typed.
+    connect(BtnAfsluiten, &QPushButton::clicked, this, &TMainForm::BtnAfsluitenClick);
 }
 
 void TMainForm::CreateInputs()
@@ -382,7 +386,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 
     if (event->type() == QEvent::FocusOut && !checkingField_) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool toAnotherControl = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        // Exit, which saves what stands as typed, is never held up by the check.
+        const bool toAnotherControl = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+                                      QApplication::focusWidget() != BtnAfsluiten;
         const auto input = std::find(inputs_.begin(), inputs_.end(), watched);
         if (toAnotherControl && input != inputs_.end()) {
             const auto field = kWindowInputs[static_cast<size_t>(input - inputs_.begin())].field;

@@ -153,6 +153,9 @@ private:
     bool HandleShortcut(QWidget* focus, const QKeyEvent& key);
     void AfterFieldLeft(QLineEdit* field);
     bool RunPendingFieldCheck();
+    // The first number field whose text would stop a build, marked in the
+    // window until it changes and named with why; nothing when all read.
+    std::optional<QString> UnreadableField();
     void CreateCodeAndPreview();
     void CreateSwatches();
     void UpdateCircleSwatch();

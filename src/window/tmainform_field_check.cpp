@@ -1,10 +1,13 @@
-// The check on leaving a real-number field.
+// The check on leaving a real-number field, and the fields of a saved or
+// opened legend that do not read.
 #include "window/tmainform.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTimer>
 
 #include "legend/numbers/field_check.h"
+#include "window/colour_text.h"
 #include "window/engine_text.h"
 #include "window/platform.h"
 #include "window/qt_text.h"
@@ -51,4 +54,27 @@ bool TMainForm::RunPendingFieldCheck()
     const bool passed = CheckReal(field);
     checkingField_ = false;
     return passed;
+}
+
+std::optional<QString> TMainForm::UnreadableField()
+{
+    legend::LegendForm form = CurrentForm();
+    const auto failure = legend::CheckRealFields(form);
+    if (!failure)
+        return std::nullopt;
+    const auto input = std::find_if(kWindowInputs.begin(), kWindowInputs.end(),
+                                    [&](const WindowInput& each) { return each.field == failure->field; });
+    auto* edit = qobject_cast<QLineEdit*>(InputControl(input->input));
+    const QString why = EngineMessage(failure->message);
+    // Marked until it is changed.
+    edit->setStyleSheet(QStringLiteral("QLineEdit { background: #ffd8d8; }"));
+    edit->setToolTip(WrappedToolTip(why));
+    connect(
+        edit, &QLineEdit::textChanged, edit,
+        [edit, tooltip = tr(input->tooltip)] {
+            edit->setStyleSheet(QString());
+            edit->setToolTip(tooltip);
+        },
+        Qt::SingleShotConnection);
+    return tr("\"%1\" will not build: %2").arg(QCoreApplication::translate("TMainForm", input->label), why);
 }

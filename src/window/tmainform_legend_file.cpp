@@ -102,7 +102,13 @@ bool TMainForm::MayDiscardChanges()
     const QString question = legendPath_.isEmpty() ? tr("Save changes to the new legend?")
                                                    : tr("Save changes to %1?").arg(FileName(legendPath_));
     switch (platform_.AskSaveChanges(question)) {
-    case Platform::SaveChanges::Save: return SaveLegend();
+    case Platform::SaveChanges::Save:
+        if (!SaveLegend())
+            return false;
+        // Saved as typed, which the window is about to leave: said before it goes.
+        if (const auto unreadable = UnreadableField())
+            platform_.ShowMessage(tr("Saved %1, but %2").arg(QDir::toNativeSeparators(legendPath_), *unreadable));
+        return true;
     case Platform::SaveChanges::Discard: return true;
     case Platform::SaveChanges::Cancel: break;
     }
@@ -142,6 +148,8 @@ bool TMainForm::OpenLegend(const QString& path)
     ShowsLegendFile(path);
     // The legend is built at once, so the preview shows it.
     BuildQuietly();
+    if (const auto unreadable = UnreadableField())
+        StatusBar1->showMessage(*unreadable);
     return true;
 }
 
@@ -167,7 +175,10 @@ bool TMainForm::WriteLegend(const QString& path)
         return false;
     }
     ShowsLegendFile(path);
-    StatusBar1->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(path)));
+    // A field that does not read is kept as typed, and said.
+    const QString saved = QDir::toNativeSeparators(path);
+    const auto unreadable = UnreadableField();
+    StatusBar1->showMessage(unreadable ? tr("Saved %1, but %2").arg(saved, *unreadable) : tr("Saved %1").arg(saved));
     return true;
 }
 
@@ -221,6 +232,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
         return;
     }
     platform_.SetWindowGeometry(saveGeometry());
+    pendingField_ = nullptr;  // a field left on the way out is not checked any more
     event->accept();
 }
 

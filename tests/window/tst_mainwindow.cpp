@@ -599,6 +599,35 @@ private slots:
         QVERIFY(ReadAll(path).contains("\"title\": \"saved on closing\""));
     }
 
+    // Exit always exits after the question; a number field that does not
+    // read is saved as typed, and the save and the opening name it.
+    void aFieldThatDoesNotReadIsSavedAsTypedAndNamed()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("bad.tobrimeer");
+        const QString why = "\"Maximal value\" will not build: Real number expected, with point as decimal sign!";
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->EditMaxWaarde->setFocus(Qt::TabFocusReason);
+        form->EditMaxWaarde->setText("abc");
+        platform->saveLegendName = path;
+        platform->saveChangesAnswer = Platform::SaveChanges::Save;
+        QTest::mouseClick(form->BtnAfsluiten, Qt::LeftButton);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(platform->questions, QStringList{"Save changes to the new legend?"});
+        QVERIFY(ReadAll(path).contains("\"max\": \"abc\""));
+        QCOMPARE(platform->messages.size(), size_t(1));
+        QCOMPARE(platform->messages[0].text, "Saved " + QDir::toNativeSeparators(path) + ", but " + why);
+
+        QVERIFY(form->OpenLegend(path));
+        QCOMPARE(form->StatusBar1->currentMessage(), why);
+        QVERIFY(!form->EditMaxWaarde->styleSheet().isEmpty());
+        form->EditMaxWaarde->setText("100");  // corrected: no longer marked
+        QVERIFY(form->EditMaxWaarde->styleSheet().isEmpty());
+        QVERIFY(form->SaveLegend());
+        QCOMPARE(form->StatusBar1->currentMessage(), "Saved " + QDir::toNativeSeparators(path));
+    }
+
     // "Help" replaces the SVG code only when nothing would be lost, or when the user says so.
     void helpAsksBeforeItReplacesCodeThatIsNotSaved()
     {

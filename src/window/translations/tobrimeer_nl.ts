@@ -631,6 +631,14 @@ Schrijft de SVG-code van kaartlegenda&apos;s voor cirkeldiagrammen, grootte-cirk
 
 Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-paletten van Cynthia A. Brewer, Pennsylvania State University (colorbrewer2.org), onder de Apache License 2.0.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; will not build: %2</source>
+        <translation>met &quot;%1&quot; lukt het bouwen niet: %2</translation>
+    </message>
+    <message>
+        <source>Saved %1, but %2</source>
+        <translation>%1 opgeslagen, maar %2</translation>
+    </message>
 </context>
 <context>
     <name>legend</name>
