@@ -14,7 +14,8 @@
 namespace {
 
 constexpr std::array<int, 3> kColumnWidths = {64, 166, 89};
-constexpr int kRowHeight = 20;
+// Short enough for the heading and eight categories in the grid's place.
+constexpr int kRowHeight = 16;
 // The headings of the grid's columns, which the window shows translated.
 [[maybe_unused]] constexpr const char* kHeadings[] = {QT_TRANSLATE_NOOP("CategoryGridEditor", "Category"),
                                                       QT_TRANSLATE_NOOP("CategoryGridEditor", "Label"),
@@ -42,6 +43,7 @@ CategoryGridEditor::CategoryGridEditor(Platform& platform, QWidget* parent)
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(kRowHeight);
     verticalHeader()->setDefaultSectionSize(kRowHeight);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     for (int c = 0; c < legend::CategoryGrid::kColumns; ++c)

@@ -19,6 +19,9 @@ namespace {
 constexpr size_t kBackgroundLoadBytes = 4 * 1024 * 1024;
 // Hand edits are drawn this long after typing stops.
 constexpr int kPreviewDelayMs = 300;
+// The panes' widths at the window's first size: the preview at least as
+// wide as the code.
+constexpr int kCodeWidth = 200, kSettingsWidth = 423, kPreviewWidth = 245;
 
 }  // namespace
 
@@ -37,21 +40,25 @@ SvgCodePane::SvgCodePane(QWidget* parent) : QSplitter(Qt::Horizontal, parent)
     memoFont.setPixelSize(11);
     Memo1->setFont(memoFont);
 
+    // The code, the settings and the preview side by side, the preview
+    // at full height: a legend drawn large enough to read its labels.
     auto* side = new QWidget(this);
     auto* sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
     sideLayout->setSpacing(2);
     ValuesGroup = new SettingsGroup(tr("Values and labels"), "ValuesAndLabels", SettingsGroup::kSettings, side);
     TextGroup = new SettingsGroup(tr("Text"), "TextSettings", SettingsGroup::kTextSettings, side);
-    Preview = new LegendPreview(side);
-    Preview->setObjectName(QStringLiteral("Preview"));
     sideLayout->addWidget(ValuesGroup);
     sideLayout->addWidget(TextGroup);
-    sideLayout->addWidget(Preview, 1);
+    sideLayout->addStretch(1);
+    Preview = new LegendPreview(this);
+    Preview->setObjectName(QStringLiteral("Preview"));
     addWidget(Memo1);
     addWidget(side);
+    addWidget(Preview);
     setChildrenCollapsible(false);
-    setSizes({560, 318});
+    setStretchFactor(2, 1);  // the window's growth goes to the preview
+    setSizes({kCodeWidth, kSettingsWidth, kPreviewWidth});
 
     previewTimer_ = new QTimer(this);
     previewTimer_->setSingleShot(true);

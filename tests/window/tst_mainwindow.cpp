@@ -1208,6 +1208,21 @@ private slots:
         QCOMPARE(form->StatusBar1->geometry(), QRect(0, form->MenuBar->height() + 781, 1200, 19));
         QCOMPARE(form->BtnMaakSVG->geometry(), QRect(796, 115, 90, 25));
     }
+
+    // At the first size the preview is at full height and no narrower than
+    // the code, and the grid shows eight categories below its heading.
+    void leavesRoomToCheckTheLegend()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QCOMPARE(form->Preview->height(), form->CodeAndPreview->height());
+        QVERIFY(form->Preview->width() >= form->Memo1->width());
+        const auto* grid = static_cast<QTableWidget*>(form->StringGrid1);
+        QVERIFY2(grid->viewport()->height() >= 9 * grid->rowHeight(0),  // the heading is the first row
+                 qPrintable(QString("%1 %2").arg(grid->viewport()->height()).arg(grid->rowHeight(0))));
+        form->resize(1200, 800);
+        QVERIFY(form->Preview->width() > 300);  // the window's growth goes to the preview
+    }
 };
 
 QTEST_MAIN(TestMainWindow)
