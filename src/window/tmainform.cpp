@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "legend/drawing/text_settings.h"
@@ -178,6 +179,13 @@ void TMainForm::CreateControls()
                       "your map."),
                    StatusBar1),
         1);
+    WarningsButton = new QToolButton(StatusBar1);
+    WarningsButton->setObjectName(QStringLiteral("WarningsButton"));
+    WarningsButton->setAutoRaise(true);
+    WarningsButton->hide();
+    StatusBar1->addPermanentWidget(WarningsButton);
+    connect(WarningsButton, &QToolButton::clicked, this,
+            [this] { platform_.ShowMessage(warnings_.join(QStringLiteral("\n\n"))); });
     StatusBar1->setAutoFillBackground(true);
     setStatusBar(StatusBar1);
 

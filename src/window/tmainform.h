@@ -23,6 +23,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
+class QToolButton;
 class QAction;
 class QTimer;
 class CategoryGridEditor;
@@ -111,6 +112,8 @@ public:
     CategoryGridEditor* StringGrid1;
     QComboBox* EditParten;
     QStatusBar* StatusBar1;
+    // In the status bar while a build has warnings: opens them, each whole.
+    QToolButton* WarningsButton;
     QGroupBox *RadioGroupCirkels, *RadioGroupDiagramType;
     QButtonGroup *RadioGroupCirkelsItems, *RadioGroupDiagramTypeItems;
     // The area of the text area, shared by the code and its preview.
@@ -145,7 +148,8 @@ private:
     void ApplyFieldSet(int diagramType);
     void ShowSvgText(const legend::SvgText& text);
     void ShowDefaultError(const legend::Message& message);
-    // A build's warning, in the status bar.
+    // A build's warnings, in the status bar and behind its warnings button;
+    // none hides the button.
     void ShowWarnings(const std::vector<legend::Message>& warnings);
     bool CodeIsBuilt();
     // The name the SVG save dialog suggests.
@@ -192,6 +196,7 @@ private:
     // The SVG text as last saved to a file.
     std::string savedSvgText_;
     QAction* circleSwatch_ = nullptr;
+    QStringList warnings_;  // of the last build, whole
     bool checkingField_ = false;
     QString legendPath_;
     bool applyingForm_ = false;

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QToolButton>
 #include <algorithm>
 
 #include "legend/drawing/legend_build.h"
@@ -105,6 +106,7 @@ void TMainForm::BtnMaakSVGClick()
         ShowSvgText(svg);
     if (error) {
         lastBuiltText_.clear();
+        ShowWarnings({});
         ShowDefaultError(*error);
         return;
     }
@@ -119,6 +121,7 @@ void TMainForm::BuildQuietly()
     const auto [error, warnings] = legend::BuildLegend(CurrentForm(), parameters_, svg, *measure_);
     if (error) {
         // An opened file whose settings do not build yet: said, not in the way.
+        ShowWarnings({});
         StatusBar1->showMessage(EngineMessage(*error));
         return;
     }
@@ -155,6 +158,9 @@ void TMainForm::ShowWarnings(const std::vector<legend::Message>& warnings)
         shown << EngineMessage(warning);
         whole << EngineMessage(warning.Whole());
     }
+    warnings_ = whole;
+    WarningsButton->setText(tr("Warnings: %1").arg(whole.size()));
+    WarningsButton->setVisible(!whole.isEmpty());
     if (shown.isEmpty())
         return;
     StatusBar1->showMessage(tr("Warning: %1").arg(shown.join(QLatin1Char(' '))));

@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QFileInfo>
 #include <QtTest>
 #include <QFileDialog>
@@ -464,6 +465,11 @@ private slots:
         // and names the text whole.
         QVERIFY(form->StatusBar1->toolTip().startsWith("<p>Warning: the text &quot;Population by municipality, 2023&quot;"));
         QVERIFY(form->StatusBar1->toolTip().endsWith("or fit the width.</p>"));
+        // ...and in the list the warnings button opens.
+        QVERIFY(!form->WarningsButton->isHidden());
+        QCOMPARE(form->WarningsButton->text(), QStringLiteral("Warnings: 1"));
+        form->WarningsButton->click();
+        QVERIFY(platform->messages.back().text.startsWith("the text \"Population by municipality, 2023\" reaches"));
         QVERIFY(form->SvgTextCrLf().find("width=\"160pt\"") != std::string::npos);
 
         auto* fit = form->TextGroup->findChild<QCheckBox*>("CheckFitWidth");

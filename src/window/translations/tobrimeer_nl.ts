@@ -639,6 +639,10 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>Saved %1, but %2</source>
         <translation>%1 opgeslagen, maar %2</translation>
     </message>
+    <message>
+        <source>Warnings: %1</source>
+        <translation>Waarschuwingen: %1</translation>
+    </message>
 </context>
 <context>
     <name>legend</name>
