@@ -4,6 +4,14 @@
 # Windows build under Wine, and the checks of the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+cat <<'ABOUT'
+Running every test: about 25 minutes on 2 cores, the first time longer.
+It installs, when missing, the build's and the tests' Debian packages (Qt 6,
+QGIS, librsvg, clang, Wine, MinGW-w64, fonts-noto-cjk ...; apt-get through
+sudo when not root), adds a deb-src entry for Debian's sources of the Windows
+build's libraries (/etc/apt/sources.list.d/tobrimeer-sources.sources) and
+fetches those sources into build-windows/.
+ABOUT
 scripts/install-deps.sh
 scripts/build.sh -DTOBRIMEER_WERROR=ON -DTOBRIMEER_TESTS=ON -DTOBRIMEER_BENCH=ON
 logs=$(mktemp -d)
