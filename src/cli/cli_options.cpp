@@ -48,7 +48,7 @@ std::optional<std::string> CheckText(std::string_view value)
 // A flag given alone, or as --flag=yes or --flag=no (checked before).
 bool FlagOn(std::string_view value)
 {
-    return value.empty() || value == "yes" || value == "true";
+    return value.empty() || value == "true" || legend::FlagIsOn(value);
 }
 
 std::optional<std::string> SetSetting(Request& request, const Option& option, std::string_view value)

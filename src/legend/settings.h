@@ -51,6 +51,12 @@ enum class Field {
 inline constexpr std::string_view kYes = "yes";
 inline constexpr std::string_view kNo = "no";
 
+// How every reader of a form reads a flag's text: on only as kYes.
+constexpr bool FlagIsOn(std::string_view flagText)
+{
+    return flagText == kYes;
+}
+
 struct Setting {
     Field field;
     std::string_view key;          // legend-file key; the option is "--" + key

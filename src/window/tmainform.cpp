@@ -126,8 +126,8 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
     setCentralWidget(Client);
     CreateControls();
     CreateMenu();
-    // The window opens at its defined size and may grow; the controls keep
-    // their places, so it never shrinks below that.
+    // The window opens at the size that holds every control and may grow;
+    // the controls keep their places, so it never shrinks below that.
     setMinimumSize(kClientWidth, kClientHeight + MenuBarHeight());
     resize(minimumSize());
     layout()->activate();  // the areas have their places before the window is shown
@@ -197,7 +197,7 @@ void TMainForm::CreateControls()
     });
     // A fitted width is not typed.
     connect(TextGroup, &SettingsGroup::changed, this, [this] {
-        EditPaginaBreedte->setEnabled(!legend::FitsWidth(TextGroup->Text(legend::Field::FitWidth).toStdString()));
+        EditPaginaBreedte->setEnabled(!legend::FlagIsOn(TextGroup->Text(legend::Field::FitWidth).toStdString()));
     });
 
     // A click that takes the focus from a real-number field runs the field's

@@ -104,7 +104,7 @@ public:
     // The area between the menu bar and the status bar that holds the controls.
     QWidget* Client;
 
-    // The controls, named as the window's definition names them.
+    // The controls, each named after the setting or command it stands for.
     QLineEdit *EditStraal, *EditPaginaBreedte, *EditLegendaTitel, *EditOmschrijving1, *EditOmschrijving2,
         *EditMaxWaarde, *EditCirkelKleur, *EditStaafBreedte;
     QPlainTextEdit* Memo1;

@@ -89,7 +89,7 @@ void TMainForm::MarkModified()
 void TMainForm::UpdateCaption()
 {
     // "[*]" shows the modified mark; a window without a file has the
-    // caption of its definition.
+    // program's own caption.
     const QString caption = tr("Tobrimeer - Create SVG-legend for pie charts");
     setWindowTitle(legendPath_.isEmpty() ? caption + QStringLiteral("[*]")
                                          : FileName(legendPath_) + QStringLiteral("[*] - ") + caption);

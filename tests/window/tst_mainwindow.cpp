@@ -139,12 +139,12 @@ private slots:
         delete platform;
     }
 
-    void startsWithTheDefinedWindow()
+    void startsAtTheSizeThatHoldsEveryControl()
     {
         // "[*]" is where the modified mark shows; a window that starts is not modified.
         QCOMPARE(form->windowTitle(), QStringLiteral("Tobrimeer - Create SVG-legend for pie charts[*]"));
         QVERIFY(!form->isWindowModified());
-        // The controls' area and the status bar below the menu bar have the defined size.
+        // The controls' area and the status bar below the menu bar hold every control.
         QCOMPARE(form->Client->size(), QSize(894, 611));
         QCOMPARE(form->size(), QSize(894, 630 + form->MenuBar->height()));
         QVERIFY(!form->windowIcon().pixmap(32, 32).isNull());
@@ -1206,7 +1206,7 @@ private slots:
     void theTextAreaFollowsTheWindowsSize()
     {
         form->show();
-        // Never smaller than the defined size, which holds every control.
+        // Never smaller than the first size, which holds every control.
         QCOMPARE(form->minimumSize(), form->size());
         QVERIFY(form->maximumSize().width() > 2000);
         form->resize(1200, 800 + form->MenuBar->height());

@@ -15,7 +15,7 @@
 namespace legend {
 namespace {
 
-// Step 4: the height of a pie chart's legend; the other types take it from
+// The height of a pie chart's legend; the other types take it from
 // their size legend's plan.
 Real PieLegendHeight(const LegendaParameters& p)
 {

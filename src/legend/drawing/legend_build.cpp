@@ -62,8 +62,8 @@ std::optional<TextBlocks> Wrapped(const LegendForm& form, LegendaParameters& p, 
 BuildOutcome BuildLegend(const LegendForm& form, LegendaParameters& p, SvgText& svg, TextMeasure& measure)
 {
     BuildOutcome outcome;
-    const bool fit = FitsWidth(form.Text(Field::FitWidth));
-    const bool wrap = FitsWidth(form.Text(Field::Wrap));
+    const bool fit = FlagIsOn(form.Text(Field::FitWidth));
+    const bool wrap = FlagIsOn(form.Text(Field::Wrap));
     // A fitted legend does not use the width typed (a literal here trips g++ 12's -Wrestrict).
     std::optional<LegendForm> withoutWidth;
     if (fit) {

@@ -164,7 +164,7 @@ std::vector<std::string> TextBlocks::LabelLines(const LegendForm& form, int cate
 
 TextBlocks TypedBlocks(const LegendForm& form)
 {
-    const bool omitEmpty = FitsWidth(form.Text(Field::OmitEmptyDescriptions));
+    const bool omitEmpty = FlagIsOn(form.Text(Field::OmitEmptyDescriptions));
     const auto description = [&](Field field) {
         const std::string& text = form.Text(field);
         return omitEmpty && text.empty() ? std::vector<std::string>{} : std::vector<std::string>{text};

@@ -39,9 +39,4 @@ void ReadTextSettings(const LegendForm& form, LegendaParameters& p)
     p.VakGrootte = p.LabelGrootte;
 }
 
-bool FitsWidth(std::string_view fitText)
-{
-    return fitText == kYes;
-}
-
 }  // namespace legend

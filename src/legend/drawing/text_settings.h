@@ -10,7 +10,4 @@ namespace legend {
 // does not read ends the build with a message that says which and why.
 void ReadTextSettings(const LegendForm& form, LegendaParameters& p);
 
-// Whether the fit setting's text asks for the width to follow the contents.
-bool FitsWidth(std::string_view fitText);
-
 }  // namespace legend

@@ -95,7 +95,7 @@ std::optional<FieldFailure> CheckRealFields(LegendForm& form)
 {
     for (const Field field : kRealFields) {
         // A fitted legend does not use the width typed.
-        if (field == Field::EditPaginaBreedte && FitsWidth(form.Text(Field::FitWidth)))
+        if (field == Field::EditPaginaBreedte && FlagIsOn(form.Text(Field::FitWidth)))
             continue;
         std::string& text = form.Text(field);
         text = WithPoints(std::move(text));

@@ -16,7 +16,7 @@ struct DecimalDigits {
     int exponent = 0;    // E of 0.d1d2... x 10^E
 };
 
-// Step 2: the correctly rounded 18-digit form of a finite, non-zero magnitude.
+// The correctly rounded 18-digit form of a finite, non-zero magnitude.
 DecimalDigits EighteenDigits(long double magnitude)
 {
     char buffer[64];
@@ -46,7 +46,7 @@ DecimalDigits EighteenDigits(long double magnitude)
     return out;
 }
 
-// Step 3: cut to `precision` digits, halves away from zero, no trailing zeros.
+// Cuts to `precision` digits, halves away from zero, no trailing zeros.
 void ReduceTo(DecimalDigits& number, int precision)
 {
     const auto kept = std::min(static_cast<size_t>(precision), number.digits.size());
