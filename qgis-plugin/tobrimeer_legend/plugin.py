@@ -2,6 +2,7 @@
 import os
 
 from qgis.core import Qgis
+from qgis.PyQt import sip
 from qgis.PyQt.QtGui import QIcon
 from qgis.PyQt.QtWidgets import QAction, QPushButton
 
@@ -31,52 +32,58 @@ class TobrimeerLegendPlugin:
             self.iface.removePluginMenu(MENU, action)
             self.iface.removeToolBarIcon(action)
         for action in self.actions:
-            action.deleteLater()
+            if not sip.isdeleted(action):  # a closed designer took its own along
+                action.deleteLater()
         self.actions = []
 
     def add_to_designer(self, designer):
-        """The same entry in each layout designer, and "Update legend" for a selected legend."""
+        """The same entry in each layout designer, and "Update legend" for a selected legend.
+
+        What they say goes to the designer's own message bar, where the user looks.
+        """
         add = QAction(self.icon, TITLE, designer.window())
-        add.triggered.connect(lambda: self.open_dialog(designer.layout()))
+        # The print layout itself (designer.layout() is its QgsLayout base, without a name).
+        add.triggered.connect(lambda: self.open_dialog(designer.masterLayout(), designer.messageBar()))
         update = QAction("Update Tobrimeer legend", designer.window())
-        update.triggered.connect(lambda: self.update_selected(designer.layout()))
+        update.triggered.connect(lambda: self.update_selected(designer.layout(), designer.messageBar()))
         designer.layoutMenu().addAction(add)
         designer.layoutMenu().addAction(update)
         designer.actionsToolbar().addAction(add)
         self.actions += [add, update]
 
-    def report(self, error):
-        """Errors go to the message bar, never up as a Python exception."""
-        self.iface.messageBar().pushCritical("Tobrimeer", str(error))
+    def report(self, error, bar=None):
+        """Errors go to the message bar (the main window's by default), never up as a Python exception."""
+        (bar or self.iface.messageBar()).pushCritical("Tobrimeer", str(error))
 
-    def open_dialog(self, layout):
+    def open_dialog(self, layout, bar=None):
         try:
             from .dialog import LegendDialog
-            dialog = LegendDialog(self.iface, layout, self.report)
+            dialog = LegendDialog(self.iface, layout, lambda error: self.report(error, bar))
             dialog.exec()
         except TobrimeerError as error:
-            self.report(error)
+            self.report(error, bar)
             return
         if dialog.added is None:
             return
-        self.say_added(dialog.added, dialog.layer.currentLayer().name())
+        self.say_added(dialog.added, dialog.layer.currentLayer().name(), bar)
         # From the main window the user cannot see the layout yet: open it.
         if layout is None:
             self.iface.openLayoutDesigner(dialog.added)
 
-    def say_added(self, layout, layer_name):
+    def say_added(self, layout, layer_name, bar=None):
         """What was done, in the message bar, with a way to the layout."""
-        bar = self.iface.messageBar()
+        bar = bar or self.iface.messageBar()
         message = bar.createMessage("Tobrimeer", "The legend of %s is in the layout %s." % (layer_name, layout.name()))
         button = QPushButton("Open layout", message)
         button.clicked.connect(lambda: self.iface.openLayoutDesigner(layout))
         message.layout().addWidget(button)
         bar.pushWidget(message, Qgis.Success, 8)
 
-    def update_selected(self, layout):
+    def update_selected(self, layout, bar=None):
+        bar = bar or self.iface.messageBar()
         legends = [item for item in layout.selectedLayoutItems() if is_legend(item)]
         if not legends:
-            self.report("Select a Tobrimeer legend in the layout first.")
+            self.report("Select a Tobrimeer legend in the layout first.", bar)
             return
         updated = 0
         for item in legends:
@@ -84,7 +91,7 @@ class TobrimeerLegendPlugin:
                 update_legend(item)
                 updated += 1
             except TobrimeerError as error:
-                self.report(error)
+                self.report(error, bar)
         if updated:
-            self.iface.messageBar().pushSuccess(
+            bar.pushSuccess(
                 "Tobrimeer", "%d legend%s drawn again from the current style." % (updated, "" if updated == 1 else "s"))

@@ -226,6 +226,40 @@ class Plugin(unittest.TestCase):
         plugin.unload()
         self.assertEqual(plugin.actions, [])
 
+    def test_the_designers_entries_work_on_its_print_layout_and_speak_in_its_message_bar(self):
+        from qgis.core import QgsLayout
+        from qgis.PyQt.QtWidgets import QMainWindow
+        iface = mock.MagicMock()
+        iface.mainWindow.return_value = None
+        plugin = tobrimeer_legend.classFactory(iface)
+        plugin.initGui()
+        QgsProject.instance().clear()
+        printed = QgsPrintLayout(QgsProject.instance())
+        printed.setName("Map")
+        window = QMainWindow()
+        designer = mock.MagicMock()
+        designer.window.return_value = window
+        designer.layout.return_value = QgsLayout(QgsProject.instance())  # what QGIS 3.22 hands out: no name()
+        designer.masterLayout.return_value = printed
+        designer.layout.return_value.selectedLayoutItems = mock.MagicMock(return_value=[])
+        plugin.add_to_designer(designer)
+        add, update = plugin.actions[-2:]
+        opened = []
+        with mock.patch("tobrimeer_legend.dialog.LegendDialog") as dialog:
+            dialog.side_effect = lambda iface, layout, report: opened.append(layout) or mock.DEFAULT
+            dialog.return_value.added = None
+            add.trigger()
+        self.assertEqual([layout.name() for layout in opened], ["Map"])
+        update.trigger()
+        designer.messageBar().pushCritical.assert_called_once_with("Tobrimeer", "Select a Tobrimeer legend in the "
+                                                                   "layout first.")
+        iface.messageBar().pushCritical.assert_not_called()
+        # A closed designer takes its entries along; unloading still works.
+        from qgis.PyQt import sip
+        sip.delete(window)
+        plugin.unload()
+        self.assertEqual(plugin.actions, [])
+
 
 if __name__ == "__main__":
     unittest.main()
