@@ -36,6 +36,11 @@ namespace {
 // the status bar.
 constexpr int kMemoLeft = 8, kMemoTop = 208, kMemoRightGap = 16;
 constexpr int kStatusBarHeight = 19;
+// Where the columns of the controls above the text area begin, at the first
+// size: the second column of fields, the grid and the commands.
+constexpr int kSecondColumnLeft = 195, kGridLeft = 345, kCommandsLeft = 690;
+// A control's geometry at the first size, kept as a property.
+constexpr const char* kFirstPlace = "tobrimeerFirstPlace";
 // A changed setting redraws the legend this long after typing stops.
 constexpr int kSettingsDelayMs = 300;
 
@@ -416,8 +421,29 @@ void TMainForm::resizeEvent(QResizeEvent* event)
 void TMainForm::PlaceAreas()
 {
     // The text area is anchored to all four sides of the controls' area
-    // (the status bar below it); everything else keeps its place.
+    // (the status bar below it).
     CodeAndPreview->setGeometry(kMemoLeft, kMemoTop, Client->width() - kMemoRightGap, Client->height() - kMemoTop);
+    // Above it the controls keep their places at the first size; a wider
+    // window gives half its growth to the title and descriptions (what is
+    // beside them moves along) and half to the grid, and the commands on
+    // the right move with the window's edge.
+    const int growth = std::max(0, Client->width() - kClientWidth), half = growth / 2;
+    for (QWidget* control : Client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control == CodeAndPreview)
+            continue;
+        if (!control->property(kFirstPlace).isValid())
+            control->setProperty(kFirstPlace, control->geometry());
+        QRect place = control->property(kFirstPlace).toRect();
+        if (place.left() >= kCommandsLeft)
+            place.translate(growth, 0);
+        else if (place.left() >= kGridLeft)
+            place.adjust(half, 0, control == StringGrid1 ? growth : half, 0);
+        else if (place.left() >= kSecondColumnLeft)
+            place.translate(half, 0);
+        else if (place.right() >= kSecondColumnLeft - 8)  // a text field that reaches the second column
+            place.setWidth(place.width() + half);
+        control->setGeometry(place);
+    }
 }
 
 int TMainForm::MenuBarHeight() const

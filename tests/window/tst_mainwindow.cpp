@@ -1212,7 +1212,15 @@ private slots:
         form->resize(1200, 800 + form->MenuBar->height());
         QCOMPARE(form->CodeAndPreview->geometry(), QRect(8, 208, 1184, 573));
         QCOMPARE(form->StatusBar1->geometry(), QRect(0, form->MenuBar->height() + 781, 1200, 19));
+        // The growth: half to the title and descriptions, half to the grid; the commands move along.
+        QCOMPARE(form->BtnMaakSVG->geometry(), QRect(796 + 306, 115, 90, 25));
+        QCOMPARE(form->EditLegendaTitel->geometry(), QRect(87, 8, 108 + 153, 21));
+        QCOMPARE(form->EditPaginaBreedte->geometry(), QRect(288 + 153, 8, 50, 21));
+        QCOMPARE(form->EditStraal->geometry(), QRect(87, 94, 100, 21));
+        QCOMPARE(form->StringGrid1->geometry(), QRect(352 + 153, 27, 325 + 153, 150));
+        form->resize(form->minimumSize());
         QCOMPARE(form->BtnMaakSVG->geometry(), QRect(796, 115, 90, 25));
+        QCOMPARE(form->EditLegendaTitel->geometry(), QRect(87, 8, 108, 21));
     }
 
     // At the first size the preview is at full height and no narrower than
