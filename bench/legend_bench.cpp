@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fonts/font_measure.h"
+#include "zip/zipped_project.h"
 #include "legend/drawing/legend_build.h"
 #include "legend/drawing/document.h"
 #include "legend/formats/qgis_style.h"
@@ -192,7 +193,7 @@ void BM_ReadQgisProject(benchmark::State& state)
 {
     const std::string project = LargeProject();
     for (auto _ : state) {
-        const legend::QgisLegend legend = legend::ReadQgisStyleBytes(project, "large.qgs", "municipalities");
+        const legend::QgisLegend legend = legend::ReadQgisStyleBytes(project, "large.qgs", "municipalities", legend::UnpackZippedProject);
         benchmark::DoNotOptimize(legend.categories.size());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(project.size()));

@@ -8,12 +8,13 @@
 #include "legend/drawing/document.h"
 #include "legend/drawing/svg_text.h"
 #include "legend/formats/qgis_style.h"
+#include "zip/zipped_project.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     try {
-        const legend::QgisLegend style = legend::ReadQgisStyleBytes(bytes, "fuzz.qgs", std::nullopt);
+        const legend::QgisLegend style = legend::ReadQgisStyleBytes(bytes, "fuzz.qgs", std::nullopt, legend::UnpackZippedProject);
         legend::LegendForm form = legend::StartForm();
         legend::ApplyQgisLegend(style, form);
         legend::LegendaParameters parameters;

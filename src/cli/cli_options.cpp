@@ -7,6 +7,7 @@
 #include "legend/drawing/xml_escape.h"
 #include "legend/formats/legend_file.h"
 #include "legend/formats/qgis_style.h"
+#include "modules/module_sources.h"
 #include "legend/parameters.h"
 #include "legend/settings.h"
 
@@ -328,7 +329,7 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments)
     if (qgisStyle) {
         try {
             const auto layer = qgisLayer ? std::optional<std::string>(*qgisLayer) : std::nullopt;
-            const legend::QgisLegend style = legend::ReadQgisStyle(std::string(*qgisStyle), layer);
+            const legend::QgisLegend style = legend::ReadQgisStyle(std::string(*qgisStyle), layer, modules::QgisProjectUnpacker());
             legend::ApplyQgisLegend(style, request.form);
             request.importReport = legend::English(style.report);
         } catch (const legend::LegendError& error) {

@@ -12,7 +12,7 @@
 #include "legend/legend_error.h"
 #include "legend/messages.h"
 #include "legend/numbers/field_check.h"
-#include "modules/text_measure_source.h"
+#include "modules/module_sources.h"
 
 namespace cli {
 namespace {

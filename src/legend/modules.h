@@ -8,11 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "legend/formats/qgis_archive.h"
 #include "legend/text_measure.h"
 
 namespace legend {
-
-using UnpackFunction = std::string (*)(std::string_view zipBytes, const std::string& fileName, std::size_t maxBytes);
 
 inline constexpr const char* kFontModule = "tobrimeer-fonts.so";
 inline constexpr const char* kFontEntry = "tobrimeer_new_font_measure";

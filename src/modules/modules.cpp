@@ -1,5 +1,5 @@
 #include "modules/module_fonts.h"
-#include "modules/text_measure_source.h"
+#include "modules/module_sources.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -91,22 +91,28 @@ std::unique_ptr<legend::TextMeasure> MakeTextMeasure()
     return std::make_unique<ModuleFontMeasure>();
 }
 
-}  // namespace modules
+namespace {
 
-namespace legend {
-
-// The programs' way to a .qgz: through the zip module.
-std::string UnpackQgisProject(std::string_view zipBytes, const std::string& fileName, std::size_t maxBytes)
+// Unpacks through the zip module, loaded the first time a .qgz is read.
+std::string UnpackThroughModule(std::string_view zipBytes, const std::string& fileName, std::size_t maxBytes)
 {
     static std::string missing;
     static const auto unpack = [] {
-        using Entry = UnpackFunction (*)();
-        const auto entry = reinterpret_cast<Entry>(modules::LoadModuleEntry(kZipModule, kZipEntry, missing));
+        using Entry = legend::UnpackFunction (*)();
+        const auto entry = reinterpret_cast<Entry>(LoadModuleEntry(legend::kZipModule, legend::kZipEntry, missing));
         return entry ? entry() : nullptr;
     }();
     if (!unpack)
-        Fail({MessageId::kQgzWithoutZip, {Quoted(fileName), missing}});
+        legend::Fail({legend::MessageId::kQgzWithoutZip, {legend::Quoted(fileName), missing}});
     return unpack(zipBytes, fileName, maxBytes);
 }
 
-}  // namespace legend
+}  // namespace
+
+legend::UnpackFunction QgisProjectUnpacker()
+{
+    return &UnpackThroughModule;
+}
+
+}  // namespace modules
+

@@ -21,7 +21,7 @@
 #include "legend/drawing/text_settings.h"
 #include "legend/numbers/field_check.h"
 #include "legend/numbers/number_reading.h"
-#include "modules/text_measure_source.h"
+#include "modules/module_sources.h"
 #include "window/category_grid_editor.h"
 #include "window/editable_box.h"
 #include "window/legend_preview.h"

@@ -5,6 +5,7 @@
 #include <QStatusBar>
 
 #include "legend/formats/qgis_style.h"
+#include "modules/module_sources.h"
 #include "window/engine_text.h"
 #include "window/platform.h"
 #include "window/qt_text.h"
@@ -24,7 +25,7 @@ bool TMainForm::ImportQgisStyle(const QString& path)
     legend::QgisLegend style;
     for (;;) {
         try {
-            style = legend::ReadQgisStyle(QFile::encodeName(path).toStdString(), layer);
+            style = legend::ReadQgisStyle(QFile::encodeName(path).toStdString(), layer, modules::QgisProjectUnpacker());
             break;
         } catch (const legend::QgisLayerChoice& choice) {
             QStringList layers;

@@ -1,4 +1,4 @@
-#include "legend/formats/qgis_archive.h"
+#include "zip/zipped_project.h"
 
 #include <zip.h>
 
@@ -29,7 +29,7 @@ bool EndsWithQgs(std::string_view name)
 
 }  // namespace
 
-std::string UnpackQgisProject(std::string_view zipBytes, const std::string& fileName, std::size_t maxBytes)
+std::string UnpackZippedProject(std::string_view zipBytes, const std::string& fileName, std::size_t maxBytes)
 {
     const std::string file = Quoted(fileName);
     zip_error_t error;

@@ -1,9 +1,9 @@
 // The module the command line loads to read a .qgz: one entry point that
 // hands out the unpacking function.
-#include "legend/formats/qgis_archive.h"
 #include "legend/modules.h"
+#include "zip/zipped_project.h"
 
 extern "C" legend::UnpackFunction tobrimeer_zip_unpacker()
 {
-    return &legend::UnpackQgisProject;
+    return &legend::UnpackZippedProject;
 }

@@ -10,6 +10,7 @@
 #include "legend/formats/qgis_archive.h"
 #include "legend/formats/qgis_style.h"
 #include "legend/io/file_bytes.h"
+#include "zip/zipped_project.h"
 
 namespace legend {
 namespace {
@@ -66,7 +67,7 @@ TEST(QgisStyle, DrawsWhatQgisDrawsForEveryFixture)
             continue;  // refused, below
         const std::optional<std::string> layer =
             expected.contains("layer") ? std::optional<std::string>(expected["layer"]) : std::nullopt;
-        const QgisLegend style = ReadQgisStyle(Fixture(name), layer);
+        const QgisLegend style = ReadQgisStyle(Fixture(name), layer, UnpackZippedProject);
         ASSERT_EQ(style.categories.size(), expected["classes"].size());
         for (size_t k = 0; k < style.categories.size(); ++k) {
             EXPECT_EQ(style.categories[k].label, expected["classes"][k][0]);
@@ -120,7 +121,7 @@ TEST(QgisStyle, TakesTheTypeSizeRuleAndSizeLegend)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
         LegendForm form = StartForm();
-        ApplyQgisLegend(ReadQgisStyle(Fixture(c.fixture), std::nullopt), form);
+        ApplyQgisLegend(ReadQgisStyle(Fixture(c.fixture), std::nullopt, UnpackZippedProject), form);
         EXPECT_EQ(form.diagramType, c.type);
         EXPECT_EQ(form.Text(Field::EditStraal), c.size);
         EXPECT_EQ(form.Text(Field::EditMaxWaarde), c.max);
@@ -128,7 +129,7 @@ TEST(QgisStyle, TakesTheTypeSizeRuleAndSizeLegend)
     }
 
     LegendForm form = StartForm();
-    const QgisLegend sized = ReadQgisStyle(Fixture("markers_size_legend.qml"), std::nullopt);
+    const QgisLegend sized = ReadQgisStyle(Fixture("markers_size_legend.qml"), std::nullopt, UnpackZippedProject);
     ApplyQgisLegend(sized, form);
     EXPECT_EQ(form.Text(Field::Values), "5000; 2000; 500");
     EXPECT_EQ(form.Text(Field::EditLegendaTitel), "Inhabitants");
@@ -140,7 +141,7 @@ TEST(QgisStyle, TakesTheTypeSizeRuleAndSizeLegend)
 TEST(QgisStyle, ReadsTheNewerFormsOfQgis)
 {
     // 3.28: properties only as <Option>; symbols joined by name, not position.
-    const QgisLegend classes = ReadQgisStyle(Fixture("hand/classes_option_only.qml"), std::nullopt);
+    const QgisLegend classes = ReadQgisStyle(Fixture("hand/classes_option_only.qml"), std::nullopt, UnpackZippedProject);
     ASSERT_EQ(classes.categories.size(), 3u);
     EXPECT_EQ(classes.categories[0].colour, "#e6c86e");
     EXPECT_EQ(classes.categories[1].colour, "#7fc97f");  // its first layer is switched off
@@ -157,7 +158,7 @@ TEST(QgisStyle, ReadsTheNewerFormsOfQgis)
 
     // 3.36: a colour with its lossless tail, Flannery with QGIS's exponent and a floor.
     LegendForm form = StartForm();
-    ApplyQgisLegend(ReadQgisStyle(Fixture("hand/colour_tail_336.qml"), std::nullopt), form);
+    ApplyQgisLegend(ReadQgisStyle(Fixture("hand/colour_tail_336.qml"), std::nullopt, UnpackZippedProject), form);
     EXPECT_EQ(form.Text(Field::EditCirkelKleur), "#487bb6");
     EXPECT_EQ(form.Text(Field::Scaling), "0.57");
     EXPECT_EQ(form.Text(Field::MinValue), "100");
@@ -205,7 +206,7 @@ TEST(QgisStyle, TakesWhatStylesFromTheWildHold)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
-        const QgisLegend style = ReadQgisStyle(Fixture(c.fixture), std::nullopt);
+        const QgisLegend style = ReadQgisStyle(Fixture(c.fixture), std::nullopt, UnpackZippedProject);
         EXPECT_TRUE(Said(style, c.said));
         LegendForm form = StartForm();
         ApplyQgisLegend(style, form);
@@ -222,11 +223,11 @@ TEST(QgisStyle, TakesWhatStylesFromTheWildHold)
     }
     // The diagram's smallest legend circle (25 of 200 at 16 mm by area) is
     // 5.7 mm across, above QGIS's 2 mm minimum diameter: nothing to say.
-    const QgisLegend energy = ReadQgisStyle(Fixture("pie_size_legend_collapsed.qml"), std::nullopt);
+    const QgisLegend energy = ReadQgisStyle(Fixture("pie_size_legend_collapsed.qml"), std::nullopt, UnpackZippedProject);
     EXPECT_FALSE(Said(energy, "no smaller than"));
     std::string tiny = ReadText(Fixture("pie_size_legend_collapsed.qml"));
     tiny = Replaced(tiny, "minimumSize=\"2\"", "minimumSize=\"6\"");
-    EXPECT_TRUE(Said(ReadQgisStyleBytes(tiny, "tiny", std::nullopt),
+    EXPECT_TRUE(Said(ReadQgisStyleBytes(tiny, "tiny", std::nullopt, UnpackZippedProject),
                      "QGIS draws diagrams no smaller than 6 MM across; the legend's smallest circle (25) is smaller."));
 }
 
@@ -241,14 +242,14 @@ TEST(QgisStyle, KeepsItsUnitsSourcesAndOpacities)
     const std::string markers = ReadText(Fixture("markers_area.qml"));
     // Scale method "area": QGIS draws the square root of the size (12 mm) as the diameter.
     const std::string byArea = Replaced(markers, "\"diameter\"", "\"area\"");
-    EXPECT_NEAR(std::stod(field(ReadQgisStyleBytes(Replaced(byArea, "v=\"diameter\"", "v=\"area\""), "a", std::nullopt),
+    EXPECT_NEAR(std::stod(field(ReadQgisStyleBytes(Replaced(byArea, "v=\"diameter\"", "v=\"area\""), "a", std::nullopt, UnpackZippedProject),
                                 Field::EditStraal)),
                 std::sqrt(12.0) * 72 / 25.4 / 2, 1e-12);
     // A histogram's bar width (3 mm) in points; sizes in inches.
-    EXPECT_NEAR(std::stod(field(ReadQgisStyle(Fixture("histogram.qml"), std::nullopt), Field::EditStaafBreedte)),
+    EXPECT_NEAR(std::stod(field(ReadQgisStyle(Fixture("histogram.qml"), std::nullopt, UnpackZippedProject), Field::EditStaafBreedte)),
                 3 * 72 / 25.4, 1e-12);
     const std::string inches = Replaced(ReadText(Fixture("pie_area.qml")), "sizeType=\"MM\"", "sizeType=\"Inch\"");
-    EXPECT_EQ(field(ReadQgisStyleBytes(inches, "i", std::nullopt), Field::EditStraal), "720");
+    EXPECT_EQ(field(ReadQgisStyleBytes(inches, "i", std::nullopt, UnpackZippedProject), Field::EditStraal), "720");
 
     // A categorized layer with a pie diagram: the diagram wins, said so; a
     // switched-off diagram never replaces the classes.
@@ -258,20 +259,20 @@ TEST(QgisStyle, KeepsItsUnitsSourcesAndOpacities)
     const size_t end = pie.find("</LinearlyInterpolatedDiagramRenderer>") + 38;
     std::string both = classes;
     both.insert(both.find("</qgis>"), pie.substr(start, end - start));
-    const QgisLegend mixed = ReadQgisStyleBytes(both, "both", std::nullopt);
+    const QgisLegend mixed = ReadQgisStyleBytes(both, "both", std::nullopt, UnpackZippedProject);
     EXPECT_EQ(mixed.categories.size(), 3u);
     EXPECT_TRUE(Said(mixed, "The diagram's attributes take the place of the renderer's classes."));
     const QgisLegend off =
         ReadQgisStyleBytes(Replaced(both, "enabled=\"1\" labelPlacementMethod", "enabled=\"0\" labelPlacementMethod"),
-                           "off", std::nullopt);
+                           "off", std::nullopt, UnpackZippedProject);
     EXPECT_EQ(off.categories.size(), 12u);
     EXPECT_TRUE(Said(off, "The diagram is switched off in QGIS: not taken."));
 
     // Opacity in whole percent, rounded; the layer's own opacity counts.
     std::string faint = Replaced(classes, "230,200,110,255", "230,200,110,191");
-    EXPECT_TRUE(Said(ReadQgisStyleBytes(faint, "f", std::nullopt), "Class \"Arable land\": its colour is 75 % opaque"));
+    EXPECT_TRUE(Said(ReadQgisStyleBytes(faint, "f", std::nullopt, UnpackZippedProject), "Class \"Arable land\": its colour is 75 % opaque"));
     faint = Replaced(classes, "<layerOpacity>1</layerOpacity>", "<layerOpacity>0.5</layerOpacity>");
-    EXPECT_TRUE(Said(ReadQgisStyleBytes(faint, "f", std::nullopt), "Class \"Grassland\": its colour is 50 % opaque"));
+    EXPECT_TRUE(Said(ReadQgisStyleBytes(faint, "f", std::nullopt, UnpackZippedProject), "Class \"Grassland\": its colour is 50 % opaque"));
 }
 
 // A project offers exactly the layers the import can build, and says why
@@ -279,12 +280,12 @@ TEST(QgisStyle, KeepsItsUnitsSourcesAndOpacities)
 TEST(QgisStyle, OffersOnlyLayersThatBuild)
 {
     try {
-        ReadQgisStyle(Fixture("switched_off.qgs"), std::nullopt);
+        ReadQgisStyle(Fixture("switched_off.qgs"), std::nullopt, UnpackZippedProject);
         ADD_FAILURE() << "no question";
     } catch (const QgisLayerChoice& choice) {
         EXPECT_EQ(choice.Layers(), (std::vector<std::string>{"land use", "population"}));
     }
-    const QgisLegend population = ReadQgisStyle(Fixture("switched_off.qgs"), "population");
+    const QgisLegend population = ReadQgisStyle(Fixture("switched_off.qgs"), "population", UnpackZippedProject);
     LegendForm form = StartForm();
     ApplyQgisLegend(population, form);
     EXPECT_EQ(form.diagramType, kCircleChart);
@@ -292,7 +293,7 @@ TEST(QgisStyle, OffersOnlyLayersThatBuild)
     for (const auto& [layer, why] : {std::pair{"diagrams off", "The diagram is switched off"},
                                      {"size off", "data-defined marker size switched on"}}) {
         try {
-            ReadQgisStyle(Fixture("switched_off.qgs"), std::string(layer));
+            ReadQgisStyle(Fixture("switched_off.qgs"), std::string(layer), UnpackZippedProject);
             ADD_FAILURE() << layer;
         } catch (const LegendError& error) {
             const std::string message = error.what();
@@ -307,7 +308,7 @@ TEST(QgisStyle, ProjectsNeedTheLayerWhenSeveralHaveALegend)
     for (const char* project : {"landuse.qgs", "landuse.qgz"}) {
         SCOPED_TRACE(project);
         try {
-            ReadQgisStyle(Fixture(project), std::nullopt);
+            ReadQgisStyle(Fixture(project), std::nullopt, UnpackZippedProject);
             ADD_FAILURE() << "no error";
         } catch (const QgisLayerChoice& choice) {
             EXPECT_EQ(choice.Layers(), (std::vector<std::string>{"density", "land use", "municipalities"}));
@@ -315,8 +316,8 @@ TEST(QgisStyle, ProjectsNeedTheLayerWhenSeveralHaveALegend)
                           "has several layers with a legend to take: \"density\", \"land use\", \"municipalities\""),
                       std::string::npos);
         }
-        EXPECT_EQ(ReadQgisStyle(Fixture(project), "land use").categories.size(), 12u);
-        EXPECT_THROW(ReadQgisStyle(Fixture(project), "roads"), QgisLayerChoice);
+        EXPECT_EQ(ReadQgisStyle(Fixture(project), "land use", UnpackZippedProject).categories.size(), 12u);
+        EXPECT_THROW(ReadQgisStyle(Fixture(project), "roads", UnpackZippedProject), QgisLayerChoice);
     }
 }
 
@@ -345,7 +346,7 @@ TEST(QgisStyle, RefusesWhatItCannotTakeWithAClearMessage)
     };
     for (const auto& [text, message] : bytes) {
         try {
-            ReadQgisStyleBytes(text, "x", std::nullopt);
+            ReadQgisStyleBytes(text, "x", std::nullopt, UnpackZippedProject);
             ADD_FAILURE() << "no error for " << text;
         } catch (const LegendError& error) {
             EXPECT_TRUE(std::string(error.what()).starts_with(message)) << error.what();
@@ -358,7 +359,7 @@ TEST(QgisStyle, RefusesWhatItCannotTakeWithAClearMessage)
     };
     for (const auto& [name, message] : files) {
         try {
-            ReadQgisStyle(Fixture(name), std::nullopt);
+            ReadQgisStyle(Fixture(name), std::nullopt, UnpackZippedProject);
             ADD_FAILURE() << "no error for " << name;
         } catch (const LegendError& error) {
             EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
@@ -367,10 +368,10 @@ TEST(QgisStyle, RefusesWhatItCannotTakeWithAClearMessage)
     // A curve in the size assistant, or a project unpacking beyond the limit.
     std::string curved = ReadText(Fixture("markers_area.qml"));
     curved.insert(curved.find("<Option type=\"Map\" name=\"d\">"), "<Option name=\"curve\" type=\"QString\" value=\"0,0|1,1\"/>");
-    EXPECT_THROW(ReadQgisStyleBytes(curved, "curved", std::nullopt), LegendError);
+    EXPECT_THROW(ReadQgisStyleBytes(curved, "curved", std::nullopt, UnpackZippedProject), LegendError);
     const std::string zip = ReadText(Fixture("landuse.qgz"));
-    EXPECT_THROW(UnpackQgisProject(zip, "landuse.qgz", 1000), LegendError);
-    EXPECT_GT(UnpackQgisProject(zip, "landuse.qgz", kMostQgisBytes).size(), 1000u);
+    EXPECT_THROW(UnpackZippedProject(zip, "landuse.qgz", 1000), LegendError);
+    EXPECT_GT(UnpackZippedProject(zip, "landuse.qgz", kMostQgisBytes).size(), 1000u);
     EXPECT_TRUE(std::holds_alternative<FileBytesError>(ReadFileBytes(Fixture("landuse.qgs"), 1000)));
 }
 

@@ -484,11 +484,11 @@ QgisLegend ChooseLayer(xml_node projectLayers, const std::string& file, const st
 }  // namespace
 
 QgisLegend ReadQgisStyleBytes(std::string_view bytes, const std::string& fileName,
-                              const std::optional<std::string>& layer)
+                              const std::optional<std::string>& layer, UnpackFunction unpack)
 {
     std::string unpacked;
     if (IsZip(bytes)) {
-        unpacked = UnpackQgisProject(bytes, fileName, kMostQgisBytes);
+        unpacked = unpack(bytes, fileName, kMostQgisBytes);
         bytes = unpacked;
     }
     pugi::xml_document document;
@@ -513,12 +513,12 @@ QgisLegend ReadQgisStyleBytes(std::string_view bytes, const std::string& fileNam
     return legend;
 }
 
-QgisLegend ReadQgisStyle(const std::string& path, const std::optional<std::string>& layer)
+QgisLegend ReadQgisStyle(const std::string& path, const std::optional<std::string>& layer, UnpackFunction unpack)
 {
     auto bytes = ReadFileBytes(path, kMostQgisBytes);
     if (const auto* error = std::get_if<FileBytesError>(&bytes))
         Fail(error->message);
-    return ReadQgisStyleBytes(std::get<std::string>(bytes), path, layer);
+    return ReadQgisStyleBytes(std::get<std::string>(bytes), path, layer, unpack);
 }
 
 void ApplyQgisLegend(const QgisLegend& legend, LegendForm& form)

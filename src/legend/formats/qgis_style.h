@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "legend/formats/qgis_archive.h"
 #include "legend/legend_error.h"
 #include "legend/legend_form.h"
 
@@ -51,13 +52,14 @@ private:
 // The most bytes a style file, or a project unpacked from a .qgz, may have.
 inline constexpr std::size_t kMostQgisBytes = 256 * 1024 * 1024;
 
-// Reads the file at path; layer names the project's layer to read. Throws
-// LegendError (or QgisLayerChoice) with a message that names the file.
-QgisLegend ReadQgisStyle(const std::string& path, const std::optional<std::string>& layer);
+// Reads the file at path; layer names the project's layer to read; a .qgz
+// is unpacked with `unpack`. Throws LegendError (or QgisLayerChoice) with a
+// message that names the file.
+QgisLegend ReadQgisStyle(const std::string& path, const std::optional<std::string>& layer, UnpackFunction unpack);
 
 // The same for the file's bytes; fileName only names it in messages.
 QgisLegend ReadQgisStyleBytes(std::string_view bytes, const std::string& fileName,
-                              const std::optional<std::string>& layer);
+                              const std::optional<std::string>& layer, UnpackFunction unpack);
 
 // Puts what the style gave into the form: the grid's rows and the count, the
 // type and the fields it has texts for. An imported legend shows the values
