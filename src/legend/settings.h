@@ -118,8 +118,9 @@ inline constexpr std::array kSettings = {
             "make the legend as wide as its contents plus the margin (the width is then not used); without it, "
             "contents beyond the width are a warning"},
     Setting{Field::Wrap, "wrap", kNo, "",
-            "wrap the title, descriptions and category labels that are wider than their room at blanks onto "
-            "further lines; the legend grows in height"},
+            "wrap the title, descriptions and category labels that are wider than their room onto further lines "
+            "where Unicode lets a line break (blanks, hyphens, between Chinese or Japanese characters); the legend "
+            "grows in height"},
     Setting{Field::OmitEmptyDescriptions, "omit-empty-descriptions", kNo, "",
             "leave out a description line that is empty; what follows moves up"},
     Setting{Field::LeaderWidth, "leader-width", "1", "PT",

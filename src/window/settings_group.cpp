@@ -23,10 +23,10 @@ const std::array<SettingsGroup::Setting, 9> SettingsGroup::kSettings = {{
     {Field::Scaling, QT_TRANSLATE_NOOP("SettingsGroup", "Scaling"), "EditScaling",
      QT_TRANSLATE_NOOP("SettingsGroup",
                        "How a value becomes a radius: area (the symbol's area follows the value), flannery, linear, "
-                       "or an exponent above 0 and at most 2"),
+                       "or an exponent above %1 and at most %2"),
      1, 0},
     {Field::Decimals, QT_TRANSLATE_NOOP("SettingsGroup", "Decimals"), "EditDecimals",
-     QT_TRANSLATE_NOOP("SettingsGroup", "Decimals of the value labels (0 to 15); empty: six significant digits"),
+     QT_TRANSLATE_NOOP("SettingsGroup", "Decimals of the value labels (%1 to %2); empty: six significant digits"),
      1, 1},
     {Field::MinValue, QT_TRANSLATE_NOOP("SettingsGroup", "Min. value"), "EditMinValue",
      QT_TRANSLATE_NOOP("SettingsGroup",
@@ -65,14 +65,15 @@ const std::array<SettingsGroup::Setting, 8> SettingsGroup::kTextSettings = {{
      QT_TRANSLATE_NOOP("SettingsGroup", "Leave out a description line that is empty, so that what follows moves up"),
      2, 1, Kind::Check},
     {Field::TitleSize, QT_TRANSLATE_NOOP("SettingsGroup", "Title"), "EditTitleSize",
-     QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the title in points"), 1, 0},
+     QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the title in points (%1 to %2)"), 1, 0},
     {Field::DescriptionSize, QT_TRANSLATE_NOOP("SettingsGroup", "Descriptions"), "EditDescriptionSize",
-     QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the two descriptions in points"), 1, 1},
+     QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the two descriptions in points (%1 to %2)"), 1, 1},
     {Field::LabelSize, QT_TRANSLATE_NOOP("SettingsGroup", "Labels"), "EditLabelSize",
-     QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the category and value labels in points"), 1, 2},
+     QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the category and value labels in points (%1 to %2)"), 1, 2},
     {Field::LeaderWidth, QT_TRANSLATE_NOOP("SettingsGroup", "Lines"), "EditLeaderWidth",
      QT_TRANSLATE_NOOP("SettingsGroup",
-                       "Line width in points of the leaders to the value labels and of the bar scale's ticks"),
+                       "Line width in points of the leaders to the value labels and of the bar scale's ticks (above %1, at "
+                       "most %2)"),
      2, 2},
 }};
 
@@ -162,7 +163,9 @@ SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::
             control = box;
         }
         control->setObjectName(QString::fromLatin1(setting.objectName));
-        control->setToolTip(tr(setting.tooltip));
+        // A range in the tooltip is the one the settings' table gives.
+        const legend::Setting& row = legend::SettingOf(setting.field);
+        control->setToolTip(row.HasRange() ? tr(setting.tooltip).arg(row.least).arg(row.most) : tr(setting.tooltip));
         controls_.push_back(control);
         SetText(setting.field, start);
     }

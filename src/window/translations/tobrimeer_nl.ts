@@ -220,16 +220,8 @@
         <translation>Schaling</translation>
     </message>
     <message>
-        <source>How a value becomes a radius: area (the symbol&apos;s area follows the value), flannery, linear, or an exponent above 0 and at most 2</source>
-        <translation>Hoe een waarde een straal wordt: oppervlakte (de oppervlakte van het symbool volgt de waarde), flannery, lineair, of een exponent boven 0 en ten hoogste 2</translation>
-    </message>
-    <message>
         <source>Decimals</source>
         <translation>Decimalen</translation>
-    </message>
-    <message>
-        <source>Decimals of the value labels (0 to 15); empty: six significant digits</source>
-        <translation>Decimalen van de waardelabels (0 tot 15); leeg: zes significante cijfers</translation>
     </message>
     <message>
         <source>Min. value</source>
@@ -296,18 +288,6 @@
         <translation>De legenda zo breed als titel, teksten en diagram samen met de marge: de ingevulde breedte telt niet</translation>
     </message>
     <message>
-        <source>Font size of the title in points</source>
-        <translation>Lettergrootte van de titel in punten</translation>
-    </message>
-    <message>
-        <source>Font size of the two descriptions in points</source>
-        <translation>Lettergrootte van de twee omschrijvingen in punten</translation>
-    </message>
-    <message>
-        <source>Font size of the category and value labels in points</source>
-        <translation>Lettergrootte van de categorie- en waardelabels in punten</translation>
-    </message>
-    <message>
         <source>Title</source>
         <translation>Titel</translation>
     </message>
@@ -360,8 +340,28 @@
         <translation>Lijnen</translation>
     </message>
     <message>
-        <source>Line width in points of the leaders to the value labels and of the bar scale&apos;s ticks</source>
-        <translation>Lijndikte in punten van de verwijslijnen naar de waardelabels en van de streepjes van de staafschaal</translation>
+        <source>How a value becomes a radius: area (the symbol&apos;s area follows the value), flannery, linear, or an exponent above %1 and at most %2</source>
+        <translation>Hoe een waarde een straal wordt: oppervlakte (de oppervlakte van het symbool volgt de waarde), flannery, lineair, of een exponent boven %1 en ten hoogste %2</translation>
+    </message>
+    <message>
+        <source>Decimals of the value labels (%1 to %2); empty: six significant digits</source>
+        <translation>Decimalen van de waardelabels (%1 tot %2); leeg: zes significante cijfers</translation>
+    </message>
+    <message>
+        <source>Font size of the title in points (%1 to %2)</source>
+        <translation>Lettergrootte van de titel in punten (%1 tot %2)</translation>
+    </message>
+    <message>
+        <source>Font size of the two descriptions in points (%1 to %2)</source>
+        <translation>Lettergrootte van de twee omschrijvingen in punten (%1 tot %2)</translation>
+    </message>
+    <message>
+        <source>Font size of the category and value labels in points (%1 to %2)</source>
+        <translation>Lettergrootte van de categorie- en waardelabels in punten (%1 tot %2)</translation>
+    </message>
+    <message>
+        <source>Line width in points of the leaders to the value labels and of the bar scale&apos;s ticks (above %1, at most %2)</source>
+        <translation>Lijndikte in punten van de verbindingslijnen naar de waardelabels en van de maatstreepjes van de staafschaal (boven %1, ten hoogste %2)</translation>
     </message>
 </context>
 <context>
