@@ -77,8 +77,8 @@ TEST(MaakSVGCode, StoresTheLegendHeightOfEachType)
         s.form.Text(Field::EditParten) = c.parts;
         ASSERT_EQ(s.Build(), std::nullopt);
         EXPECT_NEAR(s.p.LegendaHoogte, c.height, 1e-9);
-        EXPECT_EQ(s.BuiltLines()[4], std::string("   <rect x=\"0\" y=\"0\" height=\"") + c.text +
-                                         "\" width=\"160\" style=\"stroke:#000000; fill:white\" />");
+        EXPECT_EQ(s.LineWith("<rect x=\"0\" y=\"0\""), std::string("   <rect x=\"0\" y=\"0\" height=\"") + c.text +
+                                                           "\" width=\"160\" style=\"stroke:#000000; fill:white\" />");
     }
 }
 
@@ -97,10 +97,9 @@ TEST(MaakSVGCode, EscapesEveryTypedTextWhereItIsInserted)
     t.form.Text(Field::EditPaginaBreedte) = "1\"0";
     t.form.Text(Field::EditCirkelKleur) = "x\"/><script/>";
     ASSERT_EQ(t.Build(), std::nullopt);
-    const auto lines = t.BuiltLines();
-    EXPECT_NE(lines[2].find("width=\"1&quot;0pt\""), std::string::npos);
-    EXPECT_NE(lines[2].find("viewBox=\"0 0 1&quot;0 151\""), std::string::npos);
-    EXPECT_NE(lines[11].find("fill=\"x&quot;/&gt;&lt;script/&gt;\"/>"), std::string::npos);
+    EXPECT_NE(t.LineWith("<svg ").find("width=\"1&quot;0pt\""), std::string::npos);
+    EXPECT_NE(t.LineWith("<svg ").find("viewBox=\"0 0 1&quot;0 151\""), std::string::npos);
+    EXPECT_NE(t.LineWith("<circle ").find("fill=\"x&quot;/&gt;&lt;script/&gt;\"/>"), std::string::npos);
     EXPECT_EQ(t.svg.Text().find("<script"), std::string::npos);
 }
 
@@ -111,10 +110,10 @@ TEST(MaakSVGCode, WritesTheLegendWidthAndObjectSizeAsTyped)
     s.form.Text(Field::EditStraal) = "42.0";
     s.form.Text(Field::EditParten) = "3";
     ASSERT_EQ(s.Build(), std::nullopt);
-    const auto lines = s.BuiltLines();
-    EXPECT_EQ(lines[2], "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"abcpt\" "
-                        "height=\"190pt\" viewBox=\"0 0 abc 190\">");
-    EXPECT_TRUE(lines[11].starts_with("      <path d=\"M42.0,42.0 L84,42 A42.0,42.0 0 0,0 21,5.62693 z\"")) << lines[11];
+    EXPECT_EQ(s.LineWith("<svg "), "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"abcpt\" "
+                                   "height=\"190pt\" viewBox=\"0 0 abc 190\">");
+    EXPECT_TRUE(s.LineWith("<path ").starts_with("      <path d=\"M42.0,42.0 L84,42 A42.0,42.0 0 0,0 21,5.62693 z\""))
+        << s.LineWith("<path ");
 }
 
 TEST(MaakTaartDiagram, GivesCategoriesBeyondTheGridTheRowsOfTheWindow)
@@ -123,12 +122,11 @@ TEST(MaakTaartDiagram, GivesCategoriesBeyondTheGridTheRowsOfTheWindow)
     s.form.Text(Field::EditParten) = "8";
     s.form.grid.SetCell(CategoryGrid::kColour, 6, "");  // given empty on purpose: drawn as given
     ASSERT_EQ(s.Build(), std::nullopt);
-    const auto lines = s.BuiltLines();
-    ASSERT_EQ(lines.size(), 9u + 6 + 3 * 8 + 1);
-    EXPECT_NE(lines[16].find("style=\"fill:; fill-opacity"), std::string::npos);
-    EXPECT_NE(lines[17].find("style=\"fill:#377eb8; fill-opacity"), std::string::npos);
-    EXPECT_EQ(lines[29], "      <rect x=\"0\" y=\"91\" height=\"10\" width=\"10\" style=\"stroke:#000000; fill: #ff7f00\"/>");
-    EXPECT_EQ(lines[37], "      <text x=\"13\" y=\"101\" style=\"font-family:Arial;font-size:10;\">Label 8</text>");
+    ASSERT_EQ(s.BuiltLines().size(), 9u + 6 + 3 * 8 + 1);
+    EXPECT_NE(s.LineWith("style=\"fill:; fill-opacity"), "");  // the slice of category 6
+    EXPECT_NE(s.LineWith("style=\"fill:#377eb8; fill-opacity"), "");  // category 7
+    EXPECT_TRUE(s.HasLine("      <rect x=\"0\" y=\"91\" height=\"10\" width=\"10\" style=\"stroke:#000000; fill: #ff7f00\"/>"));
+    EXPECT_TRUE(s.HasLine("      <text x=\"13\" y=\"101\" style=\"font-family:Arial;font-size:10;\">Label 8</text>"));
 }
 
 TEST(MaakTaartDiagram, WritesOnlyTheFrameOfTheBodyWithoutCategories)
@@ -138,10 +136,9 @@ TEST(MaakTaartDiagram, WritesOnlyTheFrameOfTheBodyWithoutCategories)
         s.form.diagramType = kPieChartWithCircles;
         s.form.Text(Field::EditParten) = parts;
         ASSERT_EQ(s.Build(), std::nullopt);
-        const auto lines = s.BuiltLines();
-        ASSERT_EQ(lines.size(), 9u + 6 + 13 + 1) << parts;
-        EXPECT_EQ(lines[11], "      <!-- Circles with lines and labels -->");
-        EXPECT_EQ(lines[26], "   <g transform=\"translate(5 146) scale(1)\">");
+        ASSERT_EQ(s.BuiltLines().size(), 9u + 6 + 13 + 1) << parts;
+        EXPECT_TRUE(s.HasLine("      <!-- Circles with lines and labels -->"));
+        EXPECT_TRUE(s.HasLine("   <g transform=\"translate(5 146) scale(1)\">"));
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "legend/drawing/document.h"
@@ -62,6 +64,19 @@ struct Session {
 
     std::optional<std::string> Build() { return EnglishOf(MaakSVGCode(form, p, svg)); }
     std::vector<std::string> BuiltLines() const { return Lines(svg.Text()); }
+    // The first built line that holds `part`; empty when none does.
+    std::string LineWith(std::string_view part) const
+    {
+        for (const std::string& line : BuiltLines())
+            if (line.find(part) != std::string::npos)
+                return line;
+        return {};
+    }
+    bool HasLine(const std::string& whole) const
+    {
+        const auto lines = BuiltLines();
+        return std::find(lines.begin(), lines.end(), whole) != lines.end();
+    }
 };
 
 }  // namespace legend::testing

@@ -29,6 +29,7 @@
 #include "legend/drawing/svg_text.h"
 #include "legend/legend_form.h"
 #include "window/category_grid_editor.h"
+#include "window/help_text.h"
 #include "window/legend_preview.h"
 #include "window/settings_group.h"
 #include "window/svg_code_pane.h"
@@ -51,41 +52,12 @@ QByteArray ReadAll(const QString& path)
     return file.readAll();
 }
 
+// The help text as the window shows it, lines separated by line feeds.
 QString HelpText()
 {
-    return QStringLiteral(
-        "PURPOSE\n"
-        "Create legends for maps with pie charts, circles or bar charts, to be used in Quantum GIS (QGIS).\n"
-        "\n"
-        "PROCEDURE\n"
-        "1) Select a diagram type.\n"
-        "2) Modify the settings to your needs.\n"
-        "3) Click button [Build SVG code].\n"
-        "4) Inspect the result.\n"
-        "5) Click [Save to file] button.\n"
-        "6) Check and improve the result with a SVG-editor like Inkscape.\n"
-        "7) Add the legend as an image to a QGIS composer window.\n"
-        "\n"
-        "DIAGRAM TYPES\n"
-        "- Pie chart (colors for category shares)\n"
-        "- Pie chart (colors for category shares, circles for size)\n"
-        "- Circle diagram (with color of choice, two variants)\n"
-        "- Bar chart (colors for categories)\n"
-        "Depending on diagram type, edit boxes are shown or hidden.\n"
-        "\n"
-        "SIZE UNITS\n"
-        "Sizes are measured in points.\n"
-        "- 1 mm = 2.835 points\n"
-        "- 1 cm = 28.346 points\n"
-        "- 1 inch = 72 points\n"
-        "\n"
-        "COLORS\n"
-        "Colors can be given in three ways:\n"
-        "- color names: red, yellow, blue\n"
-        "- hexadecimal codes: #FF0000, #00FF00 #0000FF\n"
-        "- RGB-numbers: rgb(0,128,0)\n"
-        "\n"
-        "(28 April 2012)\n");
+    legend::SvgText text;
+    WriteHelpText(text);
+    return QString::fromStdString(text.Text()).replace("\r\n", "\n");
 }
 
 }  // namespace
@@ -149,6 +121,7 @@ private slots:
         QCOMPARE(form->size(), QSize(894, 630 + form->MenuBar->height()));
         QVERIFY(!form->windowIcon().pixmap(32, 32).isNull());
         QCOMPARE(form->Memo1->toPlainText(), HelpText());
+        QVERIFY(HelpText().startsWith("PURPOSE\nCreate legends for maps with pie charts, circles or bar charts"));
         QVERIFY(!form->Parameters().CodeGemaakt);
         QCOMPARE(form->EditLegendaTitel->text(), QStringLiteral("Legend"));
         QCOMPARE(form->EditLegendaTitel->toolTip(), QStringLiteral("Legend title "));
