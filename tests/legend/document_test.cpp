@@ -159,11 +159,9 @@ TEST(SizeCircles, WriteTheValueOfEachCircle)
         s.form.circlePositions = kSeparate;
         s.form.Text(Field::EditMaxWaarde) = c.max;
         ASSERT_EQ(s.Build(), std::nullopt);
-        const auto lines = s.BuiltLines();
-        for (int k = 0; k < 4; ++k) {
-            const std::string& line = lines[15 + k];
-            EXPECT_EQ(line.substr(line.find("\">") + 2), std::string(c.labels[k]) + "</text>") << c.max;
-        }
+        // The value labels, in the style of the size legend's texts.
+        EXPECT_EQ(s.TextsWith("font-family: Arial"), std::vector<std::string>(std::begin(c.labels), std::end(c.labels)))
+            << c.max;
     }
 }
 
@@ -175,9 +173,10 @@ TEST(MaakCirkelDiagram, FillsEveryCircleWithTheTypedColour)
         s.form.circlePositions = kOverlapping;
         s.form.Text(Field::EditCirkelKleur) = colour;
         ASSERT_EQ(s.Build(), std::nullopt);
-        const auto lines = s.BuiltLines();
-        for (int k = 0; k < 4; ++k)
-            EXPECT_TRUE(lines[11 + k].ends_with("fill=\"" + std::string(colour) + "\"/>")) << lines[11 + k];
+        const auto circles = s.LinesWith("<circle ");
+        ASSERT_EQ(circles.size(), 4u);
+        for (const std::string& circle : circles)
+            EXPECT_TRUE(circle.ends_with("fill=\"" + std::string(colour) + "\"/>")) << circle;
     }
 }
 
@@ -189,17 +188,18 @@ TEST(MaakStaafDiagram, PlacesBarsScaleAndKeyByWidthAndHeight)
     s.form.Text(Field::EditStaafBreedte) = "2.5";
     s.form.Text(Field::EditMaxWaarde) = "1234567";
     ASSERT_EQ(s.Build(), std::nullopt);
-    const auto lines = s.BuiltLines();
-    EXPECT_EQ(lines[12], "      <rect x=\"2.5\" y=\"2.5\" height=\"7.5\" width=\"2.5\" style=\"stroke:#000000; fill:#FFFFFF\"/>");
-    EXPECT_EQ(lines[15], "      <line x1=\"14\" y1=\"0\" x2=\"19\" y2=\"0\" style=\"stroke:#000000;stroke-width:1;\"/>");
-    EXPECT_EQ(lines[20], "      <line x1=\"19\" y1=\"0\" x2=\"19\" y2=\"10\" style=\"stroke:#000000;stroke-width:1;\"/>");
+    EXPECT_TRUE(s.HasLine("      <rect x=\"2.5\" y=\"2.5\" height=\"7.5\" width=\"2.5\" style=\"stroke:#000000; fill:#FFFFFF\"/>"));
+    EXPECT_TRUE(s.HasLine("      <line x1=\"14\" y1=\"0\" x2=\"19\" y2=\"0\" style=\"stroke:#000000;stroke-width:1;\"/>"));
+    EXPECT_TRUE(s.HasLine("      <line x1=\"19\" y1=\"0\" x2=\"19\" y2=\"10\" style=\"stroke:#000000;stroke-width:1;\"/>"));
+    EXPECT_EQ(s.LinesWith("<line ").size(), 6u);  // five ticks and the scale's line
     // Ticks 2.5 points apart, closer than 0.8 label sizes: only the maximum
     // and 0 are labelled, each at its own tick; every tick stays.
-    EXPECT_EQ(lines[21], "      <text x=\"23\" y= \"5\" style=\"font-family: Arial;font-size:10;\">1.23457E006</text>");
-    EXPECT_EQ(lines[22], "      <text x=\"23\" y= \"15\" style=\"font-family: Arial;font-size:10;\">0</text>");
-    EXPECT_EQ(lines[23], "   </g>");
+    EXPECT_EQ(s.LinesWith("font-family: Arial"),
+              (std::vector<std::string>{
+                  "      <text x=\"23\" y= \"5\" style=\"font-family: Arial;font-size:10;\">1.23457E006</text>",
+                  "      <text x=\"23\" y= \"15\" style=\"font-family: Arial;font-size:10;\">0</text>"}));
     // The key stays below the bars.
-    EXPECT_EQ(lines[25], "   <g transform=\"translate(5 82) scale(1)\">");
+    EXPECT_TRUE(s.HasLine("   <g transform=\"translate(5 82) scale(1)\">"));
 }
 
 TEST(MaakStaafDiagram, KeepsTheBarsWithoutCategories)
@@ -220,7 +220,7 @@ TEST(MaakSVGCode, WritesNoBodyForAnUnknownTypeAndKeepsTheHeight)
     ASSERT_EQ(s.Build(), std::nullopt);
     const auto lines = s.BuiltLines();
     ASSERT_EQ(lines.size(), 10u);
-    EXPECT_EQ(lines[9], "</svg>");
+    EXPECT_EQ(lines.back(), "</svg>");
     EXPECT_EQ(s.p.LegendaHoogte, 229);
     EXPECT_EQ(s.p.Straal, 10);
 }

@@ -72,6 +72,26 @@ struct Session {
                 return line;
         return {};
     }
+    // Every built line that holds `part`, in order.
+    std::vector<std::string> LinesWith(std::string_view part) const
+    {
+        std::vector<std::string> found;
+        for (const std::string& line : BuiltLines())
+            if (line.find(part) != std::string::npos)
+                found.push_back(line);
+        return found;
+    }
+    // What the <text> elements that hold `part` say, in order.
+    std::vector<std::string> TextsWith(std::string_view part) const
+    {
+        std::vector<std::string> texts;
+        for (const std::string& line : LinesWith(part)) {
+            const size_t start = line.find("\">"), end = line.rfind("</text>");
+            if (line.find("<text") != std::string::npos && start != std::string::npos && end != std::string::npos)
+                texts.push_back(line.substr(start + 2, end - start - 2));
+        }
+        return texts;
+    }
     bool HasLine(const std::string& whole) const
     {
         const auto lines = BuiltLines();
