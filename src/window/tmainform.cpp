@@ -219,21 +219,27 @@ void TMainForm::CreateControls()
             if (checked)
                 settingsTimer_->start();
         });
-    const std::pair<QPushButton*, void (TMainForm::*)()> commands[] = {
-        {BtnMaakSVG, &TMainForm::BtnMaakSVGClick},
-        {ButtonToonIntro, &TMainForm::ToonIntro},
-        {ButtonToonMaten, &TMainForm::ButtonToonMatenClick},
-        {BtnOpslaan, &TMainForm::BtnOpslaanClick},
-    };
-    for (const auto& [commandButton, command] : commands) {
-        connect(commandButton, &QPushButton::clicked, this, [this, command = command] {
+    // Each command is one action, which its button and its menu entry share.
+    const auto command = [this](const QString& menuText, void (TMainForm::*run)(), QPushButton* button) {
+        auto* action = new QAction(menuText, this);
+        // A click that takes the focus from a real-number field runs the
+        // field's check first; the command runs only when it passes.
+        connect(action, &QAction::triggered, this, [this, run] {
             if (RunPendingFieldCheck())
-                (this->*command)();
+                (this->*run)();
         });
-    }
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+        return action;
+    };
+    BuildAction = command(tr("&Build SVG code"), &TMainForm::BtnMaakSVGClick, BtnMaakSVG);
+    HelpAction = command(tr("&Help"), &TMainForm::ToonIntro, ButtonToonIntro);
+    MeasuresAction = command(tr("Show &measures"), &TMainForm::ButtonToonMatenClick, ButtonToonMaten);
+    SaveSvgAction = command(tr("&Save to file"), &TMainForm::BtnOpslaanClick, BtnOpslaan);
     // Exit always exits, after the question about changes: a field that
     // does not read is saved as typed.
-    connect(BtnAfsluiten, &QPushButton::clicked, this, &TMainForm::BtnAfsluitenClick);
+    ExitAction = new QAction(tr("E&xit"), this);
+    connect(ExitAction, &QAction::triggered, this, &TMainForm::BtnAfsluitenClick);
+    connect(BtnAfsluiten, &QPushButton::clicked, ExitAction, &QAction::trigger);
 }
 
 void TMainForm::CreateInputs()

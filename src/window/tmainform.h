@@ -100,6 +100,8 @@ public:
     QWidget* InputLabel(Input input) const { return labels_[static_cast<size_t>(input)]; }
 
     QMenuBar* MenuBar;
+    // The commands, shared by their buttons and menu entries.
+    QAction *BuildAction, *HelpAction, *MeasuresAction, *SaveSvgAction, *ExitAction;
     QMenu* RecentMenu;
     // The area between the menu bar and the status bar that holds the controls.
     QWidget* Client;
@@ -181,6 +183,12 @@ private:
     void ForgetRecent(const QString& path);
     // Builds the legend and shows it; a failure goes to the status bar.
     void BuildQuietly();
+    enum class BuildAsked { ByTheUser, ByTheWindow };
+    // The one way a build's outcome is shown: the text and preview, the
+    // warnings and the measures command. A failed build the user asked for
+    // shows what it wrote and its message; one the window started says why
+    // in the status bar and leaves everything as it was.
+    bool BuildAndShow(BuildAsked asked);
     void FillRecentMenu();
 
     Platform& platform_;

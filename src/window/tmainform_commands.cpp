@@ -97,58 +97,51 @@ void TMainForm::ShowDefaultError(const legend::Message& message)
 
 void TMainForm::BtnMaakSVGClick()
 {
-    // The build replaces the text before it writes anything, so a text that
-    // is still empty afterwards means it stopped before: the text area keeps
-    // what it shows.
-    legend::SvgText svg;
-    const auto [error, warnings] = legend::BuildLegend(CurrentForm(), parameters_, svg, *measure_);
-    if (!svg.Text().empty())
-        ShowSvgText(svg);
-    if (error) {
-        lastBuiltText_.clear();
-        ShowWarnings({});
-        ShowDefaultError(*error);
-        return;
-    }
-    ShowWarnings(warnings);
-    lastBuiltText_ = svg.Text();
-    ButtonToonMaten->setEnabled(true);
+    BuildAndShow(BuildAsked::ByTheUser);
 }
 
 void TMainForm::BuildQuietly()
 {
-    legend::SvgText svg;
-    const auto [error, warnings] = legend::BuildLegend(CurrentForm(), parameters_, svg, *measure_);
-    if (error) {
-        // An opened file whose settings do not build yet: said, not in the way.
-        ShowWarnings({});
-        StatusBar1->showMessage(EngineMessage(*error));
-        return;
-    }
-    ShowSvgText(svg);
-    ShowWarnings(warnings);
-    lastBuiltText_ = svg.Text();
-    ButtonToonMaten->setEnabled(true);
+    BuildAndShow(BuildAsked::ByTheWindow);
 }
 
 void TMainForm::RebuildForNewSettings()
 {
-    if (!parameters_.CodeGemaakt || lastBuiltText_.empty() || SvgTextCrLf() != lastBuiltText_)
-        return;
-    // A setting being typed may not read yet: say so in the status bar, and
-    // change nothing until it does.
+    // Only a legend the window built, and nobody edited since, follows the settings.
+    if (parameters_.CodeGemaakt && !lastBuiltText_.empty() && SvgTextCrLf() == lastBuiltText_)
+        BuildAndShow(BuildAsked::ByTheWindow);
+}
+
+bool TMainForm::BuildAndShow(BuildAsked asked)
+{
     legend::LegendaParameters parameters = parameters_;
     legend::SvgText svg;
     const auto [error, warnings] = legend::BuildLegend(CurrentForm(), parameters, svg, *measure_);
     if (error) {
-        StatusBar1->showMessage(EngineMessage(*error));
-        return;
+        ShowWarnings({});
+        if (asked == BuildAsked::ByTheWindow) {
+            // A setting being typed, or an opened file, that does not read
+            // yet: said, not in the way, and what stands stays.
+            StatusBar1->showMessage(EngineMessage(*error));
+            return false;
+        }
+        // The build replaces the text before it writes anything, so a text
+        // that is still empty afterwards means it stopped before: the text
+        // area keeps what it shows.
+        parameters_ = parameters;
+        if (!svg.Text().empty())
+            ShowSvgText(svg);
+        lastBuiltText_.clear();
+        ShowDefaultError(*error);
+        return false;
     }
-    StatusBar1->clearMessage();
-    ShowWarnings(warnings);
     parameters_ = parameters;
-    lastBuiltText_ = svg.Text();
+    StatusBar1->clearMessage();
     ShowSvgText(svg);
+    ShowWarnings(warnings);
+    lastBuiltText_ = svg.Text();
+    ButtonToonMaten->setEnabled(true);
+    return true;
 }
 
 void TMainForm::ShowWarnings(const std::vector<legend::Message>& warnings)

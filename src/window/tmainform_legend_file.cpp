@@ -52,14 +52,13 @@ void TMainForm::CreateMenu()
     file->addSeparator();
     file->addAction(tr("&Import QGIS style..."), this, &TMainForm::ImportQgisStyleClick);
     file->addSeparator();
-    file->addAction(tr("&Save to file"), this, [this] {
-        if (RunPendingFieldCheck())
-            BtnOpslaanClick();
-    });
+    file->addAction(BuildAction);
+    file->addAction(SaveSvgAction);
+    file->addAction(MeasuresAction);
     file->addSeparator();
-    file->addAction(tr("E&xit"), this, &TMainForm::BtnAfsluitenClick);
+    file->addAction(ExitAction);
     QMenu* help = MenuBar->addMenu(tr("&Help"));
-    help->addAction(tr("&Help"), this, &TMainForm::ToonIntro);
+    help->addAction(HelpAction);
     help->addAction(tr("&About Tobrimeer"), this, [this] { platform_.ShowMessage(AboutText()); });
     FillRecentMenu();
     setAcceptDrops(true);

@@ -643,6 +643,14 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>Warnings: %1</source>
         <translation>Waarschuwingen: %1</translation>
     </message>
+    <message>
+        <source>&amp;Build SVG code</source>
+        <translation>SVG &amp;maken</translation>
+    </message>
+    <message>
+        <source>Show &amp;measures</source>
+        <translation>Maten &amp;tonen</translation>
+    </message>
 </context>
 <context>
     <name>legend</name>
