@@ -2,10 +2,12 @@
 # Builds the zip that QGIS's plugin manager installs ("Install from ZIP"):
 # build-package/tobrimeer_legend-VERSION.zip, holding the folder
 # tobrimeer_legend/ and in it bin/windows/tobrimeer-cli.exe, which the plugin
-# uses on Windows when no tobrimeer-cli is on the PATH. Prints the zip's path.
+# uses on Windows when no tobrimeer-cli is on the PATH, with the licences of
+# the libraries built into it; LICENSE is Tobrimeer's. Prints the zip's path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-exe=$(dirname "$(scripts/package-windows.sh | tail -n 1)")/package/tobrimeer-cli.exe
+windows_zip=$(scripts/package-windows.sh | tail -n 1)
+exe=$(dirname "$windows_zip")/package/$(basename "$windows_zip" .zip)/tobrimeer-cli.exe
 version=$(sed -n 's/^version=//p' qgis-plugin/tobrimeer_legend/metadata.txt)
 mkdir -p build-package
 zip=build-package/tobrimeer_legend-$version.zip
@@ -14,6 +16,10 @@ rm -f "$zip"
 import os, sys, zipfile
 with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as archive:
     archive.write(sys.argv[2], "tobrimeer_legend/bin/windows/tobrimeer-cli.exe")
+    licences = os.path.join(os.path.dirname(sys.argv[2]), "licences")
+    for name in sorted(os.listdir(licences)):
+        archive.write(os.path.join(licences, name), "tobrimeer_legend/bin/windows/licences/" + name)
+    archive.write("LICENSE", "tobrimeer_legend/LICENSE")
     for folder, folders, files in os.walk("qgis-plugin/tobrimeer_legend"):
         folders[:] = [name for name in folders if name != "__pycache__"]
         for name in sorted(files):

@@ -13,13 +13,13 @@ dpkg-deb -x "$package" "$scratch"
 failed=0
 check() { if "$@"; then echo "ok: $name"; else echo "FAILED: $name"; failed=$((failed + 1)); fi; }
 
-name="package holds both programs, the menu entry, the icon, the manual page, the Dutch texts and the QGIS plugin"
+name="package holds both programs, the menu entry, the icon, the manual page, the Dutch texts, the QGIS plugin and the licence"
 installed() {
   for file in bin/tobrimeer bin/tobrimeer-cli share/applications/tobrimeer.desktop \
               share/icons/hicolor/scalable/apps/tobrimeer.svg share/man/man1/tobrimeer-cli.1.gz \
               share/mime/packages/tobrimeer-legend.xml share/tobrimeer/translations/tobrimeer_nl.qm \
               share/qgis/python/plugins/tobrimeer_legend/metadata.txt \
-              share/qgis/python/plugins/tobrimeer_legend/__init__.py; do
+              share/qgis/python/plugins/tobrimeer_legend/__init__.py share/doc/tobrimeer/copyright; do
     [ -e "$scratch/usr/$file" ] || { echo "missing: /usr/$file"; return 1; }
   done
 }

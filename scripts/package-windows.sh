@@ -78,25 +78,49 @@ cmake --build "$out/build" --target tobrimeer-cli >/dev/null
 exe=$out/build/bin/tobrimeer-cli.exe
 
 version=$(sed -n 's/^project(Tobrimeer VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-package=$out/package
-rm -rf "$package" && mkdir -p "$package/licences"
+# One top-level folder, as Windows users unpack a zip into Downloads.
+folder=tobrimeer-cli-$version-win64
+package=$out/package/$folder
+rm -rf "$out/package" && mkdir -p "$package/licences"
 cp "$exe" "$package/"
 x86_64-w64-mingw32-strip "$package/tobrimeer-cli.exe"
-cat > "$package/README.txt" <<README
+# Notepad's line ends, and the quoting of cmd.exe and PowerShell.
+sed 's/$/\r/' > "$package/README.txt" <<README
 tobrimeer-cli $version for 64-bit Windows
 
 Writes the SVG code of map legends for pie chart, size circle and bar chart
-maps. Run "tobrimeer-cli.exe --help" in a console for its options; the QGIS
-plugin "Tobrimeer legend" uses it when it finds no other tobrimeer-cli.
-Fonts are read from the Windows font folders (and those TOBRIMEER_FONT_DIRS
-names, separated by ";").
+maps. The QGIS plugin "Tobrimeer legend" uses it when it finds no other
+tobrimeer-cli. Drop a legend file (.tobrimeer) on tobrimeer-cli.exe to get its
+SVG beside it. Fonts are read from the Windows font folders (and those
+TOBRIMEER_FONT_DIRS names, separated by ";").
+
+In a console (cmd.exe), in this folder; quote with double quotes:
+
+  tobrimeer-cli.exe --help
+  tobrimeer-cli.exe --type circles --values nice --max 12000 --suffix " ha" -o circles.svg
+  tobrimeer-cli.exe --title "Land use 2024" --categories 3 --label 1="Arable land" --color 1="#e6c86e" -o land.svg --save-legend land.tobrimeer
+  tobrimeer-cli.exe --fit --title "Population by municipality, 2023" -o population.svg
+  tobrimeer-cli.exe --legend land.tobrimeer --title "Land use 2025" -o land2025.svg
+
+In PowerShell the same, with .\\ before the program's name (a # inside double
+quotes is kept as it is):
+
+  .\\tobrimeer-cli.exe --title "Land use 2024" --color 1="#e6c86e" -o land.svg
+
+Tobrimeer is free software under the GNU General Public License, version 2
+or later (LICENSE.txt). The libraries built into the .exe are under their
+own licences, in the folder licences.
 README
+sed 's/$/\r/' LICENSE > "$package/LICENSE.txt"
 for package_name in pugixml libzip freetype harfbuzz; do
   cp "$(source_of "$package_name")/debian/copyright" "$package/licences/$package_name.txt"
 done
 cp /usr/share/doc/libz-mingw-w64-dev/copyright "$package/licences/zlib.txt"
-cp /usr/share/doc/nlohmann-json3-dev/copyright "$package/licences/nlohmann-json.txt" 2>/dev/null || true
-zip_file=$out/tobrimeer-cli-$version-win64.zip
+cp /usr/share/doc/nlohmann-json3-dev/copyright "$package/licences/nlohmann-json.txt"
+# The C++ runtime and MinGW-w64's own, linked statically.
+cp /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright "$package/licences/gcc-runtime.txt"
+cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$package/licences/mingw-w64.txt"
+zip_file=$out/$folder.zip
 rm -f "$zip_file"
-(cd "$package" && zip -qr "$zip_file" .)
+(cd "$out/package" && zip -qr "$zip_file" "$folder")
 echo "$zip_file"

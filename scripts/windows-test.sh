@@ -11,7 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 scripts/install-deps.sh wine wine64 >/dev/null
-exe=$(dirname "$(scripts/package-windows.sh | tail -n 1)")/package/tobrimeer-cli.exe
+windows_zip=$(scripts/package-windows.sh | tail -n 1)
+exe=$(dirname "$windows_zip")/package/$(basename "$windows_zip" .zip)/tobrimeer-cli.exe
 linux=$root/build/bin/tobrimeer-cli
 export WINEPREFIX=$root/build-windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # The same font files as on Linux, through Wine's drive for /.

@@ -11,8 +11,11 @@
 
 #include "fonts/font_files.h"
 #include "fonts/font_measure.h"
+#include "legend/utf8.h"
 
 namespace {
+
+using legend::EncodeUtf8;
 
 // A size at which the measurement returns the advance in its own units
 // (1/64 pixel at 1000 pixels per em).
@@ -20,15 +23,6 @@ constexpr double kUnitSize = 64 * 1000;
 constexpr char32_t kFirst = 32, kLast = 255;
 constexpr char32_t kBlockSize = 16, kBlocks = 0x10000 / kBlockSize;
 
-std::string Utf8(char32_t c)
-{
-    if (c < 0x80)
-        return std::string(1, static_cast<char>(c));
-    if (c < 0x800)
-        return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
-    return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-            static_cast<char>(0x80 | (c & 0x3F))};
-}
 
 // Characters of the Basic Multilingual Plane that a text may hold: no
 // surrogates, private use or non-characters.
@@ -47,13 +41,13 @@ void PrintFace(legend::FontMeasure& measure, FT_Face face, bool bold)
     const std::string family = "Liberation Sans";
     long long advances[kLast + 1] = {};
     for (char32_t c = kFirst; c <= kLast; ++c)
-        advances[c] = InTable(c) ? std::llround(measure.Width(Utf8(c), family, kUnitSize, bold)) : -1;
+        advances[c] = InTable(c) ? std::llround(measure.Width(EncodeUtf8(c), family, kUnitSize, bold)) : -1;
     long long gain = 0;
     for (char32_t a = kFirst; a <= kLast; ++a) {
         for (char32_t b = kFirst; b <= kLast && InTable(a); ++b) {
             if (!InTable(b))
                 continue;
-            const long long pair = std::llround(measure.Width(Utf8(a) + Utf8(b), family, kUnitSize, bold));
+            const long long pair = std::llround(measure.Width(EncodeUtf8(a) + EncodeUtf8(b), family, kUnitSize, bold));
             gain = std::max(gain, pair - advances[a] - advances[b]);
         }
     }
@@ -66,7 +60,8 @@ void PrintFace(legend::FontMeasure& measure, FT_Face face, bool bold)
         long long widest = 0;
         for (char32_t c = block * kBlockSize; c < (block + 1) * kBlockSize; ++c)
             if (IsCharacter(c) && FT_Get_Char_Index(face, c) != 0)
-                widest = std::max(widest, static_cast<long long>(std::ceil(measure.Width(Utf8(c), family, kUnitSize, bold))));
+                widest = std::max(widest,
+                                  static_cast<long long>(std::ceil(measure.Width(EncodeUtf8(c), family, kUnitSize, bold))));
         std::printf("%s%lld", block == 0 ? "" : block % 16 == 0 ? ",\n      " : ", ", widest);
     }
     std::printf("}},\n");

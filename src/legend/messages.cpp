@@ -113,6 +113,7 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kLegendFileIs, ENGINE_TEXT("legend", "Legend file %1 %2")},
     {MessageId::kLegendFileKey, ENGINE_TEXT("legend", "Legend file %1: %2")},
     {MessageId::kNotJson, ENGINE_TEXT("legend", "is not valid JSON: line %1, column %2")},
+    {MessageId::kNotUtf8, ENGINE_TEXT("legend", "is not UTF-8 text (line %1): save it as UTF-8")},
     {MessageId::kNumberTooLarge, ENGINE_TEXT("legend", "holds a number too large to read")},
     {MessageId::kNotAJsonObject, ENGINE_TEXT("legend", "is not a legend file (not a JSON object)")},
     {MessageId::kNoVersion, ENGINE_TEXT("legend", "is not a legend file (no %1 version)")},

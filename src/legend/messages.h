@@ -94,6 +94,7 @@ enum class MessageId : std::uint8_t {
     kLegendFileIs,
     kLegendFileKey,
     kNotJson,
+    kNotUtf8,
     kNumberTooLarge,
     kNotAJsonObject,
     kNoVersion,

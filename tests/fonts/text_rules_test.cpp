@@ -7,32 +7,13 @@
 #include "fonts/font_measure.h"
 #include "legend/checks/width_bound.h"
 #include "legend/drawing/text_blocks.h"
+#include "legend/utf8.h"
 
 namespace legend {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string Utf8(char32_t c)
-{
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
 
 // The text in the pieces between its line breaks.
 Lines Pieces(FontMeasure& fonts, const std::string& text)
@@ -126,7 +107,7 @@ TEST(EstimatedWidth, IsNeverBelowTheDefaultFamilysWidth)
         std::string text;
         for (int n = length(random); n > 0; --n) {
             const auto [first, last] = blocks[block(random)];
-            text += Utf8(std::uniform_int_distribution<char32_t>(first, last)(random));
+            text += EncodeUtf8(std::uniform_int_distribution<char32_t>(first, last)(random));
         }
         const bool bold = run % 2 == 1;
         const double points = size(random);

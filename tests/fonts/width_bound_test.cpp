@@ -8,6 +8,7 @@
 #include <random>
 
 #include "fonts/font_measure.h"
+#include "legend/utf8.h"
 #include "legend/drawing/legend_build.h"
 #include "legend/drawing/document.h"
 #include "../legend/legend_test_support.h"
@@ -15,12 +16,6 @@
 namespace legend {
 namespace {
 
-std::string Utf8(char32_t c)
-{
-    if (c < 0x80)
-        return std::string(1, static_cast<char>(c));
-    return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
-}
 
 TEST(WidthBound, IsNeverBelowTheMeasuredWidth)
 {
@@ -32,7 +27,7 @@ TEST(WidthBound, IsNeverBelowTheMeasuredWidth)
         for (int n = length(random); n > 0; --n) {
             const auto c = static_cast<char32_t>(character(random));
             if (c < 0x7F || c >= 0xA0)
-                text += Utf8(c);
+                text += EncodeUtf8(c);
         }
         const bool bold = run % 2 == 1;
         const double points = size(random);

@@ -122,6 +122,25 @@ TEST(LegendFile, OpensHandWrittenFiles)
     EXPECT_EQ(opened.svg.Text(), Golden("pie.svg"));
 }
 
+// As Notepad saves them: UTF-8 with a byte-order mark, or "Unicode" (UTF-16
+// with one, little- or big-endian).
+TEST(LegendFile, OpensUtf8AndUtf16WithAByteOrderMark)
+{
+    const std::string json = "{\"tobrimeer-legend\": 1, \"title\": \"M\u00FCnchen \U0001F600\"}";
+    const auto utf16 = [&](bool bigEndian) {
+        std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        const std::u16string units = u"{\"tobrimeer-legend\": 1, \"title\": \"M\u00FCnchen \U0001F600\"}";
+        for (const char16_t unit : units) {
+            const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+            bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+        }
+        return bytes;
+    };
+    for (const std::string& bytes : {"\xEF\xBB\xBF" + json, utf16(false), utf16(true)})
+        EXPECT_EQ(FormOf(ReadLegendFileText(bytes, "n.tobrimeer")).Text(Field::EditLegendaTitel),
+                  "M\u00FCnchen \U0001F600");
+}
+
 TEST(LegendFile, SaysWhyAFileDoesNotOpen)
 {
     const struct {
@@ -148,6 +167,9 @@ TEST(LegendFile, SaysWhyAFileDoesNotOpen)
          "Legend file \"f\": \"rows\" must be a list of objects with \"label\" and \"color\""},
         {"{\"tobrimeer-legend\": 1, \"rows\": [{\"label\": \"a\", \"size\": 3}]}",
          "Legend file \"f\": unknown key \"size\" in row 1"},
+        // Saved as "ANSI" (Windows-1252): an ü is one byte that UTF-8 does not have.
+        {"{\"tobrimeer-legend\": 1,\n \"title\": \"M\xFCnchen\"}",
+         "Legend file \"f\" is not UTF-8 text (line 2): save it as UTF-8"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ErrorOf(ReadLegendFileText(c.text, "f")), c.message) << c.text;

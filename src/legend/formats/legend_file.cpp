@@ -1,12 +1,14 @@
 #include "legend/formats/legend_file.h"
 
 #include <algorithm>
+#include <variant>
 #include <nlohmann/json.hpp>
 
 #include "legend/drawing/xml_escape.h"
 #include "legend/io/file_bytes.h"
 #include "legend/io/saved_file.h"
 #include "legend/messages.h"
+#include "legend/utf8.h"
 
 namespace legend {
 
@@ -133,6 +135,53 @@ Message NotJsonAt(std::string_view text, size_t offset)
     return {MessageId::kNotJson, {std::to_string(line), std::to_string(offset - lineStart + 1)}};
 }
 
+// The line (from 1) of a byte offset.
+size_t LineAt(std::string_view text, size_t offset)
+{
+    return 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+}
+
+// UTF-16 code units to UTF-8; a lone surrogate becomes U+FFFD.
+std::string Utf8FromUtf16(std::string_view bytes, bool bigEndian)
+{
+    const auto unit = [&](size_t i) {
+        const auto first = static_cast<unsigned char>(bytes[i]), second = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char32_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
+    };
+    std::string text;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        char32_t c = unit(i);
+        if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+            i += 2;
+        } else if (c >= 0xD800 && c < 0xE000) {
+            c = 0xFFFD;
+        }
+        text += EncodeUtf8(c);
+    }
+    return text;
+}
+
+// A legend file's text as UTF-8: with a byte-order mark it may be UTF-16
+// (as Notepad saves "Unicode") or UTF-8; without one it must be UTF-8.
+// Anything else (a file saved as "ANSI") is said, with its first line that
+// is not UTF-8.
+std::variant<std::string, Message> AsUtf8(std::string_view bytes)
+{
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
+    else if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
+        return Utf8FromUtf16(bytes.substr(2), bytes[0] == '\xFE');
+    for (size_t at = 0; at < bytes.size();) {
+        char32_t c = 0;
+        const size_t length = DecodeUtf8(bytes, at, c);
+        if (length == 0)
+            return Message(MessageId::kNotUtf8, {std::to_string(LineAt(bytes, at))});
+        at += length;
+    }
+    return std::string(bytes);
+}
+
 // "Legend file "x" is ...", or "Legend file "x": <key problem>".
 LegendFileError FileError(const std::string& fileName, const Problem& problem)
 {
@@ -164,8 +213,12 @@ std::string LegendFileText(const LegendForm& form)
     return file.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-LegendFileResult ReadLegendFileText(std::string_view text, const std::string& fileName)
+LegendFileResult ReadLegendFileText(std::string_view bytes, const std::string& fileName)
 {
+    const auto utf8 = AsUtf8(bytes);
+    if (const auto* notUtf8 = std::get_if<Message>(&utf8))
+        return FileError(fileName, {*notUtf8, true});
+    const std::string_view text = std::get<std::string>(utf8);
     Json file;
     try {
         file = Json::parse(text);

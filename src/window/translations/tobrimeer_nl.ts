@@ -1186,5 +1186,9 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>no font file to measure &quot;%1&quot; with (install %2); widths are estimated on the wide side</source>
         <translation>geen letterbestand om &quot;%1&quot; mee te meten (installeer %2); breedtes zijn ruim geschat</translation>
     </message>
+    <message>
+        <source>is not UTF-8 text (line %1): save it as UTF-8</source>
+        <translation>is geen UTF-8-tekst (regel %1): sla het op als UTF-8</translation>
+    </message>
 </context>
 </TS>
