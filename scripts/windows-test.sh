@@ -110,6 +110,14 @@ fi
 check "no font at all: the estimate holds the text" bash -c '
   TOBRIMEER_FONT_DIRS= wine "$0" --fit --title "WWW MMM WWW MMM WWW" 2>err | grep -q "width=\"215pt\"" &&
   grep -q "no font file to measure \"Arial\" with (install \"Arial\")" err' "$exe"
+# Every cmd.exe example of the zip's README, as typed into cmd.exe (a batch
+# file holds the lines as typed), writes its legend.
+mkdir readme && cp "$exe" readme/
+sed -n 's/^  \(tobrimeer-cli\.exe .*\)\r$/\1/p' "$(dirname "$exe")/README.txt" | sed 's/$/\r/' > readme/examples.bat
+check "the README's examples in cmd.exe" bash -c '
+  cd readme && wine cmd /c examples.bat >out.txt 2>err.txt &&
+  grep -q "Usage" out.txt && grep -q "5000 ha" circles.svg && grep -q "Arable land" land.svg &&
+  grep -q "Land use 2025" land2025.svg && grep -q "Arable land" land2025.svg && [ -s population.svg ]'
 # Standard output holds the legend's own CR LF, never CR CR LF.
 check "binary standard output" bash -c 'wine "$0" | grep -c $'"'"'\r\r'"'"' >/dev/null && exit 1 || true' "$exe"
 
