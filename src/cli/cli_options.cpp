@@ -52,8 +52,18 @@ bool FlagOn(std::string_view value)
     return value.empty() || value == "true" || legend::FlagIsOn(value);
 }
 
+// A value in single quotes that the shell left on it: 'x', as bash would
+// have taken them away. (A colour's own check says it for colours.)
+void NoteStrayQuotes(Request& request, const Option& option, std::string_view text, std::string_view given)
+{
+    if (text.size() >= 2 && text.front() == '\'' && text.back() == '\'')
+        request.quotedValues.emplace_back(option.name, std::string(given));
+}
+
 std::optional<std::string> SetSetting(Request& request, const Option& option, std::string_view value)
 {
+    if (option.setting->field != legend::Field::EditCirkelKleur)
+        NoteStrayQuotes(request, option, value, value);
     if (option.setting->IsFlag()) {
         request.form.Text(option.setting->field) = FlagOn(value) ? legend::kYes : legend::kNo;
         return std::nullopt;
@@ -109,6 +119,8 @@ std::optional<std::string> SetCell(Request& request, const Option& option, std::
         return "row '" + std::string(k) + "' is not a whole number of at least 1";
     if (auto textError = CheckText(value.substr(equals + 1)))
         return textError;
+    if (column != legend::CategoryGrid::kColour)
+        NoteStrayQuotes(request, option, value.substr(equals + 1), value);
     request.givenRows.push_back({option.name, std::string(k), error == std::errc() ? row : ~0ULL});
     if (error == std::errc() && row <= static_cast<unsigned long long>(legend::kMaxCategories)) {
         legend::CategoryGrid& grid = request.form.grid;

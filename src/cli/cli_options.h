@@ -30,6 +30,9 @@ struct Request {
         unsigned long long row;  // the largest there is, for a row too large to read
     };
     std::vector<GivenRow> givenRows;
+    // Values given in single quotes that reached the program with them (as
+    // cmd.exe and PowerShell pass them): the option and the value.
+    std::vector<std::pair<std::string, std::string>> quotedValues;
     // What the QGIS style gave, and whether to print that.
     std::vector<std::string> importReport;
     bool verbose = false;

@@ -57,6 +57,8 @@ RunResult Build(Request request)
                                     {given.option, given.rowText, std::to_string(parameters.AantalParten)}});
         }
     }
+    for (const auto& [option, value] : request.quotedValues)
+        findings.push_back({legend::MessageId::kQuotedValue, {option, value}});
     std::string warnings;
     for (const legend::Message& finding : findings)
         warnings += std::string(kProgram) + "warning: " + legend::WithFullStop(finding.English()) + "\n";

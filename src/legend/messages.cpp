@@ -97,6 +97,9 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kNotAColour, ENGINE_TEXT("legend", "\"%1\" is not a colour: SVG readers draw it black or not at all")},
     {MessageId::kMoreColourProblems,
      ENGINE_TEXT("legend", "%1 more colours are not drawn alike by every SVG reader")},
+    {MessageId::kQuotedValue,
+     ENGINE_TEXT("legend", "%1 %2 keeps its single quotes as part of the value; cmd.exe and PowerShell quote with double "
+                           "quotes")},
     {MessageId::kRowBeyondCategories, ENGINE_TEXT("legend", "%1 %2 lies beyond the %3 categories and is not drawn")},
     {MessageId::kSameMarks,
      ENGINE_TEXT("legend", "the thousands separator and the decimal mark are both \"%1\": the numbers cannot be "

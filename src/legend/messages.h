@@ -80,6 +80,7 @@ enum class MessageId : std::uint8_t {
     kColourInQuotes,
     kNotAColour,
     kMoreColourProblems,
+    kQuotedValue,
     kRowBeyondCategories,
     kSameMarks,
     kCirclesTooClose,

@@ -147,6 +147,12 @@ TEST(CommandLine, WarnsOfSettingsThatMislead)
          "the thousands separator and the decimal mark are both \",\": the numbers cannot be read"},
         {{"--type", "circles", "--values", "100 90 20"},
          "the circles of 100 and 90 cannot be told apart: their tops stand less than 0.8 label sizes apart"},
+        // Single quotes that cmd.exe and PowerShell leave on a value.
+        {{"--suffix", "' ha'"},
+         "--suffix ' ha' keeps its single quotes as part of the value; cmd.exe and PowerShell quote with double quotes"},
+        {{"--label", "1='Wheat'"},
+         "--label 1='Wheat' keeps its single quotes as part of the value; cmd.exe and PowerShell quote with double "
+         "quotes"},
     };
     for (const auto& c : cases) {
         const RunResult result = cli::Run(c.arguments);
@@ -159,7 +165,8 @@ TEST(CommandLine, WarnsOfSettingsThatMislead)
     for (const std::vector<std::string_view>& arguments :
          {std::vector<std::string_view>{"--color", "1=LightBlue", "--color", "2=#3366CC", "--color", "3=rgb(0, 128, 0)",
                                         "--color", "4=rgb(10%,20%,30%)", "--color", "5= red "},
-          {"--type", "circles", "--label", "9=x", "--circle-color", "#36c"}})
+          {"--type", "circles", "--label", "9=x", "--circle-color", "#36c"},
+          {"--title", "Farmers' land", "--suffix", "'"}})
         EXPECT_EQ(cli::Run(arguments).err, "");
     // Many colours: three named, the rest counted.
     const RunResult many = cli::Run({"--color", "1=a", "--color", "2=b", "--color", "3=c", "--color", "4=d", "--color", "5=e"});

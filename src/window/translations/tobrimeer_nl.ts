@@ -1190,5 +1190,9 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>is not UTF-8 text (line %1): save it as UTF-8</source>
         <translation>is geen UTF-8-tekst (regel %1): sla het op als UTF-8</translation>
     </message>
+    <message>
+        <source>%1 %2 keeps its single quotes as part of the value; cmd.exe and PowerShell quote with double quotes</source>
+        <translation>bij %1 %2 horen de enkele aanhalingstekens bij de waarde; cmd.exe en PowerShell gebruiken dubbele aanhalingstekens</translation>
+    </message>
 </context>
 </TS>
