@@ -110,6 +110,24 @@ fi
 check "no font at all: the estimate holds the text" bash -c '
   TOBRIMEER_FONT_DIRS= wine "$0" --fit --title "WWW MMM WWW MMM WWW" 2>err | grep -q "width=\"215pt\"" &&
   grep -q "no font file to measure \"Arial\" with (install \"Arial\")" err' "$exe"
+# Windows' device names: NUL swallows the legend as /dev/null does, CON shows
+# it (standard output without a console); other reserved and invalid names
+# are said in Windows' terms.
+check "NUL and CON are devices" bash -c '
+  wine "$0" -o NUL && wine "$0" -o "sub\\nul.svg" && wine "$0" -o CON >con.svg && wine "$0" >plain.svg &&
+  cmp -s con.svg plain.svg' "$exe"
+check "a reserved or invalid file name is said" bash -c '
+  ! wine "$0" -o aux.svg 2>err && grep -q "Windows keeps it for a device" err &&
+  ! wine "$0" -o "bad?name.svg" 2>err && grep -q "Not a valid file name" err' "$exe"
+# A legend file alone, as dropped on the .exe: its SVG beside it; and /?.
+check "a dropped legend file gives its SVG beside it" bash -c '
+  "$1" --title Kaart --save-legend kaart.tobrimeer >/dev/null && wine "$0" kaart.tobrimeer 2>err &&
+  grep -q "wrote \"kaart.svg\"" err && "$1" --legend kaart.tobrimeer | cmp -s - kaart.svg &&
+  wine "$0" "/?" | grep -q "^Usage"' "$exe" "$linux"
+# A legend file as Notepad saves "Unicode": UTF-16 with a byte-order mark.
+check "a UTF-16 legend file" bash -c '
+  printf "\xff\xfe" >utf16.tobrimeer && iconv -f UTF-8 -t UTF-16LE kaart.tobrimeer >>utf16.tobrimeer &&
+  wine "$0" --legend utf16.tobrimeer | cmp -s - kaart.svg' "$exe"
 # Every cmd.exe example of the zip's README, as typed into cmd.exe (a batch
 # file holds the lines as typed), writes its legend.
 mkdir readme && cp "$exe" readme/

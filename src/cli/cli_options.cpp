@@ -139,6 +139,12 @@ std::optional<std::string> SetOutput(Request& request, const Option&, std::strin
     return std::nullopt;
 }
 
+std::optional<std::string> SetForce(Request& request, const Option&, std::string_view value)
+{
+    request.force = FlagOn(value);
+    return std::nullopt;
+}
+
 std::optional<std::string> SetSaveLegend(Request& request, const Option&, std::string_view value)
 {
     if (value.empty())
@@ -233,6 +239,10 @@ std::vector<Option> MakeOptions()
               Stage::Options, SetVerbose),
         Plain("--output", "-o", "FILE", "write FILE instead of standard output (replaced atomically)",
               Stage::Options, SetOutput),
+        Plain("--force", "", "",
+              "given a legend file first (FILE.tobrimeer, as a file dropped on the program), replace FILE.svg "
+              "even when it is newer than the legend file",
+              Stage::Options, SetForce),
         Plain("--measures", "", "", "print the measures report instead of the SVG text", Stage::Options,
               SetMeasures),
         Plain("--no-field-check", "", "",
@@ -307,10 +317,46 @@ std::optional<std::string> ForEachOption(const std::vector<std::string_view>& ar
 
 }  // namespace
 
-ParseResult ParseArguments(const std::vector<std::string_view>& arguments)
+namespace {
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+bool IsLegendFileName(std::string_view argument)
+{
+    return !argument.starts_with('-') && argument.size() > legend::kLegendFileExtension.size() &&
+           EqualIgnoringCase(argument.substr(argument.size() - legend::kLegendFileExtension.size()),
+                             legend::kLegendFileExtension);
+}
+
+// What Windows users type for help; and a legend file first, as a file
+// dropped on the program gives it: its legend, into the SVG beside it (the
+// options after it apply as usual).
+std::vector<std::string_view> AsOptions(const std::vector<std::string_view>& arguments, Request& request)
+{
+    std::vector<std::string_view> options;
+    if (!arguments.empty() && IsLegendFileName(arguments.front())) {
+        const std::string_view file = arguments.front();
+        request.besideLegendFile = true;
+        request.legendFile = std::string(file);
+        request.outputPath = std::string(file.substr(0, file.size() - legend::kLegendFileExtension.size())) + ".svg";
+        options = {"--legend", file};
+    }
+    for (size_t i = request.besideLegendFile ? 1 : 0; i < arguments.size(); ++i)
+        options.push_back(arguments[i] == "/?" || arguments[i] == "-?" ? std::string_view("--help") : arguments[i]);
+    return options;
+}
+
+}  // namespace
+
+ParseResult ParseArguments(const std::vector<std::string_view>& given)
 {
     ParseResult result;
     Request& request = result.request;
+    const std::vector<std::string_view> arguments = AsOptions(given, request);
     // The circle chart of the window always has a position selected.
     request.form.circlePositions = legend::kOverlapping;
 
@@ -379,6 +425,24 @@ std::string Wrapped(std::string_view help, size_t indent)
     return out;
 }
 
+// Examples quoted as the system's shell wants them: cmd.exe and PowerShell
+// take double quotes, POSIX shells single ones.
+std::string ExamplesText()
+{
+#ifdef _WIN32
+    constexpr char q = '"';
+    const std::string program = "tobrimeer-cli.exe";
+#else
+    constexpr char q = '\'';
+    const std::string program = "tobrimeer-cli";
+#endif
+    const auto quoted = [&](std::string_view text) { return q + std::string(text) + q; };
+    return "\nExamples:\n  " + program + " --type circles --values nice --max 12000 --suffix " + quoted(" ha") +
+           " -o circles.svg\n  " + program + " --title " + quoted("Land use 2024") + " --label 1=" +
+           quoted("Arable land") + " --color 1=" + quoted("#e6c86e") + " -o land.svg\n  " + program +
+           " land.tobrimeer\n";
+}
+
 std::string UsageText()
 {
     // Names and values in a column wide enough for most; a longer one gets
@@ -386,6 +450,7 @@ std::string UsageText()
     constexpr size_t kHelpColumn = 26;
     std::string text =
         "Usage: tobrimeer-cli [OPTION]...\n"
+        "       tobrimeer-cli FILE.tobrimeer [OPTION]...   (the legend file's SVG into FILE.svg)\n"
         "Write the SVG code of a map legend, exactly as the Tobrimeer window builds it.\n"
         "Options start from the window's start values; a later repeat of an option wins.\n\n";
     for (const Option& option : Options()) {
@@ -398,6 +463,7 @@ std::string UsageText()
                                                 : "\n" + std::string(kHelpColumn, ' ');
         text += Wrapped(option.help, kHelpColumn) + "\n";
     }
+    text += ExamplesText();
     text += "\nExit status: 0 done, 1 the build or the output failed, 2 the command line is wrong.\n";
     return text;
 }

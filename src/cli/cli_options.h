@@ -33,6 +33,11 @@ struct Request {
     // Values given in single quotes that reached the program with them (as
     // cmd.exe and PowerShell pass them): the option and the value.
     std::vector<std::pair<std::string, std::string>> quotedValues;
+    // A legend file given alone (dropped on the program): its SVG goes
+    // beside it, and is said; a newer SVG there is replaced only with force.
+    bool besideLegendFile = false;
+    bool force = false;
+    std::string legendFile;  // the one given alone
     // What the QGIS style gave, and whether to print that.
     std::vector<std::string> importReport;
     bool verbose = false;

@@ -1,6 +1,7 @@
 #include "cli/cli_run.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "cli/cli_options.h"
 #include "legend/drawing/legend_build.h"
@@ -8,6 +9,7 @@
 #include "legend/drawing/measures.h"
 #include "legend/formats/legend_file.h"
 #include "legend/formats/settings_list.h"
+#include "legend/io/file_path.h"
 #include "legend/io/saved_file.h"
 #include "legend/legend_error.h"
 #include "legend/messages.h"
@@ -32,6 +34,18 @@ std::string ReportLines(const std::vector<legend::Message>& lines)
     for (const legend::Message& line : lines)
         report += line.English() + "\n";
     return report;
+}
+
+// Whether the SVG beside a legend file given alone was written after it (by
+// hand, or by a program that should not lose it).
+bool IsNewerThanItsLegend(const std::string& svg, const Request& request)
+{
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(legend::FilePath(svg), error);
+    if (error)
+        return false;  // no such file yet
+    const auto legendWritten = std::filesystem::last_write_time(legend::FilePath(request.legendFile), error);
+    return !error && written > legendWritten;
 }
 
 // The build and its output, for a request that asks for one.
@@ -79,8 +93,15 @@ RunResult Build(Request request)
             return Failure(*error);
     }
     if (request.outputPath) {
+        if (request.besideLegendFile && !request.force && IsNewerThanItsLegend(*request.outputPath, request))
+            return Failure({legend::MessageId::kNewerSvgKept, {legend::Quoted(*request.outputPath)}});
         if (auto error = legend::SaveFileAtomically(*request.outputPath, output))
             return Failure(*error);
+        // Given a legend file alone, the program says where its SVG went.
+        if (request.besideLegendFile)
+            warnings += std::string(kProgram) +
+                        legend::Message(legend::MessageId::kWroteBeside, {legend::Quoted(*request.outputPath)}).English() +
+                        "\n";
         return {kSuccess, "", warnings};
     }
     return {kSuccess, std::move(output), warnings};

@@ -10,9 +10,4 @@ bool WriteBytes(std::FILE* stream, const std::string& bytes)
     return std::fflush(stream) == 0;
 }
 
-bool WriteStandardOutput(const std::string& bytes)
-{
-    return WriteBytes(stdout, bytes);
-}
-
 }  // namespace cli

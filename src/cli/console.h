@@ -19,9 +19,14 @@ std::vector<std::string> Utf8Arguments(int argc, char* argv[]);
 // Writes the bytes unchanged and flushes them; false with errno set when
 // that fails.
 bool WriteBytes(std::FILE* stream, const std::string& bytes);
+// The legend's bytes; on Windows a console shows them as characters.
 bool WriteStandardOutput(const std::string& bytes);
 
 // Writes UTF-8 text where a person reads it.
 void WriteStandardError(const std::string& text);
+
+// Keeps a console that was opened for the program alone (started from
+// Windows' Explorer) until a key is pressed; elsewhere nothing.
+void PauseIfOwnConsole();
 
 }  // namespace cli

@@ -15,6 +15,13 @@ std::vector<std::string> Utf8Arguments(int argc, char* argv[])
     return std::vector<std::string>(argv + 1, argv + argc);
 }
 
+bool WriteStandardOutput(const std::string& bytes)
+{
+    return WriteBytes(stdout, bytes);
+}
+
+void PauseIfOwnConsole() {}
+
 void WriteStandardError(const std::string& text)
 {
     WriteBytes(stderr, text);

@@ -18,5 +18,6 @@ int main(int argc, char* argv[])
         return cli::kBuildFailed;
     }
     cli::WriteStandardError(result.err);
+    cli::PauseIfOwnConsole();
     return result.exitCode;
 }

@@ -111,6 +111,9 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kCannotReadFile, ENGINE_TEXT("legend", "Cannot read file %1. %2")},
     {MessageId::kLargerThan, ENGINE_TEXT("legend", "It is larger than %1 MB")},
     {MessageId::kCannotCreateFile, ENGINE_TEXT("legend", "Cannot create file %1. %2")},
+    {MessageId::kNewerSvgKept,
+     ENGINE_TEXT("legend", "%1 is newer than its legend file and is kept; give --force to replace it")},
+    {MessageId::kWroteBeside, ENGINE_TEXT("legend", "wrote %1")},
     {MessageId::kCannotWriteFile, ENGINE_TEXT("legend", "Cannot write file %1. %2")},
 
     {MessageId::kLegendFileIs, ENGINE_TEXT("legend", "Legend file %1 %2")},

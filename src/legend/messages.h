@@ -89,6 +89,8 @@ enum class MessageId : std::uint8_t {
     kCannotReadFile,
     kLargerThan,
     kCannotCreateFile,
+    kNewerSvgKept,
+    kWroteBeside,
     kCannotWriteFile,
 
     // Legend files.

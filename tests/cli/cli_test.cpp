@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "legend/drawing/xml_escape.h"
 #include <sys/wait.h>
 #include <unistd.h>
@@ -393,6 +395,30 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder_); }
     std::filesystem::path folder_;
 };
+
+// A legend file first, as a file dropped on the program gives it: its SVG
+// beside it, said; an SVG newer than the legend file is kept without --force.
+TEST_F(OutputFile, ALegendFileFirstGivesItsSvgBesideIt)
+{
+    const std::string legendFile = (folder_ / "kaart.tobrimeer").string(), svg = (folder_ / "kaart.svg").string();
+    ASSERT_EQ(cli::Run({"--title", "Kaart", "--save-legend", legendFile}).exitCode, kSuccess);
+    const RunResult dropped = cli::Run({legendFile});
+    EXPECT_EQ(dropped.exitCode, kSuccess);
+    EXPECT_EQ(dropped.out, "");
+    EXPECT_EQ(dropped.err, "tobrimeer-cli: wrote \"" + svg + "\"\n");
+    EXPECT_NE(ReadFile(svg).find(">Kaart</text>"), std::string::npos);
+
+    std::ofstream(svg, std::ios::binary) << "edited by hand";
+    std::filesystem::last_write_time(legendFile, std::filesystem::last_write_time(svg) - std::chrono::hours(1));
+    EXPECT_EQ(cli::Run({legendFile}).err,
+              "tobrimeer-cli: \"" + svg + "\" is newer than its legend file and is kept; give --force to replace it.\n");
+    EXPECT_EQ(ReadFile(svg), "edited by hand");
+    EXPECT_EQ(cli::Run({legendFile, "--force", "--title", "Map"}).exitCode, kSuccess);
+    EXPECT_NE(ReadFile(svg).find(">Map</text>"), std::string::npos);
+    // What Windows users type for help.
+    for (const std::string_view help : {"/?", "-?"})
+        EXPECT_TRUE(cli::Run({help}).out.starts_with("Usage: tobrimeer-cli"));
+}
 
 TEST_F(OutputFile, ReplacesTheFileOnlyWhenTheBuildCompletes)
 {

@@ -19,9 +19,14 @@ inline std::string Reason(int error)
     return text;
 }
 
+inline Message CannotCreate(const std::string& path, const std::string& reason)
+{
+    return {MessageId::kCannotCreateFile, {Quoted(path), reason}};
+}
+
 inline Message CannotCreate(const std::string& path, int error)
 {
-    return {MessageId::kCannotCreateFile, {Quoted(path), Reason(error)}};
+    return CannotCreate(path, Reason(error));
 }
 
 inline Message CannotWrite(const std::string& path, int error)

@@ -4,8 +4,11 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <random>
+#include <string>
 
 #include "legend/io/file_messages.h"
 #include "legend/io/windows_text.h"
@@ -42,6 +45,64 @@ struct Handle {
     }
 };
 
+// Why Windows refused, in its users' terms where the shared texts would
+// mislead ("Permission denied" for a file another program holds open).
+std::string ReasonOf(DWORD error)
+{
+    switch (error) {
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: return "The file is in use by another program";
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME: return "Not a valid file name (it may not hold < > : \" | ? * or end in a dot or blank)";
+    default: return Reason(ErrorNumber(error));
+    }
+}
+
+// Windows' reserved names, whatever their case, extension or folder: NUL and
+// CON are the devices /dev/null and the terminal are elsewhere; the others
+// cannot be files.
+enum class Device { None, Null, Console, Reserved };
+
+Device DeviceOf(const std::wstring& path)
+{
+    const size_t start = path.find_last_of(L"\\/:");
+    std::wstring name = path.substr(start == std::wstring::npos ? 0 : start + 1);
+    name = name.substr(0, name.find(L'.'));
+    while (!name.empty() && (name.back() == L' ' || name.back() == L'.'))
+        name.pop_back();
+    for (wchar_t& c : name)
+        c = static_cast<wchar_t>(c >= L'a' && c <= L'z' ? c - L'a' + L'A' : c);
+    if (name == L"NUL")
+        return Device::Null;
+    if (name == L"CON")
+        return Device::Console;
+    const bool numbered = name.size() == 4 && (name.starts_with(L"COM") || name.starts_with(L"LPT")) &&
+                          name[3] >= L'1' && name[3] <= L'9';
+    return numbered || name == L"PRN" || name == L"AUX" ? Device::Reserved : Device::None;
+}
+
+// What the console shows of the bytes: their characters; without a console
+// (a program run from another), the bytes go to standard output.
+std::optional<Message> WriteToConsole(const std::string& path, std::string_view bytes)
+{
+    Handle console{CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr)};
+    if (console.handle == INVALID_HANDLE_VALUE) {
+        DWORD written = 0;
+        const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+        for (; !bytes.empty(); bytes.remove_prefix(written))
+            if (!WriteFile(output, bytes.data(), static_cast<DWORD>(std::min<size_t>(bytes.size(), 1 << 30)), &written,
+                           nullptr) || written == 0)
+                return CannotWrite(path, ErrorNumber(GetLastError()));
+        return std::nullopt;
+    }
+    const std::wstring text = Wide(std::string(bytes));
+    DWORD written = 0;
+    if (!text.empty() && !WriteConsoleW(console.handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr))
+        return CannotWrite(path, ErrorNumber(GetLastError()));
+    return std::nullopt;
+}
+
+
 // Writes the bytes and flushes them to the disk; the error number or 0.
 int WriteAll(HANDLE file, std::string_view bytes)
 {
@@ -60,6 +121,12 @@ int WriteAll(HANDLE file, std::string_view bytes)
 std::optional<Message> SaveFileAtomically(const std::string& path, std::string_view bytes)
 {
     const std::wstring target = Wide(path);
+    switch (DeviceOf(target)) {
+    case Device::Null: return std::nullopt;  // written, as to /dev/null
+    case Device::Console: return WriteToConsole(path, bytes);
+    case Device::Reserved: return CannotCreate(path, "Not a valid file name: Windows keeps it for a device");
+    case Device::None: break;
+    }
     const DWORD attributes = GetFileAttributesW(target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         if (attributes & FILE_ATTRIBUTE_DIRECTORY)
@@ -77,10 +144,10 @@ std::optional<Message> SaveFileAtomically(const std::string& path, std::string_v
         Handle file{CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                                 nullptr)};
         if (file.handle == INVALID_HANDLE_VALUE) {
-            const int error = ErrorNumber(GetLastError());
-            if (error == EEXIST)
+            const DWORD error = GetLastError();
+            if (ErrorNumber(error) == EEXIST)
                 continue;
-            return CannotCreate(path, error);
+            return CannotCreate(path, ReasonOf(error));
         }
         if (const int error = WriteAll(file.handle, bytes)) {
             CloseHandle(file.handle);
@@ -91,9 +158,9 @@ std::optional<Message> SaveFileAtomically(const std::string& path, std::string_v
         CloseHandle(file.handle);
         file.handle = INVALID_HANDLE_VALUE;
         if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            const int error = ErrorNumber(GetLastError());
+            const DWORD error = GetLastError();
             DeleteFileW(temporary.c_str());
-            return CannotCreate(path, error);
+            return CannotCreate(path, ReasonOf(error));
         }
         return std::nullopt;
     }

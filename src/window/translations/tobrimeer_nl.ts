@@ -1194,5 +1194,13 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>%1 %2 keeps its single quotes as part of the value; cmd.exe and PowerShell quote with double quotes</source>
         <translation>bij %1 %2 horen de enkele aanhalingstekens bij de waarde; cmd.exe en PowerShell gebruiken dubbele aanhalingstekens</translation>
     </message>
+    <message>
+        <source>%1 is newer than its legend file and is kept; give --force to replace it</source>
+        <translation>%1 is nieuwer dan het legendabestand en blijft bewaard; geef --force om het te vervangen</translation>
+    </message>
+    <message>
+        <source>wrote %1</source>
+        <translation>%1 geschreven</translation>
+    </message>
 </context>
 </TS>
