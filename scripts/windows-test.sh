@@ -128,6 +128,14 @@ check "a dropped legend file gives its SVG beside it" bash -c '
 check "a UTF-16 legend file" bash -c '
   printf "\xff\xfe" >utf16.tobrimeer && iconv -f UTF-8 -t UTF-16LE kaart.tobrimeer >>utf16.tobrimeer &&
   wine "$0" --legend utf16.tobrimeer | cmp -s - kaart.svg' "$exe"
+# A version resource (RT_VERSION, 16) and a manifest (RT_MANIFEST, 24), and
+# what they say.
+check "version resource and manifest" bash -c '
+  x86_64-w64-mingw32-objdump -p "$0" >resources.txt &&
+  grep -q "Entry: ID: 0x000010" resources.txt && grep -q "Entry: ID: 0x000018" resources.txt &&
+  x86_64-w64-mingw32-objcopy -O binary --only-section=.rsrc "$0" rsrc.bin &&
+  grep -aq "<activeCodePage[^>]*>UTF-8<" rsrc.bin && grep -aq "longPathAware" rsrc.bin &&
+  grep -aq "P.r.o.d.u.c.t.N.a.m.e" rsrc.bin' "$exe"
 # Every cmd.exe example of the zip's README, as typed into cmd.exe (a batch
 # file holds the lines as typed), writes its legend.
 mkdir readme && cp "$exe" readme/
