@@ -123,7 +123,7 @@ check "a reserved or invalid file name is said" bash -c '
 check "a dropped legend file gives its SVG beside it" bash -c '
   "$1" --title Kaart --save-legend kaart.tobrimeer >/dev/null && wine "$0" kaart.tobrimeer 2>err &&
   grep -q "wrote \"kaart.svg\"" err && "$1" --legend kaart.tobrimeer | cmp -s - kaart.svg &&
-  wine "$0" "/?" | grep -q "^Usage"' "$exe" "$linux"
+  wine "$0" "/?" | grep "^Usage" >/dev/null' "$exe" "$linux"
 # A legend file as Notepad saves "Unicode": UTF-16 with a byte-order mark.
 check "a UTF-16 legend file" bash -c '
   printf "\xff\xfe" >utf16.tobrimeer && iconv -f UTF-8 -t UTF-16LE kaart.tobrimeer >>utf16.tobrimeer &&
