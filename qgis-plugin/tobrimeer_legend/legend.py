@@ -40,8 +40,11 @@ def program(system=None, which=shutil.which, plugin_folder=PLUGIN_FOLDER):
         carried = os.path.join(plugin_folder, "bin", "windows", PROGRAM + ".exe")
         if os.path.isfile(carried):
             return carried
-    raise TobrimeerError("tobrimeer-cli was not found on the PATH: install the Tobrimeer package "
-                         "(or put its build/bin folder on the PATH) and restart QGIS.")
+    if (system or platform.system()) == "Windows":
+        raise TobrimeerError("tobrimeer-cli was not found: install the Tobrimeer legend plugin again from its zip, "
+                             "which carries tobrimeer-cli.exe, and restart QGIS.")
+    raise TobrimeerError("tobrimeer-cli was not found: install the Tobrimeer package (or put the folder that holds "
+                         "tobrimeer-cli on the PATH) and restart QGIS.")
 
 
 def arguments(options):
@@ -58,12 +61,20 @@ def arguments(options):
     return words
 
 
+# A legend takes the program well under a second; a run that takes this long
+# is stopped rather than left to freeze QGIS.
+TIME_LIMIT_SECONDS = 60
+
+
 def run(words):
     """Runs tobrimeer-cli; its message becomes a TobrimeerError."""
     # On Windows the program runs without a console window flashing up.
     hidden = getattr(subprocess, "CREATE_NO_WINDOW", 0) if platform.system() == "Windows" else 0
-    result = subprocess.run([program()] + words, capture_output=True, text=True, encoding="utf-8", check=False,
-                            creationflags=hidden)
+    try:
+        result = subprocess.run([program()] + words, capture_output=True, text=True, encoding="utf-8", check=False,
+                                creationflags=hidden, timeout=TIME_LIMIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        raise TobrimeerError("tobrimeer-cli took longer than %d seconds and was stopped." % TIME_LIMIT_SECONDS)
     if result.returncode != 0:
         message = result.stderr.strip().replace("tobrimeer-cli: ", "") or "tobrimeer-cli failed"
         raise TobrimeerError(message)
@@ -90,8 +101,16 @@ def legend_folder():
     return folder
 
 
+# Names Windows keeps for its devices, whatever the extension.
+RESERVED_NAMES = {"CON", "PRN", "AUX", "NUL"} | {"%s%d" % (device, n) for device in ("COM", "LPT") for n in range(1, 10)}
+
+
 def file_name(name):
-    return re.sub(r"[^\w.-]+", "_", name).strip("_") or "layer"
+    """A file name made of the name, safe on every system."""
+    safe = re.sub(r"[^\w.-]+", "_", name).strip("_").rstrip(". ") or "layer"
+    if safe.split(".")[0].upper() in RESERVED_NAMES:
+        safe = "_" + safe
+    return safe
 
 
 def svg_stem_for(layer):

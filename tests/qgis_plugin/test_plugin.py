@@ -129,8 +129,26 @@ class AddLegend(unittest.TestCase):
             self.assertEqual(program("Windows", nowhere, plugin), carried)
             self.assertEqual(program("Windows", lambda name: "C:/Tobrimeer/tobrimeer-cli.exe", plugin),
                              "C:/Tobrimeer/tobrimeer-cli.exe")  # the PATH first
-            with self.assertRaisesRegex(TobrimeerError, "not found"):
+            with self.assertRaisesRegex(TobrimeerError, "not found: install the Tobrimeer package"):
                 program("Linux", nowhere, plugin)
+            # Windows' advice is the plugin's zip, never the PATH or a build folder.
+            os.remove(carried)
+            with self.assertRaisesRegex(TobrimeerError, "not found: install the Tobrimeer legend plugin again"):
+                program("Windows", nowhere, plugin)
+
+    def test_file_names_are_safe_on_every_system(self):
+        from tobrimeer_legend.legend import file_name
+        for name, safe in [("municipalities", "municipalities"), ("aux", "_aux"), ("COM1.2024", "_COM1.2024"),
+                           ("nul ", "_nul"), ("Land use: 2024?", "Land_use_2024"), ("trailing.", "trailing"),
+                           ("***", "layer"), ("auxiliary", "auxiliary")]:
+            self.assertEqual(file_name(name), safe)
+
+    def test_a_run_that_hangs_is_stopped(self):
+        from tobrimeer_legend import legend
+        with mock.patch.object(legend.subprocess, "run",
+                               side_effect=legend.subprocess.TimeoutExpired("tobrimeer-cli", 60)):
+            with self.assertRaisesRegex(TobrimeerError, "took longer than 60 seconds and was stopped"):
+                legend.run(["--version"])
 
     def test_errors_carry_the_programs_message(self):
         plain = QgsVectorLayer("Point?crs=EPSG:28992&field=a:double", "plain points", "memory")
@@ -138,7 +156,7 @@ class AddLegend(unittest.TestCase):
         with self.assertRaisesRegex(TobrimeerError, r"^The style of plain points: nothing to take"):
             tobrimeer_legend.add_legend(self.layout, plain)
         with mock.patch.dict(os.environ, {"PATH": "/nonexistent"}):
-            with self.assertRaisesRegex(TobrimeerError, "tobrimeer-cli was not found on the PATH"):
+            with self.assertRaisesRegex(TobrimeerError, "tobrimeer-cli was not found"):
                 tobrimeer_legend.add_legend(self.layout, pie_layer())
 
 
