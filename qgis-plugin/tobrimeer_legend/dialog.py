@@ -67,8 +67,8 @@ class LegendDialog(QDialog):
         self.layouts = QComboBox(self)
         manager = QgsProject.instance().layoutManager()
         self.layouts.addItems([printed.name() for printed in manager.printLayouts()] + [NEW_LAYOUT])
-        if layout is not None:
-            self.layouts.setCurrentText(layout.name())
+        # The designer's own layout; from the main window a new one, unless the user picks another.
+        self.layouts.setCurrentText(layout.name() if layout is not None else NEW_LAYOUT)
         form.addRow("Layout", self.layouts)
         settings_area = QScrollArea(self)
         settings_area.setWidgetResizable(True)

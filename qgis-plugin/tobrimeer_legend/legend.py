@@ -13,7 +13,9 @@ import shutil
 import subprocess
 import tempfile
 
-from qgis.core import (QgsLayoutItemPicture, QgsLayoutPoint, QgsLayoutSize, QgsProject, QgsUnitTypes)
+from qgis.core import (QgsLayoutItem, QgsLayoutItemMap, QgsLayoutItemPage, QgsLayoutItemPicture, QgsLayoutPoint,
+                       QgsLayoutSize, QgsProject, QgsUnitTypes)
+from qgis.PyQt.QtCore import QRectF
 
 PROGRAM = "tobrimeer-cli"
 LAYER_PROPERTY = "tobrimeer/layer"
@@ -181,14 +183,59 @@ def used_picture_paths(but=None):
             for item in printed.items() if is_legend(item) and item is not but}
 
 
+# Millimetres between a legend and what stands beside it, and from the page's edge.
+GAP_MM = 5
+
+
+def free_spot(layout, item):
+    """Where on the first page the item overlaps nothing: beside a map item
+    (right, below, left, above), else the first free place from the top left;
+    the top left margin when the page is full."""
+    size = item.sceneBoundingRect()
+    page = layout.pageCollection().page(0).sceneBoundingRect() if layout.pageCollection().pageCount() else None
+    others = [other.sceneBoundingRect().adjusted(-GAP_MM, -GAP_MM, GAP_MM, GAP_MM) for other in layout.items()
+              if isinstance(other, QgsLayoutItem) and not isinstance(other, QgsLayoutItemPage) and other is not item]
+
+    def fits(x, y):
+        spot = QRectF(x, y, size.width(), size.height())
+        inside = page is None or page.adjusted(GAP_MM, GAP_MM, -GAP_MM, -GAP_MM).contains(spot)
+        return inside and not any(spot.intersects(other) for other in others)
+
+    maps = sorted((other for other in layout.items() if isinstance(other, QgsLayoutItemMap)),
+                  key=lambda m: -m.sceneBoundingRect().width() * m.sceneBoundingRect().height())
+    for map_item in maps:
+        frame = map_item.sceneBoundingRect()
+        for x, y in ((frame.right() + GAP_MM, frame.top()), (frame.left(), frame.bottom() + GAP_MM),
+                     (frame.left() - GAP_MM - size.width(), frame.top()), (frame.left(), frame.top() - GAP_MM - size.height())):
+            if fits(x, y):
+                return x, y
+    if page is not None:
+        for y in range(int(page.top()) + GAP_MM, int(page.bottom()), GAP_MM):
+            for x in range(int(page.left()) + GAP_MM, int(page.right()), GAP_MM):
+                if fits(x, y):
+                    return x, y
+    return (page.left() if page is not None else 0) + GAP_MM, (page.top() if page is not None else 0) + GAP_MM
+
+
+def unused_id(layout, wanted):
+    """The id, or with a number when another item of the layout has it."""
+    taken = {other.id() for other in layout.items() if isinstance(other, QgsLayoutItem)}
+    candidate, number = wanted, 2
+    while candidate in taken:
+        candidate, number = "%s (%d)" % (wanted, number), number + 1
+    return candidate
+
+
 def add_legend(layout, layer, **options):
-    """Adds the layer's legend to the layout as a picture item and returns it."""
+    """Adds the layer's legend to the layout as a picture item and returns it:
+    beside the map, over nothing, with an id of its own."""
     svg_path = draw_legend_file(layer, options, svg_stem_for(layer))
     item = QgsLayoutItemPicture(layout)
-    layout.addLayoutItem(item)
-    item.attemptMove(QgsLayoutPoint(10, 10, QgsUnitTypes.LayoutMillimeters))
     place(item, svg_path)
-    item.setId("Tobrimeer legend: %s" % layer.name())
+    x, y = free_spot(layout, item)
+    layout.addLayoutItem(item)
+    item.attemptMove(QgsLayoutPoint(x, y, QgsUnitTypes.LayoutMillimeters))
+    item.setId(unused_id(layout, "Tobrimeer legend: %s" % layer.name()))
     item.setCustomProperty(LAYER_PROPERTY, layer.id())
     item.setCustomProperty(OPTIONS_PROPERTY, json.dumps(options))
     return item

@@ -55,6 +55,25 @@ class AddLegend(unittest.TestCase):
         self.assertAlmostEqual(size.width(), width * 25.4 / 72, places=3)  # the layout works in mm
         self.assertAlmostEqual(size.height(), height * 25.4 / 72, places=3)
 
+    def test_places_legends_beside_the_map_over_nothing_with_ids_of_their_own(self):
+        from qgis.core import QgsLayoutItemMap, QgsLayoutPoint, QgsLayoutSize, QgsUnitTypes
+        map_item = QgsLayoutItemMap(self.layout)
+        self.layout.addLayoutItem(map_item)
+        map_item.attemptMove(QgsLayoutPoint(20, 20, QgsUnitTypes.LayoutMillimeters))
+        map_item.attemptResize(QgsLayoutSize(150, 120, QgsUnitTypes.LayoutMillimeters))
+        layer = pie_layer()
+        first = tobrimeer_legend.add_legend(self.layout, layer)
+        second = tobrimeer_legend.add_legend(self.layout, layer)
+        frame = map_item.sceneBoundingRect()
+        self.assertAlmostEqual(first.sceneBoundingRect().left(), frame.right() + 5)  # right of the map
+        self.assertAlmostEqual(first.sceneBoundingRect().top(), frame.top())
+        for item in (first, second):
+            self.assertFalse(item.sceneBoundingRect().intersects(frame))
+            self.assertTrue(self.layout.pageCollection().page(0).sceneBoundingRect().contains(item.sceneBoundingRect()))
+        self.assertFalse(first.sceneBoundingRect().intersects(second.sceneBoundingRect()))
+        self.assertEqual(first.id(), "Tobrimeer legend: %s" % layer.name())
+        self.assertEqual(second.id(), "Tobrimeer legend: %s (2)" % layer.name())
+
     def test_update_legend_follows_a_changed_style(self):
         layer = pie_layer()
         item = tobrimeer_legend.add_legend(self.layout, layer, values="nice")
@@ -209,6 +228,11 @@ class Dialog(unittest.TestCase):
         legends = [item for item in self.layout.items() if tobrimeer_legend.legend.is_legend(item)]
         self.assertEqual(len(legends), 1)
         self.assertEqual(json.loads(legends[0].customProperty("tobrimeer/options")), {"suffix": " ha", "wrap": True})
+
+    def test_offers_the_designers_layout_or_else_a_new_one(self):
+        from tobrimeer_legend.dialog import NEW_LAYOUT, LegendDialog
+        self.assertEqual(self.dialog().layouts.currentText(), "Map")
+        self.assertEqual(LegendDialog(self.iface, None, [].append).layouts.currentText(), NEW_LAYOUT)
 
     def test_without_the_program_says_so_and_offers_nothing_to_add(self):
         with mock.patch.dict(os.environ, {"PATH": "/nonexistent"}):
