@@ -231,8 +231,9 @@ class Dialog(unittest.TestCase):
 
     def test_offers_the_designers_layout_or_else_a_new_one(self):
         from tobrimeer_legend.dialog import NEW_LAYOUT, LegendDialog
-        self.assertEqual(self.dialog().layouts.currentText(), "Map")
-        self.assertEqual(LegendDialog(self.iface, None, [].append).layouts.currentText(), NEW_LAYOUT)
+        in_designer, in_main_window = self.dialog(), LegendDialog(self.iface, None, [].append)
+        self.assertEqual(in_designer.layouts.currentText(), "Map")
+        self.assertEqual(in_main_window.layouts.currentText(), NEW_LAYOUT)
 
     def test_without_the_program_says_so_and_offers_nothing_to_add(self):
         with mock.patch.dict(os.environ, {"PATH": "/nonexistent"}):
