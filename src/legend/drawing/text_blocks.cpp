@@ -130,9 +130,12 @@ std::vector<std::string> WrapLines(std::string_view text, double room, const Wid
         size_t end = start;
         for (; next < breaks.size(); ++next) {
             const std::string_view longer = WithoutTrailingBlanks(text.substr(start, breaks[next] - start));
-            if (!line.empty() && width(longer) > room)
-                break;
-            if (width(longer) > room) {
+            if (width(longer) <= room) {
+                line = longer;
+                end = breaks[next];
+                continue;
+            }
+            if (line.empty()) {
                 // The piece alone is too wide: it is broken, and what is
                 // left of it starts the next line.
                 const std::string_view rest = BreakWord(longer, room, width, rules, lines);
@@ -141,10 +144,8 @@ std::vector<std::string> WrapLines(std::string_view text, double room, const Wid
                     lines.emplace_back(rest);
                     end = PastBlanks(text, breaks[next]);
                 }
-                break;
             }
-            line = longer;
-            end = breaks[next];
+            break;
         }
         if (!line.empty())
             lines.emplace_back(line);
