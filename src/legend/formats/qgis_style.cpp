@@ -548,6 +548,9 @@ void ApplyQgisLegend(const QgisLegend& legend, LegendForm& form)
     form.Text(Field::EditOmschrijving1).clear();
     form.Text(Field::EditOmschrijving2).clear();
     form.Text(Field::OmitEmptyDescriptions) = kYes;
+    // Titles and class labels of real maps run wider than the start width:
+    // an imported legend is as wide as what it holds.
+    form.Text(Field::FitWidth) = kYes;
     const std::pair<const std::optional<std::string>*, Field> fields[] = {
         {&legend.objectSize, Field::EditStraal},   {&legend.maxValue, Field::EditMaxWaarde},
         {&legend.barWidth, Field::EditStaafBreedte}, {&legend.circleColour, Field::EditCirkelKleur},
