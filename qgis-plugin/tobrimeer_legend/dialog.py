@@ -38,6 +38,8 @@ class LegendDialog(QDialog):
         self.error = QLabel(self)
         self.error.setWordWrap(True)
         self.error.setStyleSheet("color: #b00020")
+        self.notes = QLabel(self)
+        self.notes.setWordWrap(True)
         buttons = QDialogButtonBox(QDialogButtonBox.Close, self)
         self.add_button = buttons.addButton("Add to layout", QDialogButtonBox.AcceptRole)
         buttons.accepted.connect(self.add)
@@ -82,6 +84,7 @@ class LegendDialog(QDialog):
         side = QVBoxLayout()
         side.addWidget(self.picture, 1)
         side.addWidget(self.error)
+        side.addWidget(self.notes)
         columns = QHBoxLayout()
         columns.addWidget(settings_area)
         columns.addLayout(side, 1)
@@ -164,10 +167,13 @@ class LegendDialog(QDialog):
         if layer is None:
             return
         try:
-            self.picture.load(preview(layer, self.options()))
+            svg, said = preview(layer, self.options())
+            self.picture.load(svg)
             # The legend keeps its proportions (set after each load, which resets it).
             self.picture.renderer().setAspectRatioMode(Qt.KeepAspectRatio)
             self.show_error(None)
+            # What the import took and left, and the warnings, as the command line says them.
+            self.notes.setText("\n".join(said))
         except TobrimeerError as error:
             self.show_error(error)
 

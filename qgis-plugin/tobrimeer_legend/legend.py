@@ -146,16 +146,19 @@ def draw_legend_file(layer, options, stem):
 
 
 def draw(layer, options, svg_path, extra=()):
-    """Writes the legend of the layer's style to svg_path."""
+    """Writes the legend of the layer's style to svg_path; returns what the
+    program said on the way (warnings, and with --verbose what the import took)."""
     with tempfile.TemporaryDirectory(prefix="tobrimeer-") as folder:
         style = export_style(layer, folder)
+        # The exported style is a temporary file: name the layer instead.
+        named = lambda text: text.replace('"%s"' % style, "The style of %s" % layer.name())  # noqa: E731
         try:
             # The layer's name is the title when the style gives none.
-            run(["--qgis-style", style, "--qgis-layer", layer.name()] + list(extra) + arguments(options) +
-                ["-o", svg_path])
+            result = run(["--qgis-style", style, "--qgis-layer", layer.name()] + list(extra) + arguments(options) +
+                         ["-o", svg_path])
         except TobrimeerError as error:
-            # The exported style is a temporary file: name the layer instead.
-            raise TobrimeerError(str(error).replace('"%s"' % style, "The style of %s" % layer.name())) from None
+            raise TobrimeerError(named(str(error))) from None
+        return [named(line.replace("tobrimeer-cli: ", "", 1)) for line in result.stderr.splitlines() if line]
 
 
 def size_in_points(svg_path):
@@ -283,9 +286,10 @@ def imported_settings(layer):
 
 
 def preview(layer, options):
-    """The legend's SVG text for the dialog's preview."""
+    """The legend's SVG text for the dialog's preview, and what the import
+    took and left and the build's warnings, a line each."""
     with tempfile.TemporaryDirectory(prefix="tobrimeer-") as folder:
         path = os.path.join(folder, "preview.svg")
-        draw(layer, options, path)
+        said = draw(layer, options, path, ["--verbose"])
         with open(path, "rb") as svg:
-            return svg.read()
+            return svg.read(), said

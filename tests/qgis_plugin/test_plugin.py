@@ -207,6 +207,8 @@ class Dialog(unittest.TestCase):
         self.assertTrue(dialog.value("omit-empty-descriptions"))
         self.assertEqual(dialog.options(), {})  # nothing changed yet
         self.assertTrue(dialog.picture.renderer().isValid())
+        # What the import took, as the command line's --verbose says it.
+        self.assertIn("Pie diagram with 3 attributes", dialog.notes.text())
 
     def test_typing_redraws_after_a_pause_and_errors_stay_in_the_dialog(self):
         dialog = self.dialog()
