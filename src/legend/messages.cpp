@@ -149,8 +149,8 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
      ENGINE_TEXT("legend", "nothing to take: the layer is drawn with no renderer and has no pie or histogram diagram "
                            "and no data-defined marker size switched on")},
     {MessageId::kNothingWithRenderer,
-     ENGINE_TEXT("legend", "nothing to take: the layer is drawn with a %1 renderer and has no pie or histogram "
-                           "diagram and no data-defined marker size switched on")},
+     ENGINE_TEXT("legend", "nothing to take: the layer's symbology is \"%1\", without a pie or histogram diagram "
+                           "or a data-defined marker size switched on")},
     {MessageId::kNoSizeAssistant,
      ENGINE_TEXT("legend",
                  "the marker size is data-defined without QGIS's size assistant (a size-scale transformer)")},
@@ -178,9 +178,9 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kQgzWithoutZip, ENGINE_TEXT("legend", "%1 is a .qgz project, but %2")},
 
     {MessageId::kClusterRenderer,
-     ENGINE_TEXT("legend", "The point cluster renderer's own renderer (%1) gives the classes.")},
+     ENGINE_TEXT("legend", "The point cluster's own renderer (\"%1\") gives the classes.")},
     {MessageId::kDisplacementRenderer,
-     ENGINE_TEXT("legend", "The point displacement renderer's own renderer (%1) gives the classes.")},
+     ENGINE_TEXT("legend", "The point displacement's own renderer (\"%1\") gives the classes.")},
     {MessageId::kTranslucentClass,
      ENGINE_TEXT("legend", "Class %1: its colour is %2 % opaque in QGIS; the legend fills it opaque.")},
     {MessageId::kRuleSwitchedOff, ENGINE_TEXT("legend", "Rule %1 skipped: it is switched off in QGIS.")},

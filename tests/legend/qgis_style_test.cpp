@@ -199,7 +199,7 @@ TEST(QgisStyle, TakesWhatStylesFromTheWildHold)
          "QGIS's size legend is separated; here the circles stand in the pie."},
         {"rule_based.qml", kPieChart, "nice", "Legend", "", "Rule \"Track\" skipped: it is switched off in QGIS."},
         {"cluster.qml", kPieChart, "nice", "Legend", "",
-         "The point cluster renderer's own renderer (categorizedSymbol) gives the classes."},
+         "The point cluster's own renderer (\"Categorized\") gives the classes."},
         {"markers_expression_size.qml", kPieChart, "nice", "Legend", "",
          "The marker size is the expression \"if(Type='TANK',7,0)\", not QGIS's size assistant: the classes are "
          "taken, the size is not."},
@@ -332,13 +332,14 @@ TEST(QgisStyle, RefusesWhatItCannotTakeWithAClearMessage)
          "\"x\": is a style of an older QGIS (0.9-1.x) that this program does not read"},
         {"<qgis version=\"3.22\"><pipe><rasterrenderer type=\"singlebandgray\"/></pipe></qgis>",
          "\"x\": is a raster style"},
-        {"<qgis version=\"3.22\"><renderer-v2 type=\"singleSymbol\"/></qgis>", "\"x\": nothing to take"},
+        {"<qgis version=\"3.22\"><renderer-v2 type=\"invertedPolygonRenderer\"/></qgis>",
+         "\"x\": nothing to take: the layer's symbology is \"Inverted polygons\", without a pie"},
         {"<qgis><projectlayers><maplayer><layername>a</layername></maplayer></projectlayers></qgis>",
          "\"x\": no layer of the project has a legend to take"},
         {"<qgis><LinearlyInterpolatedDiagramRenderer diagramType=\"Pie\" lowerValue=\"0\" upperValue=\"9\" "
          "lowerWidth=\"0\" upperWidth=\"5\"><DiagramCategory sizeType=\"Pixel\"/></LinearlyInterpolatedDiagramRenderer>"
          "</qgis>",
-         "\"x\": the diagram sizes are in Pixel, which cannot be put on paper"},
+         "\"x\": the diagram sizes are in pixels, which cannot be put on paper"},
         {"<qgis><LinearlyInterpolatedDiagramRenderer diagramType=\"Pie\" lowerValue=\"0\" upperValue=\"0\" "
          "lowerWidth=\"0\" upperWidth=\"5\"><DiagramCategory sizeType=\"MM\"/></LinearlyInterpolatedDiagramRenderer>"
          "</qgis>",
@@ -353,7 +354,7 @@ TEST(QgisStyle, RefusesWhatItCannotTakeWithAClearMessage)
         }
     }
     const std::pair<std::string, std::string> files[] = {
-        {"pie_map_units.qml", "the diagram sizes are in MapUnit, which cannot be put on paper"},
+        {"pie_map_units.qml", "the diagram sizes are in map units, which cannot be put on paper"},
         {"hand/no_project.qgz", "no_project.qgz\" holds no QGIS project (.qgs)"},
         {"missing.qml", "Cannot read file"},
     };

@@ -465,7 +465,7 @@ private slots:
         QVERIFY(!form->ImportQgisStyle(project));
         QCOMPARE(platform->questions, QStringList{"Which layer's legend? density|land use|municipalities"});
         QVERIFY(!form->ImportQgisStyle(QStringLiteral(QGIS_FIXTURE_DIR "/pie_map_units.qml")));
-        QVERIFY(LastMessage().contains("the diagram sizes are in MapUnit, which cannot be put on paper"));
+        QVERIFY(LastMessage().contains("the diagram sizes are in map units, which cannot be put on paper"));
         QCOMPARE(form->CurrentForm().fields, before.fields);
 
         platform->chosenLayer = "municipalities";
@@ -742,13 +742,13 @@ private slots:
                                  << "Confirm: The file already exists. Do you want to overwrite it?"
                                  << "Measures in millimeters\n--------------------------\n\nLegend width: 56.44mm"
                                  << "Taken from landuse.qgz:\n\nLayer \"municipalities\" of the project.\nPie diagram with 3"
-                                 << "\": the diagram sizes are in MapUnit, which cannot be put on paper"
+                                 << "\": the diagram sizes are in map units, which cannot be put on paper"
                                  << "Legend file \"%1\": unknown key \"colour\"" << QStringList{"fixed", "nice"};
         QTest::newRow("Dutch") << "nl_NL" << "Tobrimeer - SVG-legenda maken voor cirkeldiagrammen"
                                << "Bevestigen: Bestand bestaat al. Moet het worden overschreven?"
                                << "Maten in millimeters\n--------------------------\n\nBreedte legenda: 56,44mm"
                                << "Overgenomen uit landuse.qgz:\n\nLaag \"municipalities\" van het project.\nCirkeldiagram met 3"
-                               << "\": de diagramgroottes zijn in MapUnit, wat niet op papier kan"
+                               << "\": de diagramgroottes zijn in map units, wat niet op papier kan"
                                << "Legendabestand \"%1\": onbekende sleutel \"colour\"" << QStringList{"vast", "rond"};
     }
     void speaksTheLanguageOfTheLocale()

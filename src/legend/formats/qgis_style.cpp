@@ -63,7 +63,7 @@ private:
             return renderer;
         const xml_node inner = renderer.child("renderer-v2");
         Note(type == "pointCluster" ? MessageId::kClusterRenderer : MessageId::kDisplacementRenderer,
-             {std::string(inner.attribute("type").value())});
+             {RendererName(inner.attribute("type").value())});
         return inner;
     }
 
@@ -71,7 +71,7 @@ private:
     {
         const std::string type = renderer.attribute("type").value();
         return type.empty() ? Message(MessageId::kNothingWithoutRenderer)
-                            : Message(MessageId::kNothingWithRenderer, {type});
+                            : Message(MessageId::kNothingWithRenderer, {RendererName(type)});
     }
 
     // The colour of a symbol: its first enabled layer with a fill or marker colour.
@@ -223,7 +223,7 @@ private:
         const std::string unit = LayerProperty(layer, "size_unit").value_or("MM");
         const auto perUnit = PointsPer(unit);
         if (!perUnit)
-            Error({MessageId::kMarkerUnit, {unit}});
+            Error({MessageId::kMarkerUnit, {UnitName(unit)}});
         // With scale method "area", QGIS draws the square root of the size
         // as the diameter.
         if (LayerProperty(layer, "scale_method").value_or("diameter") == "area") {
@@ -325,7 +325,7 @@ private:
         const std::string unit = category.attribute("sizeType").as_string("MM");
         const auto perUnit = PointsPer(unit);
         if (!perUnit)
-            Error({MessageId::kDiagramUnit, {unit}});
+            Error({MessageId::kDiagramUnit, {UnitName(unit)}});
         const bool byArea = std::string_view(category.attribute("scaleDependency").value()) == "Area";
         const auto points = [&](double size) { return size * *perUnit; };
         if (!pie) {

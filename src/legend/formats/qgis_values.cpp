@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <span>
+#include <utility>
 
 #include "legend/numbers/real_syntax.h"
 
@@ -40,6 +42,42 @@ std::optional<double> PointsPer(std::string_view unit)
     if (unit == "Inch")
         return 72.0;
     return std::nullopt;
+}
+
+namespace {
+
+// QGIS's own words for its renderers and units, as its dialogs show them.
+constexpr std::pair<std::string_view, std::string_view> kRendererNames[] = {
+    {"singleSymbol", "Single symbol"},        {"categorizedSymbol", "Categorized"},
+    {"graduatedSymbol", "Graduated"},         {"RuleRenderer", "Rule-based"},
+    {"pointDisplacement", "Point displacement"}, {"pointCluster", "Point cluster"},
+    {"invertedPolygonRenderer", "Inverted polygons"}, {"mergedFeatureRenderer", "Merged features"},
+    {"heatmapRenderer", "Heatmap"},           {"25dRenderer", "2.5 D"},
+    {"nullSymbol", "No symbols"},             {"embeddedSymbol", "Embedded symbols"},
+};
+constexpr std::pair<std::string_view, std::string_view> kUnitNames[] = {
+    {"MapUnit", "map units"}, {"Pixel", "pixels"}, {"Percentage", "percent"},
+    {"RenderMetersInMapUnits", "meters at scale"}, {"MetersInMapUnits", "meters at scale"},
+};
+
+std::string Named(std::string_view word, std::span<const std::pair<std::string_view, std::string_view>> names)
+{
+    for (const auto& [own, shown] : names)
+        if (own == word)
+            return std::string(shown);
+    return std::string(word);
+}
+
+}  // namespace
+
+std::string RendererName(std::string_view type)
+{
+    return Named(type, kRendererNames);
+}
+
+std::string UnitName(std::string_view unit)
+{
+    return Named(unit, kUnitNames);
 }
 
 pugi::xml_node OptionNamed(pugi::xml_node map, std::string_view name)

@@ -21,6 +21,11 @@ std::optional<double> ReadNumber(std::string_view text);
 std::optional<double> PointsPer(std::string_view unit);
 
 // A child <Option name="..."> of an <Option type="Map">.
+// A renderer's type and a size unit as QGIS's dialogs name them
+// ("invertedPolygonRenderer": "Inverted polygons"; "MapUnit": "map units").
+std::string RendererName(std::string_view type);
+std::string UnitName(std::string_view unit);
+
 pugi::xml_node OptionNamed(pugi::xml_node map, std::string_view name);
 
 // A symbol layer's property: <prop k v> up to QGIS 3.26, <Option name value>

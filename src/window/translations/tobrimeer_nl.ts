@@ -931,10 +931,6 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <translation>niets over te nemen: de laag wordt zonder renderer getekend en heeft geen cirkel- of histogramdiagram en geen datagestuurde symboolgrootte aan staan</translation>
     </message>
     <message>
-        <source>nothing to take: the layer is drawn with a %1 renderer and has no pie or histogram diagram and no data-defined marker size switched on</source>
-        <translation>niets over te nemen: de laag wordt getekend met een %1-renderer en heeft geen cirkel- of histogramdiagram en geen datagestuurde symboolgrootte aan staan</translation>
-    </message>
-    <message>
         <source>the marker size is data-defined without QGIS&apos;s size assistant (a size-scale transformer)</source>
         <translation>de symboolgrootte is datagestuurd zonder de grootte-assistent van QGIS (een size-scale transformer)</translation>
     </message>
@@ -1001,14 +997,6 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
     <message>
         <source>%1 is a .qgz project, but %2</source>
         <translation>%1 is een .qgz-project, maar %2</translation>
-    </message>
-    <message>
-        <source>The point cluster renderer&apos;s own renderer (%1) gives the classes.</source>
-        <translation>De eigen renderer (%1) van de puntcluster-renderer geeft de klassen.</translation>
-    </message>
-    <message>
-        <source>The point displacement renderer&apos;s own renderer (%1) gives the classes.</source>
-        <translation>De eigen renderer (%1) van de puntverplaatsing-renderer geeft de klassen.</translation>
     </message>
     <message>
         <source>Class %1: its colour is %2 % opaque in QGIS; the legend fills it opaque.</source>
@@ -1201,6 +1189,18 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
     <message>
         <source>wrote %1</source>
         <translation>%1 geschreven</translation>
+    </message>
+    <message>
+        <source>nothing to take: the layer&apos;s symbology is &quot;%1&quot;, without a pie or histogram diagram or a data-defined marker size switched on</source>
+        <translation>niets over te nemen: de symbologie van de laag is &quot;%1&quot;, zonder taart- of histogramdiagram en zonder ingeschakelde data-gestuurde symboolgrootte</translation>
+    </message>
+    <message>
+        <source>The point cluster&apos;s own renderer (&quot;%1&quot;) gives the classes.</source>
+        <translation>De eigen weergave van de puntclusters (&quot;%1&quot;) geeft de klassen.</translation>
+    </message>
+    <message>
+        <source>The point displacement&apos;s own renderer (&quot;%1&quot;) gives the classes.</source>
+        <translation>De eigen weergave van de puntverplaatsing (&quot;%1&quot;) geeft de klassen.</translation>
     </message>
 </context>
 </TS>
