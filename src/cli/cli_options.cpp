@@ -88,7 +88,7 @@ std::optional<std::string> SetType(Request& request, const Option&, std::string_
         request.form.diagramType = *type;
         return std::nullopt;
     }
-    return "unknown diagram type '" + std::string(value) + "' (pie, pie-circles, circles or bar)";
+    return "unknown diagram type '" + std::string(value) + "' (pie, pie-circles, circles, bar or classes)";
 }
 
 std::optional<std::string> SetCircles(Request& request, const Option&, std::string_view value)
@@ -210,7 +210,8 @@ Option Plain(std::string_view name, std::string_view shortName, std::string_view
 std::vector<Option> MakeOptions()
 {
     std::vector<Option> options = {
-        Plain("--type", "", "pie|pie-circles|circles|bar", "diagram type (default pie)", Stage::Options, SetType),
+        Plain("--type", "", "pie|pie-circles|circles|bar|classes",
+              "diagram type (default pie; classes: the title and the key's rows alone)", Stage::Options, SetType),
         Plain("--circles", "", "overlapping|separate", "circle positions (default overlapping)", Stage::Options,
               SetCircles),
     };

@@ -145,7 +145,8 @@ static_assert([] {
 
 // The names of the diagram types and circle positions, by index: the
 // values of the "type" and "circles" keys and options.
-inline constexpr std::array<std::string_view, 4> kDiagramTypeNames = {"pie", "pie-circles", "circles", "bar"};
+inline constexpr std::array<std::string_view, 5> kDiagramTypeNames = {"pie", "pie-circles", "circles", "bar",
+                                                                      "classes"};
 inline constexpr std::array<std::string_view, 2> kCirclePositionNames = {"overlapping", "separate"};
 
 // What the help says of a setting's default: "none", "\"Legend\"", "160".

@@ -169,7 +169,8 @@ void TMainForm::CreateControls()
     ButtonToonMaten = button("ButtonToonMaten", tr("Show measures"), QString(), 700, 146);
     RadioGroupDiagramType =
         Place(MakeRadioGroup(Client, tr("Diagram type"),
-                             {tr("Pie chart"), tr("Pie chart with circles"), tr("Circle chart"), tr("Bar chart")},
+                             {tr("Pie chart"), tr("Pie chart with circles"), tr("Circle chart"), tr("Bar chart"),
+                              tr("Classes only")},
                              RadioGroupDiagramTypeItems),
               700, 8, 186, 101);
     RadioGroupDiagramType->setObjectName(QStringLiteral("RadioGroupDiagramType"));

@@ -168,6 +168,7 @@ void TMainForm::RadioGroupDiagramTypeClick()
     case legend::kPieChartWithCircles: RadioButton2Click(); break;
     case legend::kCircleChart: RadioButton3Click(); break;
     case legend::kBarChart: RadioButton4Click(); break;
+    case legend::kClasses: ApplyFieldSet(legend::kClasses); break;
     default: break;
     }
 }

@@ -225,5 +225,21 @@ TEST(MaakSVGCode, WritesNoBodyForAnUnknownTypeAndKeepsTheHeight)
     EXPECT_EQ(s.p.Straal, 10);
 }
 
+// A legend of classes: the title block and the key's rows, nothing else.
+TEST(Classes, DrawTheTitleBlockAndTheKeyAlone)
+{
+    Session s;
+    s.form.diagramType = kClasses;
+    s.form.Text(Field::EditParten) = "3";
+    ASSERT_EQ(s.Build(), std::nullopt);
+    EXPECT_EQ(s.LineWith("<svg "), "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"160pt\" "
+                                   "height=\"101pt\" viewBox=\"0 0 160 101\">");  // 2 margins, the title block, 3 rows
+    EXPECT_TRUE(s.HasLine("   <g transform=\"translate(5 57) scale(1)\">"));  // a margin below the title block
+    EXPECT_EQ(s.LinesWith("<rect ").size(), 1u + 3);  // the frame and the boxes
+    EXPECT_TRUE(s.LinesWith("<path ").empty());
+    EXPECT_TRUE(s.LinesWith("<circle ").empty());
+    EXPECT_EQ(s.TextsWith("font-size:10;"), (std::vector<std::string>{"Label 1", "Label 2", "Label 3"}));
+}
+
 }  // namespace
 }  // namespace legend

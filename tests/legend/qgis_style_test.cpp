@@ -197,10 +197,11 @@ TEST(QgisStyle, TakesWhatStylesFromTheWildHold)
          "The size legend's font (DejaVu Serif 9) is not taken"},
         {"pie_size_legend_separated.qml", kPieChartWithCircles, "25; 50; 100; 200", "Energy sources", " MW",
          "QGIS's size legend is separated; here the circles stand in the pie."},
-        {"rule_based.qml", kPieChart, "nice", "Legend", "", "Rule \"Track\" skipped: it is switched off in QGIS."},
-        {"cluster.qml", kPieChart, "nice", "Legend", "",
+        // Classes without a diagram or a size: a legend of the classes.
+        {"rule_based.qml", kClasses, "nice", "Legend", "", "Rule \"Track\" skipped: it is switched off in QGIS."},
+        {"cluster.qml", kClasses, "nice", "Legend", "",
          "The point cluster's own renderer (\"Categorized\") gives the classes."},
-        {"markers_expression_size.qml", kPieChart, "nice", "Legend", "",
+        {"markers_expression_size.qml", kClasses, "nice", "Legend", "",
          "The marker size is the expression \"if(Type='TANK',7,0)\", not QGIS's size assistant: the classes are "
          "taken, the size is not."},
     };

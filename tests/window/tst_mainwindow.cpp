@@ -480,6 +480,26 @@ private slots:
         QVERIFY(form->SvgTextCrLf().find("r= \"28.3465\"") != std::string::npos);  // 20 mm across, as in QGIS
     }
 
+    // A legend of classes: its own choice of type, the fields it reads, and kept in its file.
+    void opensAndSavesALegendOfClasses()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("classes.tobrimeer");
+        SelectType(legend::kClasses);
+        QVERIFY(!form->EditStraal->isVisibleTo(form) && !form->EditMaxWaarde->isVisibleTo(form));
+        QVERIFY(form->StringGrid1->isVisibleTo(form));
+        form->BtnMaakSVG->click();
+        QVERIFY(form->SvgTextCrLf().find("<path") == std::string::npos);
+        platform->saveLegendName = path;
+        QVERIFY(form->SaveLegendAs());
+        QVERIFY(ReadAll(path).contains("\"type\": \"classes\""));
+        SelectType(legend::kPieChart);
+        platform->saveChangesAnswer = Platform::SaveChanges::Discard;
+        QVERIFY(form->OpenLegend(path));
+        QCOMPARE(form->RadioGroupDiagramTypeItems->checkedId(), int(legend::kClasses));
+        QCOMPARE(form->CurrentForm().diagramType, int(legend::kClasses));
+    }
+
     void savesAndOpensLegendFiles()
     {
         QTemporaryDir dir;

@@ -4,6 +4,7 @@
 
 #include "legend/checks/setting_warnings.h"
 #include "legend/drawing/build.h"
+#include "legend/drawing/shared_elements.h"
 #include "legend/drawing/size_rule.h"
 #include "legend/drawing/text_settings.h"
 #include "legend/drawing/svg_writer.h"
@@ -24,6 +25,13 @@ Real PieLegendHeight(const LegendaParameters& p)
     return ((3 * M + K) + 2 * S) + (Real(p.VakGrootte) + p.VakAfstand) * N;
 }
 
+// A legend of classes: the title block, a margin, the key's rows, a margin.
+Real ClassesLegendHeight(const LegendaParameters& p)
+{
+    const Real M = p.Marge, K = p.KopHoogte;
+    return (2 * M + K) + (Real(p.VakGrootte) + p.VakAfstand) * Real(p.AantalParten);
+}
+
 void AppendBody(Build& b)
 {
     switch (b.form.diagramType) {
@@ -31,6 +39,7 @@ void AppendBody(Build& b)
     case kPieChartWithCircles: MaakTaartDiagram(b); break;
     case kCircleChart: MaakCirkelDiagram(b); break;
     case kBarChart: MaakStaafDiagram(b); break;
+    case kClasses: AppendColourKey(b, Real(b.p.Marge) + b.p.KopHoogte, b.p.VakGrootte); break;
     default: break;
     }
 }
@@ -112,6 +121,8 @@ void Run(const LegendForm& form, LegendaParameters& p, PlannedLegend& planned, c
         p.LegendaHoogte = StoreDouble(plan->legendHeight + KeyExtraHeight(b));
     } else if (form.diagramType == kPieChart) {
         p.LegendaHoogte = StoreDouble(PieLegendHeight(p) + KeyExtraHeight(b));
+    } else if (form.diagramType == kClasses) {
+        p.LegendaHoogte = StoreDouble(ClassesLegendHeight(p) + KeyExtraHeight(b));
     }
 
     b.out.Add(PlanFrame{form.Text(Field::EditPaginaBreedte), p.LegendaHoogte, p.Eenheid});

@@ -42,6 +42,9 @@ std::vector<Message> MeasuresLines(const LegendForm& form, const LegendaParamete
         {bars ? MessageId::kBarHeight : MessageId::kCircleRadius, {a}},
         {bars ? MessageId::kBarWidth : MessageId::kCircleDiameter, {b}},
     };
+    // A legend of classes draws no symbol whose size the map shares.
+    if (form.diagramType == kClasses)
+        lines.erase(lines.begin() + 5, lines.end());
     // Round and listed values: the circles drawn, which a map's symbols are matched against.
     if (!bars)
         for (const DrawnCircle& circle : p.DrawnCircles)

@@ -38,6 +38,9 @@ public:
         const bool diagram = ReadDiagram(style);
         if (!diagram && !sized && legend_.categories.empty())
             Error(NothingToTake(renderer));
+        // Classes alone (a categorized or graduated map): a legend of its classes.
+        if (!diagram && !sized)
+            legend_.diagramType = kClasses;
     }
 
 private:

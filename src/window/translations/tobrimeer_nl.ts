@@ -651,6 +651,10 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>Show &amp;measures</source>
         <translation>Maten &amp;tonen</translation>
     </message>
+    <message>
+        <source>Classes only</source>
+        <translation>Alleen klassen</translation>
+    </message>
 </context>
 <context>
     <name>legend</name>
