@@ -193,7 +193,8 @@ void BM_ReadQgisProject(benchmark::State& state)
 {
     const std::string project = LargeProject();
     for (auto _ : state) {
-        const legend::QgisLegend legend = legend::ReadQgisStyleBytes(project, "large.qgs", "municipalities", legend::UnpackZippedProject);
+        const legend::QgisLegend legend =
+            legend::ReadQgisStyleBytes(project, "large.qgs", "municipalities", legend::UnpackZippedProject);
         benchmark::DoNotOptimize(legend.categories.size());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(project.size()));

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     try {
-        const legend::QgisLegend style = legend::ReadQgisStyleBytes(bytes, "fuzz.qgs", std::nullopt, legend::UnpackZippedProject);
+        const legend::QgisLegend style =
+            legend::ReadQgisStyleBytes(bytes, "fuzz.qgs", std::nullopt, legend::UnpackZippedProject);
         legend::LegendForm form = legend::StartForm();
         legend::ApplyQgisLegend(style, form);
         legend::LegendaParameters parameters;

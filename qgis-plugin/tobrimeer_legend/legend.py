@@ -104,7 +104,8 @@ def legend_folder():
 
 
 # Names Windows keeps for its devices, whatever the extension.
-RESERVED_NAMES = {"CON", "PRN", "AUX", "NUL"} | {"%s%d" % (device, n) for device in ("COM", "LPT") for n in range(1, 10)}
+RESERVED_NAMES = ({"CON", "PRN", "AUX", "NUL"} |
+                  {"%s%d" % (device, n) for device in ("COM", "LPT") for n in range(1, 10)})
 
 
 def file_name(name):
@@ -209,7 +210,8 @@ def free_spot(layout, item):
     for map_item in maps:
         frame = map_item.sceneBoundingRect()
         for x, y in ((frame.right() + GAP_MM, frame.top()), (frame.left(), frame.bottom() + GAP_MM),
-                     (frame.left() - GAP_MM - size.width(), frame.top()), (frame.left(), frame.top() - GAP_MM - size.height())):
+                     (frame.left() - GAP_MM - size.width(), frame.top()),
+                     (frame.left(), frame.top() - GAP_MM - size.height())):
             if fits(x, y):
                 return x, y
     if page is not None:

@@ -323,7 +323,8 @@ namespace {
 bool EqualIgnoringCase(std::string_view a, std::string_view b)
 {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 bool IsLegendFileName(std::string_view argument)
@@ -388,7 +389,8 @@ ParseResult ParseArguments(const std::vector<std::string_view>& given)
     if (qgisStyle) {
         try {
             const auto layer = qgisLayer ? std::optional<std::string>(*qgisLayer) : std::nullopt;
-            const legend::QgisLegend style = legend::ReadQgisStyle(std::string(*qgisStyle), layer, modules::QgisProjectUnpacker());
+            const legend::QgisLegend style =
+                legend::ReadQgisStyle(std::string(*qgisStyle), layer, modules::QgisProjectUnpacker());
             legend::ApplyQgisLegend(style, request.form);
             request.importReport = legend::English(style.report);
         } catch (const legend::LegendError& error) {

@@ -98,10 +98,10 @@ RunResult Build(Request request)
         if (auto error = legend::SaveFileAtomically(*request.outputPath, output))
             return Failure(*error);
         // Given a legend file alone, the program says where its SVG went.
-        if (request.besideLegendFile)
-            warnings += std::string(kProgram) +
-                        legend::Message(legend::MessageId::kWroteBeside, {legend::Quoted(*request.outputPath)}).English() +
-                        "\n";
+        if (request.besideLegendFile) {
+            const legend::Message wrote(legend::MessageId::kWroteBeside, {legend::Quoted(*request.outputPath)});
+            warnings += std::string(kProgram) + wrote.English() + "\n";
+        }
         return {kSuccess, "", warnings};
     }
     return {kSuccess, std::move(output), warnings};

@@ -85,7 +85,8 @@ void PauseIfOwnConsole()
     FlushConsoleInputBuffer(input);
     INPUT_RECORD record;
     DWORD read = 0;
-    while (ReadConsoleInputW(input, &record, 1, &read) && !(record.EventType == KEY_EVENT && record.Event.KeyEvent.bKeyDown)) {
+    const auto keyPressed = [&] { return record.EventType == KEY_EVENT && record.Event.KeyEvent.bKeyDown; };
+    while (ReadConsoleInputW(input, &record, 1, &read) && !keyPressed()) {
     }
 }
 

@@ -263,7 +263,8 @@ std::vector<size_t> FontMeasure::CharacterEnds(std::string_view utf8)
     // emoji sequence) before it shapes, in any font that shapes it; in
     // ASCII each code point is one.
     Face& face = FaceFor(kDefaultFamily, false);
-    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool ascii =
+        std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (!face.own || ascii)
         return TextMeasure::CharacterEnds(utf8);
     hb_buffer_t* buffer = library_->buffer;

@@ -60,8 +60,8 @@ void PrintFace(legend::FontMeasure& measure, FT_Face face, bool bold)
         long long widest = 0;
         for (char32_t c = block * kBlockSize; c < (block + 1) * kBlockSize; ++c)
             if (IsCharacter(c) && FT_Get_Char_Index(face, c) != 0)
-                widest = std::max(widest,
-                                  static_cast<long long>(std::ceil(measure.Width(EncodeUtf8(c), family, kUnitSize, bold))));
+                widest = std::max(
+                    widest, static_cast<long long>(std::ceil(measure.Width(EncodeUtf8(c), family, kUnitSize, bold))));
         std::printf("%s%lld", block == 0 ? "" : block % 16 == 0 ? ",\n      " : ", ", widest);
     }
     std::printf("}},\n");

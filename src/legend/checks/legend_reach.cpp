@@ -16,7 +16,8 @@ Message Shortened(std::string_view text, TextMeasure& measure)
     const std::vector<size_t> ends = measure.CharacterEnds(text);
     if (ends.size() <= kShown)
         return Message(std::string(text));
-    return Message(MessageId::kShortened, {Message(std::string(text.substr(0, ends[kShown - 1]))), Message(std::string(text))});
+    return Message(MessageId::kShortened,
+                   {Message(std::string(text.substr(0, ends[kShown - 1]))), Message(std::string(text))});
 }
 
 double Value(Real number)
@@ -101,7 +102,8 @@ public:
     {
         if (right_ == 0)
             return {};
-        return {right_, element_ == MessageId::kTheText ? Message(element_, {Shortened(text_, measure_)}) : Message(element_)};
+        return {right_,
+                element_ == MessageId::kTheText ? Message(element_, {Shortened(text_, measure_)}) : Message(element_)};
     }
 
     std::vector<TextBox> texts_;
@@ -153,7 +155,8 @@ std::vector<Message> OverlapFindings(std::vector<TextBox> boxes, TextMeasure& me
             if (across <= kOverlapTolerance)
                 continue;
             if (findings.size() < kNamedOverlaps)
-                findings.push_back({MessageId::kTextsOverlap, {Shortened(boxes[i].text, measure), Shortened(boxes[j].text, measure)}});
+                findings.push_back({MessageId::kTextsOverlap,
+                                    {Shortened(boxes[i].text, measure), Shortened(boxes[j].text, measure)}});
             else
                 ++more;
         }

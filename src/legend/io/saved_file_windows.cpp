@@ -97,7 +97,8 @@ std::optional<Message> WriteToConsole(const std::string& path, std::string_view 
     }
     const std::wstring text = Wide(std::string(bytes));
     DWORD written = 0;
-    if (!text.empty() && !WriteConsoleW(console.handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr))
+    if (!text.empty() &&
+        !WriteConsoleW(console.handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr))
         return CannotWrite(path, ErrorNumber(GetLastError()));
     return std::nullopt;
 }
