@@ -215,9 +215,10 @@ TEST(QgisStyle, TakesWhatStylesFromTheWildHold)
         EXPECT_EQ(form.Text(Field::Values), c.values);
         EXPECT_EQ(form.Text(Field::EditLegendaTitel), c.title);
         EXPECT_EQ(form.Text(Field::Suffix), c.suffix);
-        // An imported legend has no placeholder descriptions.
+        // An imported legend has no placeholder descriptions, and is as wide as what it holds.
         EXPECT_EQ(form.Text(Field::EditOmschrijving1), "");
         EXPECT_EQ(form.Text(Field::OmitEmptyDescriptions), "yes");
+        EXPECT_EQ(form.Text(Field::FitWidth), "yes");
         const std::string svg = Build(form);
         EXPECT_EQ(svg.find("Description"), std::string::npos);
         EXPECT_EQ(svg.find("Label 1"), std::string::npos);
