@@ -3,7 +3,7 @@
 The settings and their choices come from tobrimeer-cli --list-settings, so the
 dialog offers what the program can do and keeps no list of its own.
 """
-from qgis.core import QgsMapLayerProxyModel, QgsPrintLayout, QgsProject
+from qgis.core import QgsMapLayerProxyModel, QgsPrintLayout, QgsProject, QgsVectorLayer
 from qgis.gui import QgsMapLayerComboBox
 from qgis.PyQt.QtCore import Qt, QTimer
 from qgis.PyQt.QtSvg import QSvgWidget
@@ -25,6 +25,7 @@ class LegendDialog(QDialog):
     def __init__(self, iface, layout, report):
         super().__init__(iface.mainWindow())
         self.setWindowTitle("Tobrimeer legend")
+        self.iface = iface
         self.report = report
         self.fields = {}
         self.imported = {}
@@ -149,7 +150,17 @@ class LegendDialog(QDialog):
         """Shows what the import takes from the chosen layer's style."""
         layer = self.layer.currentLayer()
         if layer is None:
+            # Nothing to take: say why at once rather than show an empty form.
+            active = self.iface.activeLayer()
+            if active is not None and not isinstance(active, QgsVectorLayer):
+                self.show_error("%s is not a vector layer: a legend shows a vector layer's classes, diagram or "
+                                "symbol sizes. Choose one above." % active.name())
+            else:
+                self.show_error("The project has no vector layer: a legend shows a vector layer's classes, "
+                                "diagram or symbol sizes.")
+            self.add_button.setEnabled(False)
             return
+        self.add_button.setEnabled(True)
         try:
             self.imported = imported_settings(layer)
         except TobrimeerError as error:

@@ -237,6 +237,16 @@ class Dialog(unittest.TestCase):
         self.assertEqual(in_designer.layouts.currentText(), "Map")
         self.assertEqual(in_main_window.layouts.currentText(), NEW_LAYOUT)
 
+    def test_a_raster_layer_is_explained_at_once(self):
+        from qgis.core import QgsRasterLayer
+        from tobrimeer_legend.dialog import LegendDialog
+        QgsProject.instance().clear()  # no vector layer left
+        raster = QgsRasterLayer("/nonexistent.tif", "elevation")
+        self.iface.activeLayer.return_value = raster
+        dialog = LegendDialog(self.iface, None, [].append)
+        self.assertIn("elevation is not a vector layer", dialog.error.text())
+        self.assertFalse(dialog.add_button.isEnabled())
+
     def test_without_the_program_says_so_and_offers_nothing_to_add(self):
         with mock.patch.dict(os.environ, {"PATH": "/nonexistent"}):
             dialog = self.dialog()
