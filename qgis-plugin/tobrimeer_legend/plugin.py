@@ -16,6 +16,7 @@ class TobrimeerLegendPlugin:
     def __init__(self, iface):
         self.iface = iface
         self.actions = []
+        self.said = {}  # the message shown last in each message bar
         self.icon = QIcon(os.path.join(os.path.dirname(__file__), "icon.svg"))
 
     def initGui(self):  # noqa: N802 (QGIS's name)
@@ -51,9 +52,25 @@ class TobrimeerLegendPlugin:
         designer.actionsToolbar().addAction(add)
         self.actions += [add, update]
 
+    def say(self, bar, level, text, button=None):
+        """One message in the bar (the main window's by default), in place of what the plugin said there before:
+        messages never pile up."""
+        bar = bar or self.iface.messageBar()
+        previous = self.said.get(id(bar))
+        if previous is not None:
+            try:
+                bar.popWidget(previous)
+            except RuntimeError:  # the bar let it go already
+                pass
+        item = bar.createMessage("Tobrimeer", text)
+        if button is not None:
+            item.layout().addWidget(button)
+        bar.pushWidget(item, level, 0 if level == Qgis.Critical else 8)
+        self.said[id(bar)] = item
+
     def report(self, error, bar=None):
-        """Errors go to the message bar (the main window's by default), never up as a Python exception."""
-        (bar or self.iface.messageBar()).pushCritical("Tobrimeer", str(error))
+        """Errors go to the message bar, never up as a Python exception."""
+        self.say(bar, Qgis.Critical, str(error))
 
     def open_dialog(self, layout, bar=None):
         try:
@@ -72,15 +89,11 @@ class TobrimeerLegendPlugin:
 
     def say_added(self, layout, layer_name, bar=None):
         """What was done, in the message bar, with a way to the layout."""
-        bar = bar or self.iface.messageBar()
-        message = bar.createMessage("Tobrimeer", "The legend of %s is in the layout %s." % (layer_name, layout.name()))
-        button = QPushButton("Open layout", message)
+        button = QPushButton("Open layout")
         button.clicked.connect(lambda: self.iface.openLayoutDesigner(layout))
-        message.layout().addWidget(button)
-        bar.pushWidget(message, Qgis.Success, 8)
+        self.say(bar, Qgis.Success, "The legend of %s is in the layout %s." % (layer_name, layout.name()), button)
 
     def update_selected(self, layout, bar=None):
-        bar = bar or self.iface.messageBar()
         legends = [item for item in layout.selectedLayoutItems() if is_legend(item)]
         if not legends:
             self.report("Select a Tobrimeer legend in the layout first.", bar)
@@ -93,5 +106,5 @@ class TobrimeerLegendPlugin:
             except TobrimeerError as error:
                 self.report(error, bar)
         if updated:
-            bar.pushSuccess(
-                "Tobrimeer", "%d legend%s drawn again from the current style." % (updated, "" if updated == 1 else "s"))
+            self.say(bar, Qgis.Success,
+                     "%d legend%s drawn again from the current style." % (updated, "" if updated == 1 else "s"))

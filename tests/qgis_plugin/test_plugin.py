@@ -11,7 +11,7 @@ import tempfile
 import unittest
 from unittest import mock
 
-from qgis.core import QgsApplication, QgsDataDefinedSizeLegend, QgsPrintLayout, QgsProject, QgsVectorLayer
+from qgis.core import Qgis, QgsApplication, QgsDataDefinedSizeLegend, QgsPrintLayout, QgsProject, QgsVectorLayer
 from qgis.PyQt.QtCore import QSizeF
 from qgis.PyQt.QtGui import QColor
 
@@ -267,17 +267,22 @@ class Plugin(unittest.TestCase):
         # No legend selected: a message, no exception.
         layout = mock.MagicMock()
         layout.selectedLayoutItems.return_value = []
+        bar = iface.messageBar()
+        bar.createMessage.side_effect = lambda title, text: mock.MagicMock(name=text)
         plugin.update_selected(layout)
-        iface.messageBar().pushCritical.assert_called_once_with("Tobrimeer", "Select a Tobrimeer legend in the "
-                                                                "layout first.")
-        # An update says what it did.
+        refusal = bar.createMessage.call_args
+        self.assertEqual(refusal.args, ("Tobrimeer", "Select a Tobrimeer legend in the layout first."))
+        self.assertEqual(bar.pushWidget.call_args.args[1:], (Qgis.Critical, 0))
+        # An update says what it did, in place of the refusal: messages never pile up.
+        refused = bar.pushWidget.call_args.args[0]
         QgsProject.instance().clear()
         printed = QgsPrintLayout(QgsProject.instance())
         item = tobrimeer_legend.add_legend(printed, pie_layer())
         layout.selectedLayoutItems.return_value = [item]
         plugin.update_selected(layout)
-        iface.messageBar().pushSuccess.assert_called_once_with("Tobrimeer", "1 legend drawn again from the current "
-                                                               "style.")
+        self.assertEqual(bar.createMessage.call_args.args, ("Tobrimeer", "1 legend drawn again from the current style."))
+        self.assertEqual(bar.pushWidget.call_args.args[1], Qgis.Success)
+        bar.popWidget.assert_called_once_with(refused)
         plugin.unload()
         self.assertEqual(plugin.actions, [])
 
@@ -306,9 +311,9 @@ class Plugin(unittest.TestCase):
             add.trigger()
         self.assertEqual([layout.name() for layout in opened], ["Map"])
         update.trigger()
-        designer.messageBar().pushCritical.assert_called_once_with("Tobrimeer", "Select a Tobrimeer legend in the "
-                                                                   "layout first.")
-        iface.messageBar().pushCritical.assert_not_called()
+        designer.messageBar().createMessage.assert_called_once_with("Tobrimeer", "Select a Tobrimeer legend in the "
+                                                                    "layout first.")
+        iface.messageBar().createMessage.assert_not_called()
         # A closed designer takes its entries along; unloading still works.
         from qgis.PyQt import sip
         sip.delete(window)
