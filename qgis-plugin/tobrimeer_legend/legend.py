@@ -231,10 +231,29 @@ def unused_id(layout, wanted):
     return candidate
 
 
+# A legend never takes more of the map's width than this, unless told.
+MOST_OF_MAP_WIDTH = 0.6
+
+
+def largest_map(layout):
+    maps = [item for item in layout.items() if isinstance(item, QgsLayoutItemMap)]
+    return max(maps, key=lambda m: m.sceneBoundingRect().width() * m.sceneBoundingRect().height(), default=None)
+
+
 def add_legend(layout, layer, **options):
     """Adds the layer's legend to the layout as a picture item and returns it:
-    beside the map, over nothing, with an id of its own."""
-    svg_path = draw_legend_file(layer, options, svg_stem_for(layer))
+    beside the map, over nothing, with an id of its own. A fitted legend wider
+    than 60 % of the map wraps its texts to that width, unless the options
+    say how wide it is or whether it wraps."""
+    stem = svg_stem_for(layer)
+    svg_path = draw_legend_file(layer, options, stem)
+    map_item = largest_map(layout)
+    if map_item is not None and not {"width", "wrap", "fit"} & set(options):
+        most = MOST_OF_MAP_WIDTH * map_item.sceneBoundingRect().width() * 72 / 25.4  # in points
+        if size_in_points(svg_path)[0] > most:
+            os.remove(svg_path)
+            options = dict(options, fit=False, wrap=True, width=int(most))
+            svg_path = draw_legend_file(layer, options, stem)
     item = QgsLayoutItemPicture(layout)
     place(item, svg_path)
     x, y = free_spot(layout, item)

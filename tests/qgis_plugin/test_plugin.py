@@ -74,6 +74,21 @@ class AddLegend(unittest.TestCase):
         self.assertEqual(first.id(), "Tobrimeer legend: %s" % layer.name())
         self.assertEqual(second.id(), "Tobrimeer legend: %s (2)" % layer.name())
 
+    def test_a_legend_wider_than_most_of_the_map_wraps_to_it(self):
+        from qgis.core import QgsLayoutItemMap, QgsLayoutSize, QgsUnitTypes
+        map_item = QgsLayoutItemMap(self.layout)
+        self.layout.addLayoutItem(map_item)
+        map_item.attemptResize(QgsLayoutSize(60, 60, QgsUnitTypes.LayoutMillimeters))  # 60 % of it: 102 pt
+        title = "Population density of all municipalities of the province, 2023"
+        wrapped = tobrimeer_legend.add_legend(self.layout, pie_layer(), title=title)
+        self.assertEqual(json.loads(wrapped.customProperty("tobrimeer/options")),
+                         {"title": title, "fit": False, "wrap": True, "width": 102})
+        with open(wrapped.picturePath(), "rb") as svg:
+            self.assertIn(b'width="102pt"', svg.read())
+        # Told how wide, or to fit: as told.
+        fitted = tobrimeer_legend.add_legend(self.layout, pie_layer(), title=title, fit=True)
+        self.assertEqual(json.loads(fitted.customProperty("tobrimeer/options")), {"title": title, "fit": True})
+
     def test_update_legend_follows_a_changed_style(self):
         layer = pie_layer()
         item = tobrimeer_legend.add_legend(self.layout, layer, values="nice")
