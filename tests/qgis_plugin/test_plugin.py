@@ -101,6 +101,21 @@ class AddLegend(unittest.TestCase):
         self.assertIn(b"#ff0000", drawn)
         self.assertNotIn(COLOURS[0].encode(), drawn)
 
+    def test_updates_keep_one_hash_in_the_name_and_the_files_other_legends_show(self):
+        layer = pie_layer()
+        item = tobrimeer_legend.add_legend(self.layout, layer)
+        first = item.picturePath()
+        other = tobrimeer_legend.add_legend(self.layout, layer)  # the same legend: the same file
+        self.assertEqual(other.picturePath(), first)
+        settings = layer.diagramRenderer().diagramSettings()[0]
+        settings.categoryColors = [QColor("#ff0000")] + settings.categoryColors[1:]
+        layer.diagramRenderer().setDiagramSettings(settings)
+        tobrimeer_legend.update_legend(item)
+        tobrimeer_legend.update_legend(item)
+        self.assertRegex(os.path.basename(item.picturePath()), r"^[^-]+-[0-9a-f]{8}\.svg$")  # one hash, never two
+        self.assertNotEqual(item.picturePath(), first)
+        self.assertTrue(os.path.exists(first))  # the other legend still shows it
+
     def test_a_diagram_size_legend_gives_title_and_circles_in_one_step(self):
         layer = pie_layer("energy")
         legend = QgsDataDefinedSizeLegend()
@@ -235,6 +250,13 @@ class Dialog(unittest.TestCase):
         dialog.timer.timeout.emit()
         self.assertEqual(dialog.error.text(), "")
         self.assertEqual(dialog.options(), {"decimals": "1"})
+
+    def test_redraws_once_typing_pauses(self):
+        dialog = self.dialog()
+        self.assertTrue(dialog.timer.isSingleShot())
+        self.assertFalse(dialog.timer.isActive())
+        dialog.fields["suffix"].textEdited.emit(" ha")  # a text field waits for the pause too
+        self.assertTrue(dialog.timer.isActive())
 
     def test_adds_the_legend_with_the_changed_settings(self):
         dialog = self.dialog()
