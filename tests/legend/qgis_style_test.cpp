@@ -234,6 +234,38 @@ TEST(QgisStyle, TakesWhatStylesFromTheWildHold)
 }
 
 // Corners of the reader where a slip gives a wrong import.
+// Rules as QGIS's dialog shows them: one without a label is named by its
+// filter, a switched-off rule hides its children; a point displacement is
+// read like a cluster, through its own renderer.
+TEST(QgisStyle, ReadsRulesAndDisplacementsAsQgisShowsThem)
+{
+    const auto symbol = [](const char* name, const char* rgba) {
+        return std::string("<symbol name=\"") + name + "\" type=\"fill\"><layer class=\"SimpleFill\"><prop k=\"color\" v=\"" +
+               rgba + "\"/></layer></symbol>";
+    };
+    const std::string rules =
+        "<qgis version=\"3.22\"><renderer-v2 type=\"RuleRenderer\"><rules>"
+        "<rule key=\"a\" filter=\"&quot;kind&quot; = 'wood'\" symbol=\"0\"/>"
+        "<rule key=\"b\" label=\"Off\" checkstate=\"0\" symbol=\"1\"><rule key=\"c\" label=\"Child\" symbol=\"2\"/></rule>"
+        "<rule key=\"d\" label=\"Water\" symbol=\"3\"/></rules><symbols>" +
+        symbol("0", "0,128,0,255") + symbol("1", "255,0,0,255") + symbol("2", "0,0,255,255") + symbol("3", "0,0,200,255") +
+        "</symbols></renderer-v2></qgis>";
+    const QgisLegend ruled = ReadQgisStyleBytes(rules, "r", std::nullopt, UnpackZippedProject);
+    ASSERT_EQ(ruled.categories.size(), 2u);
+    EXPECT_EQ(ruled.categories[0].label, "\"kind\" = 'wood'");
+    EXPECT_EQ(ruled.categories[1].label, "Water");
+    EXPECT_TRUE(Said(ruled, "Rule \"Off\" skipped: it is switched off in QGIS."));
+
+    const std::string displaced =
+        "<qgis version=\"3.22\"><renderer-v2 type=\"pointDisplacement\"><renderer-v2 type=\"categorizedSymbol\" "
+        "attr=\"kind\"><categories><category value=\"a\" label=\"A\" symbol=\"0\"/></categories><symbols>" +
+        symbol("0", "10,20,30,255") + "</symbols></renderer-v2></renderer-v2></qgis>";
+    const QgisLegend points = ReadQgisStyleBytes(displaced, "d", std::nullopt, UnpackZippedProject);
+    ASSERT_EQ(points.categories.size(), 1u);
+    EXPECT_EQ(points.categories[0].label, "A");
+    EXPECT_TRUE(Said(points, "The point displacement's own renderer (\"Categorized\") gives the classes."));
+}
+
 TEST(QgisStyle, KeepsItsUnitsSourcesAndOpacities)
 {
     const auto field = [](const QgisLegend& style, Field f) {
