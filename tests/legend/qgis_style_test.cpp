@@ -236,8 +236,9 @@ TEST(QgisStyle, TakesWhatStylesFromTheWildHold)
 // Corners of the reader where a slip gives a wrong import.
 // Rules as QGIS's dialog shows them: one without a label is named by its
 // filter, a switched-off rule hides its children; a point displacement is
-// read like a cluster, through its own renderer.
-TEST(QgisStyle, ReadsRulesAndDisplacementsAsQgisShowsThem)
+// read like a cluster, through its own renderer; a class has the colour of
+// its symbol's topmost layer that draws one.
+TEST(QgisStyle, ReadsRulesDisplacementsAndSymbolsAsQgisShowsThem)
 {
     const auto symbol = [](const char* name, const char* rgba) {
         return std::string("<symbol name=\"") + name + "\" type=\"fill\"><layer class=\"SimpleFill\"><prop k=\"color\" v=\"" +
@@ -264,6 +265,18 @@ TEST(QgisStyle, ReadsRulesAndDisplacementsAsQgisShowsThem)
     ASSERT_EQ(points.categories.size(), 1u);
     EXPECT_EQ(points.categories[0].label, "A");
     EXPECT_TRUE(Said(points, "The point displacement's own renderer (\"Categorized\") gives the classes."));
+
+    // A road: a grey casing below, its red line above; the patch shows the line.
+    const std::string road =
+        "<qgis version=\"3.22\"><renderer-v2 type=\"categorizedSymbol\" attr=\"class\"><categories>"
+        "<category value=\"1\" label=\"Motorway\" symbol=\"0\"/></categories><symbols><symbol name=\"0\" "
+        "type=\"line\"><layer class=\"SimpleLine\"><prop k=\"line_color\" v=\"128,128,128,255\"/></layer>"
+        "<layer class=\"SimpleLine\"><prop k=\"line_color\" v=\"230,0,0,255\"/></layer>"
+        "<layer class=\"SimpleLine\" enabled=\"0\"><prop k=\"line_color\" v=\"0,0,0,255\"/></layer>"
+        "</symbol></symbols></renderer-v2></qgis>";
+    const QgisLegend roads = ReadQgisStyleBytes(road, "l", std::nullopt, UnpackZippedProject);
+    ASSERT_EQ(roads.categories.size(), 1u);
+    EXPECT_EQ(roads.categories[0].colour, "#e60000");
 }
 
 TEST(QgisStyle, KeepsItsUnitsSourcesAndOpacities)

@@ -78,14 +78,20 @@ private:
     }
 
     // The colour of a symbol: its first enabled layer with a fill or marker colour.
+    // A symbol's colour as its legend patch shows it: that of its topmost
+    // enabled layer that draws one (QGIS lists the layers bottom first, so a
+    // road's casing lies under its fill line, an icon's background under it).
     std::optional<Colour> SymbolColour(xml_node symbol)
     {
-        for (xml_node layer : symbol.children("layer")) {
-            if (std::string_view(layer.attribute("enabled").as_string("1")) == "0")
+        std::vector<xml_node> layers;
+        for (xml_node layer : symbol.children("layer"))
+            layers.push_back(layer);
+        for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+            if (std::string_view(layer->attribute("enabled").as_string("1")) == "0")
                 continue;
             for (const char* property : {"color", "line_color"}) {
-                if (const auto text = LayerProperty(layer, property))
-                    if (const auto colour = ReadRgba(*text))
+                if (const auto text = LayerProperty(*layer, property))
+                    if (const auto colour = ReadRgba(*text); colour && colour->alpha > 0)
                         return colour;
             }
         }
