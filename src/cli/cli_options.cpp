@@ -136,6 +136,7 @@ std::optional<std::string> SetOutput(Request& request, const Option&, std::strin
     if (value.empty())
         return std::string("the output file name is empty");
     request.outputPath = std::string(value);
+    request.besideLegendFile = false;  // an output of the user's own: written as any other
     return std::nullopt;
 }
 

@@ -415,6 +415,13 @@ TEST_F(OutputFile, ALegendFileFirstGivesItsSvgBesideIt)
     EXPECT_EQ(ReadFile(svg), "edited by hand");
     EXPECT_EQ(cli::Run({legendFile, "--force", "--title", "Map"}).exitCode, kSuccess);
     EXPECT_NE(ReadFile(svg).find(">Map</text>"), std::string::npos);
+    // An output named by the user is written as any other.
+    const std::string named = (folder_ / "named.svg").string();
+    std::ofstream(named, std::ios::binary) << "newer";
+    const RunResult toNamed = cli::Run({legendFile, "-o", named});
+    EXPECT_EQ(toNamed.exitCode, kSuccess);
+    EXPECT_EQ(toNamed.err, "");
+    EXPECT_NE(ReadFile(named).find("<svg"), std::string::npos);
     // What Windows users type for help.
     for (const std::string_view help : {"/?", "-?"})
         EXPECT_TRUE(cli::Run({help}).out.starts_with("Usage: tobrimeer-cli"));
