@@ -81,31 +81,8 @@ Device DeviceOf(const std::wstring& path)
     return numbered || name == L"PRN" || name == L"AUX" ? Device::Reserved : Device::None;
 }
 
-// What the console shows of the bytes: their characters; without a console
-// (a program run from another), the bytes go to standard output.
-std::optional<Message> WriteToConsole(const std::string& path, std::string_view bytes)
-{
-    Handle console{CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr)};
-    if (console.handle == INVALID_HANDLE_VALUE) {
-        DWORD written = 0;
-        const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-        for (; !bytes.empty(); bytes.remove_prefix(written))
-            if (!WriteFile(output, bytes.data(), static_cast<DWORD>(std::min<size_t>(bytes.size(), 1 << 30)), &written,
-                           nullptr) || written == 0)
-                return CannotWrite(path, ErrorNumber(GetLastError()));
-        return std::nullopt;
-    }
-    const std::wstring text = Wide(std::string(bytes));
-    DWORD written = 0;
-    if (!text.empty() &&
-        !WriteConsoleW(console.handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr))
-        return CannotWrite(path, ErrorNumber(GetLastError()));
-    return std::nullopt;
-}
-
-
-// Writes the bytes and flushes them to the disk; the error number or 0.
-int WriteAll(HANDLE file, std::string_view bytes)
+// Writes every byte; the error number or 0.
+int WriteEvery(HANDLE file, std::string_view bytes)
 {
     while (!bytes.empty()) {
         const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size(), 1 << 30));
@@ -114,7 +91,33 @@ int WriteAll(HANDLE file, std::string_view bytes)
             return ErrorNumber(GetLastError());
         bytes.remove_prefix(written);
     }
+    return 0;
+}
+
+// Writes the bytes and flushes them to the disk; the error number or 0.
+int WriteAll(HANDLE file, std::string_view bytes)
+{
+    if (const int error = WriteEvery(file, bytes))
+        return error;
     return FlushFileBuffers(file) ? 0 : ErrorNumber(GetLastError());
+}
+
+// What the console shows of the bytes: their characters; without a console
+// (a program run from another), the bytes go to standard output.
+std::optional<Message> WriteToConsole(const std::string& path, std::string_view bytes)
+{
+    Handle console{CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr)};
+    if (console.handle == INVALID_HANDLE_VALUE) {
+        if (const int error = WriteEvery(GetStdHandle(STD_OUTPUT_HANDLE), bytes))
+            return CannotWrite(path, error);
+        return std::nullopt;
+    }
+    const std::wstring text = Wide(std::string(bytes));
+    DWORD written = 0;
+    if (!text.empty() &&
+        !WriteConsoleW(console.handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr))
+        return CannotWrite(path, ErrorNumber(GetLastError()));
+    return std::nullopt;
 }
 
 }  // namespace
