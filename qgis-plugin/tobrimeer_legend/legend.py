@@ -191,6 +191,12 @@ def used_picture_paths(but=None):
 GAP_MM = 5
 
 
+def maps_largest_first(layout):
+    """The layout's map items, the largest first."""
+    maps = [item for item in layout.items() if isinstance(item, QgsLayoutItemMap)]
+    return sorted(maps, key=lambda m: -m.sceneBoundingRect().width() * m.sceneBoundingRect().height())
+
+
 def free_spot(layout, item):
     """Where on the first page the item overlaps nothing: beside a map item
     (right, below, left, above), else the first free place from the top left;
@@ -205,9 +211,7 @@ def free_spot(layout, item):
         inside = page is None or page.adjusted(GAP_MM, GAP_MM, -GAP_MM, -GAP_MM).contains(spot)
         return inside and not any(spot.intersects(other) for other in others)
 
-    maps = sorted((other for other in layout.items() if isinstance(other, QgsLayoutItemMap)),
-                  key=lambda m: -m.sceneBoundingRect().width() * m.sceneBoundingRect().height())
-    for map_item in maps:
+    for map_item in maps_largest_first(layout):
         frame = map_item.sceneBoundingRect()
         for x, y in ((frame.right() + GAP_MM, frame.top()), (frame.left(), frame.bottom() + GAP_MM),
                      (frame.left() - GAP_MM - size.width(), frame.top()),
@@ -235,11 +239,6 @@ def unused_id(layout, wanted):
 MOST_OF_MAP_WIDTH = 0.6
 
 
-def largest_map(layout):
-    maps = [item for item in layout.items() if isinstance(item, QgsLayoutItemMap)]
-    return max(maps, key=lambda m: m.sceneBoundingRect().width() * m.sceneBoundingRect().height(), default=None)
-
-
 def add_legend(layout, layer, **options):
     """Adds the layer's legend to the layout as a picture item and returns it:
     beside the map, over nothing, with an id of its own. A fitted legend wider
@@ -247,9 +246,9 @@ def add_legend(layout, layer, **options):
     say how wide it is or whether it wraps."""
     stem = svg_stem_for(layer)
     svg_path = draw_legend_file(layer, options, stem)
-    map_item = largest_map(layout)
-    if map_item is not None and not {"width", "wrap", "fit"} & set(options):
-        most = MOST_OF_MAP_WIDTH * map_item.sceneBoundingRect().width() * 72 / 25.4  # in points
+    maps = maps_largest_first(layout)
+    if maps and not {"width", "wrap", "fit"} & set(options):
+        most = MOST_OF_MAP_WIDTH * maps[0].sceneBoundingRect().width() * 72 / 25.4  # in points
         if size_in_points(svg_path)[0] > most:
             os.remove(svg_path)
             options = dict(options, fit=False, wrap=True, width=int(most))
