@@ -28,11 +28,12 @@ using Apply = std::optional<std::string> (*)(Request&, const Option&, std::strin
 struct Option {
     std::string name;
     std::string_view shortName;
-    std::string_view valueName;
+    std::string valueName;
     std::string help;
     Stage stage;
     Apply apply;
     const legend::Setting* setting = nullptr;
+    const legend::ChoiceSetting* choice = nullptr;
 
     bool TakesValue() const { return !valueName.empty(); }
 };
@@ -74,30 +75,16 @@ std::optional<std::string> SetSetting(Request& request, const Option& option, st
     return std::nullopt;
 }
 
-template <size_t count>
-std::optional<int> IndexOf(const std::array<std::string_view, count>& names, std::string_view value)
+// The item of a choice setting, found by the option's name.
+std::optional<std::string> SetChoice(Request& request, const Option& option, std::string_view value)
 {
-    if (const auto found = std::find(names.begin(), names.end(), value); found != names.end())
-        return static_cast<int>(found - names.begin());
-    return std::nullopt;
-}
-
-std::optional<std::string> SetType(Request& request, const Option&, std::string_view value)
-{
-    if (const auto type = IndexOf(legend::kDiagramTypeNames, value)) {
-        request.form.diagramType = *type;
+    const legend::ChoiceSetting& choice = *option.choice;
+    if (const auto found = std::find(choice.names.begin(), choice.names.end(), value); found != choice.names.end()) {
+        choice.In(request.form) = static_cast<int>(found - choice.names.begin());
         return std::nullopt;
     }
-    return "unknown diagram type '" + std::string(value) + "' (pie, pie-circles, circles, bar or classes)";
-}
-
-std::optional<std::string> SetCircles(Request& request, const Option&, std::string_view value)
-{
-    if (const auto positions = IndexOf(legend::kCirclePositionNames, value)) {
-        request.form.circlePositions = *positions;
-        return std::nullopt;
-    }
-    return "unknown circle position '" + std::string(value) + "' (overlapping or separate)";
+    return "unknown " + std::string(choice.itemNoun) + " '" + std::string(value) + "' (" +
+           legend::OrList({choice.names.begin(), choice.names.end()}).English() + ")";
 }
 
 // "K=TEXT" into grid column `column`, row K. Rows beyond the largest
@@ -203,21 +190,20 @@ std::optional<std::string> SetAction(Request& request, const Option&, std::strin
 Option Plain(std::string_view name, std::string_view shortName, std::string_view valueName, std::string_view help,
              Stage stage, Apply apply)
 {
-    return {std::string(name), shortName, valueName, std::string(help), stage, apply};
+    return {std::string(name), shortName, std::string(valueName), std::string(help), stage, apply};
 }
 
 // Every option in the order of the help: the diagram, the legend's
 // settings, the grid's cells, then files, output and answers.
 std::vector<Option> MakeOptions()
 {
-    std::vector<Option> options = {
-        Plain("--type", "", "pie|pie-circles|circles|bar|classes",
-              "diagram type (default pie; classes: the title and the key's rows alone)", Stage::Options, SetType),
-        Plain("--circles", "", "overlapping|separate", "circle positions (default overlapping)", Stage::Options,
-              SetCircles),
-    };
+    std::vector<Option> options;
+    for (const legend::ChoiceSetting& choice : legend::kChoiceSettings) {
+        options.push_back({"--" + std::string(choice.key), "", choice.ValueName(), choice.HelpText(), Stage::Options,
+                           SetChoice, nullptr, &choice});
+    }
     for (const legend::Setting& setting : legend::kSettings) {
-        options.push_back({"--" + std::string(setting.key), "", setting.valueName, legend::HelpText(setting),
+        options.push_back({"--" + std::string(setting.key), "", std::string(setting.valueName), legend::HelpText(setting),
                            Stage::Options, SetSetting, &setting});
     }
     const std::array rest = {
@@ -360,8 +346,6 @@ ParseResult ParseArguments(const std::vector<std::string_view>& given)
     ParseResult result;
     Request& request = result.request;
     const std::vector<std::string_view> arguments = AsOptions(given, request);
-    // The circle chart of the window always has a position selected.
-    request.form.circlePositions = legend::kOverlapping;
 
     // The legend file comes first, then the QGIS style, wherever they stand;
     // the last one given counts. Their names are checked now.

@@ -16,7 +16,7 @@ enum class Action { Build, Help, Version, ListSettings };
 // them, where the output goes, and whether it is the SVG text or the report.
 struct Request {
     Action action = Action::Build;
-    legend::LegendForm form = legend::StartForm();
+    legend::LegendForm form = legend::ChosenStartForm();
     std::optional<std::string> outputPath;
     std::optional<std::string> saveLegendPath;
     bool measures = false;

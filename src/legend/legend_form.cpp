@@ -86,4 +86,32 @@ LegendForm StartForm()
     return form;
 }
 
+LegendForm ChosenStartForm()
+{
+    LegendForm form = StartForm();
+    for (const ChoiceSetting& choice : kChoiceSettings)
+        choice.In(form) = choice.start;
+    return form;
+}
+
+std::string_view ChoiceSetting::NameIn(const LegendForm& form) const
+{
+    const int index = In(form);
+    return index >= 0 && static_cast<size_t>(index) < names.size() ? names[static_cast<size_t>(index)]
+                                                                    : names[static_cast<size_t>(start)];
+}
+
+std::string ChoiceSetting::ValueName() const
+{
+    std::string text;
+    for (const std::string_view name : names)
+        text += (text.empty() ? "" : "|") + std::string(name);
+    return text;
+}
+
+std::string ChoiceSetting::HelpText() const
+{
+    return std::string(help) + " (default " + std::string(names[static_cast<size_t>(start)]) + ")";
+}
+
 }  // namespace legend

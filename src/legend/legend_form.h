@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,35 @@ struct LegendForm {
     std::string& Text(Field field) { return fields[static_cast<size_t>(field)]; }
 };
 
+// A setting chosen among named items, which the form keeps as the item's
+// index: the diagram type and the circle positions. The legend file, the
+// command line and --list-settings are made from this table.
+struct ChoiceSetting {
+    std::string_view key;                     // legend-file key; the option is "--" + key
+    std::span<const std::string_view> names;  // the items' names, by index
+    int LegendForm::*item;                    // where the form keeps the index
+    int start;            // the item a legend file and the command line start with
+    std::string_view itemNoun;  // what the messages call one item
+    std::string_view help;
+
+    int& In(LegendForm& form) const { return form.*item; }
+    int In(const LegendForm& form) const { return form.*item; }
+    // The name of the form's item; one not chosen yet is written as the start.
+    std::string_view NameIn(const LegendForm& form) const;
+    // "--help"'s and --list-settings' text: the help and the start item.
+    std::string HelpText() const;
+    // The names separated by '|', as the help names an option's value.
+    std::string ValueName() const;
+};
+
+inline constexpr std::array kChoiceSettings = {
+    ChoiceSetting{"type", kDiagramTypeNames, &LegendForm::diagramType, kPieChart, "diagram type",
+                  "diagram type; classes: the title and the key's rows alone"},
+    ChoiceSetting{"circles", kCirclePositionNames, &LegendForm::circlePositions, kOverlapping, "circle position",
+                  "circle positions of the circle chart"},
+};
+inline constexpr const ChoiceSetting& kCirclePositionsSetting = kChoiceSettings[1];
+
 // The text a field holds in a new legend.
 constexpr std::string_view StartText(Field field)
 {
@@ -65,5 +95,9 @@ void FillStartGrid(CategoryGrid& grid, int count);
 // The window as it opens: start texts, the six default categories, "Pie
 // chart", no circle position.
 LegendForm StartForm();
+
+// A legend file's and the command line's start: the window's, with every
+// choice made (the circle chart's window always has a position selected).
+LegendForm ChosenStartForm();
 
 }  // namespace legend

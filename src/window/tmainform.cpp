@@ -215,7 +215,7 @@ void TMainForm::CreateControls()
     });
     // Another diagram type or circle position redraws a built legend, as a
     // changed setting does: the preview never shows a type not chosen.
-    for (QButtonGroup* choice : {RadioGroupDiagramTypeItems, RadioGroupCirkelsItems})
+    for (QButtonGroup* choice : ChoiceButtons())
         connect(choice, &QButtonGroup::idToggled, settingsTimer_, [this](int, bool checked) {
             if (checked)
                 settingsTimer_->start();

@@ -118,6 +118,11 @@ public:
     QToolButton* WarningsButton;
     QGroupBox *RadioGroupCirkels, *RadioGroupDiagramType;
     QButtonGroup *RadioGroupCirkelsItems, *RadioGroupDiagramTypeItems;
+    // The radio group of each choice setting, in the table's order.
+    std::array<QButtonGroup*, legend::kChoiceSettings.size()> ChoiceButtons() const
+    {
+        return {RadioGroupDiagramTypeItems, RadioGroupCirkelsItems};
+    }
     // The area of the text area, shared by the code and its preview.
     SvgCodePane* CodeAndPreview;
     LegendPreview* Preview;

@@ -75,8 +75,8 @@ legend::LegendForm TMainForm::CurrentForm() const
     for (int field = 0; field < legend::kFieldCount; ++field)
         form.fields[static_cast<size_t>(field)] = FieldText(static_cast<Field>(field)).toStdString();
     form.grid = StringGrid1->Grid();
-    form.diagramType = RadioGroupDiagramTypeItems->checkedId();
-    form.circlePositions = RadioGroupCirkelsItems->checkedId();
+    for (size_t i = 0; i < legend::kChoiceSettings.size(); ++i)
+        legend::kChoiceSettings[i].In(form) = ChoiceButtons()[i]->checkedId();
     return form;
 }
 
@@ -182,7 +182,7 @@ void TMainForm::RadioButton4Click() { ApplyFieldSet(legend::kBarChart); }
 void TMainForm::RadioButton3Click()
 {
     ApplyFieldSet(legend::kCircleChart);
-    RadioGroupCirkelsItems->button(legend::kOverlapping)->setChecked(true);
+    RadioGroupCirkelsItems->button(legend::kCirclePositionsSetting.start)->setChecked(true);
 }
 
 void TMainForm::ApplyFieldSet(int diagramType)

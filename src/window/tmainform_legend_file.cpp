@@ -73,8 +73,8 @@ void TMainForm::WatchForChanges()
     }
     connect(EditParten, &QComboBox::currentTextChanged, this, &TMainForm::MarkModified);
     connect(StringGrid1, &QTableWidget::itemChanged, this, &TMainForm::MarkModified);
-    connect(RadioGroupDiagramTypeItems, &QButtonGroup::idToggled, this, &TMainForm::MarkModified);
-    connect(RadioGroupCirkelsItems, &QButtonGroup::idToggled, this, &TMainForm::MarkModified);
+    for (QButtonGroup* choice : ChoiceButtons())
+        connect(choice, &QButtonGroup::idToggled, this, &TMainForm::MarkModified);
     for (SettingsGroup* group : {ValuesGroup, TextGroup})
         connect(group, &SettingsGroup::changed, this, &TMainForm::MarkModified);
 }
@@ -122,6 +122,8 @@ void TMainForm::ApplyForm(const legend::LegendForm& form)
 
     StringGrid1->ShowGrid(form.grid, EditParten->currentText());
 
+    // The diagram type first: choosing the circle chart selects the start
+    // position, which the form's own then replaces.
     if (QAbstractButton* type = RadioGroupDiagramTypeItems->button(form.diagramType)) {
         type->setChecked(true);
         RadioGroupDiagramTypeClick();

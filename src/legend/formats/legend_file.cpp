@@ -97,17 +97,16 @@ LegendForm FormOf(const Json& file)
     if (!file.is_object())
         throw Problem{MessageId::kNotAJsonObject, true};
     CheckVersion(file);
-    LegendForm form = StartForm();
-    form.circlePositions = kOverlapping;
+    LegendForm form = ChosenStartForm();
     for (const auto& item : file.items()) {
         const std::string& key = item.key();
         const Json& value = item.value();
         if (key == kVersionKey)
             continue;
-        if (key == "type") {
-            form.diagramType = IndexOf(value, key, kDiagramTypeNames);
-        } else if (key == "circles") {
-            form.circlePositions = IndexOf(value, key, kCirclePositionNames);
+        const auto choice = std::find_if(kChoiceSettings.begin(), kChoiceSettings.end(),
+                                         [&](const ChoiceSetting& setting) { return setting.key == key; });
+        if (choice != kChoiceSettings.end()) {
+            choice->In(form) = IndexOf(value, key, choice->names);
         } else if (key == "rows") {
             ReadRows(value, form.grid);
         } else {
@@ -195,13 +194,10 @@ std::string LegendFileText(const LegendForm& form)
 {
     Json file;
     file[std::string(kVersionKey)] = kLegendFileVersion;
-    const auto name = [](const auto& names, int index) {
-        return std::string(names[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(names.size()) - 1))]);
-    };
-    file["type"] = name(kDiagramTypeNames, form.diagramType);
-    // Before a circle chart is chosen no position is; the command line and
-    // the window then start with overlapping circles.
-    file["circles"] = name(kCirclePositionNames, form.circlePositions);
+    // Before a circle chart is chosen no position is; the file then keeps
+    // the position the window and the command line start the chart with.
+    for (const ChoiceSetting& choice : kChoiceSettings)
+        file[std::string(choice.key)] = choice.NameIn(form);
     for (const Setting& setting : kSettings)
         file[std::string(setting.key)] = form.Text(setting.field);
     Json rows = Json::array();

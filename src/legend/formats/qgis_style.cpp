@@ -548,7 +548,7 @@ void ApplyQgisLegend(const QgisLegend& legend, LegendForm& form)
     if (legend.diagramType) {
         form.diagramType = *legend.diagramType;
         if (form.diagramType == kCircleChart && form.circlePositions == kNoPosition)
-            form.circlePositions = kOverlapping;
+            form.circlePositions = kCirclePositionsSetting.start;
     }
     if (legend.circlePositions)
         form.circlePositions = *legend.circlePositions;

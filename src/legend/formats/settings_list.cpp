@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "legend/legend_form.h"
 #include "legend/settings.h"
 
 namespace legend {
@@ -17,9 +18,13 @@ Json Names(const auto& names)
     return list;
 }
 
-Json ChoiceSetting(std::string_view key, const auto& names, std::string_view help)
+Json ChoiceEntry(const ChoiceSetting& choice)
 {
-    return {{"key", key}, {"default", names[0]}, {"choices", Names(names)}, {"help", help}, {"flag", false}};
+    return {{"key", choice.key},
+            {"default", choice.names[static_cast<size_t>(choice.start)]},
+            {"choices", Names(choice.names)},
+            {"help", choice.HelpText()},
+            {"flag", false}};
 }
 
 }  // namespace
@@ -27,8 +32,8 @@ Json ChoiceSetting(std::string_view key, const auto& names, std::string_view hel
 std::string SettingsListJson()
 {
     Json list = Json::array();
-    list.push_back(ChoiceSetting("type", kDiagramTypeNames, "diagram type"));
-    list.push_back(ChoiceSetting("circles", kCirclePositionNames, "circle positions of the circle chart"));
+    for (const ChoiceSetting& choice : kChoiceSettings)
+        list.push_back(ChoiceEntry(choice));
     for (const Setting& setting : kSettings) {
         Json entry = {{"key", setting.key},
                       {"default", setting.start},
