@@ -241,6 +241,9 @@ void TMainForm::CreateControls()
     ExitAction = new QAction(tr("E&xit"), this);
     connect(ExitAction, &QAction::triggered, this, &TMainForm::BtnAfsluitenClick);
     connect(BtnAfsluiten, &QPushButton::clicked, ExitAction, &QAction::trigger);
+    CopyAction = new QAction(tr("&Copy SVG code"), this);
+    CopyAction->setShortcuts(QKeySequence::Copy);
+    connect(CopyAction, &QAction::triggered, this, &TMainForm::EditCopy1Execute);
 }
 
 void TMainForm::CreateInputs()
@@ -399,8 +402,12 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     if (!widget || widget->window() != this)
         return QMainWindow::eventFilter(watched, event);
 
-    if (event->type() == QEvent::KeyPress && HandleShortcut(widget, *static_cast<QKeyEvent*>(event)))
+    // The copy key goes to the copy command, not to the focused control,
+    // unless the control keeps it: accepting the override gives it the key.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->setAccepted(CopyKeyStaysWithControl(widget));
         return true;
+    }
     if (HandleLegendDrop(event))
         return true;
 

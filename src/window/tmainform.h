@@ -101,7 +101,7 @@ public:
 
     QMenuBar* MenuBar;
     // The commands, shared by their buttons and menu entries.
-    QAction *BuildAction, *HelpAction, *MeasuresAction, *SaveSvgAction, *ExitAction;
+    QAction *BuildAction, *HelpAction, *MeasuresAction, *SaveSvgAction, *ExitAction, *CopyAction;
     QMenu* RecentMenu;
     // The area between the menu bar and the status bar that holds the controls.
     QWidget* Client;
@@ -161,7 +161,7 @@ private:
     bool CodeIsBuilt();
     // The name the SVG save dialog suggests.
     QString SvgFileName() const;
-    bool HandleShortcut(QWidget* focus, const QKeyEvent& key);
+    static bool CopyKeyStaysWithControl(const QWidget* focus);
     void AfterFieldLeft(QLineEdit* field);
     bool RunPendingFieldCheck();
     // The first number field whose text would stop a build, marked in the

@@ -259,15 +259,9 @@ void TMainForm::BtnAfsluitenClick()
     close();
 }
 
-bool TMainForm::HandleShortcut(QWidget* focus, const QKeyEvent& key)
+bool TMainForm::CopyKeyStaysWithControl(const QWidget* focus)
 {
-    // Of the window's shortcuts only copy has a command of the program's:
-    // cut, paste and Ctrl+S fall through to the focused control. Copy takes
-    // the whole SVG text, unless a text box without a selection has the focus.
-    if (key.key() != Qt::Key_C || key.modifiers() != Qt::ControlModifier)
-        return false;
-    if (IsTextBox(focus) && !HasSelectedText(focus))
-        return false;
-    EditCopy1Execute();
-    return true;
+    // Copy takes the whole SVG text, unless a text box without a selection
+    // has the focus: the key is then that box's own.
+    return IsTextBox(focus) && !HasSelectedText(focus);
 }

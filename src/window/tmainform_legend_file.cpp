@@ -57,6 +57,7 @@ void TMainForm::CreateMenu()
     file->addAction(MeasuresAction);
     file->addSeparator();
     file->addAction(ExitAction);
+    MenuBar->addMenu(tr("&Edit"))->addAction(CopyAction);
     QMenu* help = MenuBar->addMenu(tr("&Help"));
     help->addAction(HelpAction);
     help->addAction(tr("&About Tobrimeer"), this, [this] { platform_.ShowMessage(AboutText()); });

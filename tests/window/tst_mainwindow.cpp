@@ -1008,6 +1008,10 @@ private slots:
         }
         QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(platform->clipboard.has_value(), copied);
+        // The Edit menu's command copies wherever the focus is.
+        platform->clipboard.reset();
+        form->CopyAction->trigger();
+        QVERIFY(platform->clipboard.has_value());
         if (copied) {
             QCOMPARE(*platform->clipboard, HelpText().replace("\n", "\r\n"));
             QCOMPARE(form->Memo1->textCursor().selectedText().size(), HelpText().size());
