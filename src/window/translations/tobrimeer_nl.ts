@@ -655,6 +655,14 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>Classes only</source>
         <translation>Alleen klassen</translation>
     </message>
+    <message>
+        <source>&amp;Copy SVG code</source>
+        <translation>SVG-code &amp;kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>B&amp;ewerken</translation>
+    </message>
 </context>
 <context>
     <name>legend</name>
