@@ -4,22 +4,27 @@ add_legend(layout, layer, **options) and update_legend(item) work without the
 dialog, for scripts and tests. Options are the long options of tobrimeer-cli
 with underscores: values="nice", suffix=" ha", fit=True.
 """
+import atexit
 import hashlib
 import json
 import os
 import platform
 import re
 import shutil
-import subprocess
 import tempfile
+from collections import namedtuple
 
-from qgis.core import (QgsLayoutItem, QgsLayoutItemMap, QgsLayoutItemPage, QgsLayoutItemPicture, QgsLayoutPoint,
-                       QgsLayoutSize, QgsProject, QgsUnitTypes)
-from qgis.PyQt.QtCore import QRectF
+from qgis.core import (QgsLayoutItem, QgsLayoutItemMap, QgsLayoutItemPage, QgsLayoutItemPicture, QgsLayoutMeasurement,
+                       QgsLayoutPoint, QgsLayoutSize, QgsProject, QgsUnitTypes)
+from qgis.PyQt.QtCore import QEventLoop, QProcess, QRectF, QTimer
+from qgis.PyQt.QtGui import QColor
 
 PROGRAM = "tobrimeer-cli"
 LAYER_PROPERTY = "tobrimeer/layer"
 OPTIONS_PROPERTY = "tobrimeer/options"
+# Why a legend's last redraw failed, and the item's own frame to give back.
+STALE_PROPERTY = "tobrimeer/stale"
+FRAME_PROPERTY = "tobrimeer/frame"
 
 
 class TobrimeerError(Exception):
@@ -64,19 +69,36 @@ def arguments(options):
 
 
 # A legend takes the program well under a second; a run that takes this long
-# is stopped rather than left to freeze QGIS.
+# is stopped.
 TIME_LIMIT_SECONDS = 60
+
+Ran = namedtuple("Ran", "returncode stdout stderr")
 
 
 def run(words):
-    """Runs tobrimeer-cli; its message becomes a TobrimeerError."""
-    # On Windows the program runs without a console window flashing up.
-    hidden = getattr(subprocess, "CREATE_NO_WINDOW", 0) if platform.system() == "Windows" else 0
-    try:
-        result = subprocess.run([program()] + words, capture_output=True, text=True, encoding="utf-8", check=False,
-                                creationflags=hidden, timeout=TIME_LIMIT_SECONDS)
-    except subprocess.TimeoutExpired:
-        raise TobrimeerError("tobrimeer-cli took longer than %d seconds and was stopped." % TIME_LIMIT_SECONDS)
+    """Runs tobrimeer-cli in a process of its own while QGIS goes on answering
+    (a slow or hanging run never freezes it); its message becomes a TobrimeerError."""
+    process = QProcess()
+    loop = QEventLoop()
+    process.finished.connect(loop.quit)
+    process.errorOccurred.connect(loop.quit)
+    limit = QTimer()
+    limit.setSingleShot(True)
+    limit.timeout.connect(loop.quit)
+    # On Windows, Qt starts a console program from QGIS without a console window.
+    process.start(program(), words)
+    limit.start(int(TIME_LIMIT_SECONDS * 1000))
+    if process.state() != QProcess.NotRunning:
+        loop.exec()
+    if process.state() != QProcess.NotRunning:
+        process.kill()
+        process.waitForFinished(1000)
+        raise TobrimeerError("tobrimeer-cli took longer than %s seconds and was stopped." % TIME_LIMIT_SECONDS)
+    if process.error() == QProcess.FailedToStart:
+        raise TobrimeerError("tobrimeer-cli could not be started: %s" % process.errorString())
+    result = Ran(process.exitCode() if process.exitStatus() == QProcess.NormalExit else -1,
+                 bytes(process.readAllStandardOutput()).decode("utf-8", "replace"),
+                 bytes(process.readAllStandardError()).decode("utf-8", "replace"))
     if result.returncode != 0:
         message = result.stderr.strip().replace("tobrimeer-cli: ", "") or "tobrimeer-cli failed"
         raise TobrimeerError(message)
@@ -92,15 +114,50 @@ def export_style(layer, folder):
     return path
 
 
-def legend_folder():
-    """A legends/ folder beside the project, or a temporary one for an unsaved project."""
-    project_path = QgsProject.instance().fileName()
-    if project_path:
-        folder = os.path.join(os.path.dirname(os.path.abspath(project_path)), "legends")
-    else:
-        folder = os.path.join(tempfile.gettempdir(), "tobrimeer-legends")
-    os.makedirs(folder, exist_ok=True)
+_UNSAVED = []  # this session's folder for the legends of a project not saved yet
+
+
+def unsaved_folder():
+    """A folder of this QGIS session's own (never a shared one) for the legends
+    of a project not saved yet; they move beside the project when it is saved."""
+    if not _UNSAVED or not os.path.isdir(_UNSAVED[0]):
+        _UNSAVED[:] = [tempfile.mkdtemp(prefix="tobrimeer-unsaved-")]
+        # What is still there when QGIS ends belongs to no saved project.
+        atexit.register(shutil.rmtree, _UNSAVED[0], True)
+    return _UNSAVED[0]
+
+
+def legend_folder(project=None):
+    """A legends/ folder beside the project, or the session's own for an unsaved project."""
+    project_path = (project or QgsProject.instance()).fileName()
+    if not project_path:
+        return unsaved_folder()
+    folder = os.path.join(os.path.dirname(os.path.abspath(project_path)), "legends")
+    try:
+        os.makedirs(folder, exist_ok=True)
+    except OSError as error:
+        raise TobrimeerError("The legends cannot be kept beside the project: %s (%s)." %
+                             (error.strerror, folder)) from None
     return folder
+
+
+def move_unsaved_legends(project):
+    """Before the project is written: legends drawn while it had no file move
+    to its legends/ folder, so that the project refers to files beside it."""
+    if not _UNSAVED or not project.fileName():
+        return
+    for item in legend_items(project):
+        path = item.picturePath()
+        if os.path.dirname(path) != _UNSAVED[0]:
+            continue
+        target = os.path.join(legend_folder(project), os.path.basename(path))
+        if os.path.exists(path):
+            try:
+                shutil.move(path, target)
+            except OSError as error:
+                raise TobrimeerError("The legend %s cannot be moved beside the project: %s." %
+                                     (item.id(), error.strerror)) from None
+        item.setPicturePath(target)
 
 
 # Names Windows keeps for its devices, whatever the extension.
@@ -181,10 +238,49 @@ def place(item, svg_path):
     item.refreshPicture()
 
 
+def legend_items(project=None):
+    """The legend items of every print layout of the project."""
+    return [item for printed in (project or QgsProject.instance()).layoutManager().printLayouts()
+            for item in printed.items() if is_legend(item)]
+
+
 def used_picture_paths(but=None):
     """The files the project's legend items show (but one item's own)."""
-    return {item.picturePath() for printed in QgsProject.instance().layoutManager().printLayouts()
-            for item in printed.items() if is_legend(item) and item is not but}
+    return {item.picturePath() for item in legend_items() if item is not but}
+
+
+# The frame that marks a legend whose redraw failed.
+STALE_COLOUR = "#d00000"
+STALE_FRAME_MM = 1.0
+
+
+def mark_stale(item, reason):
+    """Marks a legend that could not be drawn again, in the layout: a red
+    frame, and why in its tooltip; its own frame comes back when it draws."""
+    if not item.customProperty(STALE_PROPERTY, ""):
+        width = item.frameStrokeWidth()
+        item.setCustomProperty(FRAME_PROPERTY, json.dumps(
+            [item.frameEnabled(), item.frameStrokeColor().name(QColor.HexArgb), width.length(), width.units()]))
+    item.setCustomProperty(STALE_PROPERTY, reason)
+    item.setFrameEnabled(True)
+    item.setFrameStrokeColor(QColor(STALE_COLOUR))
+    item.setFrameStrokeWidth(QgsLayoutMeasurement(STALE_FRAME_MM, QgsUnitTypes.LayoutMillimeters))
+    item.setToolTip("Not drawn again: %s" % reason)
+    item.update()
+
+
+def unmark_stale(item):
+    """Gives a legend drawn again its own frame back."""
+    if not item.customProperty(STALE_PROPERTY, ""):
+        return
+    enabled, colour, length, units = json.loads(item.customProperty(FRAME_PROPERTY, "[false, \"#ff000000\", 0.3, 0]"))
+    item.setFrameEnabled(enabled)
+    item.setFrameStrokeColor(QColor(colour))
+    item.setFrameStrokeWidth(QgsLayoutMeasurement(length, units))
+    item.setToolTip("")
+    item.removeCustomProperty(STALE_PROPERTY)
+    item.removeCustomProperty(FRAME_PROPERTY)
+    item.update()
 
 
 # Millimetres between a legend and what stands beside it, and from the page's edge.
@@ -265,7 +361,18 @@ def add_legend(layout, layer, **options):
 
 
 def update_legend(item):
-    """Draws the item's legend again from its layer's current style."""
+    """Draws the item's legend again from its layer's current style; one that
+    cannot be drawn is marked in the layout, and the error raised."""
+    try:
+        draw_again(item)
+    except TobrimeerError as error:
+        mark_stale(item, str(error))
+        raise
+    unmark_stale(item)
+    return item
+
+
+def draw_again(item):
     layer = QgsProject.instance().mapLayer(item.customProperty(LAYER_PROPERTY, ""))
     if layer is None:
         raise TobrimeerError("The layer of this legend is no longer in the project.")
@@ -279,7 +386,6 @@ def update_legend(item):
             os.remove(old_path)
         except OSError:
             pass
-    return item
 
 
 def is_legend(item):

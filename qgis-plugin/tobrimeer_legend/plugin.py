@@ -1,11 +1,12 @@
 """The plugin: a toolbar button and menu entries that open the dialog."""
 import os
 
-from qgis.core import Qgis
+from qgis.core import Qgis, QgsProject
 from qgis.PyQt import sip
 from qgis.PyQt.QtGui import QIcon
 from qgis.PyQt.QtWidgets import QAction, QPushButton
 
+from .keeper import LegendKeeper
 from .legend import TobrimeerError, is_legend, update_legend
 
 TITLE = "Tobrimeer legend..."
@@ -26,9 +27,12 @@ class TobrimeerLegendPlugin:
         self.iface.addToolBarIcon(action)
         self.actions.append(action)
         self.iface.layoutDesignerOpened.connect(self.add_to_designer)
+        # Legends follow their layer's style without a click.
+        self.keeper = LegendKeeper(QgsProject.instance(), lambda text: self.say(None, Qgis.Warning, text))
 
     def unload(self):
         self.iface.layoutDesignerOpened.disconnect(self.add_to_designer)
+        self.keeper.stop()
         for action in self.actions[:1]:
             self.iface.removePluginMenu(MENU, action)
             self.iface.removeToolBarIcon(action)

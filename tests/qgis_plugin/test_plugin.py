@@ -192,12 +192,24 @@ class AddLegend(unittest.TestCase):
                            ("***", "layer"), ("auxiliary", "auxiliary")]:
             self.assertEqual(file_name(name), safe)
 
-    def test_a_run_that_hangs_is_stopped(self):
+    def test_a_run_that_hangs_is_stopped_and_qgis_answers_meanwhile(self):
+        from qgis.PyQt.QtCore import QTimer
         from tobrimeer_legend import legend
-        with mock.patch.object(legend.subprocess, "run",
-                               side_effect=legend.subprocess.TimeoutExpired("tobrimeer-cli", 60)):
-            with self.assertRaisesRegex(TobrimeerError, "took longer than 60 seconds and was stopped"):
-                legend.run(["--version"])
+        ticks = []
+        clock = QTimer()
+        clock.timeout.connect(lambda: ticks.append(1))
+        clock.start(20)
+        with tempfile.TemporaryDirectory() as folder:
+            hanging = os.path.join(folder, "tobrimeer-cli")
+            with open(hanging, "w") as script:
+                script.write("#!/bin/sh\nsleep 30\n")
+            os.chmod(hanging, 0o755)
+            with mock.patch.object(legend, "program", return_value=hanging), \
+                    mock.patch.object(legend, "TIME_LIMIT_SECONDS", 0.5):
+                with self.assertRaisesRegex(TobrimeerError, "took longer than 0.5 seconds and was stopped"):
+                    legend.run(["--version"])
+        clock.stop()
+        self.assertGreater(len(ticks), 5)  # the interface's events went on during the run
 
     def test_errors_carry_the_programs_message(self):
         plain = QgsVectorLayer("Point?crs=EPSG:28992&field=a:double", "plain points", "memory")
@@ -207,6 +219,78 @@ class AddLegend(unittest.TestCase):
         with mock.patch.dict(os.environ, {"PATH": "/nonexistent"}):
             with self.assertRaisesRegex(TobrimeerError, "tobrimeer-cli was not found"):
                 tobrimeer_legend.add_legend(self.layout, pie_layer())
+
+
+class KeepingUp(unittest.TestCase):
+    """Legends follow their layer's style, and an unsaved project's legends go with it when it is saved."""
+
+    def setUp(self):
+        from tobrimeer_legend.keeper import LegendKeeper
+        QgsProject.instance().clear()
+        QgsProject.instance().setFileName("")
+        self.layout = QgsPrintLayout(QgsProject.instance())
+        self.layout.initializeDefaults()
+        QgsProject.instance().layoutManager().addLayout(self.layout)
+        self.said = []
+        self.keeper = LegendKeeper(QgsProject.instance(), self.said.append)
+
+    def tearDown(self):
+        self.keeper.stop()
+
+    @staticmethod
+    def recolour(layer, colour):
+        """What the layer's diagram properties do on Apply: a new renderer with the changed colour."""
+        renderer = layer.diagramRenderer().clone()
+        settings = renderer.diagramSettings()[0]
+        settings.categoryColors = [QColor(colour)] + settings.categoryColors[1:]
+        renderer.setDiagramSettings(settings)
+        layer.setDiagramRenderer(renderer)
+
+    def test_a_changed_style_draws_the_legend_again_once_it_settles(self):
+        layer = pie_layer()
+        item = tobrimeer_legend.add_legend(self.layout, layer)
+        self.recolour(layer, "#ff0000")
+        self.recolour(layer, "#00aa00")
+        self.assertTrue(self.keeper.timer.isActive() and self.keeper.timer.isSingleShot())
+        self.keeper.timer.timeout.emit()
+        with open(item.picturePath(), "rb") as svg:
+            self.assertIn(b"#00aa00", svg.read())
+        self.assertEqual(self.said, [])
+
+    def test_a_legend_that_cannot_be_drawn_again_is_marked_until_it_is(self):
+        layer = pie_layer()
+        item = tobrimeer_legend.add_legend(self.layout, layer)
+        shown = item.picturePath()
+        with mock.patch.dict(os.environ, {"PATH": "/nonexistent"}):
+            self.recolour(layer, "#ff0000")
+            self.keeper.timer.timeout.emit()
+        self.assertEqual(item.picturePath(), shown)  # the old legend stays, marked
+        self.assertTrue(item.frameEnabled())
+        self.assertEqual(item.frameStrokeColor().name(), "#d00000")
+        self.assertIn("tobrimeer-cli was not found", item.toolTip())
+        self.assertEqual(len(self.said), 1)
+        self.assertIn(item.id(), self.said[0])
+        self.recolour(layer, "#00aa00")
+        self.keeper.timer.timeout.emit()
+        self.assertFalse(item.frameEnabled())  # its own frame back
+        self.assertEqual(item.toolTip(), "")
+
+    def test_an_unsaved_projects_legends_move_beside_it_when_it_is_saved(self):
+        import zipfile
+        item = tobrimeer_legend.add_legend(self.layout, pie_layer())
+        unsaved = os.path.dirname(item.picturePath())
+        self.assertTrue(os.path.basename(unsaved).startswith("tobrimeer-unsaved-"))  # this session's own folder
+        with tempfile.TemporaryDirectory() as folder:
+            QgsProject.instance().write(os.path.join(folder, "map.qgz"))
+            moved = item.picturePath()
+            self.assertEqual(os.path.dirname(moved), os.path.join(folder, "legends"))
+            self.assertTrue(os.path.isfile(moved))
+            self.assertNotIn(os.path.basename(moved), os.listdir(unsaved))
+            with zipfile.ZipFile(os.path.join(folder, "map.qgz")) as saved:
+                project_text = saved.read("map.qgs").decode()
+            self.assertIn("legends/" + os.path.basename(moved), project_text)
+            self.assertNotIn(unsaved, project_text)
+            QgsProject.instance().setFileName("")
 
 
 class Dialog(unittest.TestCase):
