@@ -1,10 +1,12 @@
 """Runs inside QGIS's own window (qgis --code): what verify-in-qgis.sh drives.
 
-Makes a point layer with a pie diagram sized by a field, saves the project,
+Makes a point layer with a pie diagram sized by a field in a new project,
 and opens the plugin's dialog from the Plugins menu as a user would; the
 shell clicks "Add to layout". Once the layout designer is open, exports the
 layout to PDF, changes a colour, updates the legend through the designer's
-"Update Tobrimeer legend" and exports again; then QGIS quits.
+"Update Tobrimeer legend" and exports again; saves the project for the first
+time (its legend goes beside it), changes a colour as the layer's properties
+do and, without a click, exports the followed legend; then QGIS quits.
 Files go to the folder in TOBRIMEER_GUI_OUT.
 """
 import os
@@ -27,7 +29,6 @@ def log(text):
 
 
 layer = pie_layers.pie_layer("municipalities", pie_layers.MUNICIPALITIES)
-QgsProject.instance().write(os.path.join(OUT, "map.qgz"))
 iface.setActiveLayer(layer)
 iface.mapCanvas().setExtent(QgsRectangle(*pie_layers.EXTENT))
 log("plugin loaded: %s" % ("tobrimeer_legend" in plugins))
@@ -84,6 +85,23 @@ def check_the_layout():
     with open(picture.picturePath()) as svg:
         log("updated colour in the legend: %s" % ("#d95f02" in svg.read()))
     export("layout-updated.pdf")
+    # Saved for the first time, the project takes its legend along.
+    QgsProject.instance().write(os.path.join(OUT, "map.qgz"))
+    log("legend beside the saved project: %s" %
+        (os.path.dirname(picture.picturePath()) == os.path.join(OUT, "legends")))
+    # Apply in the layer's diagram properties: a new renderer; the legend follows by itself.
+    renderer = layer.diagramRenderer().clone()
+    settings = renderer.diagramSettings()[0]
+    settings.categoryColors = settings.categoryColors[:1] + [QColor("#7570b3")] + settings.categoryColors[2:]
+    renderer.setDiagramSettings(settings)
+    layer.setDiagramRenderer(renderer)
+    QTimer.singleShot(2000, lambda: followed(picture))
+
+
+def followed(picture):
+    with open(picture.picturePath()) as svg:
+        log("legend followed the style without a click: %s" % ("#7570b3" in svg.read()))
+    export("layout-followed.pdf")
     QTimer.singleShot(3000, lambda: open(os.path.join(OUT, "done"), "w").close())
 
 

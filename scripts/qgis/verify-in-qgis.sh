@@ -2,7 +2,8 @@
 # The plugin in QGIS's own window, as a user meets it: installed from its zip
 # into a fresh profile as the plugin manager installs it, the dialog opened
 # from the Plugins menu, "Add to layout" clicked, the layout exported to PDF,
-# a colour changed and the legend updated from the layout designer. Leaves
+# a colour changed and the legend updated from the layout designer, the new
+# project saved and a colour changed in the style, which the legend follows. Leaves
 # screenshots and PDF pages in OUT (default build/qgis-gui):
 #   scripts/qgis/verify-in-qgis.sh [OUT]
 set -euo pipefail
@@ -43,4 +44,5 @@ import -window root "$out/designer.png"
 wait_for test -e "$out/done"
 pdftoppm -png -r 60 "$out/layout.pdf" "$out/layout"
 pdftoppm -png -r 60 "$out/layout-updated.pdf" "$out/layout-updated"
+pdftoppm -png -r 60 "$out/layout-followed.pdf" "$out/layout-followed"
 cat "$out/session.log"
