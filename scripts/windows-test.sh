@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows build under Debian's Wine must write the Linux program's bytes:
 # every golden legend's command line, texts and file names beyond ASCII, a
-# fullwidth digit refused as on Linux, a read-only target that keeps its
-# content (as does a full disk, where a small tmpfs can be mounted), QGIS
+# fullwidth digit refused as on Linux, a read-only target and a file in use
+# that keep their content (as does a full disk, where a small tmpfs can be
+# mounted), long paths and names Windows would change, QGIS
 # styles and a .qgz, and fitted and wrapped legends measured with the same
 # font files (Chinese in the fallback font), or without any. Ends with
 # "windows: N passed, M failed".
@@ -89,7 +90,42 @@ check "a .qgz project" bash -c '
 printf 'old legend' > kept.svg
 chmod a-w kept.svg
 check "a read-only target keeps the old file" bash -c '
-  ! wine "$0" -o kept.svg 2>err && [ "$(cat kept.svg)" = "old legend" ] && grep -q "Permission denied" err' "$exe"
+  ! wine "$0" -o kept.svg 2>err && [ "$(cat kept.svg)" = "old legend" ] && grep -q "The file is read-only" err' "$exe"
+# A file another program holds open without sharing (as Word or Excel do)
+# keeps its content, and the run names the cause in Windows' terms.
+cat >hold.c <<'C'
+#include <stdlib.h>
+#include <windows.h>
+int main(int argc, char** argv)
+{
+    HANDLE file = CreateFileA(argv[1], GENERIC_READ, 0, NULL, OPEN_EXISTING, 0, NULL);
+    if (file == INVALID_HANDLE_VALUE)
+        return 1;
+    CloseHandle(CreateFileA(argv[2], GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL));  /* holding now */
+    Sleep(atoi(argv[3]) * 1000);
+    return 0;
+}
+C
+x86_64-w64-mingw32-gcc -O2 -o hold.exe hold.c
+printf 'old legend' > locked.svg
+check "a file in use by another program keeps its content" bash -c '
+  wine hold.exe locked.svg holding 10 & holder=$!
+  for _ in $(seq 100); do [ -e holding ] && break; sleep 0.2; done
+  ! wine "$0" -o locked.svg 2>err; status=$?
+  kill $holder 2>/dev/null
+  [ $status = 0 ] && [ "$(cat locked.svg)" = "old legend" ] && grep -q "in use by another program" err' "$exe"
+# Paths beyond 260 characters (the manifest allows them), \\?\ paths, and
+# names Windows would change or read as a stream are said, not written.
+long=$(printf "%0150d" 0)
+mkdir -p "$long/$long"
+check "a path of 300 characters and an extended-length path" bash -c '
+  wine "$0" -o "$1\\$1\\legend.svg" && [ -s "$1/$1/legend.svg" ] &&
+  wine "$0" -o "\\\\?\\$(winepath -w "$PWD/unc.svg" 2>/dev/null)" && [ -s unc.svg ]' "$exe" "$long"
+check "names with a colon or a trailing dot or blank are said" bash -c '
+  for name in "map:1.svg" "legend." "legend " "legend.svg."; do
+    ! wine "$0" -o "$name" 2>err && grep -q "Not a valid file name" err || exit 1
+  done
+  [ ! -e legend ] && [ ! -e "map:1.svg" ]' "$exe"
 # A full disk: a small tmpfs, filled up, keeps the old legend.
 mkdir full
 if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=64k tmpfs full 2>/dev/null; then

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cwchar>
 #include <optional>
 #include <random>
 #include <string>
@@ -81,6 +82,35 @@ Device DeviceOf(const std::wstring& path)
     return numbered || name == L"PRN" || name == L"AUX" ? Device::Reserved : Device::None;
 }
 
+// Whether Windows keeps the file's name as given: it may not hold
+// < > : " | ? * or a control character, and Windows would drop a trailing
+// dot or blank (writing another file than the one asked for); a colon
+// would name a hidden stream of another file.
+bool IsValidFileName(std::wstring_view path)
+{
+    if (path.starts_with(L"\\\\?\\"))
+        path.remove_prefix(4);
+    if (path.size() >= 2 && path[1] == L':')
+        path.remove_prefix(2);  // the drive
+    const size_t start = path.find_last_of(L"\\/");
+    const std::wstring_view name = path.substr(start == std::wstring_view::npos ? 0 : start + 1);
+    if (name.empty() || name.back() == L'.' || name.back() == L' ')
+        return name == L"." || name == L"..";  // a folder, refused as one later
+    return std::none_of(name.begin(), name.end(), [](wchar_t c) { return c < 32 || std::wcschr(L"<>:\"|?*", c); });
+}
+
+// Whether another program holds the file open so that it cannot be
+// replaced: Windows may refuse the replacement as "access denied" alone.
+bool HeldOpenElsewhere(const std::wstring& path)
+{
+    const DWORD error = GetLastError();
+    Handle probe{CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, 0, nullptr)};
+    const bool held = probe.handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION;
+    SetLastError(error);
+    return held;
+}
+
 // Writes every byte; the error number or 0.
 int WriteEvery(HANDLE file, std::string_view bytes)
 {
@@ -131,13 +161,15 @@ std::optional<Message> SaveFileAtomically(const std::string& path, std::string_v
     case Device::Reserved: return CannotCreate(path, "Not a valid file name: Windows keeps it for a device");
     case Device::None: break;
     }
+    if (!IsValidFileName(target))
+        return CannotCreate(path, ReasonOf(ERROR_INVALID_NAME));
     const DWORD attributes = GetFileAttributesW(target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         if (attributes & FILE_ATTRIBUTE_DIRECTORY)
             return CannotCreate(path, EISDIR);
         // Moving over a read-only file would bypass its protection.
         if (attributes & FILE_ATTRIBUTE_READONLY)
-            return CannotCreate(path, EACCES);
+            return CannotCreate(path, "The file is read-only");
     }
     std::random_device entropy;
     std::mt19937_64 random(entropy());
@@ -162,7 +194,7 @@ std::optional<Message> SaveFileAtomically(const std::string& path, std::string_v
         CloseHandle(file.handle);
         file.handle = INVALID_HANDLE_VALUE;
         if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            const DWORD error = GetLastError();
+            const DWORD error = HeldOpenElsewhere(target) ? ERROR_SHARING_VIOLATION : GetLastError();
             DeleteFileW(temporary.c_str());
             return CannotCreate(path, ReasonOf(error));
         }
