@@ -197,7 +197,8 @@ def diagram_size_legend(name, legend_type):
 
 def rule_based(name):
     """Rules nested two deep, one of them switched off, as a cartographer
-    sorts roads: the legend takes the active rules with a symbol, in order."""
+    sorts roads: the legend takes the active rules with a symbol, in order,
+    a child's label after its parent's."""
     styled = layer("LineString", "roads", [("kind", "string")])
     root = QgsRuleBasedRenderer.Rule(None)
     main = QgsRuleBasedRenderer.Rule(None, 0, 0, "\"kind\" IN ('motorway', 'trunk')", "Main roads")
@@ -213,7 +214,7 @@ def rule_based(name):
     track.setActive(False)
     root.appendChild(track)
     styled.setRenderer(QgsRuleBasedRenderer(root))
-    classes = [["Motorway", "#e31a1c"], ["Trunk road", "#ff7f00"], ["Local road", "#999999"]]
+    classes = [["Main roads: Motorway", "#e31a1c"], ["Main roads: Trunk road", "#ff7f00"], ["Local road", "#999999"]]
     return save_style(styled, name, {"classes": classes})
 
 

@@ -181,6 +181,8 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
      ENGINE_TEXT("legend", "The point cluster's own renderer (\"%1\") gives the classes.")},
     {MessageId::kDisplacementRenderer,
      ENGINE_TEXT("legend", "The point displacement's own renderer (\"%1\") gives the classes.")},
+    {MessageId::kMergedRenderer,
+     ENGINE_TEXT("legend", "The merged features' own renderer (\"%1\") gives the classes.")},
     {MessageId::kTranslucentClass,
      ENGINE_TEXT("legend", "Class %1: its colour is %2 % opaque in QGIS; the legend fills it opaque.")},
     {MessageId::kRuleSwitchedOff, ENGINE_TEXT("legend", "Rule %1 skipped: it is switched off in QGIS.")},

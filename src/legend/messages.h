@@ -141,6 +141,7 @@ enum class MessageId : std::uint8_t {
     // QGIS styles and projects: what an import took and left.
     kClusterRenderer,
     kDisplacementRenderer,
+    kMergedRenderer,
     kTranslucentClass,
     kRuleSwitchedOff,
     kRuleWithoutColour,

@@ -235,9 +235,10 @@ TEST(QgisStyle, TakesWhatStylesFromTheWildHold)
 
 // Corners of the reader where a slip gives a wrong import.
 // Rules as QGIS's dialog shows them: one without a label is named by its
-// filter, a switched-off rule hides its children; a point displacement is
-// read like a cluster, through its own renderer; a class has the colour of
-// its symbol's topmost layer that draws one.
+// filter, a switched-off rule hides its children, a child's label follows
+// its parent's, a class drawn at two scales is one; a point displacement and
+// merged features are read like a cluster, through their own renderer; a
+// class has the colour of its symbol's topmost layer that draws one.
 TEST(QgisStyle, ReadsRulesDisplacementsAndSymbolsAsQgisShowsThem)
 {
     const auto symbol = [](const char* name, const char* rgba) {
@@ -248,13 +249,18 @@ TEST(QgisStyle, ReadsRulesDisplacementsAndSymbolsAsQgisShowsThem)
         "<qgis version=\"3.22\"><renderer-v2 type=\"RuleRenderer\"><rules>"
         "<rule key=\"a\" filter=\"&quot;kind&quot; = 'wood'\" symbol=\"0\"/>"
         "<rule key=\"b\" label=\"Off\" checkstate=\"0\" symbol=\"1\"><rule key=\"c\" label=\"Child\" symbol=\"2\"/></rule>"
-        "<rule key=\"d\" label=\"Water\" symbol=\"3\"/></rules><symbols>" +
+        "<rule key=\"d\" label=\"Water\"><rule key=\"e\" label=\"Lake\" scalemaxdenom=\"50000\" symbol=\"3\"/>"
+        "<rule key=\"f\" label=\"Lake\" scalemindenom=\"50000\" symbol=\"4\"/>"
+        "<rule key=\"g\" label=\"Lake\" symbol=\"5\"/></rule></rules><symbols>" +
         symbol("0", "0,128,0,255") + symbol("1", "255,0,0,255") + symbol("2", "0,0,255,255") + symbol("3", "0,0,200,255") +
-        "</symbols></renderer-v2></qgis>";
+        symbol("4", "0,0,200,255") + symbol("5", "0,0,100,255") + "</symbols></renderer-v2></qgis>";
     const QgisLegend ruled = ReadQgisStyleBytes(rules, "r", std::nullopt, UnpackZippedProject);
-    ASSERT_EQ(ruled.categories.size(), 2u);
+    ASSERT_EQ(ruled.categories.size(), 3u);
     EXPECT_EQ(ruled.categories[0].label, "\"kind\" = 'wood'");
-    EXPECT_EQ(ruled.categories[1].label, "Water");
+    EXPECT_EQ(ruled.categories[1].label, "Water: Lake");
+    EXPECT_EQ(ruled.categories[1].colour, "#0000c8");
+    EXPECT_EQ(ruled.categories[2].label, "Water: Lake");  // another colour: another class
+    EXPECT_TRUE(Said(ruled, "3 rules of a rule-based renderer."));
     EXPECT_TRUE(Said(ruled, "Rule \"Off\" skipped: it is switched off in QGIS."));
 
     const std::string displaced =
@@ -265,6 +271,10 @@ TEST(QgisStyle, ReadsRulesDisplacementsAndSymbolsAsQgisShowsThem)
     ASSERT_EQ(points.categories.size(), 1u);
     EXPECT_EQ(points.categories[0].label, "A");
     EXPECT_TRUE(Said(points, "The point displacement's own renderer (\"Categorized\") gives the classes."));
+    std::string merged = Replaced(displaced, "pointDisplacement", "mergedFeatureRenderer");
+    const QgisLegend dissolved = ReadQgisStyleBytes(merged, "m", std::nullopt, UnpackZippedProject);
+    ASSERT_EQ(dissolved.categories.size(), 1u);
+    EXPECT_TRUE(Said(dissolved, "The merged features' own renderer (\"Categorized\") gives the classes."));
 
     // A road: a grey casing below, its red line above; the patch shows the line.
     const std::string road =

@@ -57,17 +57,23 @@ private:
             Error(MessageId::kOldQgisStyle);
     }
 
-    // A point cluster or displacement renderer draws its points with the
-    // renderer it wraps: that one has the classes.
+    // A point cluster, point displacement or merged-feature renderer draws
+    // with the renderer it wraps: that one has the classes.
     xml_node ClassRenderer(xml_node renderer)
     {
+        static constexpr std::pair<std::string_view, MessageId> kWrappers[] = {
+            {"pointCluster", MessageId::kClusterRenderer},
+            {"pointDisplacement", MessageId::kDisplacementRenderer},
+            {"mergedFeatureRenderer", MessageId::kMergedRenderer}};
         const std::string_view type = renderer.attribute("type").value();
-        if (type != "pointCluster" && type != "pointDisplacement")
-            return renderer;
-        const xml_node inner = renderer.child("renderer-v2");
-        Note(type == "pointCluster" ? MessageId::kClusterRenderer : MessageId::kDisplacementRenderer,
-             {RendererName(inner.attribute("type").value())});
-        return inner;
+        for (const auto& [wrapper, said] : kWrappers) {
+            if (type == wrapper) {
+                const xml_node inner = renderer.child("renderer-v2");
+                Note(said, {RendererName(inner.attribute("type").value())});
+                return inner;
+            }
+        }
+        return renderer;
     }
 
     static Message NothingToTake(xml_node renderer)
@@ -109,9 +115,12 @@ private:
     }
 
     // A rule-based renderer: each active rule with a symbol is a class, in
-    // order, nested rules after their parent; a switched-off rule hides its
-    // children too.
-    void ReadRules(xml_node rules, const std::map<std::string, xml_node>& symbols, int& taken)
+    // order, nested rules after their parent with its label before theirs
+    // ("Main roads: Motorway"); a switched-off rule hides its children too.
+    // The same class drawn at several scales (rules alike but for their
+    // scale range) is taken once.
+    void ReadRules(xml_node rules, const std::map<std::string, xml_node>& symbols, int& taken,
+                   const std::string& parentLabel = {})
     {
         for (xml_node rule : rules.children("rule")) {
             std::string label = rule.attribute("label").value();
@@ -121,16 +130,26 @@ private:
                 Note(MessageId::kRuleSwitchedOff, {Quoted(label)});
                 continue;
             }
+            if (!parentLabel.empty() && !label.empty())
+                label = parentLabel + ": " + label;
             if (const xml_node symbol = rule.attribute("symbol") ? FindSymbol(symbols, rule) : xml_node()) {
                 if (const auto colour = SymbolColour(symbol)) {
-                    AddCategory(label, *colour);
-                    ++taken;
+                    if (!HasCategory(label, colour->hex)) {
+                        AddCategory(label, *colour);
+                        ++taken;
+                    }
                 } else {
                     Note(MessageId::kRuleWithoutColour, {Quoted(label)});
                 }
             }
-            ReadRules(rule, symbols, taken);
+            ReadRules(rule, symbols, taken, label.empty() ? parentLabel : label);
         }
+    }
+
+    bool HasCategory(const std::string& label, const std::string& colour) const
+    {
+        return std::any_of(legend_.categories.begin(), legend_.categories.end(),
+                           [&](const auto& category) { return category.label == label && category.colour == colour; });
     }
 
     static xml_node FindSymbol(const std::map<std::string, xml_node>& symbols, xml_node item)

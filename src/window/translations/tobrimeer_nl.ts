@@ -1214,5 +1214,9 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>The point displacement&apos;s own renderer (&quot;%1&quot;) gives the classes.</source>
         <translation>De eigen weergave van de puntverplaatsing (&quot;%1&quot;) geeft de klassen.</translation>
     </message>
+    <message>
+        <source>The merged features&apos; own renderer (&quot;%1&quot;) gives the classes.</source>
+        <translation>De eigen weergave van de samengevoegde objecten (&quot;%1&quot;) geeft de klassen.</translation>
+    </message>
 </context>
 </TS>
