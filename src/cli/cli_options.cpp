@@ -219,9 +219,9 @@ std::vector<Option> MakeOptions()
               "take categories, labels, colours and the size rule from a QGIS layer style (.qml) or project (.qgs, "
               ".qgz); applied after --legend, before the other options",
               Stage::QgisStyle, CheckStyleName),
-        Plain("--qgis-layer", "", "NAME",
-              "the layer of a project to read, when it has several with a legend; for a style file, the name of "
-              "its layer, the title when the style gives none",
+        Plain("--qgis-layer", "", "NAME|ID",
+              "the layer of a project to read, when it has several with a legend: its name, or its id where "
+              "names repeat; for a style file, the name of its layer, the title when the style gives none",
               Stage::QgisStyle, Nothing),
         Plain("--verbose", "", "", "print what was taken from the QGIS style, and what not, on standard error",
               Stage::Options, SetVerbose),

@@ -378,6 +378,28 @@ TEST(QgisStyle, ProjectsNeedTheLayerWhenSeveralHaveALegend)
     }
 }
 
+// Two layers of one name (the density layer renamed): offered with their
+// ids, reached by id or as offered, and a name alone is not enough.
+TEST(QgisStyle, TellsLayersOfTheSameNameApartByTheirIds)
+{
+    const std::string project =
+        Replaced(ReadText(Fixture("landuse.qgs")), "<layername>density</layername>", "<layername>land use</layername>");
+    const std::string density = "land use (density_6178db81_b506_4496_aec7_14d5642f49a4)";
+    const std::string landUse = "land use (land_use_8fe9c057_4bc1_40bc_bbe4_263fff124991)";
+    try {
+        ReadQgisStyleBytes(project, "p.qgs", "land use", UnpackZippedProject);
+        ADD_FAILURE() << "no error";
+    } catch (const QgisLayerChoice& choice) {
+        EXPECT_EQ(choice.Layers(), (std::vector<std::string>{density, landUse}));
+    }
+    EXPECT_EQ(ReadQgisStyleBytes(project, "p.qgs", "land_use_8fe9c057_4bc1_40bc_bbe4_263fff124991", UnpackZippedProject)
+                  .categories.size(),
+              12u);
+    const QgisLegend offered = ReadQgisStyleBytes(project, "p.qgs", density, UnpackZippedProject);
+    EXPECT_EQ(offered.diagramType, kClasses);  // the graduated density layer
+    EXPECT_TRUE(Said(offered, density));
+}
+
 TEST(QgisStyle, RefusesWhatItCannotTakeWithAClearMessage)
 {
     const std::pair<std::string, std::string> bytes[] = {

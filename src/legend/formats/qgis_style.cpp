@@ -455,14 +455,19 @@ std::string ListOfNames(const std::vector<std::string>& names)
 // offered builds.
 struct LayerReading {
     std::string name;
+    std::string id;
     xml_node layer;
     std::optional<QgisLegend> legend;
     Message whyNot = std::string();
+    std::string shown;  // how the offer names it: the name, with the id where names repeat
+
+    // Named by the user as QGIS shows it, by its id, or as offered.
+    bool IsNamed(const std::string& given) const { return given == name || given == id || given == shown; }
 };
 
 LayerReading ReadLayer(xml_node mapLayer, const std::string& file)
 {
-    LayerReading reading{mapLayer.child_value("layername"), mapLayer, QgisLegend{}};
+    LayerReading reading{mapLayer.child_value("layername"), mapLayer.child_value("id"), mapLayer, QgisLegend{}, std::string(), {}};
     try {
         reading.legend->layerName = reading.name;
         StyleReader(file, *reading.legend).Read(mapLayer);
@@ -476,33 +481,53 @@ LayerReading ReadLayer(xml_node mapLayer, const std::string& file)
     return reading;
 }
 
+// Layers of the same name are offered with their ids, so that each can be chosen.
+std::vector<std::string> ShownNames(std::vector<LayerReading>& candidates)
+{
+    std::vector<std::string> shown;
+    for (LayerReading& candidate : candidates) {
+        const bool repeated = std::count_if(candidates.begin(), candidates.end(), [&](const LayerReading& other) {
+                                  return other.name == candidate.name;
+                              }) > 1;
+        candidate.shown = repeated && !candidate.id.empty() ? candidate.name + " (" + candidate.id + ")" : candidate.name;
+        shown.push_back(candidate.shown);
+    }
+    return shown;
+}
+
 // The project's layer to read: the one named, or the only one with
 // something to take.
 QgisLegend ChooseLayer(xml_node projectLayers, const std::string& file, const std::optional<std::string>& layer)
 {
     std::vector<LayerReading> candidates;
-    std::vector<std::string> names;
     for (xml_node mapLayer : projectLayers.children("maplayer")) {
         LayerReading reading = ReadLayer(mapLayer, file);
-        if (layer && reading.name == *layer && !reading.legend)
+        if (layer && reading.IsNamed(*layer) && !reading.legend)
             Fail({MessageId::kInFile, {Quoted(file), {MessageId::kLayerWithoutLegend, {Quoted(*layer), reading.whyNot}}}});
-        if (reading.legend) {
-            names.push_back(reading.name);
+        if (reading.legend)
             candidates.push_back(std::move(reading));
-        }
     }
     if (candidates.empty())
         Fail({MessageId::kInFile, {Quoted(file), MessageId::kNoLayerWithLegend}});
+    const std::vector<std::string> names = ShownNames(candidates);
     const auto chosen = [](LayerReading& reading) {
         QgisLegend legend = std::move(*reading.legend);
-        legend.report.insert(legend.report.begin(), Message(MessageId::kLayerOfProject, {Quoted(reading.name)}));
+        legend.report.insert(legend.report.begin(), Message(MessageId::kLayerOfProject, {Quoted(reading.shown)}));
         return legend;
     };
     if (layer) {
+        std::vector<LayerReading*> named;
         for (LayerReading& candidate : candidates)
-            if (candidate.name == *layer)
-                return chosen(candidate);
-        throw QgisLayerChoice({MessageId::kNoSuchLayer, {Quoted(file), Quoted(*layer), ListOfNames(names)}}, names);
+            if (candidate.IsNamed(*layer))
+                named.push_back(&candidate);
+        if (named.size() == 1)
+            return chosen(*named.front());
+        if (named.empty())
+            throw QgisLayerChoice({MessageId::kNoSuchLayer, {Quoted(file), Quoted(*layer), ListOfNames(names)}}, names);
+        std::vector<std::string> alike;
+        for (const LayerReading* candidate : named)
+            alike.push_back(candidate->shown);
+        throw QgisLayerChoice({MessageId::kSeveralLayers, {Quoted(file), ListOfNames(alike)}}, alike);
     }
     if (candidates.size() > 1)
         throw QgisLayerChoice({MessageId::kSeveralLayers, {Quoted(file), ListOfNames(names)}}, names);
