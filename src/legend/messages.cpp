@@ -47,6 +47,8 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
      ENGINE_TEXT("legend", "Description size: a whole number of points from %1 to %2")},
     {MessageId::kBadLabelSize, ENGINE_TEXT("legend", "Label size: a whole number of points from %1 to %2")},
     {MessageId::kBadLeaderWidth, ENGINE_TEXT("legend", "Leader width: a number of points above 0 and at most %1")},
+    {MessageId::kBadOutlineWidth, ENGINE_TEXT("legend", "Outline width: a number of points from 0 to %1")},
+    {MessageId::kBadFillOpacity, ENGINE_TEXT("legend", "Fill opacity: a number from 0 to 1")},
 
     {MessageId::kMeasuresInMillimeters, ENGINE_TEXT("legend", "Measures in millimeters")},
     {MessageId::kLegendWidth, ENGINE_TEXT("legend", "Legend width: %1mm")},
@@ -86,6 +88,7 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
      ENGINE_TEXT("legend", "the circle colour is empty: the circles are drawn black and hide one another")},
     {MessageId::kColourOfCategory, ENGINE_TEXT("legend", "the colour of category %1: %2")},
     {MessageId::kCircleColour, ENGINE_TEXT("legend", "the circle colour: %1")},
+    {MessageId::kOutlineColour, ENGINE_TEXT("legend", "the outline colour: %1")},
     {MessageId::kColourHoldsStyle,
      ENGINE_TEXT("legend", "\"%1\" holds ; or :, which changes the style beyond the colour")},
     {MessageId::kColourWithOpacity,

@@ -42,6 +42,8 @@ enum class MessageId : std::uint8_t {
     kBadDescriptionSize,
     kBadLabelSize,
     kBadLeaderWidth,
+    kBadOutlineWidth,
+    kBadFillOpacity,
 
     // The measures report.
     kMeasuresInMillimeters,
@@ -74,6 +76,7 @@ enum class MessageId : std::uint8_t {
     kCircleColourEmpty,
     kColourOfCategory,
     kCircleColour,
+    kOutlineColour,
     kColourHoldsStyle,
     kColourWithOpacity,
     kColourWithBlanks,

@@ -45,6 +45,11 @@ enum class Field {
     Wrap,                   // flag: texts wider than their room wrap
     OmitEmptyDescriptions,  // flag: an empty description line is left out
     LeaderWidth,            // line width of leaders and the bar scale's ticks, in points
+    // How the shapes are drawn.
+    OutlineWidth,   // of slices, circles, bars and key boxes, in points; 0: none
+    OutlineColour,  // of the same; "none": none
+    FillOpacity,    // of the slices', circles' and key boxes' fill, 0 to 1
+    NoFrame,        // flag: no frame and white background of the legend's own
 };
 
 // The texts of a flag: a setting that is on or off.
@@ -77,7 +82,8 @@ inline constexpr int kSmallestFontSize = 4, kLargestFontSize = 144;
 inline constexpr int kMaxDecimals = 15;
 // The exponent of the size rule lies above 0 and at most here.
 inline constexpr double kMaxExponent = 2;
-// Leaders and ticks are above 0 and at most this wide, in points.
+// Leaders and ticks are above 0 and at most this wide, in points; outlines
+// at most as wide.
 inline constexpr double kMaxLeaderWidth = 10;
 
 inline constexpr std::array kSettings = {
@@ -126,6 +132,18 @@ inline constexpr std::array kSettings = {
     Setting{Field::LeaderWidth, "leader-width", "1", "PT",
             "line width of the size legend's leaders and the bar scale's ticks, in points ({least} < PT <= {most})",
             "", "0.25|0.5|0.75|1", 0, kMaxLeaderWidth},
+    Setting{Field::OutlineWidth, "outline-width", "1", "PT",
+            "line width of the outlines of slices, circles, bars and key boxes, in points ({least} to {most}; 0: "
+            "none)",
+            "", "0|0.25|0.5|1", 0, kMaxLeaderWidth},
+    Setting{Field::OutlineColour, "outline-color", "black", "TEXT",
+            "colour of the outlines of slices, circles, bars and key boxes (none: no outline)", "",
+            "black|white|gray|none"},
+    Setting{Field::FillOpacity, "fill-opacity", "1", "N",
+            "opacity of the fill of slices, circles and key boxes, {least} (transparent) to {most}", "",
+            "1|0.8|0.6|0.4", 0, 1},
+    Setting{Field::NoFrame, "no-frame", kNo, "",
+            "no frame and no white background of the legend's own (for a layout item that draws its own)"},
 };
 
 inline constexpr int kFieldCount = static_cast<int>(kSettings.size());
@@ -140,7 +158,7 @@ static_assert([] {
     for (std::size_t i = 0; i < kSettings.size(); ++i)
         if (static_cast<std::size_t>(kSettings[i].field) != i)
             return false;
-    return static_cast<std::size_t>(Field::LeaderWidth) + 1 == kSettings.size();
+    return static_cast<std::size_t>(Field::NoFrame) + 1 == kSettings.size();
 }());
 
 // The names of the diagram types and circle positions, by index: the

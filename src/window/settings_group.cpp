@@ -47,8 +47,8 @@ const std::array<SettingsGroup::Setting, 9> SettingsGroup::kSettings = {{
 // The text settings apply to every diagram type: the font and fitting the
 // width on one row, the three sizes on the next, how the text blocks are
 // laid out on the third, with the width of the lines that lead to the value
-// labels under their size.
-const std::array<SettingsGroup::Setting, 8> SettingsGroup::kTextSettings = {{
+// labels under their size; then the shapes' outline and fill, and the frame.
+const std::array<SettingsGroup::Setting, 12> SettingsGroup::kTextSettings = {{
     {Field::Font, QT_TRANSLATE_NOOP("SettingsGroup", "Font"), "EditFont",
      QT_TRANSLATE_NOOP("SettingsGroup", "Font family of every text of the legend"), 0, 0, Kind::FontFamily},
     {Field::FitWidth, QT_TRANSLATE_NOOP("SettingsGroup", "Fit width"), "CheckFitWidth",
@@ -75,6 +75,20 @@ const std::array<SettingsGroup::Setting, 8> SettingsGroup::kTextSettings = {{
                        "Line width in points of the leaders to the value labels and of the bar scale's ticks (above %1, at "
                        "most %2)"),
      2, 2},
+    {Field::OutlineWidth, QT_TRANSLATE_NOOP("SettingsGroup", "Outline"), "EditOutlineWidth",
+     QT_TRANSLATE_NOOP("SettingsGroup",
+                       "Line width in points of the outlines of slices, circles, bars and key boxes (%1 to %2; 0: none)"),
+     3, 0},
+    {Field::OutlineColour, QT_TRANSLATE_NOOP("SettingsGroup", "Colour"), "EditOutlineColour",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Colour of the outlines (none: no outline)"), 3, 1},
+    {Field::FillOpacity, QT_TRANSLATE_NOOP("SettingsGroup", "Opacity"), "EditFillOpacity",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Opacity of the fill of slices, circles and key boxes (%1: transparent, %2: "
+                                        "opaque)"),
+     3, 2},
+    {Field::NoFrame, QT_TRANSLATE_NOOP("SettingsGroup", "No frame"), "CheckNoFrame",
+     QT_TRANSLATE_NOOP("SettingsGroup",
+                       "No frame and no white background of the legend's own, for a layout item that draws its own"),
+     4, 0, Kind::Check},
 }};
 
 // The machine's font families are listed when the list is first opened:

@@ -28,7 +28,7 @@ public:
         Kind kind = Kind::Box;
     };
     static const std::array<Setting, 9> kSettings;      // "Values and labels"
-    static const std::array<Setting, 8> kTextSettings;  // "Text"
+    static const std::array<Setting, 12> kTextSettings;  // "Text"
 
     SettingsGroup(const QString& title, const char* objectName, std::span<const Setting> settings,
                     QWidget* parent = nullptr);

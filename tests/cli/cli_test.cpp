@@ -101,6 +101,51 @@ TEST(CommandLine, WritesReadableLegendsAtMapSizes)
     }
 }
 
+// Outlines, fill opacity and the frame, as a layout item with its own frame
+// or a QGIS diagram's pen and opacity want them: each shape takes them.
+TEST(CommandLine, DrawsOutlinesOpacityAndFrameAsSet)
+{
+    const struct {
+        std::vector<std::string_view> arguments;
+        std::vector<const char*> present, absent;
+    } cases[] = {
+        {{"--type", "pie-circles", "--outline-width", "0.5", "--outline-color", "#333333", "--fill-opacity", "0.7"},
+         {"fill:Red; fill-opacity: 0.7; stroke:#333333; stroke-width: 0.5\"/>",
+          "stroke=\"#333333\" stroke-width=\"0.5\" fill=\"none\"/>",
+          "style=\"stroke:#333333; stroke-width:0.5; fill: Red; fill-opacity: 0.7\"/>",
+          "<rect x=\"0\" y=\"0\" height=\"229\" width=\"160\" style=\"stroke:#000000; fill:white\" />"},
+         {"stroke:black"}},
+        {{"--type", "circles", "--fill-opacity", "0.5", "--outline-width", "0"},
+         {"stroke=\"none\" stroke-width=\"0\" fill=\"Red\" fill-opacity=\"0.5\"/>"},
+         {"stroke=\"black\""}},
+        {{"--type", "bar", "--outline-color", "gray", "--no-frame"},
+         {"style=\"stroke:gray; fill:#FFFFFF\"/>", "style=\"stroke:gray; fill: Red\"/>"},
+         {"Legend frame", "fill:white"}},
+    };
+    for (const auto& c : cases) {
+        const RunResult result = cli::Run(c.arguments);
+        ASSERT_EQ(result.exitCode, kSuccess) << result.err;
+        EXPECT_EQ(result.err, "");
+        for (const char* text : c.present)
+            EXPECT_NE(result.out.find(text), std::string::npos) << text;
+        for (const char* text : c.absent)
+            EXPECT_EQ(result.out.find(text), std::string::npos) << text;
+    }
+    const std::pair<std::vector<std::string_view>, const char*> refused[] = {
+        {{"--outline-width", "11"}, "Outline width: a number of points from 0 to 10"},
+        {{"--outline-width", "-1"}, "Outline width: a number of points from 0 to 10"},
+        {{"--fill-opacity", "1.5"}, "Fill opacity: a number from 0 to 1"},
+        {{"--fill-opacity", "half"}, "Fill opacity: a number from 0 to 1"},
+    };
+    for (const auto& [arguments, message] : refused) {
+        const RunResult result = cli::Run(arguments);
+        EXPECT_EQ(result.exitCode, kBuildFailed);
+        EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
+    }
+    const RunResult odd = cli::Run({"--outline-color", "dark grey"});
+    EXPECT_NE(odd.err.find("the outline colour: colour names have no blanks"), std::string::npos) << odd.err;
+}
+
 TEST(CommandLine, FillsGridRowsBeyondTheWindowsSix)
 {
     const RunResult result = cli::Run({"--type", "bar", "--categories", "8", "--label", "8=Rice", "--color", "8=rgb(0,128,0)"});

@@ -66,6 +66,16 @@ void CheckCircleColour(const LegendForm& form, std::vector<Message>& warnings)
         warnings.push_back({MessageId::kCircleColour, {std::move(*problem)}});
 }
 
+// An outline colour readers draw differently; "none" draws none everywhere.
+void CheckOutlineColour(const LegendForm& form, std::vector<Message>& warnings)
+{
+    const std::string& colour = form.Text(Field::OutlineColour);
+    if (colour == "none")
+        return;
+    if (auto problem = ColourProblem(colour))
+        warnings.push_back({MessageId::kOutlineColour, {std::move(*problem)}});
+}
+
 }  // namespace
 
 std::vector<Message> SettingWarnings(const LegendForm& form, const LegendaParameters& p,
@@ -81,6 +91,7 @@ std::vector<Message> SettingWarnings(const LegendForm& form, const LegendaParame
         CheckCircleColour(form, warnings);
     else
         CheckCategoryColours(form, p.AantalParten, warnings);
+    CheckOutlineColour(form, warnings);
     return warnings;
 }
 

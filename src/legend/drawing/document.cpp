@@ -1,9 +1,12 @@
 #include "legend/drawing/document.h"
 
+#include "legend/drawing/shape_style.h"
+
 #include <algorithm>
 
 #include "legend/checks/setting_warnings.h"
 #include "legend/drawing/build.h"
+#include "legend/drawing/shape_style.h"
 #include "legend/drawing/shared_elements.h"
 #include "legend/drawing/size_rule.h"
 #include "legend/drawing/text_settings.h"
@@ -97,6 +100,7 @@ void Run(const LegendForm& form, LegendaParameters& p, PlannedLegend& planned, c
     p.DrawnCircles.clear();
     ReadTextSettings(form, p);
     planned.plan.family = p.Lettertype;
+    planned.plan.shapes = ReadShapeStyle(form);
     p.Straal = StoreDouble(LeesReeelGetal(b.Text(Field::EditStraal)));
 
     const int parts = LeesGeheelGetal(b.Text(Field::EditParten));

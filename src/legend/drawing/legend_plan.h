@@ -98,9 +98,19 @@ struct PlanSlice {
 using PlanElement = std::variant<PlanFrame, PlanComment, PlanGroup, PlanGroupEnd, PlanDocumentEnd, PlanText,
                                  PlanCircle, PlanLine, PlanRect, PlanPie, PlanSlice>;
 
+// How the shapes are drawn where the legend's settings change it: a text
+// left empty keeps each element's own spelling of the start value.
+struct ShapeStyle {
+    std::string outlineColour;  // not yet escaped; "none" draws no outline
+    std::string outlineWidth;   // a number text
+    std::string fillOpacity;    // a number text
+    bool frame = true;          // the legend's own frame and white background
+};
+
 struct LegendPlan {
     std::vector<PlanElement> elements;
     std::string family;  // of every text
+    ShapeStyle shapes;
 
     template <typename Element>
     void Add(Element element)

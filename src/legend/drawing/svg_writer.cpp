@@ -46,7 +46,15 @@ private:
 // Each element's line is put together piece by piece in one buffer.
 class LineWriter {
 public:
-    LineWriter(SvgText& svg, const std::string& family) : svg_(svg), family_(family) {}
+    LineWriter(SvgText& svg, const std::string& family, const ShapeStyle& shapes)
+        : svg_(svg),
+          family_(family),
+          outlineColour_(XmlEscaped(shapes.outlineColour)),
+          outlineWidth_(shapes.outlineWidth),
+          fillOpacity_(shapes.fillOpacity),
+          frame_(shapes.frame)
+    {
+    }
 
     void operator()(const PlanFrame& frame)
     {
@@ -56,6 +64,8 @@ public:
         svg_.AppendLine(kHeaderLine2);
         Line("<svg xmlns=\"", kSvgNamespace, "\" version=\"1.1\" width=\"", width, frame.unit, "\" height=\"", height,
              frame.unit, "\" viewBox=\"0 0 ", width, " ", height, "\">");
+        if (!frame_)
+            return;
         Line("   <!-- Legend frame -->");
         Line("   <rect x=\"0\" y=\"0\" height=\"", height, "\" width=\"", width,
              "\" style=\"stroke:#000000; fill:white\" />");
@@ -96,8 +106,12 @@ public:
 
     void operator()(const PlanCircle& circle)
     {
+        const std::string fill = XmlEscaped(circle.fill);
+        const std::string opacity =
+            fillOpacity_.empty() || fill == "none" ? std::string() : "\" fill-opacity=\"" + fillOpacity_;
         Line(kInGroup, "<circle cx=\"", circle.centre.x, "\" cy=\"", circle.centre.y, "\" r= \"", circle.radius,
-             "\" stroke=\"black\" stroke-width=\"1\" fill=\"", XmlEscaped(circle.fill), "\"/>");
+             "\" stroke=\"", Or(outlineColour_, "black"), "\" stroke-width=\"", Or(outlineWidth_, "1"), "\" fill=\"", fill,
+             opacity, "\"/>");
     }
 
     void operator()(const PlanLine& line)
@@ -123,9 +137,12 @@ public:
 
     void operator()(const PlanRect& rect)
     {
-        const std::string fill = rect.kind == RectKind::Bar ? "fill:#FFFFFF" : "fill: " + XmlEscaped(rect.fill);
+        std::string fill = rect.kind == RectKind::Bar ? "fill:#FFFFFF" : "fill: " + XmlEscaped(rect.fill);
+        if (rect.kind == RectKind::KeyBox && !fillOpacity_.empty())
+            fill += "; fill-opacity: " + fillOpacity_;
+        const std::string width = outlineWidth_.empty() ? std::string() : "stroke-width:" + outlineWidth_ + "; ";
         Line(kInGroup, "<rect x=\"", rect.at.x, "\" y=\"", rect.at.y, "\" height=\"", rect.height, "\" width=\"",
-             rect.width, "\" style=\"stroke:#000000; ", fill, "\"/>");
+             rect.width, "\" style=\"stroke:", Or(outlineColour_, "#000000"), "; ", width, fill, "\"/>");
     }
 
     void operator()(const PlanPie& pie) { pieRadius_ = XmlEscaped(pie.radiusText); }
@@ -134,16 +151,21 @@ public:
     {
         const std::string& r = pieRadius_;
         const std::string fill = XmlEscaped(slice.fill);
-        constexpr std::string_view kStroke = "; fill-opacity: 1; stroke:black; stroke-width: 1\"/>";
+        const std::string stroke = "; fill-opacity: " + std::string(Or(fillOpacity_, "1")) + "; stroke:" +
+                                   std::string(Or(outlineColour_, "black")) + "; stroke-width: " +
+                                   std::string(Or(outlineWidth_, "1")) + "\"/>";
         if (slice.fullDisc) {
-            Line(kInGroup, "<circle cx=\"", r, "\" cy=\"", r, "\" r=\"", r, "\" style=\"fill:", fill, kStroke);
+            Line(kInGroup, "<circle cx=\"", r, "\" cy=\"", r, "\" r=\"", r, "\" style=\"fill:", fill, stroke);
             return;
         }
         Line(kInGroup, "<path d=\"M", r, ",", r, " L", slice.from.x, ",", slice.from.y, " A", r, ",", r, " 0 0,0 ",
-             slice.to.x, ",", slice.to.y, " z\" style=\"fill:", fill, kStroke);
+             slice.to.x, ",", slice.to.y, " z\" style=\"fill:", fill, stroke);
     }
 
 private:
+    // The setting's text, or the element's own spelling of its start value.
+    static std::string_view Or(const std::string& set, std::string_view start) { return set.empty() ? start : set; }
+
     void Put(std::string_view piece) { line_ += piece; }
     void Put(Real number) { line_ += numbers_.Text(number); }
 
@@ -157,6 +179,8 @@ private:
 
     SvgText& svg_;
     const std::string& family_;
+    const std::string outlineColour_, outlineWidth_, fillOpacity_;  // escaped; empty: the start value
+    const bool frame_;
     RecentNumbers numbers_;
     std::string line_;
     std::string pieRadius_;  // as typed, escaped
@@ -168,7 +192,7 @@ void WriteSvg(const LegendPlan& plan, SvgText& svg)
 {
     // About 100 bytes a line: the text grows once or twice, not line by line.
     svg.Reserve(svg.Text().size() + plan.elements.size() * 100);
-    LineWriter writer(svg, plan.family);
+    LineWriter writer(svg, plan.family, plan.shapes);
     for (const PlanElement& element : plan.elements)
         std::visit(writer, element);
 }

@@ -363,6 +363,38 @@
         <source>Line width in points of the leaders to the value labels and of the bar scale&apos;s ticks (above %1, at most %2)</source>
         <translation>Lijndikte in punten van de verbindingslijnen naar de waardelabels en van de maatstreepjes van de staafschaal (boven %1, ten hoogste %2)</translation>
     </message>
+    <message>
+        <source>Outline</source>
+        <translation>Omtrek</translation>
+    </message>
+    <message>
+        <source>Line width in points of the outlines of slices, circles, bars and key boxes (%1 to %2; 0: none)</source>
+        <translation>Lijndikte in punten van de omtrek van taartpunten, cirkels, staven en kleurvakjes (%1 tot %2; 0: geen)</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>Colour of the outlines (none: no outline)</source>
+        <translation>Kleur van de omtrek (none: geen omtrek)</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Dekking</translation>
+    </message>
+    <message>
+        <source>Opacity of the fill of slices, circles and key boxes (%1: transparent, %2: opaque)</source>
+        <translation>Dekking van de vulling van taartpunten, cirkels en kleurvakjes (%1: doorzichtig, %2: dekkend)</translation>
+    </message>
+    <message>
+        <source>No frame</source>
+        <translation>Geen kader</translation>
+    </message>
+    <message>
+        <source>No frame and no white background of the legend&apos;s own, for a layout item that draws its own</source>
+        <translation>Geen eigen kader en geen witte achtergrond van de legenda, voor een lay-outitem dat ze zelf tekent</translation>
+    </message>
 </context>
 <context>
     <name>SvgCodePane</name>
@@ -1217,6 +1249,18 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
     <message>
         <source>The merged features&apos; own renderer (&quot;%1&quot;) gives the classes.</source>
         <translation>De eigen weergave van de samengevoegde objecten (&quot;%1&quot;) geeft de klassen.</translation>
+    </message>
+    <message>
+        <source>Outline width: a number of points from 0 to %1</source>
+        <translation>Omtrekdikte: een aantal punten van 0 tot %1</translation>
+    </message>
+    <message>
+        <source>Fill opacity: a number from 0 to 1</source>
+        <translation>Dekking van de vulling: een getal van 0 tot 1</translation>
+    </message>
+    <message>
+        <source>the outline colour: %1</source>
+        <translation>de omtrekkleur: %1</translation>
     </message>
 </context>
 </TS>
