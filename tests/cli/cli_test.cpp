@@ -115,7 +115,7 @@ TEST(CommandLine, DrawsOutlinesOpacityAndFrameAsSet)
           "style=\"stroke:#333333; stroke-width:0.5; fill: Red; fill-opacity: 0.7\"/>",
           "<rect x=\"0\" y=\"0\" height=\"229\" width=\"160\" style=\"stroke:#000000; fill:white\" />"},
          {"stroke:black"}},
-        {{"--type", "circles", "--fill-opacity", "0.5", "--outline-width", "0"},
+        {{"--type", "circles", "--fill-opacity", "0,5", "--outline-width", "0"},  // a comma as in Dutch
          {"stroke=\"none\" stroke-width=\"0\" fill=\"Red\" fill-opacity=\"0.5\"/>"},
          {"stroke=\"black\""}},
         {{"--type", "bar", "--outline-color", "gray", "--no-frame"},

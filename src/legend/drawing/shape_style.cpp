@@ -2,6 +2,7 @@
 
 #include "legend/blanks.h"
 #include "legend/legend_error.h"
+#include "legend/numbers/field_check.h"
 #include "legend/numbers/number_reading.h"
 #include "legend/numbers/number_text.h"
 
@@ -9,9 +10,10 @@ namespace legend {
 namespace {
 
 // A number of the range, as the legend writes numbers; empty at `start`.
+// A comma is a decimal point, as in the real-number fields.
 std::string NumberOrStart(std::string_view text, double least, double most, double start, Message bad)
 {
-    const auto value = ParseReal(WithoutOuterBlanks(text));
+    const auto value = ParseReal(WithPoints(std::string(WithoutOuterBlanks(text))));
     if (!value || !(*value >= least && *value <= most))
         Fail(std::move(bad));
     return *value == start ? std::string() : GetalTekst(Real(*value));
