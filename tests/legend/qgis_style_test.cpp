@@ -330,6 +330,21 @@ TEST(QgisStyle, KeepsItsUnitsSourcesAndOpacities)
     EXPECT_TRUE(Said(ReadQgisStyleBytes(faint, "f", std::nullopt, UnpackZippedProject), "Class \"Arable land\": its colour is 75 % opaque"));
     faint = Replaced(classes, "<layerOpacity>1</layerOpacity>", "<layerOpacity>0.5</layerOpacity>");
     EXPECT_TRUE(Said(ReadQgisStyleBytes(faint, "f", std::nullopt, UnpackZippedProject), "Class \"Grassland\": its colour is 50 % opaque"));
+
+    // The diagram's opacity fills, its pen outlines: width in its unit, or none when invisible.
+    const std::string penned = Replaced(
+        Replaced(Replaced(pie, "opacity=\"1\"", "opacity=\"0.708\""), "penWidth=\"0\"", "penWidth=\"0.5\""),
+        "penColor=\"#000000\"", "penColor=\"#333333\"");
+    const QgisLegend drawn = ReadQgisStyleBytes(penned, "p", std::nullopt, UnpackZippedProject);
+    EXPECT_EQ(field(drawn, Field::FillOpacity), "0.708");
+    EXPECT_NEAR(std::stod(field(drawn, Field::OutlineWidth)), 0.5 * 72 / 25.4, 1e-9);
+    EXPECT_EQ(field(drawn, Field::OutlineColour), "#333333");
+    const QgisLegend hidden =
+        ReadQgisStyleBytes(Replaced(penned, "penAlpha=\"255\"", "penAlpha=\"0\""), "h", std::nullopt, UnpackZippedProject);
+    EXPECT_EQ(field(hidden, Field::OutlineWidth), "0");
+    const QgisLegend hairline = ReadQgisStyleBytes(pie, "a", std::nullopt, UnpackZippedProject);
+    EXPECT_EQ(field(hairline, Field::OutlineWidth), "1");  // QGIS's hairline: the legend's own outline
+    EXPECT_EQ(field(hairline, Field::FillOpacity), "1");
 }
 
 // A project offers exactly the layers the import can build, and says why

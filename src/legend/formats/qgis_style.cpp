@@ -350,6 +350,7 @@ private:
             AddCategory(label, *colour);
         }
 
+        ReadPenAndOpacity(category);
         const std::string unit = category.attribute("sizeType").as_string("MM");
         const auto perUnit = PointsPer(unit);
         if (!perUnit)
@@ -435,6 +436,28 @@ private:
         legend_.minSize = NumberText(points(lowerWidth) * scale);
         if (byArea && lowerValue > 0)
             Note(MessageId::kDiagramByAreaFromLower);
+    }
+
+    // The diagram's opacity is the fill's; its pen the outline: none when
+    // invisible, else its colour and width. A pen of width 0 is QGIS's
+    // hairline, which keeps the legend's own thin outline.
+    void ReadPenAndOpacity(xml_node category)
+    {
+        if (const auto opacity = ReadNumber(category.attribute("opacity").value()); opacity && *opacity < 1)
+            legend_.fillOpacity = NumberText(std::clamp(*opacity, 0.0, 1.0));
+        const auto pen = ReadHexColour(category.attribute("penColor").value());
+        const int alpha = category.attribute("penAlpha").as_int(255) * (pen ? pen->alpha : 255) / 255;
+        if (alpha == 0) {
+            legend_.outlineWidth = "0";
+            return;
+        }
+        const auto width = ReadNumber(category.attribute("penWidth").value());
+        const auto perUnit = PointsPer(category.attribute("lineSizeType").as_string("MM"));
+        if (!width || !(*width > 0) || !perUnit)
+            return;
+        legend_.outlineWidth = NumberText(std::min(*width * *perUnit, kMaxLeaderWidth));
+        if (pen)
+            legend_.outlineColour = pen->hex;
     }
 
     std::string file_;
@@ -609,6 +632,8 @@ void ApplyQgisLegend(const QgisLegend& legend, LegendForm& form)
         {&legend.barWidth, Field::EditStaafBreedte}, {&legend.circleColour, Field::EditCirkelKleur},
         {&legend.scaling, Field::Scaling},        {&legend.minValue, Field::MinValue},
         {&legend.minSize, Field::MinSize},        {&legend.suffix, Field::Suffix},
+        {&legend.outlineWidth, Field::OutlineWidth}, {&legend.outlineColour, Field::OutlineColour},
+        {&legend.fillOpacity, Field::FillOpacity},
     };
     for (const auto& [text, field] : fields)
         if (*text)

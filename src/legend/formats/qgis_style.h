@@ -30,6 +30,8 @@ struct QgisLegend {
     // Field texts, as the legend reads them.
     std::optional<std::string> objectSize, maxValue, barWidth, circleColour, scaling, minValue, minSize, values,
         title, suffix;
+    // The diagram's pen and opacity.
+    std::optional<std::string> outlineWidth, outlineColour, fillOpacity;
     std::string layerName;  // the project's layer read; empty for a style file
     // What was read, from where, what was skipped and why: one line each.
     std::vector<Message> report;
