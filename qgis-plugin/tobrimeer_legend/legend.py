@@ -335,11 +335,21 @@ def unused_id(layout, wanted):
 MOST_OF_MAP_WIDTH = 0.6
 
 
+def frame_by_item(options):
+    """Whether the layout item draws the legend's frame and background: by
+    default it does (QGIS's Frame and Background switches then work), and the
+    picture has none of its own."""
+    return options.get("no-frame", options.get("no_frame", True)) in (True, "yes")
+
+
 def add_legend(layout, layer, **options):
     """Adds the layer's legend to the layout as a picture item and returns it:
     beside the map, over nothing, with an id of its own. A fitted legend wider
     than 60 % of the map wraps its texts to that width, unless the options
-    say how wide it is or whether it wraps."""
+    say how wide it is or whether it wraps. The item draws the frame and the
+    white background, unless no_frame=False."""
+    if "no-frame" not in options:
+        options = dict(options, no_frame=frame_by_item(options))
     stem = svg_stem_for(layer)
     svg_path = draw_legend_file(layer, options, stem)
     maps = maps_largest_first(layout)
@@ -351,6 +361,12 @@ def add_legend(layout, layer, **options):
             svg_path = draw_legend_file(layer, options, stem)
     item = QgsLayoutItemPicture(layout)
     place(item, svg_path)
+    if frame_by_item(options):
+        item.setFrameEnabled(True)
+        item.setFrameStrokeColor(QColor("black"))
+        item.setFrameStrokeWidth(QgsLayoutMeasurement(1, QgsUnitTypes.LayoutPoints))
+        item.setBackgroundEnabled(True)
+        item.setBackgroundColor(QColor("white"))
     x, y = free_spot(layout, item)
     layout.addLayoutItem(item)
     item.attemptMove(QgsLayoutPoint(x, y, QgsUnitTypes.LayoutMillimeters))
@@ -403,12 +419,13 @@ def settings_list():
 
 
 def imported_settings(layer):
-    """What tobrimeer-cli takes from the layer's style: the legend file's settings."""
+    """What tobrimeer-cli takes from the layer's style: the legend file's
+    settings, with the plugin's own default of a frame drawn by the item."""
     with tempfile.TemporaryDirectory(prefix="tobrimeer-") as folder:
         saved = os.path.join(folder, "taken.tobrimeer")
         draw(layer, {}, os.path.join(folder, "legend.svg"), ["--save-legend", saved])
         with open(saved, encoding="utf-8") as file:
-            return json.load(file)
+            return dict(json.load(file), **{"no-frame": "yes"})
 
 
 def preview(layer, options):

@@ -45,7 +45,14 @@ class AddLegend(unittest.TestCase):
         self.assertIn(item, self.layout.items())
         with open(item.picturePath(), "rb") as svg:
             drawn = svg.read()
-        self.assertEqual(drawn, cli_legend(layer, "--values", "nice", "--suffix", " ha"))
+        self.assertEqual(drawn, cli_legend(layer, "--values", "nice", "--suffix", " ha", "--no-frame"))
+        # The item draws the frame and the white background: QGIS's own switches work.
+        self.assertNotIn(b"Legend frame", drawn)
+        self.assertTrue(item.frameEnabled() and item.hasBackground())
+        own = tobrimeer_legend.add_legend(self.layout, layer, no_frame=False)
+        with open(own.picturePath(), "rb") as svg:
+            self.assertIn(b"Legend frame", svg.read())
+        self.assertFalse(own.frameEnabled() or own.hasBackground())
         for label in (b">Arable land<", b">Grassland<", b">Forest<", b">5000 ha<", b'r= "28.3465"'):
             self.assertIn(label, drawn)
         for colour in COLOURS:
@@ -65,8 +72,8 @@ class AddLegend(unittest.TestCase):
         first = tobrimeer_legend.add_legend(self.layout, layer)
         second = tobrimeer_legend.add_legend(self.layout, layer)
         frame = map_item.sceneBoundingRect()
-        self.assertAlmostEqual(first.sceneBoundingRect().left(), frame.right() + 5)  # right of the map
-        self.assertAlmostEqual(first.sceneBoundingRect().top(), frame.top())
+        self.assertAlmostEqual(first.positionWithUnits().x(), frame.right() + 5)  # right of the map
+        self.assertAlmostEqual(first.positionWithUnits().y(), frame.top())
         for item in (first, second):
             self.assertFalse(item.sceneBoundingRect().intersects(frame))
             self.assertTrue(self.layout.pageCollection().page(0).sceneBoundingRect().contains(item.sceneBoundingRect()))
@@ -82,12 +89,13 @@ class AddLegend(unittest.TestCase):
         title = "Population density of all municipalities of the province, 2023"
         wrapped = tobrimeer_legend.add_legend(self.layout, pie_layer(), title=title)
         self.assertEqual(json.loads(wrapped.customProperty("tobrimeer/options")),
-                         {"title": title, "fit": False, "wrap": True, "width": 102})
+                         {"title": title, "fit": False, "wrap": True, "width": 102, "no_frame": True})
         with open(wrapped.picturePath(), "rb") as svg:
             self.assertIn(b'width="102pt"', svg.read())
         # Told how wide, or to fit: as told.
         fitted = tobrimeer_legend.add_legend(self.layout, pie_layer(), title=title, fit=True)
-        self.assertEqual(json.loads(fitted.customProperty("tobrimeer/options")), {"title": title, "fit": True})
+        self.assertEqual(json.loads(fitted.customProperty("tobrimeer/options")),
+                         {"title": title, "fit": True, "no_frame": True})
 
     def test_update_legend_follows_a_changed_style(self):
         layer = pie_layer()
@@ -272,7 +280,9 @@ class KeepingUp(unittest.TestCase):
         self.assertIn(item.id(), self.said[0])
         self.recolour(layer, "#00aa00")
         self.keeper.timer.timeout.emit()
-        self.assertFalse(item.frameEnabled())  # its own frame back
+        self.assertTrue(item.frameEnabled())  # its own frame back
+        self.assertEqual(item.frameStrokeColor().name(), "#000000")
+        self.assertAlmostEqual(item.frameStrokeWidth().length(), 1)
         self.assertEqual(item.toolTip(), "")
 
     def test_an_unsaved_projects_legends_move_beside_it_when_it_is_saved(self):
@@ -350,7 +360,8 @@ class Dialog(unittest.TestCase):
         self.assertIs(dialog.added, self.layout)
         legends = [item for item in self.layout.items() if tobrimeer_legend.legend.is_legend(item)]
         self.assertEqual(len(legends), 1)
-        self.assertEqual(json.loads(legends[0].customProperty("tobrimeer/options")), {"suffix": " ha", "wrap": True})
+        self.assertEqual(json.loads(legends[0].customProperty("tobrimeer/options")),
+                         {"suffix": " ha", "wrap": True, "no_frame": True})
 
     def test_offers_the_designers_layout_or_else_a_new_one(self):
         from tobrimeer_legend.dialog import NEW_LAYOUT, LegendDialog
