@@ -36,6 +36,7 @@ enum class Field {
     DecimalMark,  // text in place of the decimal point
     Prefix,       // text before every value label
     Suffix,       // text after every value label
+    ValueLabels,  // labels of the listed values, separated by ';'
     // The texts' font and sizes, and how the text blocks are laid out.
     Font,                   // font family of every text
     TitleSize,              // in points, whole
@@ -111,6 +112,9 @@ inline constexpr std::array kSettings = {
     Setting{Field::DecimalMark, "decimal-mark", ".", "TEXT", "text in place of the decimal point", "", ".|,"},
     Setting{Field::Prefix, "prefix", "", "TEXT", "text before every value label"},
     Setting{Field::Suffix, "suffix", "", "TEXT", "text after every value label"},
+    Setting{Field::ValueLabels, "value-labels", "", "TEXT",
+            "labels of the listed values in their order, separated by ; (an empty one, or none: the number with "
+            "prefix and suffix)"},
     Setting{Field::Font, "font", "Arial", "FAMILY", "font family of every text"},
     Setting{Field::TitleSize, "title-size", "14", "N", "font size of the title in points, {least} to {most}", "",
             "10|12|14|16|18|20|24", kSmallestFontSize, kLargestFontSize},

@@ -14,7 +14,7 @@
 using legend::Field;
 
 // Labels and tooltips are translated in the context "SettingsGroup".
-const std::array<SettingsGroup::Setting, 9> SettingsGroup::kSettings = {{
+const std::array<SettingsGroup::Setting, 10> SettingsGroup::kSettings = {{
     {Field::Values, QT_TRANSLATE_NOOP("SettingsGroup", "Values"), "EditValues",
      QT_TRANSLATE_NOOP("SettingsGroup",
                        "fixed: the maximal value and its half, fifth and tenth; nice: four round values (1, 2, 5 x "
@@ -42,6 +42,10 @@ const std::array<SettingsGroup::Setting, 9> SettingsGroup::kSettings = {{
      QT_TRANSLATE_NOOP("SettingsGroup", "Text before every value label, such as $"), 4, 0},
     {Field::Suffix, QT_TRANSLATE_NOOP("SettingsGroup", "Suffix"), "EditSuffix",
      QT_TRANSLATE_NOOP("SettingsGroup", "Text after every value label, such as \" ha\" or %"), 4, 1},
+    {Field::ValueLabels, QT_TRANSLATE_NOOP("SettingsGroup", "Labels"), "EditValueLabels",
+     QT_TRANSLATE_NOOP("SettingsGroup",
+                       "Labels of the listed values in their order, separated by ; (an empty one: the number)"),
+     5, 0},
 }};
 
 // The text settings apply to every diagram type: the font and fitting the
@@ -171,7 +175,8 @@ SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::
             label->setBuddy(box);
             // The values' list and the font's name may be long: they take the
             // room up to the next setting.
-            const bool wholeRow = setting.field == Field::Values || setting.field == Field::Font;
+            const bool wholeRow =
+                setting.field == Field::Values || setting.field == Field::ValueLabels || setting.field == Field::Font;
             grid->addWidget(label, setting.row, setting.column * 2);
             grid->addWidget(box, setting.row, setting.column * 2 + 1, 1, wholeRow ? 3 : 1);
             control = box;

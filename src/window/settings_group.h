@@ -27,7 +27,7 @@ public:
         int row, column;      // place in the group's grid of up to three columns
         Kind kind = Kind::Box;
     };
-    static const std::array<Setting, 9> kSettings;      // "Values and labels"
+    static const std::array<Setting, 10> kSettings;     // "Values and labels"
     static const std::array<Setting, 12> kTextSettings;  // "Text"
 
     SettingsGroup(const QString& title, const char* objectName, std::span<const Setting> settings,

@@ -103,6 +103,25 @@ TEST(CommandLine, WritesReadableLegendsAtMapSizes)
 
 // Outlines, fill opacity and the frame, as a layout item with its own frame
 // or a QGIS diagram's pen and opacity want them: each shape takes them.
+// Listed values with labels of their own, in the list's order whatever the
+// circles' order; an empty label keeps the number.
+TEST(CommandLine, WritesTheListedValuesOwnLabels)
+{
+    const RunResult result = cli::Run({"--type", "circles", "--max", "5000", "--values", "500; 5000 2000",
+                                       "--value-labels", "small ;large;", "--suffix", " MW"});
+    ASSERT_EQ(result.exitCode, kSuccess) << result.err;
+    EXPECT_EQ(result.err, "");
+    const size_t large = result.out.find(">large<"), middle = result.out.find(">2000 MW<"),
+                 small = result.out.find(">small<");
+    ASSERT_NE(large, std::string::npos);
+    ASSERT_NE(middle, std::string::npos);
+    ASSERT_NE(small, std::string::npos);
+    EXPECT_LT(large, middle);  // largest circle first
+    EXPECT_LT(middle, small);
+    const RunResult unlisted = cli::Run({"--type", "circles", "--values", "nice", "--value-labels", "a;b"});
+    EXPECT_NE(unlisted.err.find("the value labels name listed values"), std::string::npos) << unlisted.err;
+}
+
 TEST(CommandLine, DrawsOutlinesOpacityAndFrameAsSet)
 {
     const struct {

@@ -227,6 +227,18 @@ TEST(QgisStyle, TakesWhatStylesFromTheWildHold)
     // 5.7 mm across, above QGIS's 2 mm minimum diameter: nothing to say.
     const QgisLegend energy = ReadQgisStyle(Fixture("pie_size_legend_collapsed.qml"), std::nullopt, UnpackZippedProject);
     EXPECT_FALSE(Said(energy, "no smaller than"));
+    // Labels QGIS shows otherwise than the numbers are the values' own.
+    const std::string named = Replaced(Replaced(ReadText(Fixture("pie_size_legend_collapsed.qml")), "label=\"25 MW\"",
+                                                "label=\"малые\""),
+                                       "label=\"200 MW\"", "label=\"2'000 MW\"");
+    LegendForm labelled = StartForm();
+    ApplyQgisLegend(ReadQgisStyleBytes(named, "n", std::nullopt, UnpackZippedProject), labelled);
+    EXPECT_EQ(labelled.Text(Field::ValueLabels), "малые; 50 MW; 100 MW; 2'000 MW");
+    EXPECT_EQ(labelled.Text(Field::Suffix), "");
+    const std::string svg = Build(labelled);
+    for (const char* label : {">малые<", ">2'000 MW<", ">50 MW<"})
+        EXPECT_NE(svg.find(label), std::string::npos) << label;
+    EXPECT_EQ(energy.valueLabels, std::nullopt);  // "25 MW" ...: the numbers and a suffix
     std::string tiny = ReadText(Fixture("pie_size_legend_collapsed.qml"));
     tiny = Replaced(tiny, "minimumSize=\"2\"", "minimumSize=\"6\"");
     EXPECT_TRUE(Said(ReadQgisStyleBytes(tiny, "tiny", std::nullopt, UnpackZippedProject),

@@ -85,6 +85,8 @@ std::vector<Message> SettingWarnings(const LegendForm& form, const LegendaParame
     const bool circles = form.diagramType == kPieChartWithCircles || form.diagramType == kCircleChart;
     if (sizes && circles && sizes->minSize != 0 && sizes->minSize >= p.Straal)
         warnings.push_back({MessageId::kMinSizeNotBelowSize, {PlainNumber(sizes->minSize), PlainNumber(p.Straal)}});
+    if (sizes && !sizes->listedLabels.empty() && sizes->series.kind != SeriesKind::List)
+        warnings.push_back(MessageId::kValueLabelsNeedList);
     if (sizes && !sizes->format.thousands.empty() && sizes->format.thousands == sizes->format.decimalMark)
         warnings.push_back({MessageId::kSameMarks, {sizes->format.thousands}});
     if (form.diagramType == kCircleChart)

@@ -457,8 +457,14 @@ SizeLegendPlan PlanSizeLegend(const LegendForm& form, const LegendaParameters& p
 
 void LabelSizeMarks(SizeLegendPlan& plan, const SizeLegendSettings& settings, double maxWaarde)
 {
+    const std::vector<double>& listed = settings.series.listed;
     for (SizeMark& mark : plan.marks) {
-        if (settings.series.kind != SeriesKind::Fixed)
+        // A listed value's own label, where the list of labels gives one.
+        const auto place = std::find(listed.begin(), listed.end(), static_cast<double>(mark.value.value()));
+        const size_t k = static_cast<size_t>(place - listed.begin());
+        if (k < settings.listedLabels.size() && !settings.listedLabels[k].empty())
+            mark.label = settings.listedLabels[k];
+        else if (settings.series.kind != SeriesKind::Fixed)
             mark.label = FormatValueLabel(mark.value, settings.format);
         else  // the foot of the bar scale is 0 whatever the maximal value
             mark.label = FormatValueLabel(mark.share.value() == 0 ? Real(0) : mark.share * maxWaarde, settings.format);

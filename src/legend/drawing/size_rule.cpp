@@ -49,6 +49,21 @@ ValueSeries ReadSeries(std::string_view text)
     return series;
 }
 
+// Labels separated by ';', each without its outer blanks; none for an empty text.
+std::vector<std::string> ReadLabels(std::string_view text)
+{
+    std::vector<std::string> labels;
+    if (WithoutOuterBlanks(text).empty())
+        return labels;
+    for (size_t pos = 0;;) {
+        const size_t end = std::min(text.find(';', pos), text.size());
+        labels.emplace_back(WithoutOuterBlanks(text.substr(pos, end - pos)));
+        if (end == text.size())
+            return labels;
+        pos = end + 1;
+    }
+}
+
 double ReadExponent(std::string_view text)
 {
     const std::string_view name = WithoutOuterBlanks(text);
@@ -144,6 +159,7 @@ SizeLegendSettings ReadSizeLegendSettings(const LegendForm& form)
     settings.format.decimalMark = form.Text(Field::DecimalMark);
     settings.format.prefix = form.Text(Field::Prefix);
     settings.format.suffix = form.Text(Field::Suffix);
+    settings.listedLabels = ReadLabels(form.Text(Field::ValueLabels));
     settings.leaderWidth = ReadLeaderWidth(form.Text(Field::LeaderWidth));
     // Round and listed values, and any label with a group or decimal mark,
     // are plain numbers; the fixed series keeps the legend's number text.

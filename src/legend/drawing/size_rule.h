@@ -46,6 +46,7 @@ struct SizeLegendSettings {
     double minValue = 0;
     double minSize = 0;
     LabelFormat format;
+    std::vector<std::string> listedLabels;  // of the listed values, by their place in the list; empty: the number
     double leaderWidth = 1;  // of leaders, ticks and the scale line, in points
 
     // Settings that draw the size legend exactly as it was always drawn.

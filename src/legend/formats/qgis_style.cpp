@@ -280,7 +280,8 @@ private:
         if (!sizeLegend)
             return;
         std::string values, suffix;
-        bool sameSuffix = true;
+        std::vector<std::string> labels;
+        bool sameSuffix = true, ownLabels = false, separable = true;
         for (xml_node item : sizeLegend.child("classes").children("class")) {
             const auto value = ReadNumber(item.attribute("size").value());
             if (!value)
@@ -288,15 +289,27 @@ private:
             const std::string number = NumberText(*value);
             values += (values.empty() ? "" : "; ") + number;
             const std::string_view label = item.attribute("label").value();
-            const std::string ending = label.starts_with(number) ? std::string(label.substr(number.size())) : "";
-            sameSuffix = sameSuffix && (values == number || ending == suffix);
+            const bool numbered = label.starts_with(number);
+            const std::string ending = numbered ? std::string(label.substr(number.size())) : "";
+            sameSuffix = sameSuffix && numbered && (values == number || ending == suffix);
             suffix = ending;
+            // A label QGIS shows otherwise ("2'000", "small") is the value's own.
+            labels.emplace_back(label);
+            ownLabels = ownLabels || (!label.empty() && !numbered);
+            separable = separable && label.find(';') == std::string_view::npos;
         }
         if (!values.empty()) {
             legend_.values = values;
             Note(MessageId::kSizeLegendValues, {values});
             if (sameSuffix && !suffix.empty())
                 legend_.suffix = suffix;
+            if (!sameSuffix && ownLabels && separable) {
+                std::string joined;
+                for (const std::string& label : labels)
+                    joined += (joined.empty() && &label == &labels.front() ? "" : "; ") + label;
+                legend_.valueLabels = joined;
+                Note(MessageId::kSizeLegendLabels, {joined});
+            }
         }
         if (const std::string title = sizeLegend.attribute("title").value(); !title.empty())
             legend_.title = title;
@@ -633,7 +646,7 @@ void ApplyQgisLegend(const QgisLegend& legend, LegendForm& form)
         {&legend.scaling, Field::Scaling},        {&legend.minValue, Field::MinValue},
         {&legend.minSize, Field::MinSize},        {&legend.suffix, Field::Suffix},
         {&legend.outlineWidth, Field::OutlineWidth}, {&legend.outlineColour, Field::OutlineColour},
-        {&legend.fillOpacity, Field::FillOpacity},
+        {&legend.fillOpacity, Field::FillOpacity}, {&legend.valueLabels, Field::ValueLabels},
     };
     for (const auto& [text, field] : fields)
         if (*text)

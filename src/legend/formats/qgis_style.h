@@ -29,7 +29,7 @@ struct QgisLegend {
     std::optional<int> circlePositions;  // from QGIS's size legend: collapsed or separated
     // Field texts, as the legend reads them.
     std::optional<std::string> objectSize, maxValue, barWidth, circleColour, scaling, minValue, minSize, values,
-        title, suffix;
+        title, suffix, valueLabels;
     // The diagram's pen and opacity.
     std::optional<std::string> outlineWidth, outlineColour, fillOpacity;
     std::string layerName;  // the project's layer read; empty for a style file

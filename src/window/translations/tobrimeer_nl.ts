@@ -395,6 +395,10 @@
         <source>No frame and no white background of the legend&apos;s own, for a layout item that draws its own</source>
         <translation>Geen eigen kader en geen witte achtergrond van de legenda, voor een lay-outitem dat ze zelf tekent</translation>
     </message>
+    <message>
+        <source>Labels of the listed values in their order, separated by ; (an empty one: the number)</source>
+        <translation>Labels van de opgegeven waarden in hun volgorde, gescheiden door ; (een lege: het getal)</translation>
+    </message>
 </context>
 <context>
     <name>SvgCodePane</name>
@@ -1261,6 +1265,14 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
     <message>
         <source>the outline colour: %1</source>
         <translation>de omtrekkleur: %1</translation>
+    </message>
+    <message>
+        <source>the value labels name listed values: with fixed or nice values they are not shown</source>
+        <translation>de waardelabels horen bij opgegeven waarden: bij vaste of ronde waarden worden ze niet getoond</translation>
+    </message>
+    <message>
+        <source>Labels from QGIS&apos;s size legend: %1.</source>
+        <translation>Labels uit de groottelegenda van QGIS: %1.</translation>
     </message>
 </context>
 </TS>
