@@ -7,6 +7,7 @@
 #include "legend/drawing/xml_escape.h"
 #include "legend/formats/legend_file.h"
 #include "legend/formats/qgis_style.h"
+#include "legend/numbers/number_reading.h"
 #include "modules/module_sources.h"
 #include "legend/parameters.h"
 #include "legend/settings.h"
@@ -85,6 +86,22 @@ std::optional<std::string> SetChoice(Request& request, const Option& option, std
     }
     return "unknown " + std::string(choice.itemNoun) + " '" + std::string(value) + "' (" +
            legend::OrList({choice.names.begin(), choice.names.end()}).English() + ")";
+}
+
+// A scale denominator above 0, written alone or after "1:".
+std::optional<double> MapScaleOf(std::string_view text)
+{
+    if (text.starts_with("1:"))
+        text.remove_prefix(2);
+    const auto scale = legend::ParseReal(text);
+    return scale && *scale > 0 && *scale < 1e12 ? std::optional<double>(static_cast<double>(*scale)) : std::nullopt;
+}
+
+std::optional<std::string> CheckMapScale(Request&, const Option&, std::string_view value)
+{
+    if (MapScaleOf(value))
+        return std::nullopt;
+    return "'" + std::string(value) + "' is not a map scale (a number above 0, as 25000 or 1:25000)";
 }
 
 // "K=TEXT" into grid column `column`, row K. Rows beyond the largest
@@ -223,6 +240,10 @@ std::vector<Option> MakeOptions()
               "the layer of a project to read, when it has several with a legend: its name, or its id where "
               "names repeat; for a style file, the name of its layer, the title when the style gives none",
               Stage::QgisStyle, Nothing),
+        Plain("--map-scale", "", "N",
+              "the scale denominator of the map the legend goes with (25000 or 1:25000): QGIS sizes in map units "
+              "(metres) become points at that scale",
+              Stage::QgisStyle, CheckMapScale),
         Plain("--verbose", "", "", "print what was taken from the QGIS style, and what not, on standard error",
               Stage::Options, SetVerbose),
         Plain("--output", "-o", "FILE", "write FILE instead of standard output (replaced atomically)",
@@ -350,11 +371,17 @@ ParseResult ParseArguments(const std::vector<std::string_view>& given)
     // The legend file comes first, then the QGIS style, wherever they stand;
     // the last one given counts. Their names are checked now.
     std::optional<std::string_view> legendFile, qgisStyle, qgisLayer;
+    double mapScale = 0;
     bool answersOnly = false;
     result.usageError = ForEachOption(arguments, [&](const Option& option, std::string_view value) {
         switch (option.stage) {
         case Stage::LegendFile: legendFile = value; break;
-        case Stage::QgisStyle: (option.name == "--qgis-layer" ? qgisLayer : qgisStyle) = value; break;
+        case Stage::QgisStyle:
+            if (option.name == "--map-scale")
+                mapScale = MapScaleOf(value).value_or(0);
+            else
+                (option.name == "--qgis-layer" ? qgisLayer : qgisStyle) = value;
+            break;
         case Stage::Answer: answersOnly = true; break;
         case Stage::Options: return std::optional<std::string>();
         }
@@ -375,7 +402,7 @@ ParseResult ParseArguments(const std::vector<std::string_view>& given)
         try {
             const auto layer = qgisLayer ? std::optional<std::string>(*qgisLayer) : std::nullopt;
             const legend::QgisLegend style =
-                legend::ReadQgisStyle(std::string(*qgisStyle), layer, modules::QgisProjectUnpacker());
+                legend::ReadQgisStyle(std::string(*qgisStyle), layer, modules::QgisProjectUnpacker(), mapScale);
             legend::ApplyQgisLegend(style, request.form);
             request.importReport = legend::English(style.report);
         } catch (const legend::LegendError& error) {

@@ -210,6 +210,10 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
      ENGINE_TEXT("legend", "Marker size from the size assistant: diameter %1 %2 for %3, exponent %4.")},
     {MessageId::kSizeLegendValues, ENGINE_TEXT("legend", "Values from QGIS's size legend: %1.")},
     {MessageId::kSizeLegendLabels, ENGINE_TEXT("legend", "Labels from QGIS's size legend: %1.")},
+    {MessageId::kMapUnitsAtScale, ENGINE_TEXT("legend", "Sizes in map units, taken as metres at the map's scale 1:%1.")},
+    {MessageId::kDiagramInMapUnits,
+     ENGINE_TEXT("legend", "The diagram sizes are in map units: its classes and colours are taken, its sizes are "
+                           "not; give the map's scale (--map-scale) to take them.")},
     {MessageId::kSizeLegendSeparated,
      ENGINE_TEXT("legend", "QGIS's size legend is separated; here the circles stand in the pie.")},
     {MessageId::kSizeLegendFont,

@@ -160,6 +160,8 @@ enum class MessageId : std::uint8_t {
     kMarkerSize,
     kSizeLegendValues,
     kSizeLegendLabels,
+    kMapUnitsAtScale,
+    kDiagramInMapUnits,
     kSizeLegendSeparated,
     kSizeLegendFont,
     kDiagramNotTaken,

@@ -426,7 +426,16 @@ TEST(CommandLine, TakesTheLegendFromAQgisStyle)
     EXPECT_EQ(several.err, "tobrimeer-cli: \"" + project +
                                "\" has several layers with a legend to take: \"density\", \"land use\", "
                                "\"municipalities\"; choose one.\n");
-    EXPECT_EQ(cli::Run({"--qgis-style", QGIS_FIXTURE_DIR "/pie_map_units.qml"}).exitCode, kBuildFailed);
+    // Diagram sizes in map units: classes alone, or sizes at the map's scale.
+    const RunResult unscaled = cli::Run({"--qgis-style", QGIS_FIXTURE_DIR "/pie_map_units.qml", "--verbose"});
+    EXPECT_EQ(unscaled.exitCode, kSuccess);
+    EXPECT_NE(unscaled.err.find("give the map's scale (--map-scale)"), std::string::npos) << unscaled.err;
+    // 20 m across at 1:10,000 is 2 mm: a radius of 2.83465 points.
+    EXPECT_NE(cli::Run({"--qgis-style", QGIS_FIXTURE_DIR "/pie_map_units.qml", "--map-scale", "1:10000"})
+                  .out.find(" A2.8346456692913384,2.8346456692913384 "),
+              std::string::npos);
+    EXPECT_EQ(cli::Run({"--qgis-style", QGIS_FIXTURE_DIR "/pie_map_units.qml", "--map-scale", "0"}).exitCode,
+              kUsageError);
     EXPECT_EQ(cli::Run({"--qgis-style", ""}).exitCode, kUsageError);
 }
 

@@ -63,11 +63,12 @@ TEST(QgisStyle, DrawsWhatQgisDrawsForEveryFixture)
         SCOPED_TRACE(name);
         if (!expected.contains("classes"))
             continue;
-        if (expected.value("unit", "") == "MapUnit")
-            continue;  // refused, below
+        // Sizes in map units (metres) are put on paper at the map's scale.
+        const bool mapUnits = expected.value("unit", "") == "MapUnit";
+        constexpr double kMapScale = 10000;
         const std::optional<std::string> layer =
             expected.contains("layer") ? std::optional<std::string>(expected["layer"]) : std::nullopt;
-        const QgisLegend style = ReadQgisStyle(Fixture(name), layer, UnpackZippedProject);
+        const QgisLegend style = ReadQgisStyle(Fixture(name), layer, UnpackZippedProject, mapUnits ? kMapScale : 0);
         ASSERT_EQ(style.categories.size(), expected["classes"].size());
         for (size_t k = 0; k < style.categories.size(); ++k) {
             EXPECT_EQ(style.categories[k].label, expected["classes"][k][0]);
@@ -77,7 +78,7 @@ TEST(QgisStyle, DrawsWhatQgisDrawsForEveryFixture)
             continue;
         LegendForm form = StartForm();
         ApplyQgisLegend(style, form);
-        const double points = PointsPer(expected["unit"]);
+        const double points = mapUnits ? 1000 / kMapScale * 72 / 25.4 : PointsPer(expected["unit"]);
         if (form.diagramType == kPieChart) {
             EXPECT_NEAR(std::stod(form.Text(Field::EditStraal)) * 2, expected["diameters"][0][1].get<double>() * points,
                         0.01);
@@ -407,6 +408,18 @@ TEST(QgisStyle, ProjectsNeedTheLayerWhenSeveralHaveALegend)
 
 // Two layers of one name (the density layer renamed): offered with their
 // ids, reached by id or as offered, and a name alone is not enough.
+// A diagram in map units without the map's scale: its classes, not its sizes.
+TEST(QgisStyle, TakesTheClassesOfADiagramInMapUnitsWithoutTheScale)
+{
+    const QgisLegend style = ReadQgisStyle(Fixture("pie_map_units.qml"), std::nullopt, UnpackZippedProject);
+    EXPECT_EQ(style.categories.size(), 3u);
+    EXPECT_EQ(style.diagramType, kPieChart);
+    EXPECT_EQ(style.objectSize, std::nullopt);
+    EXPECT_TRUE(Said(style, "give the map's scale (--map-scale) to take them"));
+    const QgisLegend scaled = ReadQgisStyle(Fixture("pie_map_units.qml"), std::nullopt, UnpackZippedProject, 25000);
+    EXPECT_TRUE(Said(scaled, "Sizes in map units, taken as metres at the map's scale 1:25000."));
+}
+
 TEST(QgisStyle, TellsLayersOfTheSameNameApartByTheirIds)
 {
     const std::string project =
@@ -460,7 +473,6 @@ TEST(QgisStyle, RefusesWhatItCannotTakeWithAClearMessage)
         }
     }
     const std::pair<std::string, std::string> files[] = {
-        {"pie_map_units.qml", "the diagram sizes are in map units, which cannot be put on paper"},
         {"hand/no_project.qgz", "no_project.qgz\" holds no QGIS project (.qgs)"},
         {"missing.qml", "Cannot read file"},
     };

@@ -464,8 +464,8 @@ private slots:
         // A cancelled choice of layer, and a style that cannot go on paper, change nothing.
         QVERIFY(!form->ImportQgisStyle(project));
         QCOMPARE(platform->questions, QStringList{"Which layer's legend? density|land use|municipalities"});
-        QVERIFY(!form->ImportQgisStyle(QStringLiteral(QGIS_FIXTURE_DIR "/pie_map_units.qml")));
-        QVERIFY(LastMessage().contains("the diagram sizes are in map units, which cannot be put on paper"));
+        QVERIFY(!form->ImportQgisStyle(QStringLiteral(QGIS_FIXTURE_DIR "/hand/pie_pixels.qml")));
+        QVERIFY(LastMessage().contains("the diagram sizes are in pixels, which cannot be put on paper"));
         QCOMPARE(form->CurrentForm().fields, before.fields);
 
         platform->chosenLayer = "municipalities";
@@ -762,13 +762,13 @@ private slots:
                                  << "Confirm: The file already exists. Do you want to overwrite it?"
                                  << "Measures in millimeters\n--------------------------\n\nLegend width: 56.44mm"
                                  << "Taken from landuse.qgz:\n\nLayer \"municipalities\" of the project.\nPie diagram with 3"
-                                 << "\": the diagram sizes are in map units, which cannot be put on paper"
+                                 << "\": the diagram sizes are in pixels, which cannot be put on paper"
                                  << "Legend file \"%1\": unknown key \"colour\"" << QStringList{"fixed", "nice"};
         QTest::newRow("Dutch") << "nl_NL" << "Tobrimeer - SVG-legenda maken voor cirkeldiagrammen"
                                << "Bevestigen: Bestand bestaat al. Moet het worden overschreven?"
                                << "Maten in millimeters\n--------------------------\n\nBreedte legenda: 56,44mm"
                                << "Overgenomen uit landuse.qgz:\n\nLaag \"municipalities\" van het project.\nCirkeldiagram met 3"
-                               << "\": de diagramgroottes zijn in map units, wat niet op papier kan"
+                               << "\": de diagramgroottes zijn in pixels, wat niet op papier kan"
                                << "Legendabestand \"%1\": onbekende sleutel \"colour\"" << QStringList{"vast", "rond"};
     }
     void speaksTheLanguageOfTheLocale()
@@ -818,7 +818,7 @@ private slots:
         platform->chosenLayer = "municipalities";
         QVERIFY(form->ImportQgisStyle(QStringLiteral(QGIS_FIXTURE_DIR "/landuse.qgz")));
         QVERIFY2(LastMessage().startsWith(imported), qPrintable(LastMessage()));
-        QVERIFY(!form->ImportQgisStyle(QStringLiteral(QGIS_FIXTURE_DIR "/pie_map_units.qml")));
+        QVERIFY(!form->ImportQgisStyle(QStringLiteral(QGIS_FIXTURE_DIR "/hand/pie_pixels.qml")));
         QVERIFY2(LastMessage().contains(notOnPaper), qPrintable(LastMessage()));
         QFile broken(folder.filePath("broken.tobrimeer"));
         QVERIFY(broken.open(QIODevice::WriteOnly));

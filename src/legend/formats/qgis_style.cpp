@@ -21,7 +21,11 @@ using pugi::xml_node;
 // Reads one layer's style (or a .qml's root) into a QgisLegend.
 class StyleReader {
 public:
-    StyleReader(std::string file, QgisLegend& legend) : file_(std::move(file)), legend_(legend) {}
+    // mapScale: the denominator of the map the legend goes with; 0 when unknown.
+    StyleReader(std::string file, QgisLegend& legend, double mapScale)
+        : file_(std::move(file)), legend_(legend), mapScale_(mapScale)
+    {
+    }
 
     [[noreturn]] void Error(Message detail) const { Fail({MessageId::kInFile, {Quoted(file_), std::move(detail)}}); }
     void Note(MessageId id, std::vector<Message> values = {}) { legend_.report.push_back({id, std::move(values)}); }
@@ -249,7 +253,7 @@ private:
         if (!(maxValue > minValue) || !(maxSize > 0) || !(exponent > 0))
             Error(MessageId::kAssistantNotGrowing);
         const std::string unit = LayerProperty(layer, "size_unit").value_or("MM");
-        const auto perUnit = PointsPer(unit);
+        const auto perUnit = PointsPerUnit(unit);
         if (!perUnit)
             Error({MessageId::kMarkerUnit, {UnitName(unit)}});
         // With scale method "area", QGIS draws the square root of the size
@@ -365,7 +369,13 @@ private:
 
         ReadPenAndOpacity(category);
         const std::string unit = category.attribute("sizeType").as_string("MM");
-        const auto perUnit = PointsPer(unit);
+        const auto perUnit = PointsPerUnit(unit);
+        if (!perUnit && unit == "MapUnit") {
+            // The classes and colours hold; the sizes wait for the map's scale.
+            legend_.diagramType = pie ? kPieChart : kBarChart;
+            Note(MessageId::kDiagramInMapUnits);
+            return true;
+        }
         if (!perUnit)
             Error({MessageId::kDiagramUnit, {UnitName(unit)}});
         const bool byArea = std::string_view(category.attribute("scaleDependency").value()) == "Area";
@@ -387,7 +397,7 @@ private:
                                  : byArea      ? MessageId::kScaledByArea
                                                : MessageId::kScaledByDiameter;
         Note(pie ? MessageId::kPieDiagram : MessageId::kHistogramDiagram,
-             {std::to_string(legend_.categories.size()), unit, scaled});
+             {std::to_string(legend_.categories.size()), UnitName(unit), scaled});
         if (const auto minimum = ReadNumber(category.attribute("minimumSize").value()); minimum && *minimum > 0)
             NoteMinimumSize(points(*minimum), NumberText(*minimum), unit);
         return true;
@@ -473,8 +483,22 @@ private:
             legend_.outlineColour = pen->hex;
     }
 
+    // Points per unit of a QGIS size: map units (taken as metres) only at a
+    // known map scale, said once.
+    std::optional<double> PointsPerUnit(std::string_view unit)
+    {
+        if (unit != "MapUnit" || !(mapScale_ > 0))
+            return PointsPer(unit);
+        if (!saidScale_)
+            Note(MessageId::kMapUnitsAtScale, {NumberText(mapScale_)});
+        saidScale_ = true;
+        return 1000.0 / mapScale_ * 72.0 / 25.4;
+    }
+
     std::string file_;
     QgisLegend& legend_;
+    double mapScale_ = 0;
+    bool saidScale_ = false;
     double opacity_ = 1;
 };
 
@@ -501,12 +525,12 @@ struct LayerReading {
     bool IsNamed(const std::string& given) const { return given == name || given == id || given == shown; }
 };
 
-LayerReading ReadLayer(xml_node mapLayer, const std::string& file)
+LayerReading ReadLayer(xml_node mapLayer, const std::string& file, double mapScale)
 {
     LayerReading reading{mapLayer.child_value("layername"), mapLayer.child_value("id"), mapLayer, QgisLegend{}, std::string(), {}};
     try {
         reading.legend->layerName = reading.name;
-        StyleReader(file, *reading.legend).Read(mapLayer);
+        StyleReader(file, *reading.legend, mapScale).Read(mapLayer);
     } catch (const LegendError& error) {
         // The reader names the file; the layer's reason goes without it.
         reading.legend.reset();
@@ -533,11 +557,12 @@ std::vector<std::string> ShownNames(std::vector<LayerReading>& candidates)
 
 // The project's layer to read: the one named, or the only one with
 // something to take.
-QgisLegend ChooseLayer(xml_node projectLayers, const std::string& file, const std::optional<std::string>& layer)
+QgisLegend ChooseLayer(xml_node projectLayers, const std::string& file, const std::optional<std::string>& layer,
+                       double mapScale)
 {
     std::vector<LayerReading> candidates;
     for (xml_node mapLayer : projectLayers.children("maplayer")) {
-        LayerReading reading = ReadLayer(mapLayer, file);
+        LayerReading reading = ReadLayer(mapLayer, file, mapScale);
         if (layer && reading.IsNamed(*layer) && !reading.legend)
             Fail({MessageId::kInFile, {Quoted(file), {MessageId::kLayerWithoutLegend, {Quoted(*layer), reading.whyNot}}}});
         if (reading.legend)
@@ -573,7 +598,7 @@ QgisLegend ChooseLayer(xml_node projectLayers, const std::string& file, const st
 }  // namespace
 
 QgisLegend ReadQgisStyleBytes(std::string_view bytes, const std::string& fileName,
-                              const std::optional<std::string>& layer, UnpackFunction unpack)
+                              const std::optional<std::string>& layer, UnpackFunction unpack, double mapScale)
 {
     std::string unpacked;
     if (IsZip(bytes)) {
@@ -593,21 +618,22 @@ QgisLegend ReadQgisStyleBytes(std::string_view bytes, const std::string& fileNam
         Fail({MessageId::kNotQgisNoElement, {Quoted(fileName)}});
 
     if (const xml_node projectLayers = root.child("projectlayers"))
-        return ChooseLayer(projectLayers, fileName, layer);
+        return ChooseLayer(projectLayers, fileName, layer, mapScale);
     // A style file does not know its layer: a name given for it is the
     // title when the style has none.
     QgisLegend legend;
     legend.layerName = layer.value_or("");
-    StyleReader(fileName, legend).Read(root);
+    StyleReader(fileName, legend, mapScale).Read(root);
     return legend;
 }
 
-QgisLegend ReadQgisStyle(const std::string& path, const std::optional<std::string>& layer, UnpackFunction unpack)
+QgisLegend ReadQgisStyle(const std::string& path, const std::optional<std::string>& layer, UnpackFunction unpack,
+                         double mapScale)
 {
     auto bytes = ReadFileBytes(path, kMostQgisBytes);
     if (const auto* error = std::get_if<FileBytesError>(&bytes))
         Fail(error->message);
-    return ReadQgisStyleBytes(std::get<std::string>(bytes), path, layer, unpack);
+    return ReadQgisStyleBytes(std::get<std::string>(bytes), path, layer, unpack, mapScale);
 }
 
 void ApplyQgisLegend(const QgisLegend& legend, LegendForm& form)

@@ -55,13 +55,15 @@ private:
 inline constexpr std::size_t kMostQgisBytes = 256 * 1024 * 1024;
 
 // Reads the file at path; layer names the project's layer to read; a .qgz
-// is unpacked with `unpack`. Throws LegendError (or QgisLayerChoice) with a
-// message that names the file.
-QgisLegend ReadQgisStyle(const std::string& path, const std::optional<std::string>& layer, UnpackFunction unpack);
+// is unpacked with `unpack`; mapScale, the scale denominator of the map the
+// legend goes with (0: unknown), turns sizes in map units into points.
+// Throws LegendError (or QgisLayerChoice) with a message that names the file.
+QgisLegend ReadQgisStyle(const std::string& path, const std::optional<std::string>& layer, UnpackFunction unpack,
+                         double mapScale = 0);
 
 // The same for the file's bytes; fileName only names it in messages.
 QgisLegend ReadQgisStyleBytes(std::string_view bytes, const std::string& fileName,
-                              const std::optional<std::string>& layer, UnpackFunction unpack);
+                              const std::optional<std::string>& layer, UnpackFunction unpack, double mapScale = 0);
 
 // Puts what the style gave into the form: the grid's rows and the count, the
 // type and the fields it has texts for. An imported legend shows the values

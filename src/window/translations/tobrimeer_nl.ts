@@ -1274,5 +1274,13 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>Labels from QGIS&apos;s size legend: %1.</source>
         <translation>Labels uit de groottelegenda van QGIS: %1.</translation>
     </message>
+    <message>
+        <source>Sizes in map units, taken as metres at the map&apos;s scale 1:%1.</source>
+        <translation>Groottes in kaarteenheden, gelezen als meters op de schaal van de kaart 1:%1.</translation>
+    </message>
+    <message>
+        <source>The diagram sizes are in map units: its classes and colours are taken, its sizes are not; give the map&apos;s scale (--map-scale) to take them.</source>
+        <translation>De diagramgroottes zijn in kaarteenheden: de klassen en kleuren zijn overgenomen, de groottes niet; geef de schaal van de kaart (--map-scale) om ze over te nemen.</translation>
+    </message>
 </context>
 </TS>
