@@ -93,6 +93,8 @@ class LegendDialog(QDialog):
         outer.addWidget(buttons)
         self.resize(760, 560)
         self.layer.layerChanged.connect(self.take_settings)
+        # Another layout may have a map of another scale, for sizes in map units.
+        self.layouts.currentTextChanged.connect(self.timer.start)
         self.take_settings()
 
     def make_field(self, setting):
@@ -162,7 +164,7 @@ class LegendDialog(QDialog):
             return
         self.add_button.setEnabled(True)
         try:
-            self.imported = imported_settings(layer)
+            self.imported = imported_settings(layer, self.chosen_layout())
         except TobrimeerError as error:
             self.show_error(error)
             return
@@ -178,7 +180,7 @@ class LegendDialog(QDialog):
         if layer is None:
             return
         try:
-            svg, said = preview(layer, self.options())
+            svg, said = preview(layer, self.options(), self.chosen_layout())
             self.picture.load(svg)
             # The legend keeps its proportions (set after each load, which resets it).
             self.picture.renderer().setAspectRatioMode(Qt.KeepAspectRatio)
@@ -188,13 +190,17 @@ class LegendDialog(QDialog):
         except TobrimeerError as error:
             self.show_error(error)
 
+    def chosen_layout(self):
+        """The layout picked below the settings; None for a new one."""
+        return QgsProject.instance().layoutManager().layoutByName(self.layouts.currentText())
+
     def add(self):
         layer = self.layer.currentLayer()
         if layer is None:
             self.show_error("Choose a layer first.")
             return
         manager = QgsProject.instance().layoutManager()
-        layout = manager.layoutByName(self.layouts.currentText())
+        layout = self.chosen_layout()
         if layout is None:
             layout = QgsPrintLayout(QgsProject.instance())
             layout.initializeDefaults()

@@ -188,14 +188,14 @@ def stem_of(svg_path):
     return re.sub(r"(-[0-9a-f]{8})?\.svg$", "", svg_path)
 
 
-def draw_legend_file(layer, options, stem):
+def draw_legend_file(layer, options, stem, extra=()):
     """Writes the legend to STEM-HASH.svg, named after its content.
 
     QGIS keeps an SVG it has drawn for half a minute by its path: a legend
     drawn again must get a new path, or the layout shows the old one.
     """
     temporary = stem + ".tmp.svg"
-    draw(layer, options, temporary)
+    draw(layer, options, temporary, extra)
     with open(temporary, "rb") as svg:
         digest = hashlib.sha256(svg.read()).hexdigest()[:8]
     path = "%s-%s.svg" % (stem, digest)
@@ -293,6 +293,13 @@ def maps_largest_first(layout):
     return sorted(maps, key=lambda m: -m.sceneBoundingRect().width() * m.sceneBoundingRect().height())
 
 
+def map_scale_words(layout):
+    """--map-scale with the scale of the layout's largest map, which turns
+    sizes in map units into points; nothing without a map."""
+    maps = maps_largest_first(layout) if layout is not None else []
+    return ["--map-scale", "%.6g" % maps[0].scale()] if maps and maps[0].scale() > 0 else []
+
+
 def free_spot(layout, item):
     """Where on the first page the item overlaps nothing: beside a map item
     (right, below, left, above), else the first free place from the top left;
@@ -351,14 +358,15 @@ def add_legend(layout, layer, **options):
     if "no-frame" not in options:
         options = dict(options, no_frame=frame_by_item(options))
     stem = svg_stem_for(layer)
-    svg_path = draw_legend_file(layer, options, stem)
+    scale = map_scale_words(layout)
+    svg_path = draw_legend_file(layer, options, stem, scale)
     maps = maps_largest_first(layout)
     if maps and not {"width", "wrap", "fit"} & set(options):
         most = MOST_OF_MAP_WIDTH * maps[0].sceneBoundingRect().width() * 72 / 25.4  # in points
         if size_in_points(svg_path)[0] > most:
             os.remove(svg_path)
             options = dict(options, fit=False, wrap=True, width=int(most))
-            svg_path = draw_legend_file(layer, options, stem)
+            svg_path = draw_legend_file(layer, options, stem, scale)
     item = QgsLayoutItemPicture(layout)
     place(item, svg_path)
     if frame_by_item(options):
@@ -394,7 +402,8 @@ def draw_again(item):
         raise TobrimeerError("The layer of this legend is no longer in the project.")
     options = json.loads(item.customProperty(OPTIONS_PROPERTY, "{}") or "{}")
     old_path = item.picturePath()
-    svg_path = draw_legend_file(layer, options, stem_of(old_path) if old_path else svg_stem_for(layer))
+    svg_path = draw_legend_file(layer, options, stem_of(old_path) if old_path else svg_stem_for(layer),
+                                map_scale_words(item.layout()))
     place(item, svg_path)
     # The file drawn before goes, unless another legend shows it.
     if old_path and old_path != svg_path and old_path not in used_picture_paths(but=item):
@@ -418,21 +427,21 @@ def settings_list():
     return _SETTINGS
 
 
-def imported_settings(layer):
+def imported_settings(layer, layout=None):
     """What tobrimeer-cli takes from the layer's style: the legend file's
     settings, with the plugin's own default of a frame drawn by the item."""
     with tempfile.TemporaryDirectory(prefix="tobrimeer-") as folder:
         saved = os.path.join(folder, "taken.tobrimeer")
-        draw(layer, {}, os.path.join(folder, "legend.svg"), ["--save-legend", saved])
+        draw(layer, {}, os.path.join(folder, "legend.svg"), ["--save-legend", saved] + map_scale_words(layout))
         with open(saved, encoding="utf-8") as file:
             return dict(json.load(file), **{"no-frame": "yes"})
 
 
-def preview(layer, options):
+def preview(layer, options, layout=None):
     """The legend's SVG text for the dialog's preview, and what the import
     took and left and the build's warnings, a line each."""
     with tempfile.TemporaryDirectory(prefix="tobrimeer-") as folder:
         path = os.path.join(folder, "preview.svg")
-        said = draw(layer, options, path, ["--verbose"])
+        said = draw(layer, options, path, ["--verbose"] + map_scale_words(layout))
         with open(path, "rb") as svg:
             return svg.read(), said

@@ -97,6 +97,28 @@ class AddLegend(unittest.TestCase):
         self.assertEqual(json.loads(fitted.customProperty("tobrimeer/options")),
                          {"title": title, "fit": True, "no_frame": True})
 
+    def test_sizes_in_map_units_follow_the_layouts_map_scale(self):
+        from qgis.core import (QgsCoordinateReferenceSystem, QgsLayoutItemMap, QgsLayoutSize, QgsRectangle,
+                               QgsUnitTypes)
+        layer = pie_layer()
+        renderer = layer.diagramRenderer().clone()
+        settings = renderer.diagramSettings()[0]
+        settings.sizeType = QgsUnitTypes.RenderMapUnits  # 20 m across at the most
+        renderer.setDiagramSettings(settings)
+        layer.setDiagramRenderer(renderer)
+        without_map = tobrimeer_legend.add_legend(self.layout, layer)
+        with open(without_map.picturePath(), encoding="utf-8") as svg:
+            self.assertNotIn("<circle", svg.read())  # classes and colours, no sizes
+        map_item = QgsLayoutItemMap(self.layout)
+        self.layout.addLayoutItem(map_item)
+        map_item.attemptResize(QgsLayoutSize(100, 100, QgsUnitTypes.LayoutMillimeters))
+        map_item.setCrs(QgsCoordinateReferenceSystem("EPSG:28992"))  # in metres
+        map_item.setExtent(QgsRectangle(100000, 400000, 101000, 401000))  # 1 km on 100 mm: 1:10,000
+        self.assertAlmostEqual(map_item.scale(), 10000, delta=1)
+        item = tobrimeer_legend.add_legend(self.layout, layer)
+        with open(item.picturePath(), encoding="utf-8") as svg:
+            self.assertRegex(svg.read(), r" A2\.83\d*,2\.83")  # 20 m at 1:10,000: 2 mm across
+
     def test_update_legend_follows_a_changed_style(self):
         layer = pie_layer()
         item = tobrimeer_legend.add_legend(self.layout, layer, values="nice")
