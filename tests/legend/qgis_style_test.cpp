@@ -344,6 +344,13 @@ TEST(QgisStyle, KeepsItsUnitsSourcesAndOpacities)
     faint = Replaced(classes, "<layerOpacity>1</layerOpacity>", "<layerOpacity>0.5</layerOpacity>");
     EXPECT_TRUE(Said(ReadQgisStyleBytes(faint, "f", std::nullopt, UnpackZippedProject), "Class \"Grassland\": its colour is 50 % opaque"));
 
+    // An older QGIS writes a translucent colour as #AARRGGBB, without colorOpacity.
+    const std::string argb = Replaced(ReadText(Fixture("pie_area.qml")), "color=\"#e6c86e\" colorOpacity=\"1\"",
+                                      "color=\"#80e6c86e\"");
+    const QgisLegend translucent = ReadQgisStyleBytes(argb, "t", std::nullopt, UnpackZippedProject);
+    EXPECT_EQ(translucent.categories[0].colour, "#e6c86e");
+    EXPECT_TRUE(Said(translucent, "Class \"Arable land\": its colour is 50 % opaque"));
+
     // The diagram's opacity fills, its pen outlines: width in its unit, or none when invisible.
     const std::string penned = Replaced(
         Replaced(Replaced(pie, "opacity=\"1\"", "opacity=\"0.708\""), "penWidth=\"0\"", "penWidth=\"0.5\""),
@@ -384,6 +391,9 @@ TEST(QgisStyle, OffersOnlyLayersThatBuild)
             const std::string message = error.what();
             EXPECT_NE(message.find("layer \"" + std::string(layer) + "\" has no legend to take: "), std::string::npos)
                 << message;
+            // The file is named once, before the layer's reason.
+            const size_t named = message.find("switched_off.qgs");
+            EXPECT_EQ(message.find("switched_off.qgs", named + 1), std::string::npos) << message;
         }
     }
 }
