@@ -5,10 +5,13 @@ dialog offers what the program can do and keeps no list of its own.
 """
 from qgis.core import QgsMapLayerProxyModel, QgsPrintLayout, QgsProject, QgsVectorLayer
 from qgis.gui import QgsMapLayerComboBox
+import re
+
 from qgis.PyQt.QtCore import Qt, QTimer
+from qgis.PyQt.QtGui import QColor
 from qgis.PyQt.QtSvg import QSvgWidget
 from qgis.PyQt.QtWidgets import (QCheckBox, QComboBox, QDialog, QDialogButtonBox, QFormLayout, QHBoxLayout, QLabel,
-                                 QLineEdit, QScrollArea, QVBoxLayout, QWidget)
+                                 QLineEdit, QScrollArea, QTableWidget, QTableWidgetItem, QVBoxLayout, QWidget)
 
 from .legend import TobrimeerError, add_legend, imported_settings, preview, program, settings_list
 
@@ -17,8 +20,28 @@ NEW_LAYOUT = "New layout"
 REDRAW_DELAY_MS = 400
 
 
-def label_of(key):
-    return key.replace("-", " ").capitalize()
+def label_of(setting):
+    """"Bar width (pt)": the key in words, with the unit of a number."""
+    words = setting["key"].replace("-", " ").capitalize()
+    return "%s (%s)" % (words, setting["unit"]) if setting.get("unit") else words
+
+
+def shown_number(text):
+    """A long number as the form shows it: at most two decimals ("28.35" for
+    28.34645669291339); anything else as it is."""
+    try:
+        number = float(text)
+    except (TypeError, ValueError):
+        return text
+    if not re.fullmatch(r"-?\d+\.\d{3,}", str(text)):
+        return text
+    return ("%.2f" % number).rstrip("0").rstrip(".")
+
+
+# The setting an error is about, as the program names it: by its option
+# ("--size: Positive number expected!") or in words ("Leader width: ...").
+OPTION_IN_ERROR = re.compile(r"^(?:--([a-z0-9-]+)|([A-Z][a-z ]+)): ")
+ERROR_STYLE = "border: 1px solid #b00020"
 
 
 class LegendDialog(QDialog):
@@ -28,7 +51,9 @@ class LegendDialog(QDialog):
         self.iface = iface
         self.report = report
         self.fields = {}
+        self.labels = {}  # each setting's label in the form
         self.imported = {}
+        self.shown = {}  # each field's text as first shown
         self.added = None  # the layout the legend went into
         self.timer = QTimer(self)
         self.timer.setSingleShot(True)
@@ -66,7 +91,14 @@ class LegendDialog(QDialog):
             field = self.make_field(setting)
             field.setToolTip(setting["help"])
             self.fields[setting["key"]] = field
-            form.addRow(label_of(setting["key"]), field)
+            self.labels[setting["key"]] = label_of(setting)
+            form.addRow(self.labels[setting["key"]], field)
+        # The categories' labels and colours, as the style gives them.
+        self.rows = QTableWidget(0, 2, self)
+        self.rows.setHorizontalHeaderLabels(["Label", "Colour"])
+        self.rows.horizontalHeader().setStretchLastSection(True)
+        self.rows.itemChanged.connect(self.row_changed)
+        form.addRow("Categories", self.rows)
         self.layouts = QComboBox(self)
         manager = QgsProject.instance().layoutManager()
         self.layouts.addItems([printed.name() for printed in manager.printLayouts()] + [NEW_LAYOUT])
@@ -130,22 +162,48 @@ class LegendDialog(QDialog):
         if isinstance(field, QCheckBox):
             field.setChecked(value in (True, "yes", "true"))
         elif isinstance(field, QLineEdit):
-            field.setText(str(value))
+            field.setText(shown_number(str(value)))
         else:
             field.setCurrentText(str(value))
         field.blockSignals(False)
+        self.shown[key] = self.value(key)
+
+    def show_rows(self, rows):
+        self.rows.blockSignals(True)
+        self.rows.setRowCount(len(rows))
+        for k, row in enumerate(rows):
+            for column, key in enumerate(("label", "color")):
+                self.rows.setItem(k, column, QTableWidgetItem(row.get(key, "")))
+            self.paint_swatch(k)
+        self.rows.blockSignals(False)
+
+    def paint_swatch(self, k):
+        item = self.rows.item(k, 1)
+        colour = QColor(item.text())
+        item.setBackground(colour if colour.isValid() else QColor("white"))
+        item.setForeground(QColor("white") if colour.isValid() and colour.lightness() < 128 else QColor("black"))
+
+    def row_changed(self, item):
+        if item.column() == 1:
+            self.rows.blockSignals(True)
+            self.paint_swatch(item.row())
+            self.rows.blockSignals(False)
+        self.timer.start()
 
     def options(self):
         """The settings the user changed: the rest comes from the style, also when it changes later."""
         options = {}
         for key in self.fields:
             value = self.value(key)
-            imported = self.imported.get(key, "")
-            if isinstance(value, bool):
-                if value != (imported in ("yes", True)):
-                    options[key] = value
-            elif value != str(imported):
+            if value != self.shown.get(key, value):
                 options[key] = value
+        # Categories whose label or colour the user changed, as --label K=TEXT and --color K=TEXT.
+        imported_rows = self.imported.get("rows", [])
+        for column, key in enumerate(("label", "color")):
+            changed = ["%d=%s" % (k + 1, self.rows.item(k, column).text()) for k in range(self.rows.rowCount())
+                       if k < len(imported_rows) and self.rows.item(k, column).text() != imported_rows[k].get(key, "")]
+            if changed:
+                options[key] = changed
         return options
 
     def take_settings(self):
@@ -170,10 +228,20 @@ class LegendDialog(QDialog):
             return
         for key in self.fields:
             self.set_value(key, self.imported.get(key, ""))
+        self.show_rows(self.imported.get("rows", []))
         self.redraw()
 
     def show_error(self, error):
-        self.error.setText(str(error) if error else "")
+        """The error, with the field it is about named and marked."""
+        text = str(error) if error else ""
+        for field in self.fields.values():
+            field.setStyleSheet("")
+        match = OPTION_IN_ERROR.match(text)
+        key = match and (match.group(1) or match.group(2).lower().replace(" ", "-"))
+        if key in self.fields:
+            self.fields[key].setStyleSheet(ERROR_STYLE)
+            text = "%s: %s" % (self.labels[key], text[match.end():])
+        self.error.setText(text)
 
     def redraw(self):
         layer = self.layer.currentLayer()

@@ -55,7 +55,8 @@ def program(system=None, which=shutil.which, plugin_folder=PLUGIN_FOLDER):
 
 
 def arguments(options):
-    """The command line of the options: --name value, or for a flag --name or --name=no."""
+    """The command line of the options: --name value, or for a flag --name or
+    --name=no; a list repeats the option (label=["1=Forest", "3=Water"])."""
     words = []
     for name, value in options.items():
         if value is None:
@@ -63,6 +64,9 @@ def arguments(options):
         option = "--" + name.replace("_", "-")
         if isinstance(value, bool):
             words.append(option if value else option + "=no")
+        elif isinstance(value, (list, tuple)):
+            for each in value:
+                words += [option, str(each)]
         else:
             words += [option, str(value)]
     return words
@@ -100,8 +104,9 @@ def run(words):
                  bytes(process.readAllStandardOutput()).decode("utf-8", "replace"),
                  bytes(process.readAllStandardError()).decode("utf-8", "replace"))
     if result.returncode != 0:
-        message = result.stderr.strip().replace("tobrimeer-cli: ", "") or "tobrimeer-cli failed"
-        raise TobrimeerError(message)
+        # The error is the last line; notes and warnings may come before it.
+        lines = result.stderr.strip().splitlines()
+        raise TobrimeerError(lines[-1].replace("tobrimeer-cli: ", "", 1) if lines else "tobrimeer-cli failed")
     return result
 
 

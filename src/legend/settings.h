@@ -72,6 +72,7 @@ struct Setting {
     std::string_view defaultNote = {};  // what the help says of the default, when the start text does not say it
     std::string_view choices = {};      // offered in lists, separated by '|'
     double least = 0, most = 0;    // the range of a number, when most > least
+    std::string_view unit = {};    // of a number: "pt" for points
 
     bool IsFlag() const { return valueName.empty(); }
     bool HasRange() const { return most > least; }
@@ -91,12 +92,13 @@ inline constexpr std::array kSettings = {
     Setting{Field::EditLegendaTitel, "title", "Legend", "TEXT", "legend title"},
     Setting{Field::EditOmschrijving1, "description1", "Description 1", "TEXT", "first line of description"},
     Setting{Field::EditOmschrijving2, "description2", "Description 2", "TEXT", "second line of description"},
-    Setting{Field::EditPaginaBreedte, "width", "160", "TEXT", "legend width in points"},
-    Setting{Field::EditStraal, "size", "42", "TEXT", "radius of pie or circle, or height of bars, in points"},
+    Setting{Field::EditPaginaBreedte, "width", "160", "TEXT", "legend width in points", "", "", 0, 0, "pt"},
+    Setting{Field::EditStraal, "size", "42", "TEXT", "radius of pie or circle, or height of bars, in points", "", "",
+            0, 0, "pt"},
     Setting{Field::EditParten, "categories", "6", "TEXT", "number of categories", "", "1|2|3|4|5|6|7|8|9|10|11|12"},
     Setting{Field::EditMaxWaarde, "max", "100", "TEXT", "maximal value"},
     Setting{Field::EditCirkelKleur, "circle-color", "Red", "TEXT", "fill colour of the circle chart"},
-    Setting{Field::EditStaafBreedte, "bar-width", "14.173", "TEXT", "bar width in points"},
+    Setting{Field::EditStaafBreedte, "bar-width", "14.173", "TEXT", "bar width in points", "", "", 0, 0, "pt"},
     Setting{Field::Values, "values", "fixed", "fixed|nice|LIST",
             "values of the size circles and the bar scale: the maximal value and its half, fifth and tenth; "
             "four round values; or 1 to 8 values separated by ; or blanks",
@@ -105,7 +107,8 @@ inline constexpr std::array kSettings = {
             "radius of value v: size x (v / max)^E, E 0.5, 0.5716, 1 or given ({least} < E <= {most})", "",
             "area|flannery|linear", 0, kMaxExponent},
     Setting{Field::MinValue, "min-value", "0", "TEXT", "minimal value of a size rule with a floor", "0: none"},
-    Setting{Field::MinSize, "min-size", "0", "TEXT", "radius of the minimal value in points", "0: none"},
+    Setting{Field::MinSize, "min-size", "0", "TEXT", "radius of the minimal value in points", "0: none", "", 0, 0,
+            "pt"},
     Setting{Field::Decimals, "decimals", "", "N", "value labels with N decimals, {least} to {most}",
             "6 significant digits", "|0|1|2|3", 0, kMaxDecimals},
     Setting{Field::Thousands, "thousands", "", "TEXT", "text between groups of three digits", "", "|,|.| "},
@@ -117,13 +120,13 @@ inline constexpr std::array kSettings = {
             "prefix and suffix)"},
     Setting{Field::Font, "font", "Arial", "FAMILY", "font family of every text"},
     Setting{Field::TitleSize, "title-size", "14", "N", "font size of the title in points, {least} to {most}", "",
-            "10|12|14|16|18|20|24", kSmallestFontSize, kLargestFontSize},
+            "10|12|14|16|18|20|24", kSmallestFontSize, kLargestFontSize, "pt"},
     Setting{Field::DescriptionSize, "description-size", "12", "N",
             "font size of the descriptions in points, {least} to {most}", "", "8|9|10|11|12|14|16",
-            kSmallestFontSize, kLargestFontSize},
+            kSmallestFontSize, kLargestFontSize, "pt"},
     Setting{Field::LabelSize, "label-size", "10", "N",
             "font size of the category and value labels in points, {least} to {most}", "", "6|7|8|9|10|11|12",
-            kSmallestFontSize, kLargestFontSize},
+            kSmallestFontSize, kLargestFontSize, "pt"},
     Setting{Field::FitWidth, "fit", kNo, "",
             "make the legend as wide as its contents plus the margin (the width is then not used); without it, "
             "contents beyond the width are a warning"},
@@ -135,11 +138,11 @@ inline constexpr std::array kSettings = {
             "leave out a description line that is empty; what follows moves up"},
     Setting{Field::LeaderWidth, "leader-width", "1", "PT",
             "line width of the size legend's leaders and the bar scale's ticks, in points ({least} < PT <= {most})",
-            "", "0.25|0.5|0.75|1", 0, kMaxLeaderWidth},
+            "", "0.25|0.5|0.75|1", 0, kMaxLeaderWidth, "pt"},
     Setting{Field::OutlineWidth, "outline-width", "1", "PT",
             "line width of the outlines of slices, circles, bars and key boxes, in points ({least} to {most}; 0: "
             "none)",
-            "", "0|0.25|0.5|1", 0, kMaxLeaderWidth},
+            "", "0|0.25|0.5|1", 0, kMaxLeaderWidth, "pt"},
     Setting{Field::OutlineColour, "outline-color", "black", "TEXT",
             "colour of the outlines of slices, circles, bars and key boxes (none: no outline)", "",
             "black|white|gray|none"},

@@ -367,6 +367,39 @@ class Dialog(unittest.TestCase):
         self.assertEqual(dialog.error.text(), "")
         self.assertEqual(dialog.options(), {"decimals": "1"})
 
+    def test_shows_rounded_numbers_with_units_and_names_the_field_of_an_error(self):
+        dialog = self.dialog()
+        dialog.imported["size"] = "28.34645669291339"
+        dialog.set_value("size", dialog.imported["size"])
+        self.assertEqual(dialog.text("size"), "28.35")
+        self.assertEqual(dialog.labels["size"], "Size (pt)")
+        self.assertEqual(dialog.options(), {})  # shown rounded, drawn as imported
+        for key, typed, named in (("size", "abc", "Size (pt): "), ("leader-width", "20", "Leader width (pt): ")):
+            dialog.fields[key].setText(typed) if key == "size" else dialog.fields[key].setCurrentText(typed)
+            dialog.redraw()
+            self.assertTrue(dialog.error.text().startswith(named), dialog.error.text())
+            self.assertEqual(dialog.fields[key].styleSheet(), "border: 1px solid #b00020")
+            dialog.set_value(key, dialog.imported[key])
+        dialog.redraw()
+        self.assertEqual(dialog.error.text(), "")
+        self.assertEqual(dialog.fields["size"].styleSheet(), "")
+
+    def test_edits_the_categories_labels_and_colours(self):
+        dialog = self.dialog()
+        self.assertEqual(dialog.rows.rowCount(), 3)
+        self.assertEqual(dialog.rows.item(0, 0).text(), "Arable land")
+        dialog.rows.item(0, 0).setText("Fields")
+        dialog.rows.item(2, 1).setText("#ff0000")
+        self.assertTrue(dialog.timer.isActive())
+        self.assertEqual(dialog.rows.item(2, 1).background().color().name(), "#ff0000")
+        self.assertEqual(dialog.options(), {"label": ["1=Fields"], "color": ["3=#ff0000"]})
+        dialog.add()
+        legend = [item for item in self.layout.items() if tobrimeer_legend.legend.is_legend(item)][0]
+        with open(legend.picturePath(), encoding="utf-8") as svg:
+            drawn = svg.read()
+        self.assertIn(">Fields<", drawn)
+        self.assertIn("fill: #ff0000", drawn)
+
     def test_redraws_once_typing_pauses(self):
         dialog = self.dialog()
         self.assertTrue(dialog.timer.isSingleShot())

@@ -44,6 +44,8 @@ std::string SettingsListJson()
             entry["least"] = setting.least;
             entry["most"] = setting.most;
         }
+        if (!setting.unit.empty())
+            entry["unit"] = setting.unit;
         list.push_back(std::move(entry));
     }
     return list.dump(2) + "\n";
