@@ -20,7 +20,8 @@ from qgis.core import (QgsApplication, QgsCategorizedSymbolRenderer, QgsDataDefi
                        QgsPointClusterRenderer, QgsRuleBasedRenderer,
                        QgsDiagramInterpolationSettings, QgsDiagramLayerSettings, QgsDiagramSettings, QgsFeature,
                        QgsFillSymbol, QgsGraduatedSymbolRenderer, QgsHistogramDiagram,
-                       QgsLinearlyInterpolatedDiagramRenderer, QgsMarkerSymbol, QgsPieDiagram, QgsProject,
+                       QgsLinearlyInterpolatedDiagramRenderer, QgsMarkerSymbol, QgsMergedFeatureRenderer,
+                       QgsPieDiagram, QgsProject,
                        QgsProperty, QgsRenderContext, QgsRendererCategory, QgsRendererRange,
                        QgsSingleCategoryDiagramRenderer, QgsSingleSymbolRenderer, QgsSizeScaleTransformer,
                        QgsUnitTypes, QgsVectorLayer, Qgis)
@@ -162,8 +163,10 @@ def sized_markers(name, scale_type, exponent, min_size, size_legend=False, unit=
                                      "exponent": transformer.exponent()})
 
 
-def diagram_size_legend(name, legend_type):
-    """A pie diagram scaled by area with QGIS's own size legend for it."""
+def diagram_size_legend(name, legend_type, labels=None, pen=None, opacity=1.0):
+    """A pie diagram scaled by area with QGIS's own size legend for it; the
+    classes' labels "N MW" unless given, and the diagram's pen (colour, width
+    in mm, alpha) and opacity."""
     styled = layer("Point", "power plants", [("coal", "double"), ("gas", "double"), ("wind", "double"),
                                              ("total", "double")])
     settings = QgsDiagramSettings()
@@ -174,6 +177,14 @@ def diagram_size_legend(name, legend_type):
     settings.scaleByArea = True
     settings.minimumSize = 2
     settings.enabled = True
+    settings.opacity = opacity
+    if pen:
+        colour, width, alpha = pen
+        pen_colour = QColor(colour)
+        pen_colour.setAlpha(alpha)
+        settings.penColor = pen_colour
+        settings.penWidth = width
+        settings.lineSizeType = QgsUnitTypes.RenderMillimeters
     renderer = QgsLinearlyInterpolatedDiagramRenderer()
     renderer.setDiagram(QgsPieDiagram())
     renderer.setDiagramSettings(settings)
@@ -185,14 +196,40 @@ def diagram_size_legend(name, legend_type):
     legend = QgsDataDefinedSizeLegend()
     legend.setLegendType(legend_type)
     legend.setTitle("Energy sources")
-    legend.setClasses([QgsDataDefinedSizeLegend.SizeClass(v, "%d MW" % v) for v in (25, 50, 100, 200)])
+    shown = labels or ["%d MW" % v for v in (25, 50, 100, 200)]
+    legend.setClasses([QgsDataDefinedSizeLegend.SizeClass(v, label) for v, label in zip((25, 50, 100, 200), shown)])
     legend.setFont(QFont("DejaVu Serif", 9))
     renderer.setDataDefinedSizeLegend(legend)
     styled.setDiagramRenderer(renderer)
     styled.setDiagramLayerSettings(QgsDiagramLayerSettings())
     classes = [["Coal", "#4d4d4d"], ["Gas", "#fdae61"], ["Wind", "#abd9e9"]]
-    return save_style(styled, name, {"classes": classes, "unit": "MM", "values": [25, 50, 100, 200],
-                                     "title": "Energy sources"})
+    record = {"classes": classes, "unit": "MM", "values": [25, 50, 100, 200], "title": "Energy sources"}
+    return save_style(styled, name, dict(record, labels=labels) if labels else record)
+
+
+def rules_at_scales(name):
+    """A parent rule "Water" whose "Lake" is drawn alike at two scale ranges,
+    and a "River"; merged features around a categorized renderer."""
+    styled = layer("Polygon", "water", [("kind", "string")])
+    root = QgsRuleBasedRenderer.Rule(None)
+    water = QgsRuleBasedRenderer.Rule(None, 0, 0, "\"kind\" IN ('lake', 'river')", "Water")
+    for label, colour, kind, largest, smallest in (("Lake", "#4575b4", "lake", 0, 50000),
+                                                   ("Lake", "#4575b4", "lake", 50000, 0),
+                                                   ("River", "#91bfdb", "river", 0, 0)):
+        water.appendChild(QgsRuleBasedRenderer.Rule(QgsFillSymbol.createSimple({"color": colour}), largest, smallest,
+                                                    "\"kind\" = '%s'" % kind, label))
+    root.appendChild(water)
+    styled.setRenderer(QgsRuleBasedRenderer(root))
+    return save_style(styled, name, {"classes": [["Water: Lake", "#4575b4"], ["Water: River", "#91bfdb"]]})
+
+
+def merged_features(name):
+    """Merged features drawn by a categorized renderer."""
+    styled = layer("Polygon", "provinces", [("kind", "string")])
+    categories = [QgsRendererCategory(kind, QgsFillSymbol.createSimple({"color": colour}), label)
+                  for kind, colour, label in (("north", "#66c2a5", "North"), ("south", "#fc8d62", "South"))]
+    styled.setRenderer(QgsMergedFeatureRenderer(QgsCategorizedSymbolRenderer("kind", categories)))
+    return save_style(styled, name, {"classes": [["North", "#66c2a5"], ["South", "#fc8d62"]]})
 
 
 def rule_based(name):
@@ -320,7 +357,12 @@ def main():
     # clusters, sizes the legend cannot follow, switched-off legends.
     diagram_size_legend("pie_size_legend_collapsed.qml", QgsDataDefinedSizeLegend.LegendCollapsed)
     diagram_size_legend("pie_size_legend_separated.qml", QgsDataDefinedSizeLegend.LegendSeparated)
+    diagram_size_legend("pie_size_legend_labels.qml", QgsDataDefinedSizeLegend.LegendCollapsed,
+                        labels=["малые", "средние", "крупные", "2'000 MW"], pen=("#333333", 0.5, 255), opacity=0.708)
+    diagram_size_legend("pie_hidden_pen.qml", QgsDataDefinedSizeLegend.LegendCollapsed, pen=("#000000", 0.5, 0))
     rule_based("rule_based.qml")
+    rules_at_scales("rules_at_scales.qml")
+    merged_features("merged_features.qml")
     clustered("cluster.qml")
     expression_size("markers_expression_size.qml")
     categorized_lines("lines_categorized.qml")

@@ -418,6 +418,25 @@ TEST(QgisStyle, ProjectsNeedTheLayerWhenSeveralHaveALegend)
 
 // Two layers of one name (the density layer renamed): offered with their
 // ids, reached by id or as offered, and a name alone is not enough.
+// As QGIS 3.22 saved them: a size legend labelled in words, a pen and an
+// opacity; a pen made invisible.
+TEST(QgisStyle, TakesTheSizeLegendsLabelsAndTheDiagramsPenAsQgisSavedThem)
+{
+    LegendForm form = StartForm();
+    ApplyQgisLegend(ReadQgisStyle(Fixture("pie_size_legend_labels.qml"), std::nullopt, UnpackZippedProject), form);
+    EXPECT_EQ(form.Text(Field::ValueLabels), "малые; средние; крупные; 2'000 MW");
+    EXPECT_EQ(form.Text(Field::FillOpacity), "0.708");
+    EXPECT_EQ(form.Text(Field::OutlineColour), "#333333");
+    EXPECT_NEAR(std::stod(form.Text(Field::OutlineWidth)), 0.5 * 72 / 25.4, 1e-9);
+    const std::string svg = Build(form);
+    for (const char* text : {">крупные<", ">2'000 MW<", "fill-opacity: 0.708; stroke:#333333; stroke-width: 1.41732"})
+        EXPECT_NE(svg.find(text), std::string::npos) << text;
+    LegendForm hidden = StartForm();
+    ApplyQgisLegend(ReadQgisStyle(Fixture("pie_hidden_pen.qml"), std::nullopt, UnpackZippedProject), hidden);
+    EXPECT_EQ(hidden.Text(Field::OutlineWidth), "0");
+    EXPECT_EQ(hidden.Text(Field::ValueLabels), "");  // "25 MW" ...: the numbers with a suffix
+}
+
 // A diagram in map units without the map's scale: its classes, not its sizes.
 TEST(QgisStyle, TakesTheClassesOfADiagramInMapUnitsWithoutTheScale)
 {

@@ -273,7 +273,7 @@ private:
         legend_.minSize = NumberText(minSize * *perUnit / 2);
         if (const auto colour = SymbolColour(symbol))
             legend_.circleColour = colour->hex;
-        Note(MessageId::kMarkerSize, {NumberText(maxSize), unit, NumberText(maxValue), NumberText(exponent)});
+        Note(MessageId::kMarkerSize, {NumberText(maxSize), UnitName(unit), NumberText(maxValue), NumberText(exponent)});
     }
 
     // QGIS's own size legend (a marker's or a diagram's): its classes are
@@ -399,7 +399,7 @@ private:
         Note(pie ? MessageId::kPieDiagram : MessageId::kHistogramDiagram,
              {std::to_string(legend_.categories.size()), UnitName(unit), scaled});
         if (const auto minimum = ReadNumber(category.attribute("minimumSize").value()); minimum && *minimum > 0)
-            NoteMinimumSize(points(*minimum), NumberText(*minimum), unit);
+            NoteMinimumSize(points(*minimum), NumberText(*minimum), UnitName(unit));
         return true;
     }
 
