@@ -6,7 +6,8 @@ shell clicks "Add to layout". Once the layout designer is open, exports the
 layout to PDF, changes a colour, updates the legend through the designer's
 "Update Tobrimeer legend" and exports again; saves the project for the first
 time (its legend goes beside it), changes a colour as the layer's properties
-do and, without a click, exports the followed legend; then QGIS quits.
+do and, without a click, exports the followed legend; adds a second legend
+through the designer's own entry (the shell clicks again); then QGIS quits.
 Files go to the folder in TOBRIMEER_GUI_OUT.
 """
 import os
@@ -102,6 +103,21 @@ def followed(picture):
     with open(picture.picturePath()) as svg:
         log("legend followed the style without a click: %s" % ("#7570b3" in svg.read()))
     export("layout-followed.pdf")
+    # The designer's own entry: the shell clicks "Add to layout" once more.
+    open(os.path.join(OUT, "designer-dialog"), "w").close()
+    QTimer.singleShot(100, from_the_designer)
+
+
+def from_the_designer():
+    designer = iface.openLayoutDesigners()[0]
+    for action in designer.layoutMenu().actions():
+        if action.text() == "Tobrimeer legend...":
+            action.trigger()  # blocks while the dialog is open
+            break
+    layout = designer.masterLayout()
+    legends = [item for item in layout.items() if isinstance(item, QgsLayoutItemPicture)]
+    log("added through the designer's entry to its layout: %s" % (len(legends) == 2))
+    export("layout-designer.pdf")
     QTimer.singleShot(3000, lambda: open(os.path.join(OUT, "done"), "w").close())
 
 

@@ -3,7 +3,8 @@
 # into a fresh profile as the plugin manager installs it, the dialog opened
 # from the Plugins menu, "Add to layout" clicked, the layout exported to PDF,
 # a colour changed and the legend updated from the layout designer, the new
-# project saved and a colour changed in the style, which the legend follows. Leaves
+# project saved and a colour changed in the style, which the legend follows,
+# and a second legend added through the layout designer's own entry. Leaves
 # screenshots and PDF pages in OUT (default build/qgis-gui):
 #   scripts/qgis/verify-in-qgis.sh [OUT]
 set -euo pipefail
@@ -41,8 +42,15 @@ xdotool windowactivate --sync "$dialog" key Return   # "Add to layout" is the de
 wait_for test -e "$out/added"
 sleep 2
 import -window root "$out/designer.png"
+# The designer's own entry opens the dialog for its layout: "Add to layout" again.
+wait_for test -e "$out/designer-dialog"
+wait_for xdotool search --onlyvisible --name '^Tobrimeer legend$' >/dev/null
+sleep 3
+dialog=$(xdotool search --onlyvisible --name '^Tobrimeer legend$' | head -n 1)
+xdotool windowactivate --sync "$dialog" key Return
 wait_for test -e "$out/done"
 pdftoppm -png -r 60 "$out/layout.pdf" "$out/layout"
 pdftoppm -png -r 60 "$out/layout-updated.pdf" "$out/layout-updated"
 pdftoppm -png -r 60 "$out/layout-followed.pdf" "$out/layout-followed"
+pdftoppm -png -r 60 "$out/layout-designer.pdf" "$out/layout-designer"
 cat "$out/session.log"
