@@ -198,6 +198,15 @@ class AddLegend(unittest.TestCase):
                 self.assertTrue(os.path.exists(path))
             project.setFileName("")
 
+    def test_a_read_only_project_folder_is_said_in_words(self):
+        with tempfile.TemporaryDirectory() as folder:
+            QgsProject.instance().setFileName(os.path.join(folder, "map.qgz"))
+            refused = PermissionError(13, "Permission denied")
+            with mock.patch("tobrimeer_legend.legend.os.makedirs", side_effect=refused):
+                with self.assertRaisesRegex(TobrimeerError, "cannot be kept beside the project: Permission denied"):
+                    tobrimeer_legend.add_legend(self.layout, pie_layer())
+            QgsProject.instance().setFileName("")
+
     def test_windows_uses_the_carried_program_when_none_is_on_the_path(self):
         from tobrimeer_legend.legend import program
         with tempfile.TemporaryDirectory() as plugin:
