@@ -46,14 +46,23 @@ private:
 // Each element's line is put together piece by piece in one buffer.
 class LineWriter {
 public:
+    // The shapes' outline and fill texts are put together once: a setting
+    // left at its start keeps each element's own spelling of it.
     LineWriter(SvgText& svg, const std::string& family, const ShapeStyle& shapes)
-        : svg_(svg),
-          family_(family),
-          outlineColour_(XmlEscaped(shapes.outlineColour)),
-          outlineWidth_(shapes.outlineWidth),
-          fillOpacity_(shapes.fillOpacity),
-          frame_(shapes.frame)
+        : svg_(svg), family_(family), frame_(shapes.frame)
     {
+        const std::string colour = XmlEscaped(shapes.outlineColour);
+        const auto given = [](const std::string& set, std::string_view start) {
+            return set.empty() ? std::string(start) : set;
+        };
+        sliceEnd_ = "; fill-opacity: " + given(shapes.fillOpacity, "1") + "; stroke:" + given(colour, "black") +
+                    "; stroke-width: " + given(shapes.outlineWidth, "1") + "\"/>";
+        circleStroke_ = "\" stroke=\"" + given(colour, "black") + "\" stroke-width=\"" + given(shapes.outlineWidth, "1") +
+                        "\" fill=\"";
+        circleOpacity_ = shapes.fillOpacity.empty() ? "" : "\" fill-opacity=\"" + shapes.fillOpacity;
+        rectStroke_ = "\" style=\"stroke:" + given(colour, "#000000") + "; " +
+                      (shapes.outlineWidth.empty() ? "" : "stroke-width:" + shapes.outlineWidth + "; ");
+        keyOpacity_ = shapes.fillOpacity.empty() ? "" : "; fill-opacity: " + shapes.fillOpacity;
     }
 
     void operator()(const PlanFrame& frame)
@@ -107,11 +116,8 @@ public:
     void operator()(const PlanCircle& circle)
     {
         const std::string fill = XmlEscaped(circle.fill);
-        const std::string opacity =
-            fillOpacity_.empty() || fill == "none" ? std::string() : "\" fill-opacity=\"" + fillOpacity_;
         Line(kInGroup, "<circle cx=\"", circle.centre.x, "\" cy=\"", circle.centre.y, "\" r= \"", circle.radius,
-             "\" stroke=\"", Or(outlineColour_, "black"), "\" stroke-width=\"", Or(outlineWidth_, "1"), "\" fill=\"", fill,
-             opacity, "\"/>");
+             circleStroke_, fill, fill == "none" ? "" : circleOpacity_, "\"/>");
     }
 
     void operator()(const PlanLine& line)
@@ -137,12 +143,10 @@ public:
 
     void operator()(const PlanRect& rect)
     {
-        std::string fill = rect.kind == RectKind::Bar ? "fill:#FFFFFF" : "fill: " + XmlEscaped(rect.fill);
-        if (rect.kind == RectKind::KeyBox && !fillOpacity_.empty())
-            fill += "; fill-opacity: " + fillOpacity_;
-        const std::string width = outlineWidth_.empty() ? std::string() : "stroke-width:" + outlineWidth_ + "; ";
+        const bool bar = rect.kind == RectKind::Bar;
+        const std::string fill = bar ? "fill:#FFFFFF" : "fill: " + XmlEscaped(rect.fill);
         Line(kInGroup, "<rect x=\"", rect.at.x, "\" y=\"", rect.at.y, "\" height=\"", rect.height, "\" width=\"",
-             rect.width, "\" style=\"stroke:", Or(outlineColour_, "#000000"), "; ", width, fill, "\"/>");
+             rect.width, rectStroke_, fill, bar ? "" : keyOpacity_, "\"/>");
     }
 
     void operator()(const PlanPie& pie) { pieRadius_ = XmlEscaped(pie.radiusText); }
@@ -151,21 +155,15 @@ public:
     {
         const std::string& r = pieRadius_;
         const std::string fill = XmlEscaped(slice.fill);
-        const std::string stroke = "; fill-opacity: " + std::string(Or(fillOpacity_, "1")) + "; stroke:" +
-                                   std::string(Or(outlineColour_, "black")) + "; stroke-width: " +
-                                   std::string(Or(outlineWidth_, "1")) + "\"/>";
         if (slice.fullDisc) {
-            Line(kInGroup, "<circle cx=\"", r, "\" cy=\"", r, "\" r=\"", r, "\" style=\"fill:", fill, stroke);
+            Line(kInGroup, "<circle cx=\"", r, "\" cy=\"", r, "\" r=\"", r, "\" style=\"fill:", fill, sliceEnd_);
             return;
         }
         Line(kInGroup, "<path d=\"M", r, ",", r, " L", slice.from.x, ",", slice.from.y, " A", r, ",", r, " 0 0,0 ",
-             slice.to.x, ",", slice.to.y, " z\" style=\"fill:", fill, stroke);
+             slice.to.x, ",", slice.to.y, " z\" style=\"fill:", fill, sliceEnd_);
     }
 
 private:
-    // The setting's text, or the element's own spelling of its start value.
-    static std::string_view Or(const std::string& set, std::string_view start) { return set.empty() ? start : set; }
-
     void Put(std::string_view piece) { line_ += piece; }
     void Put(Real number) { line_ += numbers_.Text(number); }
 
@@ -179,8 +177,8 @@ private:
 
     SvgText& svg_;
     const std::string& family_;
-    const std::string outlineColour_, outlineWidth_, fillOpacity_;  // escaped; empty: the start value
     const bool frame_;
+    std::string sliceEnd_, circleStroke_, circleOpacity_, rectStroke_, keyOpacity_;
     RecentNumbers numbers_;
     std::string line_;
     std::string pieRadius_;  // as typed, escaped
