@@ -1,11 +1,14 @@
 #include "legend/formats/qgis_values.h"
 #include "legend/numbers/field_check.h"
 #include "legend/numbers/number_reading.h"
+#include "legend/numbers/powers_of_ten.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -13,6 +16,25 @@
 
 namespace legend {
 namespace {
+
+// The table every build reads is x86-64's own: products of tens up to 10^27,
+// glibc's powl beyond (not always correctly rounded), infinity from 10^4933.
+TEST(PowersOfTen, AreTheMachinesOwn)
+{
+#if defined(__x86_64__) && LDBL_MANT_DIG == 64
+    long double exact = 1.0L;
+    for (int n = 0; n <= kMaxPowerOfTen; ++n) {
+        const long double power = n < 28 ? exact : std::pow(10.0L, static_cast<long double>(n));
+        exact *= 10.0L;
+        ExtendedBits bits{};
+        std::memcpy(&bits.significand, &power, 8);
+        std::memcpy(&bits.signExponent, reinterpret_cast<const unsigned char*>(&power) + 8, 2);
+        ASSERT_EQ(PowerOfTenBits(n), bits) << "10^" << n;
+    }
+#else
+    GTEST_SKIP() << "the table is x86-64's";
+#endif
+}
 
 TEST(ParseReal, ReadsTheTextsOfTheBuild)
 {

@@ -1,10 +1,11 @@
 #include "legend/numbers/number_reading.h"
 
-#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "legend/legend_error.h"
 #include "legend/messages.h"
+#include "legend/numbers/powers_of_ten.h"
 #include "legend/numbers/real_syntax.h"
 
 namespace legend {
@@ -48,21 +49,15 @@ private:
     size_t pos_ = 0;
 };
 
-// 10^n for n >= 0 in extended precision; exact up to 10^27.
+// 10^n for 0 <= n <= kMaxPowerOfTen, from the table every build shares.
 long double PowerOfTen(int n)
 {
-    static constexpr auto kExact = [] {
-        std::array<long double, 28> powers{};
-        long double p = 1.0L;
-        for (auto& entry : powers) {
-            entry = p;
-            p *= 10.0L;
-        }
-        return powers;
-    }();
-    if (n < static_cast<int>(kExact.size()))
-        return kExact[static_cast<size_t>(n)];
-    return std::pow(10.0L, static_cast<long double>(n));
+    const ExtendedBits bits = PowerOfTenBits(n);
+    long double power = 0;  // the x87's layout: the significand, then sign and exponent
+    std::memcpy(&power, &bits.significand, sizeof bits.significand);
+    std::memcpy(reinterpret_cast<unsigned char*>(&power) + sizeof bits.significand, &bits.signExponent,
+                sizeof bits.signExponent);
+    return power;
 }
 
 long double Scale(long double mantissa, int power)
