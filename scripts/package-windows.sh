@@ -14,17 +14,7 @@ sources=$out/sources
 scripts/install-deps.sh g++-mingw-w64-x86-64 libz-mingw-w64-dev mingw-w64-tools zip dpkg-dev >/dev/null
 
 # Debian's source packages need a deb-src entry.
-if ! apt-get source --print-uris pugixml >/dev/null 2>&1; then
-  sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" tee /etc/apt/sources.list.d/tobrimeer-sources.sources >/dev/null <<'SOURCES'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SOURCES
-  "${sudo[@]}" apt-get update -qq
-fi
+. scripts/debian-sources.sh
 
 export TOBRIMEER_WINDOWS_PREFIX=$prefix
 toolchain=$root/cmake/mingw-w64-x86_64.cmake

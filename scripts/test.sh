@@ -9,11 +9,13 @@ Running every test: about 25 minutes on 2 cores, the first time longer.
 It installs, when missing, the build's and the tests' Debian packages (Qt 6,
 QGIS, librsvg, clang, Wine, MinGW-w64, fonts-noto-cjk ...; apt-get through
 sudo when not root), adds a deb-src entry for Debian's sources of the Windows
-build's libraries (/etc/apt/sources.list.d/tobrimeer-sources.sources) and
-fetches those sources into build-windows/.
+build's libraries (/etc/apt/sources.list.d/tobrimeer-sources.sources),
+fetches those sources into build-windows/ and SoftFloat's (from edk2, 17 MB)
+into build-deps/.
 ABOUT
 scripts/install-deps.sh
-scripts/build.sh -DTOBRIMEER_WERROR=ON -DTOBRIMEER_TESTS=ON -DTOBRIMEER_BENCH=ON
+softfloat=$(scripts/fetch-softfloat.sh)
+scripts/build.sh -DTOBRIMEER_WERROR=ON -DTOBRIMEER_TESTS=ON -DTOBRIMEER_BENCH=ON -DTOBRIMEER_SOFTFLOAT_DIR="$softfloat"
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j2 | tee "$logs/plain"
