@@ -1,0 +1,59 @@
+"""Where a legend goes in a layout: beside the largest map, over nothing,
+with an id of its own; and the scale it is drawn at."""
+from qgis.core import QgsLayoutItem, QgsLayoutItemMap, QgsLayoutItemPage
+from qgis.PyQt.QtCore import QRectF
+
+
+# Millimetres between a legend and what stands beside it, and from the page's edge.
+GAP_MM = 5
+
+
+def maps_largest_first(layout):
+    """The layout's map items, the largest first."""
+    maps = [item for item in layout.items() if isinstance(item, QgsLayoutItemMap)]
+    return sorted(maps, key=lambda m: -m.sceneBoundingRect().width() * m.sceneBoundingRect().height())
+
+
+def map_scale_words(layout):
+    """--map-scale with the scale of the layout's largest map, which turns
+    sizes in map units into points; nothing without a map."""
+    maps = maps_largest_first(layout) if layout is not None else []
+    return ["--map-scale", "%.6g" % maps[0].scale()] if maps and maps[0].scale() > 0 else []
+
+
+def free_spot(layout, item):
+    """Where on the first page the item overlaps nothing: beside a map item
+    (right, below, left, above), else the first free place from the top left;
+    the top left margin when the page is full."""
+    size = item.sceneBoundingRect()
+    page = layout.pageCollection().page(0).sceneBoundingRect() if layout.pageCollection().pageCount() else None
+    others = [other.sceneBoundingRect().adjusted(-GAP_MM, -GAP_MM, GAP_MM, GAP_MM) for other in layout.items()
+              if isinstance(other, QgsLayoutItem) and not isinstance(other, QgsLayoutItemPage) and other is not item]
+
+    def fits(x, y):
+        spot = QRectF(x, y, size.width(), size.height())
+        inside = page is None or page.adjusted(GAP_MM, GAP_MM, -GAP_MM, -GAP_MM).contains(spot)
+        return inside and not any(spot.intersects(other) for other in others)
+
+    for map_item in maps_largest_first(layout):
+        frame = map_item.sceneBoundingRect()
+        for x, y in ((frame.right() + GAP_MM, frame.top()), (frame.left(), frame.bottom() + GAP_MM),
+                     (frame.left() - GAP_MM - size.width(), frame.top()),
+                     (frame.left(), frame.top() - GAP_MM - size.height())):
+            if fits(x, y):
+                return x, y
+    if page is not None:
+        for y in range(int(page.top()) + GAP_MM, int(page.bottom()), GAP_MM):
+            for x in range(int(page.left()) + GAP_MM, int(page.right()), GAP_MM):
+                if fits(x, y):
+                    return x, y
+    return (page.left() if page is not None else 0) + GAP_MM, (page.top() if page is not None else 0) + GAP_MM
+
+
+def unused_id(layout, wanted):
+    """The id, or with a number when another item of the layout has it."""
+    taken = {other.id() for other in layout.items() if isinstance(other, QgsLayoutItem)}
+    candidate, number = wanted, 2
+    while candidate in taken:
+        candidate, number = "%s (%d)" % (wanted, number), number + 1
+    return candidate
