@@ -237,6 +237,23 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
      ENGINE_TEXT("legend", "The diagram scales by area from a lower value above 0: the legend's circles follow "
                            "QGIS's only approximately.")},
     {MessageId::kLayerOfProject, ENGINE_TEXT("legend", "Layer %1 of the project.")},
+
+    {MessageId::kRendererSingleSymbol, ENGINE_TEXT("legend", "Single symbol")},
+    {MessageId::kRendererCategorized, ENGINE_TEXT("legend", "Categorized")},
+    {MessageId::kRendererGraduated, ENGINE_TEXT("legend", "Graduated")},
+    {MessageId::kRendererRuleBased, ENGINE_TEXT("legend", "Rule-based")},
+    {MessageId::kRendererPointDisplacement, ENGINE_TEXT("legend", "Point displacement")},
+    {MessageId::kRendererPointCluster, ENGINE_TEXT("legend", "Point cluster")},
+    {MessageId::kRendererInvertedPolygons, ENGINE_TEXT("legend", "Inverted polygons")},
+    {MessageId::kRendererMergedFeatures, ENGINE_TEXT("legend", "Merged features")},
+    {MessageId::kRendererHeatmap, ENGINE_TEXT("legend", "Heatmap")},
+    {MessageId::kRendererTwoAndAHalfD, ENGINE_TEXT("legend", "2.5 D")},
+    {MessageId::kRendererNoSymbols, ENGINE_TEXT("legend", "No symbols")},
+    {MessageId::kRendererEmbeddedSymbols, ENGINE_TEXT("legend", "Embedded symbols")},
+    {MessageId::kUnitMapUnits, ENGINE_TEXT("legend", "map units")},
+    {MessageId::kUnitPixels, ENGINE_TEXT("legend", "pixels")},
+    {MessageId::kUnitPercent, ENGINE_TEXT("legend", "percent")},
+    {MessageId::kUnitMetersAtScale, ENGINE_TEXT("legend", "meters at scale")},
 }};
 
 static_assert([] {

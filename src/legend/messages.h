@@ -177,6 +177,24 @@ enum class MessageId : std::uint8_t {
     kDiagramByAreaFromLower,
     kLayerOfProject,
 
+    // QGIS's own names of its renderers and units, as its dialogs show them.
+    kRendererSingleSymbol,
+    kRendererCategorized,
+    kRendererGraduated,
+    kRendererRuleBased,
+    kRendererPointDisplacement,
+    kRendererPointCluster,
+    kRendererInvertedPolygons,
+    kRendererMergedFeatures,
+    kRendererHeatmap,
+    kRendererTwoAndAHalfD,
+    kRendererNoSymbols,
+    kRendererEmbeddedSymbols,
+    kUnitMapUnits,
+    kUnitPixels,
+    kUnitPercent,
+    kUnitMetersAtScale,
+
     kCount
 };
 

@@ -27,8 +27,10 @@
 #include "fake_platform.h"
 #include "legend/drawing/document.h"
 #include "legend/drawing/svg_text.h"
+#include "legend/formats/qgis_values.h"
 #include "legend/legend_form.h"
 #include "window/category_grid_editor.h"
+#include "window/engine_text.h"
 #include "window/help_text.h"
 #include "window/legend_preview.h"
 #include "window/settings_group.h"
@@ -839,14 +841,22 @@ private slots:
             const std::string english(legend::EnglishText(legend::MessageId(id)));
             const QString dutch = QCoreApplication::translate("legend", english.c_str());
             const QString source = QString::fromStdString(english);
-            // Only a text without words of its own ("%1: %2") stays the same.
-            if (source.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))))
+            // Only a text without words of its own ("%1: %2") stays the same,
+            // and names QGIS's Dutch shares with its English.
+            const bool shared = source == QLatin1String("Heatmap") || source == QLatin1String("pixels");
+            if (source.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))) && !shared)
                 QVERIFY2(dutch != source, english.c_str());
             // Every value has its place in the translation.
             auto places = QRegularExpression(QStringLiteral("%[1-9]")).globalMatch(source);
             while (places.hasNext())
                 QVERIFY2(dutch.contains(places.next().captured()), english.c_str());
         }
+        // QGIS's names of its units and renderers, as its Dutch dialogs show them.
+        const QString unit = EngineText({legend::MessageId::kDiagramUnit, {legend::UnitName("MapUnit")}});
+        QVERIFY2(unit.contains(QStringLiteral("in kaarteenheden,")), qPrintable(unit));
+        const QString renderer =
+            EngineText({legend::MessageId::kNothingWithRenderer, {legend::RendererName("pointCluster")}});
+        QVERIFY2(renderer.contains(QStringLiteral("Cluster punten")), qPrintable(renderer));
     }
 
     void theTitleIsBoldInQtSvgAsInQgisLayouts()

@@ -405,7 +405,7 @@ private:
 
     // QGIS draws no diagram narrower than its minimum size (a diameter): say
     // so when the legend's smallest circle is.
-    void NoteMinimumSize(double minimumPoints, const std::string& minimum, const std::string& unit)
+    void NoteMinimumSize(double minimumPoints, const std::string& minimum, const Message& unit)
     {
         if (!legend_.objectSize || !legend_.maxValue || !legend_.scaling)
             return;

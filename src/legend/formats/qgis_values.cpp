@@ -47,35 +47,45 @@ std::optional<double> PointsPer(std::string_view unit)
 namespace {
 
 // QGIS's own words for its renderers and units, as its dialogs show them.
-constexpr std::pair<std::string_view, std::string_view> kRendererNames[] = {
-    {"singleSymbol", "Single symbol"},        {"categorizedSymbol", "Categorized"},
-    {"graduatedSymbol", "Graduated"},         {"RuleRenderer", "Rule-based"},
-    {"pointDisplacement", "Point displacement"}, {"pointCluster", "Point cluster"},
-    {"invertedPolygonRenderer", "Inverted polygons"}, {"mergedFeatureRenderer", "Merged features"},
-    {"heatmapRenderer", "Heatmap"},           {"25dRenderer", "2.5 D"},
-    {"nullSymbol", "No symbols"},             {"embeddedSymbol", "Embedded symbols"},
+constexpr std::pair<std::string_view, MessageId> kRendererNames[] = {
+    {"singleSymbol", MessageId::kRendererSingleSymbol},
+    {"categorizedSymbol", MessageId::kRendererCategorized},
+    {"graduatedSymbol", MessageId::kRendererGraduated},
+    {"RuleRenderer", MessageId::kRendererRuleBased},
+    {"pointDisplacement", MessageId::kRendererPointDisplacement},
+    {"pointCluster", MessageId::kRendererPointCluster},
+    {"invertedPolygonRenderer", MessageId::kRendererInvertedPolygons},
+    {"mergedFeatureRenderer", MessageId::kRendererMergedFeatures},
+    {"heatmapRenderer", MessageId::kRendererHeatmap},
+    {"25dRenderer", MessageId::kRendererTwoAndAHalfD},
+    {"nullSymbol", MessageId::kRendererNoSymbols},
+    {"embeddedSymbol", MessageId::kRendererEmbeddedSymbols},
 };
-constexpr std::pair<std::string_view, std::string_view> kUnitNames[] = {
-    {"MapUnit", "map units"}, {"Pixel", "pixels"}, {"Percentage", "percent"},
-    {"RenderMetersInMapUnits", "meters at scale"}, {"MetersInMapUnits", "meters at scale"},
+constexpr std::pair<std::string_view, MessageId> kUnitNames[] = {
+    {"MapUnit", MessageId::kUnitMapUnits},
+    {"Pixel", MessageId::kUnitPixels},
+    {"Percentage", MessageId::kUnitPercent},
+    {"RenderMetersInMapUnits", MessageId::kUnitMetersAtScale},
+    {"MetersInMapUnits", MessageId::kUnitMetersAtScale},
 };
 
-std::string Named(std::string_view word, std::span<const std::pair<std::string_view, std::string_view>> names)
+// The name QGIS shows for its own word; a word it has no other name for, as it stands.
+Message Named(std::string_view word, std::span<const std::pair<std::string_view, MessageId>> names)
 {
     for (const auto& [own, shown] : names)
         if (own == word)
-            return std::string(shown);
+            return shown;
     return std::string(word);
 }
 
 }  // namespace
 
-std::string RendererName(std::string_view type)
+Message RendererName(std::string_view type)
 {
     return Named(type, kRendererNames);
 }
 
-std::string UnitName(std::string_view unit)
+Message UnitName(std::string_view unit)
 {
     return Named(unit, kUnitNames);
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "legend/messages.h"
+
 namespace legend {
 
 // The shortest text that reads back as the same double.
@@ -20,12 +22,13 @@ std::optional<double> ReadNumber(std::string_view text);
 // nothing for map units, pixels and the like.
 std::optional<double> PointsPer(std::string_view unit);
 
-// A child <Option name="..."> of an <Option type="Map">.
 // A renderer's type and a size unit as QGIS's dialogs name them
-// ("invertedPolygonRenderer": "Inverted polygons"; "MapUnit": "map units").
-std::string RendererName(std::string_view type);
-std::string UnitName(std::string_view unit);
+// ("invertedPolygonRenderer": "Inverted polygons"; "MapUnit": "map units"),
+// in the user's language where the window speaks another.
+Message RendererName(std::string_view type);
+Message UnitName(std::string_view unit);
 
+// A child <Option name="..."> of an <Option type="Map">.
 pugi::xml_node OptionNamed(pugi::xml_node map, std::string_view name);
 
 // A symbol layer's property: <prop k v> up to QGIS 3.26, <Option name value>

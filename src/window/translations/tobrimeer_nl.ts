@@ -1282,5 +1282,69 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>The diagram sizes are in map units: its classes and colours are taken, its sizes are not; give the map&apos;s scale (--map-scale) to take them.</source>
         <translation>De diagramgroottes zijn in kaarteenheden: de klassen en kleuren zijn overgenomen, de groottes niet; geef de schaal van de kaart (--map-scale) om ze over te nemen.</translation>
     </message>
+    <message>
+        <source>Single symbol</source>
+        <translation>Enkel symbool</translation>
+    </message>
+    <message>
+        <source>Categorized</source>
+        <translation>Categorieën</translation>
+    </message>
+    <message>
+        <source>Graduated</source>
+        <translation>Gradueel</translation>
+    </message>
+    <message>
+        <source>Rule-based</source>
+        <translation>Regel-gebaseerd</translation>
+    </message>
+    <message>
+        <source>Point displacement</source>
+        <translation>Verplaatsing punt</translation>
+    </message>
+    <message>
+        <source>Point cluster</source>
+        <translation>Cluster punten</translation>
+    </message>
+    <message>
+        <source>Inverted polygons</source>
+        <translation>Geïnverteerde polygonen</translation>
+    </message>
+    <message>
+        <source>Merged features</source>
+        <translation>Samengevoegde objecten</translation>
+    </message>
+    <message>
+        <source>Heatmap</source>
+        <translation>Heatmap</translation>
+    </message>
+    <message>
+        <source>2.5 D</source>
+        <translation>2.5 D</translation>
+    </message>
+    <message>
+        <source>No symbols</source>
+        <translation>Geen symbolen</translation>
+    </message>
+    <message>
+        <source>Embedded symbols</source>
+        <translation>Ingebedde symbolen</translation>
+    </message>
+    <message>
+        <source>map units</source>
+        <translation>kaarteenheden</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>procent</translation>
+    </message>
+    <message>
+        <source>meters at scale</source>
+        <translation>meters op schaal</translation>
+    </message>
 </context>
 </TS>
