@@ -102,6 +102,8 @@ or later (LICENSE.txt). The libraries built into the .exe are under their
 own licences, in the folder licences.
 README
 sed 's/$/\r/' LICENSE > "$package/LICENSE.txt"
+# Which of Tobrimeer's own files carry other notices (glibc's, Sun's).
+sed 's/$/\r/' data/copyright > "$package/licences/tobrimeer.txt"
 for package_name in pugixml libzip freetype harfbuzz; do
   cp "$(source_of "$package_name")/debian/copyright" "$package/licences/$package_name.txt"
 done
