@@ -291,9 +291,11 @@ class KeepingUp(unittest.TestCase):
         self.recolour(layer, "#ff0000")
         self.recolour(layer, "#00aa00")
         self.assertTrue(self.keeper.timer.isActive() and self.keeper.timer.isSingleShot())
-        self.keeper.timer.timeout.emit()
+        self.keeper.timer.stop()
+        self.keeper.draw_changed()
         with open(item.picturePath(), "rb") as svg:
             self.assertIn(b"#00aa00", svg.read())
+        self.assertFalse(self.keeper.timer.isActive())  # drawing is no change of style: no redraw loop
         self.assertEqual(self.said, [])
 
     def test_a_legend_that_cannot_be_drawn_again_is_marked_until_it_is(self):

@@ -309,8 +309,8 @@ private:
                 legend_.suffix = suffix;
             if (!sameSuffix && ownLabels && separable) {
                 std::string joined;
-                for (const std::string& label : labels)
-                    joined += (joined.empty() && &label == &labels.front() ? "" : "; ") + label;
+                for (size_t k = 0; k < labels.size(); ++k)
+                    joined += (k == 0 ? "" : "; ") + labels[k];
                 legend_.valueLabels = joined;
                 Note(MessageId::kSizeLegendLabels, {joined});
             }
