@@ -20,6 +20,7 @@ logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j2 | tee "$logs/plain"
 scripts/sanitize.sh | tee "$logs/sanitized"
+scripts/software-real-test.sh | tee "$logs/software"
 scripts/fuzz.sh | tee "$logs/fuzz"
 scripts/windows-test.sh | tee "$logs/windows"
 scripts/package-test.sh | tee "$logs/package"
@@ -32,4 +33,5 @@ done
 fuzzed=$(grep -c 'no finding' "$logs/fuzz")
 packaged=$(grep -oP '^package: \K\d+(?= passed, 0 failed)' "$logs/package")
 windows=$(grep -oP '^windows: \K\d+(?= passed, 0 failed)' "$logs/windows")
-echo "total: $((passed + fuzzed + packaged + windows)) passed, 0 failed"
+software=$(grep -oP '^software real: \K\d+(?= passed, 0 failed)' "$logs/software")
+echo "total: $((passed + fuzzed + packaged + windows + software)) passed, 0 failed"
