@@ -24,7 +24,7 @@ bool IsExpectedFailure(const legend::Message& message, const legend::LegendForm&
     using legend::MessageId;
     switch (message.Id()) {
     // The arithmetic, the category count, the settings of the size legends,
-    // the font and its sizes.
+    // the font and its sizes, the widths of lines and outlines, the opacity.
     case MessageId::kFloatingPointOverflow:
     case MessageId::kDivisionByZero:
     case MessageId::kInvalidOperation:
@@ -42,6 +42,9 @@ bool IsExpectedFailure(const legend::Message& message, const legend::LegendForm&
     case MessageId::kBadTitleSize:
     case MessageId::kBadDescriptionSize:
     case MessageId::kBadLabelSize:
+    case MessageId::kBadLeaderWidth:
+    case MessageId::kBadOutlineWidth:
+    case MessageId::kBadFillOpacity:
         return true;
     // A field that does not read, or a listed value.
     case MessageId::kNotAValidFloat: {
