@@ -307,7 +307,7 @@ def add_legend(layout, layer, **options):
     say how wide it is or whether it wraps. The item draws the frame and the
     white background, unless no_frame=False."""
     if "no-frame" not in options:
-        options = dict(options, no_frame=frame_by_item(options))
+        options = dict({"no_frame": True}, **options)
     stem = svg_stem_for(layer)
     scale = map_scale_words(layout)
     svg_path = draw_legend_file(layer, options, stem, scale)

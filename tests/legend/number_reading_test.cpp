@@ -8,7 +8,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <random>
 #include <string>
 
@@ -26,10 +25,7 @@ TEST(PowersOfTen, AreTheMachinesOwn)
     for (int n = 0; n <= kMaxPowerOfTen; ++n) {
         const long double power = n < 28 ? exact : std::pow(10.0L, static_cast<long double>(n));
         exact *= 10.0L;
-        ExtendedBits bits{};
-        std::memcpy(&bits.significand, &power, 8);
-        std::memcpy(&bits.signExponent, reinterpret_cast<const unsigned char*>(&power) + 8, 2);
-        ASSERT_EQ(PowerOfTenBits(n), bits) << "10^" << n;
+        ASSERT_EQ(PowerOfTenBits(n), BitsOf(power)) << "10^" << n;
     }
 #else
     GTEST_SKIP() << "the table is x86-64's";

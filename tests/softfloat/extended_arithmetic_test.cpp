@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "legend/numbers/extended_bits.h"
+
 extern "C" {
 #include <softfloat.h>
 }
@@ -11,7 +13,6 @@ extern "C" {
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <random>
 #include <string>
@@ -24,9 +25,10 @@ constexpr int kOperands = 100000;
 
 extFloat80_t Soft(long double x)
 {
+    const legend::ExtendedBits bits = legend::BitsOf(x);
     extFloat80_t soft;
-    std::memcpy(&soft.signif, &x, 8);
-    std::memcpy(&soft.signExp, reinterpret_cast<const unsigned char*>(&x) + 8, 2);
+    soft.signExp = bits.signExponent;
+    soft.signif = bits.significand;
     return soft;
 }
 
@@ -65,10 +67,7 @@ public:
         if (random_() % 8 == 0)
             significand &= ~0ULL << (random_() % 64);  // few bits: exact results and ties
         const std::uint16_t signExponent = static_cast<std::uint16_t>(exponent | (random_() % 2 ? 0x8000 : 0));
-        long double x = 0;
-        std::memcpy(&x, &significand, 8);
-        std::memcpy(reinterpret_cast<unsigned char*>(&x) + 8, &signExponent, 2);
-        return x;
+        return legend::LongDoubleOf({signExponent, significand});
     }
 
 private:

@@ -7,7 +7,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <random>
 
 #include "legend/numbers/extended_trig.h"
@@ -17,10 +16,8 @@ namespace {
 
 #if defined(__x86_64__) && LDBL_MANT_DIG == 64
 
-using legend::ExtendedBits;
+using legend::BitsOf;
 using legend::trig::ExtendedOps;
-
-ExtendedBits BitsOf(long double x) { return ExtendedOps<long double>::Bits(x); }
 
 // Angles of a pie (0 to 2 pi and around), sizes far beyond, the edges of
 // the reduction (near multiples of pi/4) and tiny ones.

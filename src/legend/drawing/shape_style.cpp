@@ -3,7 +3,6 @@
 #include "legend/blanks.h"
 #include "legend/legend_error.h"
 #include "legend/numbers/field_check.h"
-#include "legend/numbers/number_reading.h"
 #include "legend/numbers/number_text.h"
 
 namespace legend {
@@ -13,7 +12,7 @@ namespace {
 // A comma is a decimal point, as in the real-number fields.
 std::string NumberOrStart(std::string_view text, double least, double most, double start, Message bad)
 {
-    const auto value = ParseReal(WithPoints(std::string(WithoutOuterBlanks(text))));
+    const auto value = ParseSettingNumber(text);
     if (!value || !(*value >= least && *value <= most))
         Fail(std::move(bad));
     return *value == start ? std::string() : GetalTekst(Real(*value));

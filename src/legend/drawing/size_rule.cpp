@@ -93,7 +93,7 @@ std::optional<int> ReadDecimals(std::string_view text)
 
 double ReadLeaderWidth(std::string_view text)
 {
-    const auto width = ParseReal(WithPoints(std::string(WithoutOuterBlanks(text))));
+    const auto width = ParseSettingNumber(text);
     if (!width || !(*width > 0 && *width <= kMaxLeaderWidth))
         Fail({MessageId::kBadLeaderWidth, {std::to_string(static_cast<int>(kMaxLeaderWidth))}});
     return static_cast<double>(*width);

@@ -39,19 +39,9 @@ bool IsNegative(extFloat80_t x) { return (x.signExp & 0x8000) != 0 && !IsZero(x)
 
 #if LDBL_MANT_DIG == 64
 // The x87's own layout: the number's 80 bits as they are.
-Real::Real(long double value)
-{
-    std::memcpy(&bits_.significand, &value, 8);
-    std::memcpy(&bits_.signExponent, reinterpret_cast<const unsigned char*>(&value) + 8, 2);
-}
+Real::Real(long double value) : bits_(BitsOf(value)) {}
 
-long double Real::value() const
-{
-    long double value = 0;
-    std::memcpy(&value, &bits_.significand, 8);
-    std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &bits_.signExponent, 2);
-    return value;
-}
+long double Real::value() const { return LongDoubleOf(bits_); }
 #elif LDBL_MANT_DIG == 113
 // IEEE quadruple precision holds every extended number exactly.
 Real::Real(long double value)
@@ -117,8 +107,8 @@ double StoreDouble(Real x)
     // plus half its last unit.
     extFloat80_t magnitude = Soft(x);
     magnitude.signExp &= 0x7fff;
-    const extFloat80_t roundsToInfinity = extF80_add(f64_to_extF80(float64_t{0x7fefffffffffffffULL}),
-                                                     f64_to_extF80(float64_t{0x7c90000000000000ULL}));  // 2^970
+    static const extFloat80_t roundsToInfinity = extF80_add(f64_to_extF80(float64_t{0x7fefffffffffffffULL}),
+                                                            f64_to_extF80(float64_t{0x7c90000000000000ULL}));  // 2^970
     if (!extF80_lt(magnitude, roundsToInfinity))
         Fail(MessageId::kFloatingPointOverflow);
     const float64_t stored = extF80_to_f64(Soft(x));

@@ -31,7 +31,6 @@
 
 #include <cfloat>
 #include <cstdint>
-#include <cstring>
 
 #include "legend/numbers/extended_trig_tables.h"
 #include "legend/numbers/rem_pio2.h"
@@ -45,20 +44,8 @@ struct ExtendedOps;  // FromBits(ExtendedBits), Bits(T), TruncateToInt(T)
 // The x87's own type, where the processor has it.
 template <>
 struct ExtendedOps<long double> {
-    static long double FromBits(const ExtendedBits& bits)
-    {
-        long double x = 0;
-        std::memcpy(&x, &bits.significand, 8);
-        std::memcpy(reinterpret_cast<unsigned char*>(&x) + 8, &bits.signExponent, 2);
-        return x;
-    }
-    static ExtendedBits Bits(long double x)
-    {
-        ExtendedBits bits{};
-        std::memcpy(&bits.significand, &x, 8);
-        std::memcpy(&bits.signExponent, reinterpret_cast<const unsigned char*>(&x) + 8, 2);
-        return bits;
-    }
+    static long double FromBits(const ExtendedBits& bits) { return LongDoubleOf(bits); }
+    static ExtendedBits Bits(long double x) { return BitsOf(x); }
     static int TruncateToInt(long double x) { return static_cast<int>(x); }
 };
 #endif

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <string>
 
+#include "legend/blanks.h"
 #include "legend/drawing/text_settings.h"
 #include "legend/messages.h"
+#include "legend/numbers/number_reading.h"
 #include "legend/numbers/real_syntax.h"
 
 namespace legend {
@@ -89,6 +91,11 @@ std::string WithPoints(std::string text)
 {
     std::replace(text.begin(), text.end(), ',', '.');
     return text;
+}
+
+std::optional<long double> ParseSettingNumber(std::string_view text)
+{
+    return ParseReal(WithPoints(std::string(WithoutOuterBlanks(text))));
 }
 
 std::optional<FieldFailure> CheckRealFields(LegendForm& form)

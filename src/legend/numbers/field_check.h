@@ -35,6 +35,10 @@ bool IsRealField(Field field);
 // Commas become points (the text the build then reads).
 std::string WithPoints(std::string text);
 
+// A number of the settings that are not fields of their own check (line
+// widths, opacity): outer blanks ignored, a comma read as a decimal point.
+std::optional<long double> ParseSettingNumber(std::string_view text);
+
 // A field that failed the check, and the check's message.
 struct FieldFailure {
     Field field;

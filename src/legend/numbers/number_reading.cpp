@@ -1,7 +1,6 @@
 #include "legend/numbers/number_reading.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "legend/legend_error.h"
 #include "legend/messages.h"
@@ -52,12 +51,7 @@ private:
 // 10^n for 0 <= n <= kMaxPowerOfTen, from the table every build shares.
 long double PowerOfTen(int n)
 {
-    const ExtendedBits bits = PowerOfTenBits(n);
-    long double power = 0;  // the x87's layout: the significand, then sign and exponent
-    std::memcpy(&power, &bits.significand, sizeof bits.significand);
-    std::memcpy(reinterpret_cast<unsigned char*>(&power) + sizeof bits.significand, &bits.signExponent,
-                sizeof bits.signExponent);
-    return power;
+    return LongDoubleOf(PowerOfTenBits(n));
 }
 
 long double Scale(long double mantissa, int power)

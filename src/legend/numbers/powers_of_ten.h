@@ -3,19 +3,9 @@
 // Powers of ten in extended precision, as a table of their 80 bits: the
 // same numbers on every processor, whatever its own long double or pow.
 
-#include <cstdint>
+#include "legend/numbers/extended_bits.h"
 
 namespace legend {
-
-// The 80 bits of an extended-precision number, as the x87 and SoftFloat's
-// extFloat80_t hold them: sign and biased exponent, and the 64-bit
-// significand with its explicit leading bit.
-struct ExtendedBits {
-    std::uint16_t signExponent;
-    std::uint64_t significand;
-
-    friend bool operator==(const ExtendedBits&, const ExtendedBits&) = default;
-};
 
 // The largest n a number text can ask 10^n for: its exponent is read while
 // below 500, so it has at most four digits.
