@@ -1,17 +1,11 @@
 #include "legend/settings.h"
 
-#include <charconv>
 #include <string>
+
+#include "legend/numbers/float_chars.h"
 
 namespace legend {
 namespace {
-
-std::string ShortestText(double number)
-{
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, number).ptr;
-    return std::string(text, end);
-}
 
 void ReplaceAll(std::string& text, std::string_view what, const std::string& with)
 {

@@ -19,7 +19,9 @@ std::string Millimetres(Real points)
 
 double PuntNaarMm(double points)
 {
-    return StoreDouble(((Real(points) / 72) * 10) * 2.54L);
+    // 2.54 rounded once to 64 bits, as a quotient of exact numbers.
+    static const Real kCentimetresPerInch = Real(254) / 100;
+    return StoreDouble(((Real(points) / 72) * 10) * kCentimetresPerInch);
 }
 
 std::vector<Message> MeasuresLines(const LegendForm& form, const LegendaParameters& p)

@@ -7,8 +7,10 @@ namespace legend {
 namespace {
 
 // The ten-digit value of pi that places the rim points: the last rim point
-// misses the full turn by about 1.2e-9 radians.
-constexpr long double kPi = 3.141592653L;
+// misses the full turn by about 1.2e-9 radians. A quotient of two exact
+// numbers, rounded once to 64 bits on every processor (a literal would be
+// rounded to the machine's own long double first).
+const Real kPi = Real(3141592653.0) / Real(1e9);
 
 // Point j of N on the rim, counter-clockwise from the rightmost point, as
 // stored doubles; nothing is snapped to whole values.

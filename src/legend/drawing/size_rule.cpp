@@ -12,6 +12,7 @@
 #include "legend/legend_error.h"
 #include "legend/messages.h"
 #include "legend/numbers/field_check.h"
+#include "legend/numbers/float_chars.h"
 #include "legend/numbers/number_reading.h"
 
 namespace legend {
@@ -104,11 +105,10 @@ double DecimalValue(long long mantissa, int exponent10)
 {
     char text[48];
     const int length = std::snprintf(text, sizeof text, "%llde%d", mantissa, exponent10);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text, text + length, value);
-    if (error == std::errc::result_out_of_range)
+    const DecimalReading reading = ReadDecimal(std::string_view(text, static_cast<size_t>(length)));
+    if (reading.outcome == DecimalReading::Outcome::OutOfRange)
         return exponent10 > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    return value;
+    return reading.value;
 }
 
 // Member i of the series ..., 0.5, 1, 2, 5, 10, 20, ...: 1, 2 or 5 x 10^(i/3).
@@ -119,9 +119,17 @@ double NiceMember(int i)
     return DecimalValue(kMantissas[static_cast<size_t>(i - 3 * exponent)], exponent);
 }
 
+// floor(log10(value)), decided against the decimal powers themselves: the
+// machines' log10 differ in the last bit, which near a power of ten is the
+// decade.
 int DecadeOf(double value)
 {
-    return static_cast<int>(std::floor(std::log10(value)));
+    int decade = static_cast<int>(std::floor(std::log10(value)));
+    while (DecimalValue(1, decade) > value)
+        --decade;
+    while (DecimalValue(1, decade + 1) <= value)
+        ++decade;
+    return decade;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "legend/drawing/svg_writer.h"
 
 #include <array>
-#include <cstring>
 
 #include "legend/drawing/document.h"
 #include "legend/drawing/xml_escape.h"
@@ -22,20 +21,18 @@ public:
     // The reference holds until the next call.
     const std::string& Text(Real number)
     {
-        const long double value = number.value();
+        const ExtendedBits bits = number.Bits();
         for (const Entry& entry : entries_)
-            if (entry.used && std::memcmp(&entry.value, &value, kValueBytes) == 0)
+            if (entry.used && entry.bits == bits)
                 return entry.text;
         Entry& entry = entries_[next_++ % entries_.size()];
-        entry = {value, GetalTekst(number), true};
+        entry = {bits, GetalTekst(number), true};
         return entry.text;
     }
 
 private:
-    // The 80 bits of the value; the padding of a long double is not compared.
-    static constexpr size_t kValueBytes = 10;
     struct Entry {
-        long double value = 0;
+        ExtendedBits bits{};
         std::string text;
         bool used = false;
     };

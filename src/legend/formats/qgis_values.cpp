@@ -9,15 +9,14 @@
 #include <span>
 #include <utility>
 
+#include "legend/numbers/float_chars.h"
 #include "legend/numbers/real_syntax.h"
 
 namespace legend {
 
 std::string NumberText(double value)
 {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
+    return ShortestText(value);
 }
 
 std::optional<double> ReadNumber(std::string_view text)
@@ -26,11 +25,10 @@ std::optional<double> ReadNumber(std::string_view text)
     if (!parts)
         return std::nullopt;
     // The nearest double, as QGIS wrote it.
-    double value = 0;
-    const auto result = std::from_chars(parts->number.data(), parts->number.data() + parts->number.size(), value);
-    if (result.ec != std::errc() || !std::isfinite(value))
+    const DecimalReading reading = ReadDecimal(parts->number);
+    if (reading.outcome != DecimalReading::Outcome::Read)
         return std::nullopt;
-    return value;
+    return reading.value;
 }
 
 std::optional<double> PointsPer(std::string_view unit)

@@ -6,6 +6,7 @@
 
 #include "legend/legend_error.h"
 #include "legend/messages.h"
+#include "legend/numbers/extended_pow.h"
 
 namespace legend {
 namespace {
@@ -48,7 +49,7 @@ Real Pow(Real base, Real exponent)
 {
     if (base.value() < 0.0L)
         Fail(MessageId::kInvalidOperation);
-    return Checked(std::pow(base.value(), exponent.value()));
+    return Checked(extended_pow::Pow(base.value(), exponent.value()));
 }
 
 double StoreDouble(Real x)

@@ -37,6 +37,7 @@ public:
     constexpr Real(int value) : value_(value) {}
 
     constexpr long double value() const { return value_; }
+    ExtendedBits Bits() const { return BitsOf(value_); }
 #endif
 
     friend Real operator+(Real a, Real b);

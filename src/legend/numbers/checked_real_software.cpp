@@ -7,6 +7,7 @@
 #include "legend/legend_error.h"
 #include "legend/messages.h"
 #include "legend/numbers/checked_real.h"
+#include "legend/numbers/extended_pow.h"
 #include "legend/numbers/extended_trig.h"
 #include "soft_extended.h"
 
@@ -93,12 +94,11 @@ Real Sqrt(Real x)
 Real Cos(Real x) { return Checked(trig::Cos(SoftExtended::Of(Soft(x))).v); }
 Real Sin(Real x) { return Checked(trig::Sin(SoftExtended::Of(Soft(x))).v); }
 
-// Not yet in software: the machine's pow, exact on x86-64 only.
 Real Pow(Real base, Real exponent)
 {
     if (IsNegative(Soft(base)))
         Fail(MessageId::kInvalidOperation);
-    return Checked(Soft(Real(std::pow(base.value(), exponent.value()))));
+    return Checked(extended_pow::Pow(SoftExtended::Of(Soft(base)), SoftExtended::Of(Soft(exponent))).v);
 }
 
 double StoreDouble(Real x)

@@ -1,12 +1,12 @@
 #include "legend/numbers/field_check.h"
 
-#include <charconv>
 #include <algorithm>
 #include <string>
 
 #include "legend/blanks.h"
 #include "legend/drawing/text_settings.h"
 #include "legend/messages.h"
+#include "legend/numbers/float_chars.h"
 #include "legend/numbers/number_reading.h"
 #include "legend/numbers/real_syntax.h"
 
@@ -50,7 +50,7 @@ RealCheck CheckRealText(std::string_view text)
     const std::string exponentPart =
         parts->exponent.empty() ? std::string() : (parts->negativeExponent ? "-" : "") + std::string(parts->exponent);
 
-    // The value as a double, from a canonical text: from_chars reads any
+    // The value as a double, from a canonical text: ReadDecimal reads any
     // length exactly and knows no locale.
     std::string canonical = "0";
     canonical += integerPart;
@@ -61,9 +61,9 @@ RealCheck CheckRealText(std::string_view text)
         canonical += 'e';
         canonical += exponentPart;
     }
-    double value = 0;
-    const auto result = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
-    if (result.ec == std::errc::result_out_of_range)
+    const DecimalReading reading = ReadDecimal(canonical);
+    const double value = reading.value;
+    if (reading.outcome == DecimalReading::Outcome::OutOfRange)
         return DecimalMagnitude(integerPart, fractionPart, exponentPart) > 0 ? RealCheck::Overflow
                                                                             : RealCheck::NotPositive;
     if (negative || value <= 0)

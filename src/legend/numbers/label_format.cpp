@@ -1,18 +1,17 @@
 #include "legend/numbers/label_format.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "legend/numbers/float_chars.h"
 #include "legend/numbers/number_text.h"
 
 namespace legend {
 namespace {
 
 // Every double's exact decimal expansion has at most 1074 digits after the
-// point and 309 before it.
+// point.
 constexpr int kExactFractionDigits = 1074;
-constexpr size_t kExactBufferSize = 1 + 309 + 1 + kExactFractionDigits + 1;
 
 // Adds one to the last digit of a text of digits and ".", carrying left.
 void RoundUpLastDigit(std::string& number)
@@ -67,10 +66,7 @@ std::string FixedDecimals(double value, int decimals)
 {
     // The exact expansion decides a half: the digit after the last kept one
     // is 5 or more exactly when the exact value lies at or above the half.
-    static thread_local char exact[kExactBufferSize];
-    const auto written = std::to_chars(exact, exact + sizeof exact, std::fabs(value), std::chars_format::fixed,
-                                       kExactFractionDigits);
-    const std::string_view digits(exact, static_cast<size_t>(written.ptr - exact));
+    const std::string digits = FixedText(std::fabs(value), kExactFractionDigits);
     const size_t point = digits.find('.');
     std::string number(digits.substr(0, decimals == 0 ? point : point + 1 + static_cast<size_t>(decimals)));
     if (digits[point + 1 + static_cast<size_t>(decimals)] >= '5')

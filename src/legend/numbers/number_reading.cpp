@@ -4,11 +4,29 @@
 
 #include "legend/legend_error.h"
 #include "legend/messages.h"
+#include "legend/numbers/extended_trig.h"
 #include "legend/numbers/powers_of_ten.h"
 #include "legend/numbers/real_syntax.h"
+#ifdef TOBRIMEER_SOFTWARE_REAL
+#include "soft_extended.h"
+#endif
 
 namespace legend {
 namespace {
+
+// The digits are read in the legend's extended precision, unchecked: an
+// infinity is text the number cannot hold, not a failed computation.
+#ifdef TOBRIMEER_SOFTWARE_REAL
+using Extended = SoftExtended;
+bool IsInfinite(Extended x) { return (x.v.signExp & 0x7fff) == 0x7fff; }
+bool IsZero(Extended x) { return x.v.signif == 0; }
+long double MachineValue(Extended x) { return Real::FromBits({x.v.signExp, x.v.signif}).value(); }
+#else
+using Extended = long double;
+bool IsInfinite(Extended x) { return std::isinf(x); }
+bool IsZero(Extended x) { return x == 0.0L; }
+long double MachineValue(Extended x) { return x; }
+#endif
 
 // Exponent digits are taken only while the exponent read so far is below this.
 constexpr int kExponentLimit = 500;
@@ -49,14 +67,14 @@ private:
 };
 
 // 10^n for 0 <= n <= kMaxPowerOfTen, from the table every build shares.
-long double PowerOfTen(int n)
+Extended PowerOfTen(int n)
 {
-    return LongDoubleOf(PowerOfTenBits(n));
+    return trig::ExtendedOps<Extended>::FromBits(PowerOfTenBits(n));
 }
 
-long double Scale(long double mantissa, int power)
+Extended Scale(Extended mantissa, int power)
 {
-    if (mantissa == 0.0L || power == 0)
+    if (IsZero(mantissa) || power == 0)
         return mantissa;
     if (power > 0)
         return mantissa * PowerOfTen(power);
@@ -64,7 +82,7 @@ long double Scale(long double mantissa, int power)
     // itself must stay finite for that.
     constexpr int kStep = 4000;
     while (power < -kStep) {
-        mantissa /= PowerOfTen(kStep);
+        mantissa = mantissa / PowerOfTen(kStep);
         power += kStep;
     }
     return mantissa / PowerOfTen(-power);
@@ -78,11 +96,11 @@ std::optional<long double> ParseReal(std::string_view text)
     if (!parts)
         return std::nullopt;
     // Mantissa digits in extended precision: times ten plus the digit.
-    long double mantissa = 0.0L;
+    Extended mantissa(0.0);
     for (const std::string_view run : {parts->integer, parts->fraction})
         for (const char digit : run)
-            mantissa = mantissa * 10.0L + (digit - '0');
-    if (std::isinf(mantissa))
+            mantissa = mantissa * Extended(10.0) + Extended(static_cast<double>(digit - '0'));
+    if (IsInfinite(mantissa))
         return std::nullopt;
     // Exponent digits count while the exponent is below the limit; a digit
     // beyond it is text the number cannot hold.
@@ -99,10 +117,10 @@ std::optional<long double> ParseReal(std::string_view text)
     const long long power = static_cast<long long>(exponent) - static_cast<long long>(parts->fraction.size());
     if (power < -1000000)
         return parts->negative ? -0.0L : 0.0L;
-    const long double value = Scale(mantissa, static_cast<int>(power));
-    if (std::isinf(value))
+    const Extended value = Scale(mantissa, static_cast<int>(power));
+    if (IsInfinite(value))
         return std::nullopt;
-    return parts->negative ? -value : value;
+    return parts->negative ? -MachineValue(value) : MachineValue(value);
 }
 
 std::optional<std::int32_t> ParseInteger(std::string_view text)

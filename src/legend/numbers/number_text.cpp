@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "legend/numbers/float_chars.h"
+
 namespace legend {
 namespace {
 
@@ -19,20 +21,16 @@ struct DecimalDigits {
 // The correctly rounded 18-digit form of a finite, non-zero magnitude.
 DecimalDigits EighteenDigits(long double magnitude)
 {
-    char buffer[64];
     // Most values are stored doubles: their shortest exact path is the
     // double conversion, several times faster than the extended one.
     const auto asDouble = static_cast<double>(magnitude);
-    const auto result =
-        static_cast<long double>(asDouble) == magnitude
-            ? std::to_chars(buffer, buffer + sizeof buffer, asDouble, std::chars_format::scientific,
-                            kSignificantDigits - 1)
-            : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                            kSignificantDigits - 1);
-    // buffer holds "d.ddddddddddddddddde[+-]x..."
+    const std::string text = static_cast<long double>(asDouble) == magnitude
+                                 ? ScientificText(asDouble, kSignificantDigits - 1)
+                                 : ScientificText(magnitude, kSignificantDigits - 1);
+    // "d.ddddddddddddddddde[+-]x..."
     DecimalDigits out;
     out.digits.reserve(kSignificantDigits);
-    const char* p = buffer;
+    const char* p = text.c_str();
     for (; *p != 'e'; ++p) {
         if (*p != '.')
             out.digits += *p;
@@ -41,7 +39,7 @@ DecimalDigits EighteenDigits(long double magnitude)
     const char* exponentStart = p + 1;
     if (*exponentStart == '+')
         ++exponentStart;
-    std::from_chars(exponentStart, result.ptr, exponent10);
+    std::from_chars(exponentStart, text.c_str() + text.size(), exponent10);
     out.exponent = exponent10 + 1;
     return out;
 }

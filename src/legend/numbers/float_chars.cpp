@@ -1,0 +1,197 @@
+#include "legend/numbers/float_chars.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstdint>
+#include <vector>
+
+#ifndef TOBRIMEER_NO_FLOAT_CHARCONV
+#include <charconv>
+#endif
+
+namespace legend {
+
+namespace through_c_library {
+namespace {
+
+template <typename... Args>
+std::string Printed(const char* format, Args... args)
+{
+    const int length = std::snprintf(nullptr, 0, format, args...);
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    std::snprintf(text.data(), text.size(), format, args...);
+    text.pop_back();
+    return text;
+}
+
+bool ReadsBackAs(const std::string& text, double value) { return std::strtod(text.c_str(), nullptr) == value; }
+
+// Digits d1 d2 ... dn and exponent E of 0.d1...dn x 10^E, from "d.ddde+x".
+struct Digits {
+    std::string digits;
+    int exponent;
+};
+
+Digits DigitsOf(const std::string& scientific)
+{
+    const size_t e = scientific.find('e');
+    Digits out{"", std::atoi(scientific.c_str() + e + 1) + 1};
+    for (size_t i = 0; i < e; ++i)
+        if (scientific[i] != '.')
+            out.digits += scientific[i];
+    return out;
+}
+
+std::string ScientificOf(const Digits& d)
+{
+    std::string text(1, d.digits[0]);
+    if (d.digits.size() > 1)
+        text += "." + d.digits.substr(1);
+    const int exponent = d.exponent - 1;
+    return text + Printed("e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+}
+
+std::string FixedOf(const Digits& d, double magnitude)
+{
+    const int n = static_cast<int>(d.digits.size());
+    if (d.exponent >= n)  // a whole number: its exact digits, as long as any
+        return Printed("%.0f", magnitude);
+    if (d.exponent > 0)
+        return d.digits.substr(0, static_cast<size_t>(d.exponent)) + "." + d.digits.substr(static_cast<size_t>(d.exponent));
+    return "0." + std::string(static_cast<size_t>(-d.exponent), '0') + d.digits;
+}
+
+// The shortest digits that read back: at each length the correctly rounded
+// ones, or where those miss (beside a power of two, whose lower neighbour
+// is nearer) the next ones up or down.
+Digits ShortestDigits(double magnitude)
+{
+    for (int precision = 0;; ++precision) {
+        const Digits nearest = DigitsOf(Printed("%.*e", precision, magnitude));
+        if (ReadsBackAs(ScientificOf(nearest), magnitude))
+            return nearest;
+        const auto mantissa = std::strtoull(nearest.digits.c_str(), nullptr, 10);
+        for (const auto neighbour : {mantissa + 1, mantissa - 1}) {
+            Digits other{std::to_string(neighbour), nearest.exponent};
+            if (other.digits.size() != nearest.digits.size())
+                continue;  // 99 + 1 and 10 - 1 are another length
+            if (ReadsBackAs(ScientificOf(other), magnitude)) {
+                while (other.digits.size() > 1 && other.digits.back() == '0')
+                    other.digits.pop_back();
+                return other;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::string ShortestText(double value)
+{
+    if (value == 0)
+        return std::signbit(value) ? "-0" : "0";
+    const double magnitude = std::fabs(value);
+    Digits digits = ShortestDigits(magnitude);
+    while (digits.digits.size() > 1 && digits.digits.back() == '0')
+        digits.digits.pop_back();
+    const std::string fixed = FixedOf(digits, magnitude);
+    const std::string scientific = ScientificOf(digits);
+    return (value < 0 ? "-" : "") + (scientific.size() < fixed.size() ? scientific : fixed);
+}
+
+std::string ScientificText(double value, int digits) { return Printed("%.*e", digits, value); }
+std::string ScientificText(long double value, int digits) { return Printed("%.*Le", digits, value); }
+std::string FixedText(double value, int digits) { return Printed("%.*f", digits, value); }
+
+DecimalReading ReadDecimal(std::string_view text)
+{
+    // What from_chars takes, all of it: [-] digits [. digits] [(e|E) [+|-] digits].
+    size_t i = 0;
+    const auto digitsFrom = [&](size_t& at) {
+        const size_t start = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+            ++at;
+        return at - start;
+    };
+    if (i < text.size() && text[i] == '-')
+        ++i;
+    const size_t mantissaStart = i;
+    size_t digits = digitsFrom(i);
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        digits += digitsFrom(i);
+    }
+    const std::string_view mantissa = text.substr(mantissaStart, i - mantissaStart);
+    if (digits == 0)
+        return {DecimalReading::Outcome::NotANumber};
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        size_t exponent = i + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-'))
+            ++exponent;
+        if (digitsFrom(exponent) > 0)
+            i = exponent;
+    }
+    if (i != text.size())
+        return {DecimalReading::Outcome::NotANumber};
+    const double value = std::strtod(std::string(text).c_str(), nullptr);
+    const bool zeroText = mantissa.find_first_of("123456789") == std::string_view::npos;
+    if (std::isinf(value) || (value == 0 && !zeroText))
+        return {DecimalReading::Outcome::OutOfRange};
+    return {DecimalReading::Outcome::Read, value};
+}
+
+}  // namespace through_c_library
+
+#ifdef TOBRIMEER_NO_FLOAT_CHARCONV
+
+std::string ShortestText(double value) { return through_c_library::ShortestText(value); }
+std::string ScientificText(double value, int digits) { return through_c_library::ScientificText(value, digits); }
+std::string ScientificText(long double value, int digits) { return through_c_library::ScientificText(value, digits); }
+std::string FixedText(double value, int digits) { return through_c_library::FixedText(value, digits); }
+DecimalReading ReadDecimal(std::string_view text) { return through_c_library::ReadDecimal(text); }
+
+#else
+
+namespace {
+
+// Enough for any double's or long double's digits, fixed up to 1074 decimals.
+template <typename... Args>
+std::string Converted(Args... args)
+{
+    thread_local std::vector<char> buffer(1 + 4933 + 1 + 1100 + 8);
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), args...);
+    return std::string(buffer.data(), result.ptr);
+}
+
+}  // namespace
+
+std::string ShortestText(double value) { return Converted(value); }
+
+std::string ScientificText(double value, int digits)
+{
+    return Converted(value, std::chars_format::scientific, digits);
+}
+
+std::string ScientificText(long double value, int digits)
+{
+    return Converted(value, std::chars_format::scientific, digits);
+}
+
+std::string FixedText(double value, int digits) { return Converted(value, std::chars_format::fixed, digits); }
+
+DecimalReading ReadDecimal(std::string_view text)
+{
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec == std::errc::result_out_of_range)
+        return {DecimalReading::Outcome::OutOfRange};
+    // "inf" and "nan" are no decimal numbers.
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value))
+        return {DecimalReading::Outcome::NotANumber};
+    return {DecimalReading::Outcome::Read, value};
+}
+
+#endif
+
+}  // namespace legend
