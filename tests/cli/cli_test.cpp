@@ -22,6 +22,13 @@ namespace {
 using legend::testing::Golden;
 using legend::testing::ReadFile;
 
+// The command that runs a program of this build: through the emulator of a
+// cross build (qemu-user), or itself.
+std::string Program(const std::string& path)
+{
+    return *CLI_RUNNER ? std::string(CLI_RUNNER) + " " + path : path;
+}
+
 TEST(CommandLine, BuildsTheLegendsOfTheWindow)
 {
     const struct {
@@ -527,7 +534,7 @@ TEST_F(OutputFile, TheProgramWritesTheSameBytesToStandardOutput)
     const std::string out = (folder_ / "stdout").string();
     const std::string err = (folder_ / "stderr").string();
     const auto run = [&](const std::string& arguments, const std::string& to = "") {
-        const std::string command = std::string(CLI_BINARY) + " " + arguments + " >" + (to.empty() ? out : to) + " 2>" + err;
+        const std::string command = Program(CLI_BINARY) + " " + arguments + " >" + (to.empty() ? out : to) + " 2>" + err;
         const int status = std::system(command.c_str());
         return WEXITSTATUS(status);
     };
@@ -548,6 +555,8 @@ TEST_F(OutputFile, TheProgramWritesTheSameBytesToStandardOutput)
 // the fonts and libzip are modules it loads when a legend needs them.
 TEST_F(OutputFile, TheProgramLinksNoGuiFontOrZipLibrary)
 {
+    if (*CLI_RUNNER)
+        GTEST_SKIP() << "the host's loader cannot list another processor's libraries";
     const std::string listing = (folder_ / "ldd").string();
     ASSERT_EQ(std::system(("ldd " + std::string(CLI_BINARY) + " >" + listing).c_str()), 0);
     const std::string libraries = ReadFile(listing);
@@ -565,7 +574,7 @@ TEST_F(OutputFile, TheProgramWithoutItsModulesSaysWhatIsMissing)
     std::filesystem::copy_file(CLI_BINARY, alone);
     const std::string err = (folder_ / "stderr").string();
     const auto run = [&](const std::string& arguments) {
-        return WEXITSTATUS(std::system((alone.string() + " " + arguments + " >/dev/null 2>" + err).c_str()));
+        return WEXITSTATUS(std::system((Program(alone.string()) + " " + arguments + " >/dev/null 2>" + err).c_str()));
     };
     EXPECT_EQ(run(""), 0);
     EXPECT_EQ(ReadFile(err), "");  // a default legend needs no font
@@ -590,7 +599,7 @@ TEST_F(OutputFile, WithoutAnyFontTheEstimateHoldsTheText)
                           << "</cachedir></fontconfig>\n";
     const std::string svg = (folder_ / "legend.svg").string(), err = (folder_ / "stderr").string();
     const auto run = [&](const std::string& title) {
-        return WEXITSTATUS(std::system(("FONTCONFIG_FILE='" + config.string() + "' " + std::string(CLI_BINARY) +
+        return WEXITSTATUS(std::system(("FONTCONFIG_FILE='" + config.string() + "' " + Program(CLI_BINARY) +
                                         " --fit --title '" + title + "' -o " + svg + " 2>" + err).c_str()));
     };
     EXPECT_EQ(run("WWW MMM WWW MMM WWW"), 0);

@@ -32,6 +32,10 @@ TEST(PowersOfTen, AreTheMachinesOwn)
 #endif
 }
 
+// A number of the machine's long double rounded to the legend's 64 bits
+// (itself on x86-64; quadruple precision rounded where that is the type).
+long double AsExtended(long double x) { return Real(x).value(); }
+
 TEST(ParseReal, ReadsTheTextsOfTheBuild)
 {
     const std::pair<const char*, long double> cases[] = {
@@ -42,9 +46,9 @@ TEST(ParseReal, ReadsTheTextsOfTheBuild)
     for (const auto& [text, value] : cases) {
         const auto read = ParseReal(text);
         ASSERT_TRUE(read.has_value()) << text;
-        EXPECT_EQ(*read, value) << text;
+        EXPECT_EQ(*read, AsExtended(value)) << text;
     }
-    EXPECT_EQ(ParseReal("1e400").value(), 1e400L);  // reads; storing it as a double fails later
+    EXPECT_EQ(ParseReal("1e400").value(), AsExtended(1e400L));  // reads; storing it as a double fails later
 }
 
 TEST(ParseReal, RefusesEverythingElse)
@@ -89,7 +93,7 @@ TEST(ParseReal, AgreesWithCorrectRoundingOnRandomTexts)
             text += (coin(random) ? "e" : "E") + std::to_string(exponent(random));
         const auto read = ParseReal(text);
         ASSERT_TRUE(read.has_value()) << text;
-        EXPECT_EQ(*read, std::strtold(text.c_str(), nullptr)) << text;
+        EXPECT_EQ(*read, AsExtended(std::strtold(text.c_str(), nullptr))) << text;
     }
 }
 

@@ -47,6 +47,8 @@ public:
 
 private:
 #ifdef TOBRIMEER_SOFTWARE_REAL
+    explicit Real(const ExtendedBits& bits) : bits_(bits) {}
+
     ExtendedBits bits_{};
 #else
     long double value_;

@@ -66,12 +66,7 @@ long double Real::value() const
 Real::Real(double value) : Real(FromSoft(SoftExtended(value).v)) {}
 Real::Real(int value) : Real(FromSoft(i32_to_extF80(value))) {}
 
-Real Real::FromBits(const ExtendedBits& bits)
-{
-    Real x;
-    x.bits_ = bits;
-    return x;
-}
+Real Real::FromBits(const ExtendedBits& bits) { return Real(bits); }
 
 Real operator+(Real a, Real b) { return Checked(extF80_add(Soft(a), Soft(b))); }
 Real operator-(Real a, Real b) { return Checked(extF80_sub(Soft(a), Soft(b))); }
