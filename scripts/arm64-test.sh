@@ -47,5 +47,6 @@ cmake --build "$out/build" --target legend_tests cli_tests >/dev/null
 for suite in legend_tests cli_tests; do
   count_suite qemu-aarch64 "$out/build/bin/$suite"
 done
+compare_answers qemu-aarch64 "$out/build/bin/tobrimeer-cli"
 echo "arm64: $passed passed, $skipped skipped, $failed failed"
 [ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]

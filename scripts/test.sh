@@ -11,8 +11,9 @@ QGIS, librsvg, clang, Wine, MinGW-w64, fonts-noto-cjk ...; apt-get through
 sudo when not root), adds a deb-src entry for Debian's sources of the Windows
 build's libraries (/etc/apt/sources.list.d/tobrimeer-sources.sources),
 fetches those sources into build-windows/ and SoftFloat's (from edk2, 17 MB)
-into build-deps/, and adds arm64 as a foreign architecture for the arm64
-build's libraries (run under qemu-user).
+into build-deps/, adds arm64 as a foreign architecture for the arm64
+build's libraries (run under qemu-user), and builds the WebAssembly one
+(emscripten; pugixml, zlib and libzip from Debian's sources) into build-web/.
 ABOUT
 scripts/install-deps.sh
 softfloat=$(scripts/fetch-softfloat.sh)
@@ -23,6 +24,7 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j2 | tee "
 scripts/sanitize.sh | tee "$logs/sanitized"
 scripts/software-real-test.sh | tee "$logs/software"
 scripts/arm64-test.sh | tee "$logs/arm64"
+scripts/web-test.sh | tee "$logs/web"
 scripts/fuzz.sh | tee "$logs/fuzz"
 scripts/windows-test.sh | tee "$logs/windows"
 scripts/package-test.sh | tee "$logs/package"
@@ -37,4 +39,5 @@ packaged=$(grep -oP '^package: \K\d+(?= passed, 0 failed)' "$logs/package")
 windows=$(grep -oP '^windows: \K\d+(?= passed, 0 failed)' "$logs/windows")
 software=$(grep -oP '^software real: \K\d+(?= passed, \d+ skipped, 0 failed)' "$logs/software")
 arm64=$(grep -oP '^arm64: \K\d+(?= passed, \d+ skipped, 0 failed)' "$logs/arm64")
-echo "total: $((passed + fuzzed + packaged + windows + software + arm64)) passed, 0 failed"
+web=$(grep -oP '^web: \K\d+(?= passed, \d+ skipped, 0 failed)' "$logs/web")
+echo "total: $((passed + fuzzed + packaged + windows + software + arm64 + web)) passed, 0 failed"

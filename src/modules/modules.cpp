@@ -14,6 +14,17 @@
 #include "legend/modules.h"
 
 namespace modules {
+
+#ifdef __EMSCRIPTEN__
+// WebAssembly loads no native modules: the fonts are estimated and a .qgz
+// is refused, each with the reason.
+void* LoadModuleEntry(const char* module, const char*, std::string& error)
+{
+    error = std::string(module) + " is not part of the WebAssembly build";
+    return nullptr;
+}
+#else
+
 namespace {
 
 std::filesystem::path ProgramPath()
@@ -46,6 +57,7 @@ void* LoadModuleEntry(const char* module, const char* entry, std::string& error)
     error = std::string(module) + " is not installed beside " + program.string();
     return nullptr;
 }
+#endif
 
 ModuleFontMeasure::ModuleFontMeasure() = default;
 ModuleFontMeasure::~ModuleFontMeasure() = default;

@@ -85,6 +85,9 @@ TEST_F(SavedFile, ReplacesTheFileALinkPointsToAndKeepsTheLink)
 
 TEST_F(SavedFile, WritesIntoAPipeInsteadOfReplacingIt)
 {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "WebAssembly has no second thread to read a pipe";
+#endif
     const std::string pipe = PathOf("pipe");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     std::string received;
@@ -151,6 +154,9 @@ TEST_F(SavedFile, LeavesAReadOnlyFileOrFolderUntouched)
 
 TEST_F(SavedFile, KeepsTheOldFileWhenWritingStopsPartWay)
 {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "WebAssembly has no child processes";
+#endif
     // A file-size limit makes the write fail after a few bytes, as a full
     // disk would; it applies to the child process only.
     Write("kept.svg", "old content");

@@ -96,6 +96,15 @@ TEST(Warnings, SayWhatReadsBadlyOneFindingEach)
         EXPECT_EQ(English(BuildWith(form, svg).warnings), c.warnings) << c.name;
     }
 
+    // A width beyond every integer is said in its own digits.
+    LegendForm huge = StartForm();
+    huge.Text(Field::EditStraal) = "1e300";
+    SvgText hugeSvg;
+    const auto far = English(BuildWith(huge, hugeSvg).warnings);
+    ASSERT_EQ(far.size(), 1u);
+    EXPECT_TRUE(far[0].starts_with("the pie reaches 2000000000000000105009520510408840497408")) << far[0];
+    EXPECT_EQ(far[0].find('-'), std::string::npos) << far[0];
+
     // A replaced font is said too, after what sticks out, never instead of it.
     LegendForm form = StartForm();
     form.Text(Field::EditLegendaTitel) = "Population by municipality, 2023";

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Builds the engine and the command line for WebAssembly with Debian's
+# emscripten, computing with the software real: build-web/tobrimeer-cli.js
+# (the WebAssembly inside), run as `node build-web/tobrimeer-cli.js ARGS`, files
+# through Node's own file system; and the engine's tests, legend_tests.js.
+# pugixml, zlib and libzip come from Debian's source packages, GoogleTest
+# from Debian's googletest sources (/usr/src/googletest), built once into
+# build-web/prefix.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+out=$root/build-web
+prefix=$out/prefix
+sources=$out/sources
+scripts/install-deps.sh emscripten nodejs googletest dpkg-dev >/dev/null
+softfloat=$(scripts/fetch-softfloat.sh)
+. scripts/debian-sources.sh
+mkdir -p "$prefix/lib/pkgconfig" "$prefix/include"
+
+source_of() {  # the unpacked source folder of a Debian source package
+  mkdir -p "$sources"
+  local folder
+  folder=$(find "$sources" -maxdepth 1 -type d -name "$1-*" | head -n 1)
+  if [ -z "$folder" ]; then
+    (cd "$sources" && apt-get source -qq "$1" >/dev/null 2>&1)
+    folder=$(find "$sources" -maxdepth 1 -type d -name "$1-*" | head -n 1)
+  fi
+  echo "$folder"
+}
+web=(-G Ninja -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix"
+     -DBUILD_SHARED_LIBS=OFF)
+
+if [ ! -e "$prefix/lib/libpugixml.a" ]; then
+  src=$(source_of pugixml)
+  em++ -O2 -fexceptions -c "$src/src/pugixml.cpp" -o "$out/pugixml.o"
+  emar rcs "$prefix/lib/libpugixml.a" "$out/pugixml.o"
+  cp "$src"/src/pugi*.hpp "$prefix/include/"
+fi
+if [ ! -e "$prefix/lib/libz.a" ]; then
+  src=$(source_of zlib)
+  mkdir -p "$out/zlib"
+  # Without the gz* files: libzip needs none of them.
+  for file in adler32 compress crc32 deflate infback inffast inflate inftrees trees uncompr zutil; do
+    emcc -O2 -c "$src/$file.c" -o "$out/zlib/$file.o"
+  done
+  emar rcs "$prefix/lib/libz.a" "$out"/zlib/*.o
+  cp "$src/zlib.h" "$src/zconf.h" "$prefix/include/"
+fi
+if [ ! -e "$prefix/lib/libzip.a" ]; then
+  # CMake cannot read type sizes out of a WebAssembly object: given here.
+  emcmake cmake -S "$(source_of libzip)" -B "$out/libzip" "${web[@]}" -DZLIB_LIBRARY="$prefix/lib/libz.a" \
+    -DHAVE_SIZEOF_OFF_T=TRUE -DSIZEOF_OFF_T=8 -DHAVE_SIZEOF_SIZE_T=TRUE -DSIZEOF_SIZE_T=4 \
+    -DZLIB_INCLUDE_DIR="$prefix/include" -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF \
+    -DENABLE_COMMONCRYPTO=OFF -DENABLE_GNUTLS=OFF -DENABLE_MBEDTLS=OFF -DENABLE_OPENSSL=OFF \
+    -DENABLE_WINDOWS_CRYPTO=OFF -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF >/dev/null
+  cmake --build "$out/libzip" >/dev/null
+  cmake --install "$out/libzip" >/dev/null
+fi
+if [ ! -e "$prefix/lib/libgtest.a" ]; then
+  emcmake cmake -S /usr/src/googletest -B "$out/googletest" "${web[@]}" -DBUILD_GMOCK=OFF \
+    -Dgtest_disable_pthreads=ON -DCMAKE_CXX_FLAGS=-fexceptions >/dev/null
+  cmake --build "$out/googletest" >/dev/null
+  cmake --install "$out/googletest" >/dev/null
+fi
+[ -d "$prefix/include/nlohmann" ] || cp -r /usr/include/nlohmann "$prefix/include/"
+
+export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
+emcmake cmake -S . -B "$out/build" "${web[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTOBRIMEER_SOFTFLOAT_DIR="$softfloat" -DTOBRIMEER_WERROR=ON >"$out/configure.log" 2>&1 ||
+  { cat "$out/configure.log"; exit 1; }
+cmake --build "$out/build" --target tobrimeer-cli legend_tests >/dev/null
+cp "$out/build/bin/tobrimeer-cli.js" "$out/"
+echo "$out/tobrimeer-cli.js"
