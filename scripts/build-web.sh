@@ -14,6 +14,8 @@ prefix=$out/prefix
 sources=$out/sources
 scripts/install-deps.sh emscripten nodejs googletest dpkg-dev >/dev/null
 softfloat=$(scripts/fetch-softfloat.sh)
+# emscripten's optimiser needs Debian's node-acorn, wherever Node came from.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 . scripts/debian-sources.sh
 mkdir -p "$prefix/lib/pkgconfig" "$prefix/include"
 
@@ -33,7 +35,7 @@ web=(-G Ninja -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platfor
 
 if [ ! -e "$prefix/lib/libpugixml.a" ]; then
   src=$(source_of pugixml)
-  em++ -O2 -fexceptions -c "$src/src/pugixml.cpp" -o "$out/pugixml.o"
+  em++ -O2 -fwasm-exceptions -c "$src/src/pugixml.cpp" -o "$out/pugixml.o"
   emar rcs "$prefix/lib/libpugixml.a" "$out/pugixml.o"
   cp "$src"/src/pugi*.hpp "$prefix/include/"
 fi
@@ -59,14 +61,14 @@ if [ ! -e "$prefix/lib/libzip.a" ]; then
 fi
 if [ ! -e "$prefix/lib/libgtest.a" ]; then
   emcmake cmake -S /usr/src/googletest -B "$out/googletest" "${web[@]}" -DBUILD_GMOCK=OFF \
-    -Dgtest_disable_pthreads=ON -DCMAKE_CXX_FLAGS=-fexceptions >/dev/null
+    -Dgtest_disable_pthreads=ON -DCMAKE_CXX_FLAGS=-fwasm-exceptions >/dev/null
   cmake --build "$out/googletest" >/dev/null
   cmake --install "$out/googletest" >/dev/null
 fi
 [ -d "$prefix/include/nlohmann" ] || cp -r /usr/include/nlohmann "$prefix/include/"
 
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
-emcmake cmake -S . -B "$out/build" "${web[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+emcmake cmake -S . -B "$out/build" "${web[@]}" \
   -DTOBRIMEER_SOFTFLOAT_DIR="$softfloat" -DTOBRIMEER_WERROR=ON >"$out/configure.log" 2>&1 ||
   { cat "$out/configure.log"; exit 1; }
 cmake --build "$out/build" --target tobrimeer-cli legend_tests >/dev/null

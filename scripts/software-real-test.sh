@@ -14,5 +14,6 @@ cmake --build build-soft --target legend_tests cli_tests >/dev/null
 for suite in legend_tests cli_tests; do
   count_suite build-soft/bin/$suite
 done
+compare_answers build-soft/bin/tobrimeer-cli
 echo "software real: $passed passed, $skipped skipped, $failed failed"
 [ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]

@@ -7,14 +7,17 @@
 #include "legend/drawing/document.h"
 #include "legend/drawing/svg_writer.h"
 #include "legend/drawing/text_settings.h"
+#include "legend/numbers/float_chars.h"
 #include "legend/numbers/number_reading.h"
 
 namespace legend {
 namespace {
 
+// Whole points up, in plain digits however large (a width beyond the
+// integers is no conversion to one).
 std::string WidthText(double width)
 {
-    return std::to_string(static_cast<long long>(std::ceil(width)));
+    return FixedText(std::ceil(width), 0);
 }
 
 // The form without the texts that wrap: what the drawing alone needs.

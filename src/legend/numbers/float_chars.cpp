@@ -15,10 +15,14 @@ namespace legend {
 namespace through_c_library {
 namespace {
 
+// One printf, and a second only for a text longer than most numbers.
 template <typename... Args>
 std::string Printed(const char* format, Args... args)
 {
-    const int length = std::snprintf(nullptr, 0, format, args...);
+    char shortText[64];
+    const int length = std::snprintf(shortText, sizeof shortText, format, args...);
+    if (static_cast<size_t>(length) < sizeof shortText)
+        return std::string(shortText, static_cast<size_t>(length));
     std::string text(static_cast<size_t>(length) + 1, '\0');
     std::snprintf(text.data(), text.size(), format, args...);
     text.pop_back();
@@ -145,6 +149,16 @@ DecimalReading ReadDecimal(std::string_view text)
 
 #ifdef TOBRIMEER_NO_FLOAT_CHARCONV
 
+std::size_t ScientificChars(char* buffer, double value, int digits)
+{
+    return static_cast<std::size_t>(std::snprintf(buffer, kScientificBufferSize, "%.*e", digits, value));
+}
+
+std::size_t ScientificChars(char* buffer, long double value, int digits)
+{
+    return static_cast<std::size_t>(std::snprintf(buffer, kScientificBufferSize, "%.*Le", digits, value));
+}
+
 std::string ShortestText(double value) { return through_c_library::ShortestText(value); }
 std::string ScientificText(double value, int digits) { return through_c_library::ScientificText(value, digits); }
 std::string ScientificText(long double value, int digits) { return through_c_library::ScientificText(value, digits); }
@@ -167,6 +181,18 @@ std::string Converted(Args... args)
 }  // namespace
 
 std::string ShortestText(double value) { return Converted(value); }
+
+std::size_t ScientificChars(char* buffer, double value, int digits)
+{
+    return static_cast<std::size_t>(
+        std::to_chars(buffer, buffer + kScientificBufferSize, value, std::chars_format::scientific, digits).ptr - buffer);
+}
+
+std::size_t ScientificChars(char* buffer, long double value, int digits)
+{
+    return static_cast<std::size_t>(
+        std::to_chars(buffer, buffer + kScientificBufferSize, value, std::chars_format::scientific, digits).ptr - buffer);
+}
 
 std::string ScientificText(double value, int digits)
 {

@@ -5,6 +5,7 @@
 // floating point, the C library's exact printf and correctly rounded strtod
 // where it does not (emscripten's libc++). Both give the same text.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,12 @@ std::string ShortestText(double value);
 // "d.ddde+xx": `digits` digits after the point, correctly rounded.
 std::string ScientificText(double value, int digits);
 std::string ScientificText(long double value, int digits);
+
+// The same into a buffer of kScientificBufferSize (no allocation, for the
+// number text of every coordinate); gives the text's length.
+inline constexpr std::size_t kScientificBufferSize = 64;
+std::size_t ScientificChars(char* buffer, double value, int digits);
+std::size_t ScientificChars(char* buffer, long double value, int digits);
 
 // "ddd.ddd": `digits` digits after the point, correctly rounded.
 std::string FixedText(double value, int digits);

@@ -24,22 +24,21 @@ DecimalDigits EighteenDigits(long double magnitude)
     // Most values are stored doubles: their shortest exact path is the
     // double conversion, several times faster than the extended one.
     const auto asDouble = static_cast<double>(magnitude);
-    const std::string text = static_cast<long double>(asDouble) == magnitude
-                                 ? ScientificText(asDouble, kSignificantDigits - 1)
-                                 : ScientificText(magnitude, kSignificantDigits - 1);
+    char text[kScientificBufferSize];
+    const size_t length = static_cast<long double>(asDouble) == magnitude
+                              ? ScientificChars(text, asDouble, kSignificantDigits - 1)
+                              : ScientificChars(text, magnitude, kSignificantDigits - 1);
     // "d.ddddddddddddddddde[+-]x..."
     DecimalDigits out;
-    out.digits.reserve(kSignificantDigits);
-    const char* p = text.c_str();
-    for (; *p != 'e'; ++p) {
-        if (*p != '.')
-            out.digits += *p;
-    }
+    const char* p = text;
+    out.digits.assign(1, *p);
+    const char* e = std::find(p, static_cast<const char*>(text + length), 'e');
+    out.digits.append(p + 2, e);
     int exponent10 = 0;
-    const char* exponentStart = p + 1;
+    const char* exponentStart = e + 1;
     if (*exponentStart == '+')
         ++exponentStart;
-    std::from_chars(exponentStart, text.c_str() + text.size(), exponent10);
+    std::from_chars(exponentStart, text + length, exponent10);
     out.exponent = exponent10 + 1;
     return out;
 }

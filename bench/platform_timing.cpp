@@ -1,0 +1,40 @@
+// The engine's own time on this build, in one process (no start-up): the
+// default legend and a legend of 100,000 categories, as microseconds per
+// build. scripts/bench.sh runs it in the x86-64 build, the software-real
+// build and the WebAssembly build (under Node) and prints them side by side.
+// A measurement, not a test: nothing here asserts a time.
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "legend/drawing/document.h"
+#include "legend/drawing/legend_build.h"
+
+namespace {
+
+double MicrosecondsPerBuild(const legend::LegendForm& form, int builds)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < builds; ++i) {
+        legend::LegendaParameters parameters;
+        legend::SvgText svg;
+        if (legend::MaakSVGCode(form, parameters, svg)) {
+            std::fprintf(stderr, "the legend did not build\n");
+            return -1;
+        }
+    }
+    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+    return spent.count() / builds;
+}
+
+}  // namespace
+
+int main()
+{
+    const legend::LegendForm pie = legend::StartForm();
+    legend::LegendForm large = legend::StartForm();
+    large.Text(legend::Field::EditParten) = "100000";
+    MicrosecondsPerBuild(pie, 100);  // warm-up
+    std::printf("default legend: %.1f us\n", MicrosecondsPerBuild(pie, 2000));
+    std::printf("100000 categories: %.0f us\n", MicrosecondsPerBuild(large, 3));
+}
