@@ -32,6 +32,8 @@ TEST(FloatChars, TheCLibraryWritesTheSameTexts)
             value = static_cast<double>(random() % 100000000000ULL);
         if (i % 11 == 0)
             value = std::ldexp(1.0, static_cast<int>(random() % 2098) - 1074);
+        if (i % 3 == 0)  // the range written from integers
+            value = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 180) - 125);
         if (i % 2)
             value = -value;
         ASSERT_EQ(c::ShortestText(value), legend::ShortestText(value)) << value;
@@ -41,6 +43,11 @@ TEST(FloatChars, TheCLibraryWritesTheSameTexts)
         if (i % 50 == 0) {
             ASSERT_EQ(c::FixedText(value, 1074), legend::FixedText(value, 1074)) << value;
         }
+        // Ties: whole numbers of 19 digits ending in 5, exact in 64 bits.
+        const auto tie = static_cast<long double>(random() % 1000000000000000000ULL * 10 + 5);
+        const int digits = static_cast<int>(random() % 18);
+        ASSERT_EQ(c::ScientificText(tie, 17), legend::ScientificText(tie, 17)) << static_cast<double>(tie);
+        ASSERT_EQ(c::ScientificText(extended, digits), legend::ScientificText(extended, digits)) << value;
         const std::string text = legend::ShortestText(value);
         ASSERT_EQ(c::ReadDecimal(text).value, value) << text;
     }

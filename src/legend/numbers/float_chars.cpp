@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cfloat>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #ifndef TOBRIMEER_NO_FLOAT_CHARCONV
@@ -89,6 +91,126 @@ Digits ShortestDigits(double magnitude)
     }
 }
 
+// A finite, non-zero number as significand x 2^exponent.
+struct Binary {
+    std::uint64_t significand;
+    int exponent;
+};
+
+std::optional<Binary> BinaryOf(double value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>(bits >> 52 & 0x7ff);
+    if (biased == 0 || biased == 0x7ff)  // zero, subnormal, infinite: printf's
+        return std::nullopt;
+    return Binary{(bits & ((1ULL << 52) - 1)) | 1ULL << 52, biased - 1075};
+}
+
+std::optional<Binary> BinaryOf(long double value)
+{
+    unsigned char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof value);
+    std::uint64_t low, high;
+    std::memcpy(&low, bytes, sizeof low);
+#if LDBL_MANT_DIG == 64
+    std::uint16_t signExponent;
+    std::memcpy(&signExponent, bytes + 8, sizeof signExponent);
+    const int biased = signExponent & 0x7fff;
+    if (biased == 0 || biased == 0x7fff || (low >> 63) == 0)
+        return std::nullopt;
+    (void)high;
+    return Binary{low, biased - 16383 - 63};
+#elif LDBL_MANT_DIG == 113
+    // Quadruple precision: fast where the number has no more than 64
+    // significant bits, as every extended number has.
+    std::memcpy(&high, bytes + 8, sizeof high);
+    const int biased = static_cast<int>(high >> 48 & 0x7fff);
+    if (biased == 0 || biased == 0x7fff || (low & ((1ULL << 49) - 1)) != 0)
+        return std::nullopt;
+    return Binary{1ULL << 63 | (high & ((1ULL << 48) - 1)) << 15 | low >> 49, biased - 16383 - 63};
+#else
+    (void)low;
+    (void)high;
+    return std::nullopt;
+#endif
+}
+
+// printf's "%.*e" of significand x 2^exponent, from its exact decimal digits
+// in 128-bit integers: correctly rounded, ties to even. A number whose
+// digits do not fit 128 bits is left to printf (SIZE_MAX).
+std::size_t ExactScientific(char* buffer, bool negative, Binary x, int precision)
+{
+    __extension__ using Wide = unsigned __int128;  // GCC's and clang's, on every target we build
+    const int bits = 64 - __builtin_clzll(x.significand);
+    if (x.exponent > 127 - bits || x.exponent < -124)
+        return SIZE_MAX;
+    // The integer part's digits, then the fraction's, until one more than
+    // kept; `sticky` says whether anything follows that.
+    const int wanted = precision + 2;
+    char digits[48 + 160];
+    int count = 0, exponent10 = -1;
+    Wide whole = x.exponent >= 0 ? Wide{x.significand} << x.exponent
+                                 : (x.exponent <= -64 ? 0 : Wide{x.significand >> -x.exponent});
+    const int shift = x.exponent < 0 ? -x.exponent : 0;
+    const Wide mask = shift == 0 ? 0 : (Wide{1} << shift) - 1;
+    Wide fraction = shift == 0 ? 0 : Wide{x.significand} & mask;
+    char reversed[48];
+    int wholeDigits = 0;
+    for (; whole != 0; whole /= 10)
+        reversed[wholeDigits++] = static_cast<char>('0' + static_cast<int>(whole % 10));
+    bool sticky = false;
+    for (int i = wholeDigits; i-- > 0;) {
+        if (count < wanted)
+            digits[count++] = reversed[i];
+        else
+            sticky = sticky || reversed[i] != '0';
+    }
+    exponent10 = wholeDigits - 1;
+    while (count < wanted && fraction != 0) {
+        fraction *= 10;
+        const char digit = static_cast<char>('0' + static_cast<int>(fraction >> shift));
+        fraction &= mask;
+        if (count == 0 && digit == '0') {
+            --exponent10;
+            continue;
+        }
+        digits[count++] = digit;
+    }
+    sticky = sticky || fraction != 0;
+    while (count < wanted)
+        digits[count++] = '0';
+    // Round the last kept digit by the one after it.
+    const char next = digits[wanted - 1];
+    const bool odd = (digits[wanted - 2] - '0') % 2 != 0;
+    if (next > '5' || (next == '5' && (sticky || odd))) {
+        int i = wanted - 2;
+        while (i >= 0 && digits[i] == '9')
+            digits[i--] = '0';
+        if (i >= 0) {
+            ++digits[i];
+        } else {
+            digits[0] = '1';
+            ++exponent10;
+        }
+    }
+    char* out = buffer;
+    if (negative)
+        *out++ = '-';
+    *out++ = digits[0];
+    if (precision > 0) {
+        *out++ = '.';
+        std::memcpy(out, digits + 1, static_cast<std::size_t>(precision));
+        out += precision;
+    }
+    *out++ = 'e';
+    *out++ = exponent10 < 0 ? '-' : '+';
+    const int magnitude = exponent10 < 0 ? -exponent10 : exponent10;  // below 40 here
+    *out++ = static_cast<char>('0' + magnitude / 10);
+    *out++ = static_cast<char>('0' + magnitude % 10);
+    return static_cast<std::size_t>(out - buffer);
+}
+
 }  // namespace
 
 std::string ShortestText(double value)
@@ -104,8 +226,36 @@ std::string ShortestText(double value)
     return (value < 0 ? "-" : "") + (scientific.size() < fixed.size() ? scientific : fixed);
 }
 
-std::string ScientificText(double value, int digits) { return Printed("%.*e", digits, value); }
-std::string ScientificText(long double value, int digits) { return Printed("%.*Le", digits, value); }
+std::string ScientificText(double value, int digits)
+{
+    char buffer[kScientificBufferSize];
+    return std::string(buffer, ScientificChars(buffer, value, digits));
+}
+
+std::string ScientificText(long double value, int digits)
+{
+    char buffer[kScientificBufferSize];
+    return std::string(buffer, ScientificChars(buffer, value, digits));
+}
+
+// The digits in integers where they fit, which is most numbers of a legend
+// and many times faster than printf; printf beyond.
+std::size_t ScientificChars(char* buffer, double value, int digits)
+{
+    if (const auto binary = BinaryOf(value))
+        if (const std::size_t length = ExactScientific(buffer, value < 0, *binary, digits); length != SIZE_MAX)
+            return length;
+    return static_cast<std::size_t>(std::snprintf(buffer, kScientificBufferSize, "%.*e", digits, value));
+}
+
+std::size_t ScientificChars(char* buffer, long double value, int digits)
+{
+    if (const auto binary = BinaryOf(value))
+        if (const std::size_t length = ExactScientific(buffer, value < 0, *binary, digits); length != SIZE_MAX)
+            return length;
+    return static_cast<std::size_t>(std::snprintf(buffer, kScientificBufferSize, "%.*Le", digits, value));
+}
+
 std::string FixedText(double value, int digits) { return Printed("%.*f", digits, value); }
 
 DecimalReading ReadDecimal(std::string_view text)
@@ -151,12 +301,12 @@ DecimalReading ReadDecimal(std::string_view text)
 
 std::size_t ScientificChars(char* buffer, double value, int digits)
 {
-    return static_cast<std::size_t>(std::snprintf(buffer, kScientificBufferSize, "%.*e", digits, value));
+    return through_c_library::ScientificChars(buffer, value, digits);
 }
 
 std::size_t ScientificChars(char* buffer, long double value, int digits)
 {
-    return static_cast<std::size_t>(std::snprintf(buffer, kScientificBufferSize, "%.*Le", digits, value));
+    return through_c_library::ScientificChars(buffer, value, digits);
 }
 
 std::string ShortestText(double value) { return through_c_library::ShortestText(value); }

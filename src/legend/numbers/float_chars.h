@@ -44,6 +44,8 @@ namespace through_c_library {
 std::string ShortestText(double value);
 std::string ScientificText(double value, int digits);
 std::string ScientificText(long double value, int digits);
+std::size_t ScientificChars(char* buffer, double value, int digits);
+std::size_t ScientificChars(char* buffer, long double value, int digits);
 std::string FixedText(double value, int digits);
 DecimalReading ReadDecimal(std::string_view text);
 }  // namespace through_c_library
