@@ -26,6 +26,9 @@ TEST(NiceSeries, TakesTheLargestOneTwoFiveNumberNotAboveTheMaximum)
         {1e15, {1e15, 5e14, 2e14, 1e14}},  {1234, {1000, 500, 200, 100}},
         {73, {50, 20, 10, 5}},             {5000, {5000, 2000, 1000, 500}},
         {12138.6, {10000, 5000, 2000, 1000}},
+        // Beside a power of ten, where log10's last bit would decide.
+        {std::nextafter(1000.0, 0.0), {500, 200, 100, 50}}, {1e23, {1e23, 5e22, 2e22, 1e22}},
+        {1e-5, {1e-5, 5e-6, 2e-6, 1e-6}}, {std::nextafter(1e-5, 0.0), {5e-6, 2e-6, 1e-6, 5e-7}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NiceSeries(c.max), c.values) << c.max;
@@ -44,6 +47,8 @@ TEST(NiceTicks, StepsRoundlyWithAtMostFiveIntervals)
         {0.3, {0.3, 0.2, 0.1, 0}},
         {3, {3, 2, 1, 0}},
         {2.6, {2.5, 2, 1.5, 1, 0.5, 0}},
+        {std::nextafter(100.0, 0.0), {80, 60, 40, 20, 0}},
+        {1e23, {1e23, 8e22, 6e22, 4e22, 2e22, 0}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NiceTicks(c.max), c.ticks) << c.max;
