@@ -111,7 +111,7 @@ std::optional<Binary> BinaryOf(long double value)
 {
     unsigned char bytes[sizeof value];
     std::memcpy(bytes, &value, sizeof value);
-    std::uint64_t low, high;
+    std::uint64_t low;
     std::memcpy(&low, bytes, sizeof low);
 #if LDBL_MANT_DIG == 64
     std::uint16_t signExponent;
@@ -119,11 +119,11 @@ std::optional<Binary> BinaryOf(long double value)
     const int biased = signExponent & 0x7fff;
     if (biased == 0 || biased == 0x7fff || (low >> 63) == 0)
         return std::nullopt;
-    (void)high;
     return Binary{low, biased - 16383 - 63};
 #elif LDBL_MANT_DIG == 113
-    // Quadruple precision: fast where the number has no more than 64
-    // significant bits, as every extended number has.
+    // Quadruple precision: where the number has no more than 64 significant
+    // bits, as every extended number has.
+    std::uint64_t high;
     std::memcpy(&high, bytes + 8, sizeof high);
     const int biased = static_cast<int>(high >> 48 & 0x7fff);
     if (biased == 0 || biased == 0x7fff || (low & ((1ULL << 49) - 1)) != 0)
@@ -131,84 +131,110 @@ std::optional<Binary> BinaryOf(long double value)
     return Binary{1ULL << 63 | (high & ((1ULL << 48) - 1)) << 15 | low >> 49, biased - 16383 - 63};
 #else
     (void)low;
-    (void)high;
     return std::nullopt;
 #endif
 }
 
-// printf's "%.*e" of significand x 2^exponent, from its exact decimal digits
-// in 128-bit integers: correctly rounded, ties to even. A number whose
-// digits do not fit 128 bits is left to printf (SIZE_MAX).
-std::size_t ExactScientific(char* buffer, bool negative, Binary x, int precision)
+// The first `count` significant digits of a number, correctly rounded (ties
+// to even), and E of d.ddd x 10^E.
+struct RoundedDigits {
+    char digits[24];
+    int exponent10;
+};
+
+// From the exact decimal digits of significand x 2^exponent in 128-bit
+// integers; nothing where they do not fit.
+std::optional<RoundedDigits> ExactDigits(Binary x, int count)
 {
     __extension__ using Wide = unsigned __int128;  // GCC's and clang's, on every target we build
     const int bits = 64 - __builtin_clzll(x.significand);
-    if (x.exponent > 127 - bits || x.exponent < -124)
-        return SIZE_MAX;
-    // The integer part's digits, then the fraction's, until one more than
-    // kept; `sticky` says whether anything follows that.
-    const int wanted = precision + 2;
-    char digits[48 + 160];
-    int count = 0, exponent10 = -1;
-    Wide whole = x.exponent >= 0 ? Wide{x.significand} << x.exponent
-                                 : (x.exponent <= -64 ? 0 : Wide{x.significand >> -x.exponent});
+    if (x.exponent > 127 - bits || x.exponent < -124 || count + 1 > static_cast<int>(sizeof RoundedDigits::digits))
+        return std::nullopt;
     const int shift = x.exponent < 0 ? -x.exponent : 0;
+    Wide whole = x.exponent >= 0 ? Wide{x.significand} << x.exponent
+                                 : (shift >= 64 ? 0 : Wide{x.significand >> shift});
     const Wide mask = shift == 0 ? 0 : (Wide{1} << shift) - 1;
     Wide fraction = shift == 0 ? 0 : Wide{x.significand} & mask;
-    char reversed[48];
+
+    // The whole part's digits, then the fraction's, to one beyond `count`;
+    // `sticky`: something not zero follows.
+    RoundedDigits out{};
+    char reversed[40];
     int wholeDigits = 0;
     for (; whole != 0; whole /= 10)
         reversed[wholeDigits++] = static_cast<char>('0' + static_cast<int>(whole % 10));
+    char digits[24];
+    int n = 0;
     bool sticky = false;
     for (int i = wholeDigits; i-- > 0;) {
-        if (count < wanted)
-            digits[count++] = reversed[i];
+        if (n <= count)
+            digits[n++] = reversed[i];
         else
             sticky = sticky || reversed[i] != '0';
     }
-    exponent10 = wholeDigits - 1;
-    while (count < wanted && fraction != 0) {
+    out.exponent10 = wholeDigits - 1;
+    while (n <= count && fraction != 0) {
         fraction *= 10;
         const char digit = static_cast<char>('0' + static_cast<int>(fraction >> shift));
         fraction &= mask;
-        if (count == 0 && digit == '0') {
-            --exponent10;
-            continue;
-        }
-        digits[count++] = digit;
+        if (n == 0 && digit == '0')
+            --out.exponent10;
+        else
+            digits[n++] = digit;
     }
     sticky = sticky || fraction != 0;
-    while (count < wanted)
-        digits[count++] = '0';
-    // Round the last kept digit by the one after it.
-    const char next = digits[wanted - 1];
-    const bool odd = (digits[wanted - 2] - '0') % 2 != 0;
+    for (; n <= count; ++n)
+        digits[n] = '0';
+
+    std::memcpy(out.digits, digits, static_cast<std::size_t>(count));
+    const char next = digits[count];
+    const bool odd = (digits[count - 1] - '0') % 2 != 0;
     if (next > '5' || (next == '5' && (sticky || odd))) {
-        int i = wanted - 2;
-        while (i >= 0 && digits[i] == '9')
-            digits[i--] = '0';
+        int i = count - 1;
+        while (i >= 0 && out.digits[i] == '9')
+            out.digits[i--] = '0';
         if (i >= 0) {
-            ++digits[i];
+            ++out.digits[i];
         } else {
-            digits[0] = '1';
-            ++exponent10;
+            out.digits[0] = '1';
+            ++out.exponent10;
         }
     }
+    return out;
+}
+
+// printf's "%.*e" from the digits: "-d.ddde+xx".
+std::size_t WriteScientific(char* buffer, bool negative, const RoundedDigits& number, int precision)
+{
     char* out = buffer;
     if (negative)
         *out++ = '-';
-    *out++ = digits[0];
+    *out++ = number.digits[0];
     if (precision > 0) {
         *out++ = '.';
-        std::memcpy(out, digits + 1, static_cast<std::size_t>(precision));
+        std::memcpy(out, number.digits + 1, static_cast<std::size_t>(precision));
         out += precision;
     }
     *out++ = 'e';
-    *out++ = exponent10 < 0 ? '-' : '+';
-    const int magnitude = exponent10 < 0 ? -exponent10 : exponent10;  // below 40 here
+    *out++ = number.exponent10 < 0 ? '-' : '+';
+    const int magnitude = number.exponent10 < 0 ? -number.exponent10 : number.exponent10;  // below 40 here
     *out++ = static_cast<char>('0' + magnitude / 10);
     *out++ = static_cast<char>('0' + magnitude % 10);
     return static_cast<std::size_t>(out - buffer);
+}
+
+// The digits in integers where they fit, which is most numbers of a legend
+// and many times faster than printf.
+template <typename T>
+std::optional<std::size_t> FastScientific(char* buffer, T value, int precision)
+{
+    const auto binary = BinaryOf(value);
+    if (!binary)
+        return std::nullopt;
+    const auto digits = ExactDigits(*binary, precision + 1);
+    if (!digits)
+        return std::nullopt;
+    return WriteScientific(buffer, value < 0, *digits, precision);
 }
 
 }  // namespace
@@ -238,21 +264,17 @@ std::string ScientificText(long double value, int digits)
     return std::string(buffer, ScientificChars(buffer, value, digits));
 }
 
-// The digits in integers where they fit, which is most numbers of a legend
-// and many times faster than printf; printf beyond.
 std::size_t ScientificChars(char* buffer, double value, int digits)
 {
-    if (const auto binary = BinaryOf(value))
-        if (const std::size_t length = ExactScientific(buffer, value < 0, *binary, digits); length != SIZE_MAX)
-            return length;
+    if (const auto length = FastScientific(buffer, value, digits))
+        return *length;
     return static_cast<std::size_t>(std::snprintf(buffer, kScientificBufferSize, "%.*e", digits, value));
 }
 
 std::size_t ScientificChars(char* buffer, long double value, int digits)
 {
-    if (const auto binary = BinaryOf(value))
-        if (const std::size_t length = ExactScientific(buffer, value < 0, *binary, digits); length != SIZE_MAX)
-            return length;
+    if (const auto length = FastScientific(buffer, value, digits))
+        return *length;
     return static_cast<std::size_t>(std::snprintf(buffer, kScientificBufferSize, "%.*Le", digits, value));
 }
 
