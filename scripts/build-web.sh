@@ -29,6 +29,12 @@ source_of() {  # the unpacked source folder of a Debian source package
   fi
   echo "$folder"
 }
+quietly() {  # COMMAND...: its output only when it fails (emcmake talks on stderr)
+  local log
+  log=$(mktemp)
+  "$@" >"$log" 2>&1 || { cat "$log"; rm -f "$log"; exit 1; }
+  rm -f "$log"
+}
 web=(-G Ninja -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
      -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix"
      -DBUILD_SHARED_LIBS=OFF)
@@ -51,26 +57,24 @@ if [ ! -e "$prefix/lib/libz.a" ]; then
 fi
 if [ ! -e "$prefix/lib/libzip.a" ]; then
   # CMake cannot read type sizes out of a WebAssembly object: given here.
-  emcmake cmake -S "$(source_of libzip)" -B "$out/libzip" "${web[@]}" -DZLIB_LIBRARY="$prefix/lib/libz.a" \
+  quietly emcmake cmake -S "$(source_of libzip)" -B "$out/libzip" "${web[@]}" -DZLIB_LIBRARY="$prefix/lib/libz.a" \
     -DHAVE_SIZEOF_OFF_T=TRUE -DSIZEOF_OFF_T=8 -DHAVE_SIZEOF_SIZE_T=TRUE -DSIZEOF_SIZE_T=4 \
     -DZLIB_INCLUDE_DIR="$prefix/include" -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF \
     -DENABLE_COMMONCRYPTO=OFF -DENABLE_GNUTLS=OFF -DENABLE_MBEDTLS=OFF -DENABLE_OPENSSL=OFF \
-    -DENABLE_WINDOWS_CRYPTO=OFF -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF >/dev/null
+    -DENABLE_WINDOWS_CRYPTO=OFF -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF
   cmake --build "$out/libzip" >/dev/null
   cmake --install "$out/libzip" >/dev/null
 fi
 if [ ! -e "$prefix/lib/libgtest.a" ]; then
-  emcmake cmake -S /usr/src/googletest -B "$out/googletest" "${web[@]}" -DBUILD_GMOCK=OFF \
-    -Dgtest_disable_pthreads=ON -DCMAKE_CXX_FLAGS=-fwasm-exceptions >/dev/null
+  quietly emcmake cmake -S /usr/src/googletest -B "$out/googletest" "${web[@]}" -DBUILD_GMOCK=OFF \
+    -Dgtest_disable_pthreads=ON -DCMAKE_CXX_FLAGS=-fwasm-exceptions
   cmake --build "$out/googletest" >/dev/null
   cmake --install "$out/googletest" >/dev/null
 fi
 [ -d "$prefix/include/nlohmann" ] || cp -r /usr/include/nlohmann "$prefix/include/"
 
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
-emcmake cmake -S . -B "$out/build" "${web[@]}" \
-  -DTOBRIMEER_SOFTFLOAT_DIR="$softfloat" -DTOBRIMEER_WERROR=ON >"$out/configure.log" 2>&1 ||
-  { cat "$out/configure.log"; exit 1; }
+quietly emcmake cmake -S . -B "$out/build" "${web[@]}" -DTOBRIMEER_SOFTFLOAT_DIR="$softfloat" -DTOBRIMEER_WERROR=ON
 cmake --build "$out/build" --target tobrimeer-cli legend_tests >/dev/null
 cp "$out/build/bin/tobrimeer-cli.js" "$out/"
 echo "$out/tobrimeer-cli.js"
