@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cat <<'ABOUT'
-Running every test: about 25 minutes on 2 cores, the first time longer.
+Running every test: about 35 minutes on 2 cores, the first time longer.
 It installs, when missing, the build's and the tests' Debian packages (Qt 6,
 QGIS, librsvg, clang, Wine, MinGW-w64, fonts-noto-cjk ...; apt-get through
 sudo when not root), adds a deb-src entry for Debian's sources of the Windows
