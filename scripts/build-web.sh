@@ -19,16 +19,6 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 . scripts/debian-sources.sh
 mkdir -p "$prefix/lib/pkgconfig" "$prefix/include"
 
-source_of() {  # the unpacked source folder of a Debian source package
-  mkdir -p "$sources"
-  local folder
-  folder=$(find "$sources" -maxdepth 1 -type d -name "$1-*" | head -n 1)
-  if [ -z "$folder" ]; then
-    (cd "$sources" && apt-get source -qq "$1" >/dev/null 2>&1)
-    folder=$(find "$sources" -maxdepth 1 -type d -name "$1-*" | head -n 1)
-  fi
-  echo "$folder"
-}
 quietly() {  # COMMAND...: its output only when it fails (emcmake talks on stderr)
   local log
   log=$(mktemp)

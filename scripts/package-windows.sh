@@ -21,17 +21,6 @@ toolchain=$root/cmake/mingw-w64-x86_64.cmake
 cross=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix"
        -DBUILD_SHARED_LIBS=OFF)
 
-source_of() {  # the unpacked source folder of a Debian source package
-  mkdir -p "$sources"
-  local folder
-  folder=$(find "$sources" -maxdepth 1 -type d -name "$1-*" | head -n 1)
-  if [ -z "$folder" ]; then
-    (cd "$sources" && apt-get source -qq "$1" >/dev/null 2>&1)
-    folder=$(find "$sources" -maxdepth 1 -type d -name "$1-*" | head -n 1)
-  fi
-  echo "$folder"
-}
-
 if [ ! -e "$prefix/lib/libpugixml.a" ]; then
   src=$(source_of pugixml)
   mkdir -p "$prefix/lib" "$prefix/include" "$out/pugixml"
