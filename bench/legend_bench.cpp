@@ -40,7 +40,7 @@ void Build(benchmark::State& state, const legend::LegendForm& form)
 {
     size_t bytes = 0;
     for (auto _ : state) {
-        legend::LegendaParameters parameters;
+        legend::LegendParameters parameters;
         legend::SvgText svg;
         auto error = legend::MaakSVGCode(form, parameters, svg);
         benchmark::DoNotOptimize(error);
@@ -105,7 +105,7 @@ void CheckedBuild(benchmark::State& state, const legend::LegendForm& form, int c
 {
     legend::FontMeasure measure;
     for (auto _ : state) {
-        legend::LegendaParameters parameters;
+        legend::LegendParameters parameters;
         legend::SvgText svg;
         auto outcome = legend::BuildLegend(form, parameters, svg, measure);
         benchmark::DoNotOptimize(outcome);

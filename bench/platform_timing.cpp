@@ -16,7 +16,7 @@ double MicrosecondsPerBuild(const legend::LegendForm& form, int builds)
 {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < builds; ++i) {
-        legend::LegendaParameters parameters;
+        legend::LegendParameters parameters;
         legend::SvgText svg;
         if (legend::MaakSVGCode(form, parameters, svg)) {
             std::fprintf(stderr, "the legend did not build\n");

@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     if (const auto parts = legend::ParseInteger(form.Text(Field::EditParten)); parts && *parts > 2000)
         return 0;
 
-    legend::LegendaParameters parameters;
+    legend::LegendParameters parameters;
     legend::SvgText svg;
     const auto error = legend::MaakSVGCode(form, parameters, svg);
     if (error) {

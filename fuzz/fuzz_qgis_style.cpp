@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             legend::ReadQgisStyleBytes(bytes, "fuzz.qgs", std::nullopt, legend::UnpackZippedProject);
         legend::LegendForm form = legend::StartForm();
         legend::ApplyQgisLegend(style, form);
-        legend::LegendaParameters parameters;
+        legend::LegendParameters parameters;
         legend::SvgText svg;
         (void)legend::MaakSVGCode(form, parameters, svg);
     } catch (const legend::LegendError&) {

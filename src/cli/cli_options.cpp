@@ -125,7 +125,7 @@ std::optional<std::string> SetCell(Request& request, const Option& option, std::
         return textError;
     if (column != legend::CategoryGrid::kColour)
         NoteStrayQuotes(request, option, value.substr(equals + 1), value);
-    request.givenRows.push_back({option.name, std::string(k), error == std::errc() ? row : ~0ULL});
+    request.givenRows.push_back({option.name, error == std::errc() ? row : ~0ULL, std::string(k)});
     if (error == std::errc() && row <= static_cast<unsigned long long>(legend::kMaxCategories)) {
         legend::CategoryGrid& grid = request.form.grid;
         while (grid.RowCount() <= static_cast<int>(row))

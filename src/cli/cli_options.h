@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "legend/engine.h"
 #include "legend/legend_form.h"
 #include "legend/messages.h"
 
@@ -24,12 +25,8 @@ struct Request {
     bool fieldCheck = true;
     // The rows --label and --color were given for, with the option, so that
     // rows the legend does not draw can be said.
-    struct GivenRow {
-        std::string option;
-        std::string rowText;     // as typed
-        unsigned long long row;  // the largest there is, for a row too large to read
-    };
-    std::vector<GivenRow> givenRows;
+    // (The row is the largest there is for one too large to read.)
+    std::vector<legend::GivenRow> givenRows;
     // Values given in single quotes that reached the program with them (as
     // cmd.exe and PowerShell pass them): the option and the value.
     std::vector<std::pair<std::string, std::string>> quotedValues;

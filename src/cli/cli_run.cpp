@@ -4,16 +4,12 @@
 #include <filesystem>
 
 #include "cli/cli_options.h"
-#include "legend/drawing/legend_build.h"
-#include "legend/drawing/document.h"
-#include "legend/drawing/measures.h"
+#include "legend/engine.h"
 #include "legend/formats/legend_file.h"
 #include "legend/formats/settings_list.h"
 #include "legend/io/file_path.h"
 #include "legend/io/saved_file.h"
-#include "legend/legend_error.h"
 #include "legend/messages.h"
-#include "legend/numbers/field_check.h"
 #include "modules/module_sources.h"
 
 namespace cli {
@@ -48,44 +44,36 @@ bool IsNewerThanItsLegend(const std::string& svg, const Request& request)
     return !error && written > legendWritten;
 }
 
-// The build and its output, for a request that asks for one.
-RunResult Build(Request request)
+// The failure of a build: a setting of ours is named by its option (the
+// window's field check names its field the same way).
+RunResult BuildFailure(const legend::BuildReport& report)
 {
-    if (request.fieldCheck) {
-        // No field has the focus here to show which one is meant: the message names its option.
-        if (auto failure = legend::CheckRealFields(request.form))
-            return Failure(failure->message, legend::SettingOf(failure->field).key);
-    }
+    return Failure(*report.error,
+                   report.errorSetting ? legend::SettingOf(*report.errorSetting).key : std::string_view());
+}
 
-    legend::LegendaParameters parameters;
-    legend::SvgText svg;
+// The build and its output, for a request that asks for one.
+RunResult Build(const Request& request)
+{
+    legend::BuildOptions options;
+    options.fieldCheck = request.fieldCheck;
+    options.givenRows = request.givenRows;
+    options.quotedValues = request.quotedValues;
     const auto measure = modules::MakeTextMeasure();
-    auto [error, findings] = legend::BuildLegend(request.form, parameters, svg, *measure);
-    if (error)
-        return Failure(*error);
-    // Rows given beyond the categories are not drawn: said, as the window's grid shows them no more.
-    if (request.form.diagramType != legend::kCircleChart) {
-        for (const auto& given : request.givenRows) {
-            if (given.row > static_cast<unsigned long long>(std::max(parameters.AantalParten, 0)))
-                findings.push_back({legend::MessageId::kRowBeyondCategories,
-                                    {given.option, given.rowText, std::to_string(parameters.AantalParten)}});
-        }
-    }
-    for (const auto& [option, value] : request.quotedValues)
-        findings.push_back({legend::MessageId::kQuotedValue, {option, value}});
+    const legend::BuildReport report = legend::BuildLegend(request.form, *measure, options);
+    if (report.error)
+        return BuildFailure(report);
     std::string warnings;
-    for (const legend::Message& finding : findings)
+    for (const legend::Message& finding : report.warnings)
         warnings += std::string(kProgram) + "warning: " + legend::WithFullStop(finding.English()) + "\n";
 
     std::string output;
     if (request.measures) {
-        try {
-            output = ReportLines(legend::MeasuresLines(request.form, parameters));
-        } catch (const legend::LegendError& error) {
-            return Failure(error.message());
-        }
+        if (report.measuresError)
+            return Failure(*report.measuresError);
+        output = ReportLines(report.measures);
     } else {
-        output = svg.Text();
+        output = *report.svg;
     }
 
     if (request.saveLegendPath) {

@@ -6,14 +6,22 @@
 #include <string_view>
 #include <vector>
 
+#include "legend/kinds/legend_kinds.h"
 #include "legend/settings.h"
 
 namespace legend {
 
-// Items of the two radio groups.
+// Items of the two radio groups: the diagram type is a row of kLegendKinds.
 // A legend of classes is the title block and the key's rows alone, for a
 // map whose symbols are classified without a diagram.
-enum DiagramType : int { kPieChart = 0, kPieChartWithCircles = 1, kCircleChart = 2, kBarChart = 3, kClasses = 4 };
+enum DiagramType : int {
+    kPieChart = 0,
+    kPieChartWithCircles = 1,
+    kCircleChart = 2,
+    kBarChart = 3,
+    kClasses = 4,
+    kSquares = 5
+};
 enum CirclePositions : int { kNoPosition = -1, kOverlapping = 0, kSeparate = 1 };
 
 // The category grid: column 0 number, 1 label, 2 colour; row 0 is the header

@@ -23,6 +23,7 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kFloatingPointOverflow, ENGINE_TEXT("legend", "Floating point overflow")},
     {MessageId::kDivisionByZero, ENGINE_TEXT("legend", "Floating point division by zero")},
     {MessageId::kInvalidOperation, ENGINE_TEXT("legend", "Invalid floating point operation")},
+    {MessageId::kOutOfMemory, ENGINE_TEXT("legend", "Out of memory")},
     {MessageId::kTooManyCategories, ENGINE_TEXT("legend", "At most %1 categories can be drawn")},
     {MessageId::kGenerateFirst, ENGINE_TEXT("legend", "Generate SVG code first!")},
     {MessageId::kRealExpected, ENGINE_TEXT("legend", "Real number expected, with point as decimal sign!")},
@@ -32,6 +33,7 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
 
     {MessageId::kTooManyValues, ENGINE_TEXT("legend", "At most %1 values can be shown")},
     {MessageId::kNoValues, ENGINE_TEXT("legend", "Values: fixed, nice, or 1 to %1 numbers separated by ; or blanks")},
+    {MessageId::kNotANumberOrSeries, ENGINE_TEXT("legend", "'%1' is not a number or nice or fixed")},
     {MessageId::kListedValueNotPositive, ENGINE_TEXT("legend", "Listed values must be above 0")},
     {MessageId::kBarValueOutOfScale,
      ENGINE_TEXT("legend", "Listed values of the bar chart must lie between 0 and the maximal value")},

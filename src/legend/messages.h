@@ -20,6 +20,7 @@ enum class MessageId : std::uint8_t {
     kFloatingPointOverflow,
     kDivisionByZero,
     kInvalidOperation,
+    kOutOfMemory,
     kTooManyCategories,
     kGenerateFirst,
     kRealExpected,
@@ -30,6 +31,7 @@ enum class MessageId : std::uint8_t {
     // The settings a build reads.
     kTooManyValues,
     kNoValues,
+    kNotANumberOrSeries,
     kListedValueNotPositive,
     kBarValueOutOfScale,
     kMaxNotPositive,

@@ -10,7 +10,7 @@ namespace legend {
 // The sizes of every legend, in points unless said otherwise. A build reads
 // them; only the font, its three sizes and the key's box (which follows the
 // label size) are set by each build from the form's text settings.
-struct LegendaInstellingen {
+struct LegendSizes {
     double Marge = 5.0;               // margin around the title block and the diagram
     int TitelGrootte = 14;            // title font size
     int OmschrijvingGrootte = 12;     // description font size
@@ -29,7 +29,7 @@ struct DrawnCircle {
 };
 
 // What the last build left, read by the measures report and by saving.
-struct BuildResultaten {
+struct BuildResults {
     double Straal = 0.0;          // object size: radius of pie or first circle, height of the bars
     int AantalParten = 0;         // number of categories
     double KopHoogte = 0.0;       // height of the title block
@@ -42,7 +42,7 @@ struct BuildResultaten {
 };
 
 // One instance lives as long as the window (or the command line's run).
-struct LegendaParameters : LegendaInstellingen, BuildResultaten {};
+struct LegendParameters : LegendSizes, BuildResults {};
 
 // Start colours of categories 1 to 6 in the grid.
 inline constexpr std::array<std::string_view, 6> StandaardKleuren = {

@@ -73,9 +73,18 @@ struct Setting {
     std::string_view choices = {};      // offered in lists, separated by '|'
     double least = 0, most = 0;    // the range of a number, when most > least
     std::string_view unit = {};    // of a number: "pt" for points
+    bool whole = false;            // a whole number: decimal digits alone
+    bool leastExcluded = false;    // the range lies above `least`, which is not in it
 
-    bool IsFlag() const { return valueName.empty(); }
-    bool HasRange() const { return most > least; }
+    constexpr bool IsFlag() const { return valueName.empty(); }
+    constexpr bool HasRange() const { return most > least; }
+    // Whether a number lies in the range (every number, without one).
+    constexpr bool InRange(long double value) const
+    {
+        if (!HasRange())
+            return true;
+        return (leastExcluded ? value > least : value >= least) && value <= most;
+    }
 };
 
 // The font sizes' range, in whole points.
@@ -105,12 +114,12 @@ inline constexpr std::array kSettings = {
             "", "fixed|nice"},
     Setting{Field::Scaling, "scaling", "area", "area|flannery|linear|E",
             "radius of value v: size x (v / max)^E, E 0.5, 0.5716, 1 or given ({least} < E <= {most})", "",
-            "area|flannery|linear", 0, kMaxExponent},
+            "area|flannery|linear", 0, kMaxExponent, {}, false, true},
     Setting{Field::MinValue, "min-value", "0", "TEXT", "minimal value of a size rule with a floor", "0: none"},
     Setting{Field::MinSize, "min-size", "0", "TEXT", "radius of the minimal value in points", "0: none", "", 0, 0,
             "pt"},
     Setting{Field::Decimals, "decimals", "", "N", "value labels with N decimals, {least} to {most}",
-            "6 significant digits", "|0|1|2|3", 0, kMaxDecimals},
+            "6 significant digits", "|0|1|2|3", 0, kMaxDecimals, {}, true},
     Setting{Field::Thousands, "thousands", "", "TEXT", "text between groups of three digits", "", "|,|.| "},
     Setting{Field::DecimalMark, "decimal-mark", ".", "TEXT", "text in place of the decimal point", "", ".|,"},
     Setting{Field::Prefix, "prefix", "", "TEXT", "text before every value label"},
@@ -120,13 +129,13 @@ inline constexpr std::array kSettings = {
             "prefix and suffix)"},
     Setting{Field::Font, "font", "Arial", "FAMILY", "font family of every text"},
     Setting{Field::TitleSize, "title-size", "14", "N", "font size of the title in points, {least} to {most}", "",
-            "10|12|14|16|18|20|24", kSmallestFontSize, kLargestFontSize, "pt"},
+            "10|12|14|16|18|20|24", kSmallestFontSize, kLargestFontSize, "pt", true},
     Setting{Field::DescriptionSize, "description-size", "12", "N",
             "font size of the descriptions in points, {least} to {most}", "", "8|9|10|11|12|14|16",
-            kSmallestFontSize, kLargestFontSize, "pt"},
+            kSmallestFontSize, kLargestFontSize, "pt", true},
     Setting{Field::LabelSize, "label-size", "10", "N",
             "font size of the category and value labels in points, {least} to {most}", "", "6|7|8|9|10|11|12",
-            kSmallestFontSize, kLargestFontSize, "pt"},
+            kSmallestFontSize, kLargestFontSize, "pt", true},
     Setting{Field::FitWidth, "fit", kNo, "",
             "make the legend as wide as its contents plus the margin (the width is then not used); without it, "
             "contents beyond the width are a warning"},
@@ -138,7 +147,7 @@ inline constexpr std::array kSettings = {
             "leave out a description line that is empty; what follows moves up"},
     Setting{Field::LeaderWidth, "leader-width", "1", "PT",
             "line width of the size legend's leaders and the bar scale's ticks, in points ({least} < PT <= {most})",
-            "", "0.25|0.5|0.75|1", 0, kMaxLeaderWidth, "pt"},
+            "", "0.25|0.5|0.75|1", 0, kMaxLeaderWidth, "pt", false, true},
     Setting{Field::OutlineWidth, "outline-width", "1", "PT",
             "line width of the outlines of slices, circles, bars and key boxes, in points ({least} to {most}; 0: "
             "none)",
@@ -168,10 +177,8 @@ static_assert([] {
     return static_cast<std::size_t>(Field::NoFrame) + 1 == kSettings.size();
 }());
 
-// The names of the diagram types and circle positions, by index: the
-// values of the "type" and "circles" keys and options.
-inline constexpr std::array<std::string_view, 5> kDiagramTypeNames = {"pie", "pie-circles", "circles", "bar",
-                                                                      "classes"};
+// The names of the circle positions, by index: the values of the
+// "circles" key and option (the kinds' names are in kinds/legend_kinds.h).
 inline constexpr std::array<std::string_view, 2> kCirclePositionNames = {"overlapping", "separate"};
 
 // What the help says of a setting's default: "none", "\"Legend\"", "160".

@@ -18,7 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "legend/drawing/text_settings.h"
+
 #include "legend/numbers/field_check.h"
 #include "legend/numbers/number_reading.h"
 #include "modules/module_sources.h"
@@ -378,7 +378,7 @@ void TMainForm::SetTabOrder()
 
 void TMainForm::FormCreate()
 {
-    parameters_ = legend::LegendaParameters{};
+    parameters_ = legend::BuildResults{};
     StringGrid1->ShowGrid(legend::StartForm().grid, EditParten->currentText());
     RadioButton1Click();
     ToonIntro();

@@ -68,7 +68,7 @@ public:
     // "Choose color..." on the circle colour field and on a colour cell.
     void ChooseCircleColour();
 
-    const legend::LegendaParameters& Parameters() const { return parameters_; }
+    const legend::BuildResults& Parameters() const { return parameters_; }
     // Everything of the window that a build reads, as it stands now.
     legend::LegendForm CurrentForm() const;
     // The SVG text as the text area holds it, lines separated by CR LF.
@@ -199,7 +199,7 @@ private:
     Platform& platform_;
     // Measures the legend's texts, for fitting the width and warnings.
     std::unique_ptr<legend::TextMeasure> measure_;
-    legend::LegendaParameters parameters_;
+    legend::BuildResults parameters_;
     std::array<QWidget*, kInputCount> inputs_{};
     std::array<QWidget*, kInputCount> labels_{};
     QPointer<QLineEdit> pendingField_;

@@ -15,10 +15,7 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "legend/drawing/legend_build.h"
-#include "legend/drawing/document.h"
-#include "legend/drawing/measures.h"
-#include "legend/legend_error.h"
+#include "legend/engine.h"
 #include "legend/messages.h"
 #include "window/app_title.h"
 #include "window/category_grid_editor.h"
@@ -114,9 +111,10 @@ void TMainForm::RebuildForNewSettings()
 
 bool TMainForm::BuildAndShow(BuildAsked asked)
 {
-    legend::LegendaParameters parameters = parameters_;
-    legend::SvgText svg;
-    const auto [error, warnings] = legend::BuildLegend(CurrentForm(), parameters, svg, *measure_);
+    legend::BuildOptions options;
+    options.previous = parameters_;
+    const legend::BuildReport report = legend::BuildLegend(CurrentForm(), *measure_, options);
+    const auto& error = report.error;
     if (error) {
         ShowWarnings({});
         if (asked == BuildAsked::ByTheWindow) {
@@ -128,18 +126,18 @@ bool TMainForm::BuildAndShow(BuildAsked asked)
         // The build replaces the text before it writes anything, so a text
         // that is still empty afterwards means it stopped before: the text
         // area keeps what it shows.
-        parameters_ = parameters;
-        if (!svg.Text().empty())
-            ShowSvgText(svg);
+        parameters_ = report.results;
+        if (report.svg)
+            ShowSvgText(legend::SvgText(*report.svg));
         lastBuiltText_.clear();
         ShowDefaultError(*error);
         return false;
     }
-    parameters_ = parameters;
+    parameters_ = report.results;
     StatusBar1->clearMessage();
-    ShowSvgText(svg);
-    ShowWarnings(warnings);
-    lastBuiltText_ = svg.Text();
+    ShowSvgText(legend::SvgText(*report.svg));
+    ShowWarnings(report.warnings);
+    lastBuiltText_ = *report.svg;
     ButtonToonMaten->setEnabled(true);
     return true;
 }
@@ -206,14 +204,12 @@ void TMainForm::ButtonToonMatenClick()
 {
     if (!CodeIsBuilt())
         return;
-    std::vector<legend::Message> report;
-    try {
-        report = legend::MeasuresLines(CurrentForm(), parameters_);
-    } catch (const legend::LegendError& error) {
-        ShowDefaultError(error.message());
+    const legend::MeasuresOutcome report = legend::Measures(CurrentForm(), parameters_);
+    if (report.error) {
+        ShowDefaultError(*report.error);
         return;
     }
-    platform_.ShowMessage(EngineReport(report));
+    platform_.ShowMessage(EngineReport(report.lines));
 }
 
 void TMainForm::BtnOpslaanClick()

@@ -62,7 +62,7 @@ inline std::string ScriptLegend(const char* text, const TextLayout& layout, Text
     form.grid.SetCell(CategoryGrid::kLabel, 2, text);
     form.Text(Field::FitWidth) = layout.fit ? "yes" : "no";
     form.Text(Field::Wrap) = layout.wrap ? "yes" : "no";
-    LegendaParameters parameters;
+    LegendParameters parameters;
     SvgText svg;
     const BuildOutcome outcome = BuildLegend(form, parameters, svg, measure);
     return outcome.error ? std::string() : svg.Text();

@@ -89,7 +89,7 @@ TEST(WidthBound, ADefaultBuildLeavesTheFontsAlone)
         LegendForm form = StartForm();
         form.diagramType = type;
         form.circlePositions = kOverlapping;
-        LegendaParameters p;
+        LegendParameters p;
         SvgText svg;
         CountingMeasure fonts;
         const BuildOutcome outcome = BuildLegend(form, p, svg, fonts);
@@ -104,7 +104,7 @@ TEST(WidthBound, ADefaultBuildLeavesTheFontsAlone)
                                       {Field::EditLegendaTitel, "Land use \u2013 2024"}, {Field::FitWidth, "yes"}}) {
         LegendForm form = StartForm();
         form.Text(field) = text;
-        LegendaParameters p;
+        LegendParameters p;
         SvgText svg;
         CountingMeasure fonts;
         BuildLegend(form, p, svg, fonts);

@@ -28,7 +28,7 @@ struct Stored {
     double hoogte;
 };
 
-void ExpectStored(const LegendaParameters& p, const Stored& expected)
+void ExpectStored(const LegendParameters& p, const Stored& expected)
 {
     EXPECT_EQ(p.Straal, expected.straal);
     EXPECT_EQ(p.AantalParten, expected.parts);

@@ -59,7 +59,7 @@ inline std::vector<std::string> Lines(const std::string& text)
 // One window's worth of state: the form, the parameters and the SVG text.
 struct Session {
     LegendForm form = StartForm();
-    LegendaParameters p;
+    LegendParameters p;
     SvgText svg{"PURPOSE\r\n"};
 
     std::optional<std::string> Build() { return EnglishOf(MaakSVGCode(form, p, svg)); }

@@ -47,7 +47,7 @@ std::vector<double> CircleRadii(const std::string& svg)
 
 std::string Build(const LegendForm& form)
 {
-    LegendaParameters parameters;
+    LegendParameters parameters;
     SvgText svg;
     const auto error = MaakSVGCode(form, parameters, svg);
     EXPECT_FALSE(error) << error->English();

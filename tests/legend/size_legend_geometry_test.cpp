@@ -149,7 +149,7 @@ TEST(SizeLegendAtPrintSizes, KeepsLeadersApartAndLabelsOnThemInsideTheFrame)
         s.form.Text(Field::LeaderWidth) = c.leaderWidth;
         if (std::string(c.values).find(';') != std::string::npos)
             s.form.Text(Field::EditMaxWaarde) = "12000";
-        const PlannedLegend planned = PlanLegend(s.form, s.p, TypedBlocks(s.form));
+        const PlannedLegend planned = PlanLegend(s.form, s.p);
         ASSERT_EQ(planned.error, std::nullopt) << c.Name();
         const Drawing d = Read(planned.plan, c.labelSize);
         const double L = c.labelSize, w = d.lineWidth;
@@ -213,7 +213,7 @@ TEST(SizeLegendAtPrintSizes, KeepsLeadersApartAndLabelsOnThemInsideTheFrame)
 }
 
 struct Built {
-    LegendaParameters p;
+    LegendParameters p;
     PlannedLegend planned;
     Drawing drawing;
 };
@@ -226,7 +226,7 @@ Built BuildWith(int type, int circles, std::initializer_list<std::pair<Field, co
     for (const auto& [field, text] : texts)
         form.Text(field) = text;
     Built built;
-    built.planned = PlanLegend(form, built.p, TypedBlocks(form));
+    built.planned = PlanLegend(form, built.p);
     built.drawing = Read(built.planned.plan, built.p.LabelGrootte);
     return built;
 }

@@ -185,7 +185,7 @@ TEST_F(SvgReaders, FittedLegendsHoldEverythingInTheirFrame)
         form.Text(Field::EditMaxWaarde) = "123456789";
         form.Text(Field::EditStaafBreedte) = "40";
         form.grid.SetCell(CategoryGrid::kLabel, 2, "Mixed forest and semi-natural areas");
-        LegendaParameters parameters;
+        LegendParameters parameters;
         SvgText svg;
         const BuildOutcome outcome = BuildLegend(form, parameters, svg, measure);
         ASSERT_EQ(outcome.error, std::nullopt);

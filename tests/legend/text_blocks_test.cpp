@@ -58,7 +58,7 @@ TEST(TextBlocks, WrapToTheWidthAndLeaveOutEmptyDescriptions)
     LegendForm form = StartForm();
     form.Text(Field::EditLegendaTitel) = "Population density of all municipalities";
     form.Text(Field::Wrap) = "yes";
-    LegendaParameters p;
+    LegendParameters p;
     SvgText svg;
     FixedTextMeasure measure;
     const BuildOutcome outcome = BuildLegend(form, p, svg, measure);
@@ -93,7 +93,7 @@ TEST(TextBlocks, AFittedLegendNeverBreaksAWord)
     form.Text(Field::EditLegendaTitel) = "Internationalisation of agriculture";
     form.Text(Field::Wrap) = "yes";
     form.Text(Field::FitWidth) = "yes";
-    LegendaParameters p;
+    LegendParameters p;
     SvgText svg;
     FixedTextMeasure measure;
     ASSERT_EQ(BuildLegend(form, p, svg, measure).error, std::nullopt);

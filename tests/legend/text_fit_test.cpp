@@ -13,7 +13,7 @@ using testing::Golden;
 
 BuildOutcome BuildWith(LegendForm form, SvgText& svg, double advance = 0.5)
 {
-    LegendaParameters parameters;
+    LegendParameters parameters;
     FixedTextMeasure measure(advance);
     return BuildLegend(form, parameters, svg, measure);
 }
@@ -38,10 +38,10 @@ TEST(TextFit, FitsTheWidthToTheWidestElementOrWarns)
     EXPECT_TRUE(outcome.warnings.empty());
     EXPECT_NE(svg.Text().find("width=\"234pt\""), std::string::npos);
     // The measures report gives the width the build chose.
-    LegendaParameters parameters;
+    LegendParameters parameters;
     FixedTextMeasure measure;
     ASSERT_EQ(BuildLegend(form, parameters, svg, measure).error, std::nullopt);
-    EXPECT_NE(MatenRapport(form, parameters).find("Legend width: 82.55mm"), std::string::npos);
+    EXPECT_NE(MeasuresReport(form, parameters).find("Legend width: 82.55mm"), std::string::npos);
 
     // Narrow texts: the diagram is the widest element (the pie of radius 42).
     LegendForm narrow = StartForm();
@@ -109,7 +109,7 @@ TEST(Warnings, SayWhatReadsBadlyOneFindingEach)
     LegendForm form = StartForm();
     form.Text(Field::EditLegendaTitel) = "Population by municipality, 2023";
     form.Text(Field::Font) = "Nowhere Sans";
-    LegendaParameters parameters;
+    LegendParameters parameters;
     SvgText svg;
     ReplacingMeasure measure;
     const auto warnings = English(BuildLegend(form, parameters, svg, measure).warnings);

@@ -365,7 +365,7 @@ private slots:
         setting("EditThousands")->setCurrentText(",");
         setting("EditSuffix")->setCurrentText(" ha");
         QTRY_VERIFY(form->SvgTextCrLf().find(">10,000 ha</text>") != std::string::npos);
-        legend::LegendaParameters parameters;
+        legend::LegendParameters parameters;
         legend::SvgText expected;
         QCOMPARE(legend::MaakSVGCode(form->CurrentForm(), parameters, expected), std::nullopt);
         QCOMPARE(form->SvgTextCrLf(), expected.Text());

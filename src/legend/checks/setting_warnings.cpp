@@ -5,6 +5,7 @@
 #include <string>
 
 #include "legend/checks/colour_check.h"
+#include "legend/kinds/legend_kinds.h"
 #include "legend/numbers/label_format.h"
 
 namespace legend {
@@ -14,12 +15,21 @@ namespace {
 constexpr size_t kNamedColours = 3;
 
 // Categories drawn whose colour cell was left empty.
-std::optional<Message> MissingColours(const LegendForm& form, int categories)
+// Categories the grid has, which are the only ones that can lack a colour.
+int TypedRows(const TypedLegend& legend, int categories)
+{
+    int rows = 0;
+    while (rows < categories && legend.CategoryAt(rows + 1).typed)
+        ++rows;
+    return rows;
+}
+
+std::optional<Message> MissingColours(const TypedLegend& legend, int categories)
 {
     std::vector<int> missing;
-    const int rows = std::min(categories, form.grid.RowCount() - 1);
+    const int rows = TypedRows(legend, categories);
     for (int k = 1; k <= rows; ++k)
-        if (form.grid.Cell(CategoryGrid::kColour, k).find_first_not_of(' ') == std::string::npos)
+        if (legend.CategoryAt(k).colour.find_first_not_of(' ') == std::string::npos)
             missing.push_back(k);
     if (missing.empty())
         return std::nullopt;
@@ -37,16 +47,16 @@ std::optional<Message> MissingColours(const LegendForm& form, int categories)
 }
 
 // Categories without a colour, then colours that SVG readers draw differently.
-void CheckCategoryColours(const LegendForm& form, int categories, std::vector<Message>& warnings)
+void CheckCategoryColours(const TypedLegend& legend, int categories, std::vector<Message>& warnings)
 {
-    if (auto missing = MissingColours(form, categories))
+    if (auto missing = MissingColours(legend, categories))
         warnings.push_back(std::move(*missing));
     // Rows beyond the grid's get colours of the palette, which every reader shares.
-    const int rows = std::min(categories, form.grid.RowCount() - 1);
+    const int rows = TypedRows(legend, categories);
     std::vector<Message> named;  // one more than are named, so that "1 more" is never said
     size_t found = 0;
     for (int k = 1; k <= rows; ++k) {
-        auto problem = ColourProblem(form.grid.Cell(CategoryGrid::kColour, k));
+        auto problem = ColourProblem(legend.CategoryAt(k).colour);
         if (problem && ++found <= kNamedColours + 1)
             named.push_back({MessageId::kColourOfCategory, {std::to_string(k), std::move(*problem)}});
     }
@@ -57,9 +67,8 @@ void CheckCategoryColours(const LegendForm& form, int categories, std::vector<Me
     warnings.insert(warnings.end(), named.begin(), named.end());
 }
 
-void CheckCircleColour(const LegendForm& form, std::vector<Message>& warnings)
+void CheckCircleColour(const std::string& colour, std::vector<Message>& warnings)
 {
-    const std::string& colour = form.Text(Field::EditCirkelKleur);
     if (colour.find_first_not_of(' ') == std::string::npos)
         warnings.push_back(MessageId::kCircleColourEmpty);
     else if (auto problem = ColourProblem(colour))
@@ -67,9 +76,8 @@ void CheckCircleColour(const LegendForm& form, std::vector<Message>& warnings)
 }
 
 // An outline colour readers draw differently; "none" draws none everywhere.
-void CheckOutlineColour(const LegendForm& form, std::vector<Message>& warnings)
+void CheckOutlineColour(const std::string& colour, std::vector<Message>& warnings)
 {
-    const std::string& colour = form.Text(Field::OutlineColour);
     if (colour == "none")
         return;
     if (auto problem = ColourProblem(colour))
@@ -78,22 +86,24 @@ void CheckOutlineColour(const LegendForm& form, std::vector<Message>& warnings)
 
 }  // namespace
 
-std::vector<Message> SettingWarnings(const LegendForm& form, const LegendaParameters& p,
-                                     const SizeLegendSettings* sizes)
+std::vector<Message> SettingWarnings(const TypedLegend& legend, const LegendParameters& p)
 {
     std::vector<Message> warnings;
-    const bool circles = form.diagramType == kPieChartWithCircles || form.diagramType == kCircleChart;
-    if (sizes && circles && sizes->minSize != 0 && sizes->minSize >= p.Straal)
-        warnings.push_back({MessageId::kMinSizeNotBelowSize, {PlainNumber(sizes->minSize), PlainNumber(p.Straal)}});
-    if (sizes && !sizes->listedLabels.empty() && sizes->series.kind != SeriesKind::List)
+    const LegendKind* kind = KindOf(legend.kind);
+    const bool sizeLegend = kind && kind->sizes != SizeLegendLayout::None;
+    const bool symbols = sizeLegend && kind->sizes != SizeLegendLayout::BarScale;
+    const SizeLegendSettings& sizes = legend.sizes;
+    if (symbols && sizes.minSize != 0 && sizes.minSize >= p.Straal)
+        warnings.push_back({MessageId::kMinSizeNotBelowSize, {PlainNumber(sizes.minSize), PlainNumber(p.Straal)}});
+    if (sizeLegend && !sizes.listedLabels.empty() && sizes.series.kind != SeriesKind::List)
         warnings.push_back(MessageId::kValueLabelsNeedList);
-    if (sizes && !sizes->format.thousands.empty() && sizes->format.thousands == sizes->format.decimalMark)
-        warnings.push_back({MessageId::kSameMarks, {sizes->format.thousands}});
-    if (form.diagramType == kCircleChart)
-        CheckCircleColour(form, warnings);
+    if (sizeLegend && !sizes.format.thousands.empty() && sizes.format.thousands == sizes.format.decimalMark)
+        warnings.push_back({MessageId::kSameMarks, {sizes.format.thousands}});
+    if (kind && kind->Reads(Field::EditCirkelKleur))
+        CheckCircleColour(legend.circleColour, warnings);
     else
-        CheckCategoryColours(form, p.AantalParten, warnings);
-    CheckOutlineColour(form, warnings);
+        CheckCategoryColours(legend, p.AantalParten, warnings);
+    CheckOutlineColour(legend.outlineColour, warnings);
     return warnings;
 }
 

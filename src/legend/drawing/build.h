@@ -1,42 +1,35 @@
 #pragma once
 
-#include "legend/drawing/size_legend.h"
 #include "legend/drawing/legend_plan.h"
+#include "legend/drawing/size_legend.h"
 #include "legend/drawing/text_blocks.h"
-#include "legend/legend_form.h"
+#include "legend/kinds/legend_kinds.h"
 #include "legend/parameters.h"
+#include "legend/reading/typed_legend.h"
 
 namespace legend {
 
-// What a body works on: the window's inputs, the legend parameters as this
-// build stored them, and the plan it adds its elements to. Every element is
-// added at once, so a failure leaves exactly what was done before it.
+// What a body works on: the legend as read, its kind, the legend parameters
+// as this build stored them, and the plan it adds its elements to. Every
+// element is added at once, so a failure leaves exactly what was done
+// before it.
 struct Build {
-    const LegendForm& form;
-    const LegendaParameters& p;
+    const TypedLegend& legend;
+    const LegendKind& kind;
+    const LegendParameters& p;
     LegendPlan& out;
-    // Where the size circles or the bar scale go, for the types that have
+    // The title, descriptions and category labels as lines.
+    const TextBlocks& blocks;
+    // Where the size circles or the bar scale go, for the kinds that have
     // them; the body writes the labels once it has read the maximal value.
     SizeLegendPlan* sizes = nullptr;
-    const SizeLegendSettings* settings = nullptr;
-    // The title, descriptions and category labels as lines.
-    const TextBlocks* blocks = nullptr;
-    mutable std::string startCell_ = {};  // Cell's text for a row the grid does not have
 
-    const std::string& Text(Field field) const { return form.Text(field); }
-    // Category k's label or colour: the grid's cell, or for a row the grid
-    // does not have, what a new row starts with.
-    // The reference holds until the next call.
-    const std::string& Cell(int column, int row) const
-    {
-        if (row < form.grid.RowCount())
-            return form.grid.Cell(column, row);
-        startCell_ = StartCell(column, row);
-        return startCell_;
-    }
-    // The maximal value, read where the body needs it.
-    double MaxWaarde() const;
-    // The size legend's labels, written with the maximal value read now.
+    const SizeLegendSettings& Settings() const { return legend.sizes; }
+    // Category k's label and colour, k from 1.
+    const Category& CategoryAt(int k) const { return legend.CategoryAt(k); }
+    // The maximal value, where the body needs it.
+    double MaxWaarde() const { return legend.maxValue.Get(); }
+    // The size legend's labels, written with the maximal value.
     void LabelSizeMarks() const;
     // A comment, a group's start or end, at the top level.
     void Comment(std::string text, int indent = 3) const { out.Add(PlanComment{indent, std::move(text)}); }
@@ -51,10 +44,8 @@ Real BodyTop(const Build& b);
 // The title block: comment, the title's lines and the descriptions' lines.
 void TitelEnOmschrijving(Build& b);
 
-// The bodies of the four diagram types, appended after the title block.
+// The pie's group: its slices, and the size circles of a pie with circles.
 void MaakTaartDiagram(Build& b);
 void CirkelsVoorTaartdiagram(Build& b);
-void MaakCirkelDiagram(Build& b);
-void MaakStaafDiagram(Build& b);
 
 }  // namespace legend

@@ -1,56 +1,16 @@
 #include "legend/drawing/document.h"
 
-#include "legend/drawing/shape_style.h"
-
 #include <algorithm>
 
 #include "legend/checks/setting_warnings.h"
 #include "legend/drawing/build.h"
-#include "legend/drawing/shape_style.h"
 #include "legend/drawing/shared_elements.h"
-#include "legend/drawing/size_rule.h"
-#include "legend/drawing/text_settings.h"
 #include "legend/drawing/svg_writer.h"
 #include "legend/legend_error.h"
-#include "legend/messages.h"
 #include "legend/numbers/checked_real.h"
-#include "legend/numbers/number_reading.h"
 
 namespace legend {
 namespace {
-
-// The height of a pie chart's legend; the other types take it from
-// their size legend's plan.
-Real PieLegendHeight(const LegendaParameters& p)
-{
-    const Real M = p.Marge, K = p.KopHoogte, S = p.Straal;
-    const Real N = p.AantalParten;
-    return ((3 * M + K) + 2 * S) + (Real(p.VakGrootte) + p.VakAfstand) * N;
-}
-
-// A legend of classes: the title block, a margin, the key's rows, a margin.
-Real ClassesLegendHeight(const LegendaParameters& p)
-{
-    const Real M = p.Marge, K = p.KopHoogte;
-    return (2 * M + K) + (Real(p.VakGrootte) + p.VakAfstand) * Real(p.AantalParten);
-}
-
-void AppendBody(Build& b)
-{
-    switch (b.form.diagramType) {
-    case kPieChart:
-    case kPieChartWithCircles: MaakTaartDiagram(b); break;
-    case kCircleChart: MaakCirkelDiagram(b); break;
-    case kBarChart: MaakStaafDiagram(b); break;
-    case kClasses: AppendColourKey(b, Real(b.p.Marge) + b.p.KopHoogte, b.p.VakGrootte); break;
-    default: break;
-    }
-}
-
-bool DrawsSizeValues(int diagramType)
-{
-    return diagramType == kPieChartWithCircles || diagramType == kCircleChart || diagramType == kBarChart;
-}
 
 // The baselines of the title block's lines, from the top of the legend:
 // the title's lines a title size and kLineGap apart, the first description
@@ -62,7 +22,7 @@ struct TitleLine {
     const std::string* text;
 };
 
-std::vector<TitleLine> TitleLines(const TextBlocks& blocks, const LegendaParameters& p)
+std::vector<TitleLine> TitleLines(const TextBlocks& blocks, const LegendParameters& p)
 {
     std::vector<TitleLine> lines;
     Real y = Real(p.TitelGrootte) + p.Marge;
@@ -82,76 +42,68 @@ std::vector<TitleLine> TitleLines(const TextBlocks& blocks, const LegendaParamet
     return lines;
 }
 
-// How much further down the key's wrapped labels reach than one line each.
-Real KeyExtraHeight(const Build& b)
+// The text settings as this build's parameters: the key's boxes follow the label size.
+void StoreTextStyle(const TextStyle& style, LegendParameters& p)
 {
-    if (b.form.diagramType == kCircleChart || b.blocks->labels.empty())
-        return 0;
-    long long extraLines = 0;
-    for (int k = 1; k <= b.p.AantalParten; ++k)
-        extraLines += static_cast<long long>(b.blocks->LabelLines(b.form, k).size()) - 1;
-    return Real(static_cast<double>(extraLines)) * (b.p.LabelGrootte + kLineGap);
+    p.Lettertype = style.family;
+    p.TitelGrootte = style.titleSize;
+    p.OmschrijvingGrootte = style.descriptionSize;
+    p.LabelGrootte = style.labelSize;
+    p.VakGrootte = p.LabelGrootte;
 }
 
-void Run(const LegendForm& form, LegendaParameters& p, PlannedLegend& planned, const TextBlocks& blocks)
+void Run(const TypedLegend& legend, LegendParameters& p, PlannedLegend& planned, const PlanRequest& request)
 {
-    Build b{form, p, planned.plan};
-    b.blocks = &blocks;
+    const LegendKind* kind = KindOf(legend.kind);
     p.DrawnCircles.clear();
-    ReadTextSettings(form, p);
+    StoreTextStyle(legend.text, p);
     planned.plan.family = p.Lettertype;
-    planned.plan.shapes = ReadShapeStyle(form);
-    p.Straal = StoreDouble(LeesReeelGetal(b.Text(Field::EditStraal)));
-
-    const int parts = LeesGeheelGetal(b.Text(Field::EditParten));
-    if (parts > kMaxCategories)
-        Fail({MessageId::kTooManyCategories, {std::to_string(kMaxCategories)}});
-    p.AantalParten = parts;
+    planned.plan.shapes = legend.shapes;
+    p.Straal = legend.objectSize.Get();
+    p.AantalParten = legend.categoryCount.Get();
     // A slice, a box and a label per category, and a few dozen elements besides.
-    planned.plan.elements.reserve(3 * static_cast<size_t>(std::max(parts, 0)) + 64);
+    planned.plan.elements.reserve(3 * static_cast<size_t>(std::max(p.AantalParten, 0)) + 64);
 
     // The title block ends 2 points below its last baseline.
-    p.KopHoogte = StoreDouble(TitleLines(blocks, p).back().y + 2);
-
-    // The value and label settings are read, and the size legend planned,
-    // before anything is written. An unknown type keeps the previous height.
-    std::optional<SizeLegendSettings> settings;
-    std::optional<SizeLegendPlan> plan;
-    if (DrawsSizeValues(form.diagramType)) {
-        settings = ReadSizeLegendSettings(form);
-        plan = PlanSizeLegend(form, p, *settings);
-        b.sizes = &*plan;
-        b.settings = &*settings;
-        p.LegendaHoogte = StoreDouble(plan->legendHeight + KeyExtraHeight(b));
-    } else if (form.diagramType == kPieChart) {
-        p.LegendaHoogte = StoreDouble(PieLegendHeight(p) + KeyExtraHeight(b));
-    } else if (form.diagramType == kClasses) {
-        p.LegendaHoogte = StoreDouble(ClassesLegendHeight(p) + KeyExtraHeight(b));
+    p.KopHoogte = StoreDouble(TitleLines(request.blocks, p).back().y + 2);
+    // An unknown kind draws no body and keeps the previous height.
+    if (!kind) {
+        planned.plan.Add(PlanFrame{std::string(request.frameWidth), p.LegendaHoogte, p.Eenheid});
+        Build b{legend, kLegendKinds.front(), p, planned.plan, request.blocks};
+        TitelEnOmschrijving(b);
+        planned.plan.Add(PlanDocumentEnd{});
+        planned.warnings = SettingWarnings(legend, p);
+        p.CodeGemaakt = true;
+        return;
     }
 
-    b.out.Add(PlanFrame{form.Text(Field::EditPaginaBreedte), p.LegendaHoogte, p.Eenheid});
+    // The size legend is planned before anything is written.
+    Build b{legend, *kind, p, planned.plan, request.blocks};
+    std::optional<SizeLegendPlan> sizes;
+    if (kind->sizes != SizeLegendLayout::None) {
+        sizes = PlanSizeLegend(b);
+        b.sizes = &*sizes;
+    }
+    p.LegendaHoogte = StoreDouble(kind->height(b));
+
+    b.out.Add(PlanFrame{std::string(request.frameWidth), p.LegendaHoogte, p.Eenheid});
     TitelEnOmschrijving(b);
-    AppendBody(b);
+    kind->planBody(b);
     b.out.Add(PlanDocumentEnd{});
-    if (plan && form.diagramType != kBarChart && settings->series.kind != SeriesKind::Fixed)
-        for (const SizeMark& mark : plan->marks)
+    if (sizes && kind->sizes != SizeLegendLayout::BarScale && legend.sizes.series.kind != SeriesKind::Fixed)
+        for (const SizeMark& mark : sizes->marks)
             p.DrawnCircles.push_back({mark.label, StoreDouble(mark.radius)});
-    planned.warnings = SettingWarnings(form, p, settings ? &*settings : nullptr);
-    if (plan)
-        planned.warnings.insert(planned.warnings.end(), plan->warnings.begin(), plan->warnings.end());
+    planned.warnings = SettingWarnings(legend, p);
+    if (sizes)
+        planned.warnings.insert(planned.warnings.end(), sizes->warnings.begin(), sizes->warnings.end());
     p.CodeGemaakt = true;
 }
 
 }  // namespace
 
-double Build::MaxWaarde() const
-{
-    return StoreDouble(LeesReeelGetal(Text(Field::EditMaxWaarde)));
-}
-
 void Build::LabelSizeMarks() const
 {
-    legend::LabelSizeMarks(*sizes, *settings, MaxWaarde());
+    legend::LabelSizeMarks(*sizes, legend.sizes, MaxWaarde());
 }
 
 Real BodyTop(const Build& b)
@@ -162,34 +114,29 @@ Real BodyTop(const Build& b)
 
 void TitelEnOmschrijving(Build& b)
 {
-    const LegendaParameters& p = b.p;
+    const LegendParameters& p = b.p;
     b.Comment("Title and description");
-    for (const TitleLine& line : TitleLines(*b.blocks, p))
+    for (const TitleLine& line : TitleLines(b.blocks, p))
         b.out.Add(PlanText{TextKind::TitleLine, {p.Marge, line.y}, *line.text, line.size, line.bold});
 }
 
-PlannedLegend PlanLegend(const LegendForm& form, LegendaParameters& p, const TextBlocks& blocks)
+PlannedLegend PlanLegend(const TypedLegend& legend, LegendParameters& p, const PlanRequest& request)
 {
     PlannedLegend planned;
     try {
-        Run(form, p, planned, blocks);
+        Run(legend, p, planned, request);
     } catch (const LegendError& error) {
         planned.error = error.message();
     }
     return planned;
 }
 
-std::optional<Message> MaakSVGCode(const LegendForm& form, LegendaParameters& p, SvgText& svg,
-                                   const TextBlocks& blocks)
+std::optional<Message> MaakSVGCode(const TypedLegend& legend, LegendParameters& p, SvgText& svg)
 {
-    PlannedLegend planned = PlanLegend(form, p, blocks);
+    const TextBlocks blocks = TypedBlocks(legend);
+    PlannedLegend planned = PlanLegend(legend, p, {blocks, legend.widthText});
     WriteSvg(planned.plan, svg);
     return planned.error;
-}
-
-std::optional<Message> MaakSVGCode(const LegendForm& form, LegendaParameters& p, SvgText& svg)
-{
-    return MaakSVGCode(form, p, svg, TypedBlocks(form));
 }
 
 }  // namespace legend

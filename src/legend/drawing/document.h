@@ -6,9 +6,9 @@
 #include "legend/drawing/legend_plan.h"
 #include "legend/drawing/svg_text.h"
 #include "legend/drawing/text_blocks.h"
-#include "legend/legend_form.h"
 #include "legend/messages.h"
 #include "legend/parameters.h"
+#include "legend/reading/typed_legend.h"
 
 namespace legend {
 
@@ -26,20 +26,33 @@ struct PlannedLegend {
     std::vector<Message> warnings;  // settings and values that make a misleading legend
 };
 
+// How a plan is asked for: the text blocks as lines (typed or wrapped), and
+// the width the frame gets until fitting gives it its own.
+struct PlanRequest {
+    const TextBlocks& blocks;
+    std::string_view frameWidth;
+};
+
 // Stores Straal, AantalParten, KopHoogte and LegendaHoogte, and plans the
-// legend of the selected diagram type with these text blocks.
-PlannedLegend PlanLegend(const LegendForm& form, LegendaParameters& p, const TextBlocks& blocks);
+// legend of its kind.
+PlannedLegend PlanLegend(const TypedLegend& legend, LegendParameters& p, const PlanRequest& request);
 
-// "Build SVG code": stores Straal, AantalParten, KopHoogte and LegendaHoogte,
-// replaces the SVG text with the legend of the selected diagram type and
+// "Build SVG code" of a legend as read: stores Straal, AantalParten,
+// KopHoogte and LegendaHoogte, replaces the SVG text with the legend and
 // sets CodeGemaakt. On a failure the build stops where it arises and the
-// message is returned; what was stored or written
-// before stays, CodeGemaakt is left as it was.
-std::optional<Message> MaakSVGCode(const LegendForm& form, LegendaParameters& p, SvgText& svg);
+// message is returned; what was stored or written before stays,
+// CodeGemaakt is left as it was.
+std::optional<Message> MaakSVGCode(const TypedLegend& legend, LegendParameters& p, SvgText& svg);
 
-// The same with the text blocks given as lines (wrapped ones); MaakSVGCode
-// writes them as typed.
-std::optional<Message> MaakSVGCode(const LegendForm& form, LegendaParameters& p, SvgText& svg,
-                                   const TextBlocks& blocks);
+}  // namespace legend
+
+namespace legend {
+
+// The same for a form: read, then built; a setting that does not read is
+// the build's failure before anything is stored or written.
+std::optional<Message> MaakSVGCode(const LegendForm& form, LegendParameters& p, SvgText& svg);
+
+// A form's plan with its texts as typed, or the failure of its reading.
+PlannedLegend PlanLegend(const LegendForm& form, LegendParameters& p);
 
 }  // namespace legend

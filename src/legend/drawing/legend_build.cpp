@@ -6,9 +6,7 @@
 #include "legend/checks/width_bound.h"
 #include "legend/drawing/document.h"
 #include "legend/drawing/svg_writer.h"
-#include "legend/drawing/text_settings.h"
 #include "legend/numbers/float_chars.h"
-#include "legend/numbers/number_reading.h"
 
 namespace legend {
 namespace {
@@ -20,80 +18,67 @@ std::string WidthText(double width)
     return FixedText(std::ceil(width), 0);
 }
 
-// The form without the texts that wrap: what the drawing alone needs.
-LegendForm WithoutWrappingTexts(LegendForm form, int categories)
-{
-    for (const Field field : {Field::EditLegendaTitel, Field::EditOmschrijving1, Field::EditOmschrijving2})
-        form.Text(field).clear();
-    for (int k = 1; k <= categories; ++k)
-        form.grid.SetCell(CategoryGrid::kLabel, k, "");
-    return form;
-}
-
 // The room the legend gives its texts at a width: the title block from the
 // margin to the margin, the key's labels from their start to the margin.
-TextRooms RoomsAt(double width, const LegendForm& form, const LegendaParameters& p, bool fit)
+TextRooms RoomsAt(double width, const TypedLegend& legend, const LegendParameters& p)
 {
-    const double boxWidth = form.diagramType == kBarChart
-                                ? static_cast<double>(ParseReal(form.Text(Field::EditStaafBreedte)).value_or(0))
-                                : p.VakGrootte;
-    return {width - 2 * p.Marge, width - 2 * p.Marge - boxWidth - p.VakAfstand, fit};
+    const double* barWidth = legend.barWidth.If();
+    const double boxWidth = legend.kind == kBarChart ? (barWidth ? *barWidth : 0) : p.VakGrootte;
+    return {width - 2 * p.Marge, width - 2 * p.Marge - boxWidth - p.VakAfstand, legend.fit};
 }
 
 // The text blocks wrapped to the room a build gives them, or nothing when
 // the width does not read as a number.
-std::optional<TextBlocks> Wrapped(const LegendForm& form, LegendaParameters& p, TextMeasure& measure, bool fit)
+std::optional<TextBlocks> Wrapped(const TypedLegend& legend, LegendParameters& p, TextMeasure& measure,
+                                  std::string_view frameWidth)
 {
     double width = 0;
-    if (fit) {
-        LegendaParameters drawing = p;
-        const LegendForm drawingOnly = WithoutWrappingTexts(form, p.AantalParten);
-        const PlannedLegend drawn = PlanLegend(drawingOnly, drawing, TypedBlocks(drawingOnly));
+    if (legend.fit) {
+        LegendParameters drawing = p;
+        const TextBlocks drawingOnly = EmptyBlocks(legend);
+        const PlannedLegend drawn = PlanLegend(legend, drawing, {drawingOnly, frameWidth});
         if (drawn.error)
             return std::nullopt;
         width = SurveyPlan(drawn.plan, measure).reach.right + p.Marge;
-    } else if (const auto typed = ParseReal(form.Text(Field::EditPaginaBreedte))) {
-        width = static_cast<double>(*typed);
+    } else if (const Real* typed = legend.width.If()) {
+        width = static_cast<double>(typed->value());
     } else {
         return std::nullopt;
     }
-    return WrappedBlocks(form, p, measure, RoomsAt(width, form, p, fit));
+    return WrappedBlocks(legend, measure, RoomsAt(width, legend, p));
 }
 
 }  // namespace
 
-BuildOutcome BuildLegend(const LegendForm& form, LegendaParameters& p, SvgText& svg, TextMeasure& measure)
+BuildOutcome BuildLegend(const TypedLegend& legend, LegendParameters& p, SvgText& svg, TextMeasure& measure)
 {
     BuildOutcome outcome;
-    const bool fit = FlagIsOn(form.Text(Field::FitWidth));
-    const bool wrap = FlagIsOn(form.Text(Field::Wrap));
-    // A fitted legend does not use the width typed (a literal here trips g++ 12's -Wrestrict).
-    std::optional<LegendForm> withoutWidth;
-    if (fit) {
-        withoutWidth = form;
-        withoutWidth->Text(Field::EditPaginaBreedte) = std::string(1, '1');
-    }
-    const LegendForm& fitted = withoutWidth ? *withoutWidth : form;
+    const bool fit = legend.fit;
+    // A fitted legend does not use the width typed: its frame is widened once the contents are known.
+    const std::string_view frameWidth = fit ? std::string_view("1") : std::string_view(legend.widthText);
     p.FittedWidth.clear();
-    PlannedLegend planned = PlanLegend(fitted, p, TypedBlocks(form));
-    // The first plan read the fonts and the category count that wrapping needs.
-    if (!planned.error && wrap) {
-        if (auto wrapped = Wrapped(fitted, p, measure, fit))
-            planned = PlanLegend(fitted, p, *wrapped);
+    const TextBlocks typed = TypedBlocks(legend);
+    PlannedLegend planned = PlanLegend(legend, p, {typed, frameWidth});
+    if (!planned.error && legend.wrap) {
+        if (auto wrapped = Wrapped(legend, p, measure, frameWidth))
+            planned = PlanLegend(legend, p, {*wrapped, frameWidth});
     }
     if (planned.error) {
         WriteSvg(planned.plan, svg);
         outcome.error = std::move(planned.error);
+        outcome.plan = std::move(planned.plan);
         return outcome;
     }
     // A legend whose texts provably fit needs no font: the bound decides
     // first, and the fonts measure only what it cannot bound, or everything
     // once the bound finds something to report (its figures must be exact).
-    const bool exact = fit || wrap;
+    const bool exact = fit || legend.wrap;
     BoundingMeasure bounding(measure);
     Survey survey = SurveyPlan(planned.plan, exact ? measure : static_cast<TextMeasure&>(bounding));
-    const auto typedWidth = ParseReal(form.Text(Field::EditPaginaBreedte));
-    const auto beyondTheWidth = [&] { return typedWidth && survey.reach.right > static_cast<double>(*typedWidth); };
+    const Real* typedWidth = legend.width.If();
+    const auto beyondTheWidth = [&] {
+        return typedWidth && survey.reach.right > static_cast<double>(typedWidth->value());
+    };
     bool usedTheFonts = exact || bounding.UsedTheFonts();
     if (!usedTheFonts && (beyondTheWidth() || !survey.overlaps.empty())) {
         survey = SurveyPlan(planned.plan, measure);
@@ -105,8 +90,8 @@ BuildOutcome BuildLegend(const LegendForm& form, LegendaParameters& p, SvgText& 
         planned.plan.Frame()->width = p.FittedWidth;
     } else if (beyondTheWidth()) {
         outcome.warnings.push_back({MessageId::kBeyondTheWidth,
-                                    {survey.reach.element, WidthText(survey.reach.right),
-                                     form.Text(Field::EditPaginaBreedte), WidthText(survey.reach.right + p.Marge)}});
+                                    {survey.reach.element, WidthText(survey.reach.right), legend.widthText,
+                                     WidthText(survey.reach.right + p.Marge)}});
     }
     WriteSvg(planned.plan, svg);
     for (Message& finding : survey.overlaps)
@@ -115,6 +100,7 @@ BuildOutcome BuildLegend(const LegendForm& form, LegendaParameters& p, SvgText& 
         outcome.warnings.push_back(std::move(warning));
     if (auto note = usedTheFonts ? measure.FallbackNote(p.Lettertype) : std::nullopt)
         outcome.warnings.push_back(std::move(*note));
+    outcome.plan = std::move(planned.plan);
     return outcome;
 }
 

@@ -3,10 +3,11 @@
 #include <optional>
 #include <vector>
 
+#include "legend/drawing/document.h"
 #include "legend/drawing/svg_text.h"
-#include "legend/legend_form.h"
 #include "legend/messages.h"
 #include "legend/parameters.h"
+#include "legend/reading/typed_legend.h"
 #include "legend/text_measure.h"
 
 namespace legend {
@@ -21,7 +22,15 @@ namespace legend {
 struct BuildOutcome {
     std::optional<Message> error;  // as MaakSVGCode gives it
     std::vector<Message> warnings;
+    LegendPlan plan;
 };
-BuildOutcome BuildLegend(const LegendForm& form, LegendaParameters& p, SvgText& svg, TextMeasure& measure);
+BuildOutcome BuildLegend(const TypedLegend& legend, LegendParameters& p, SvgText& svg, TextMeasure& measure);
+
+}  // namespace legend
+
+namespace legend {
+
+// The same for a form: read, then built.
+BuildOutcome BuildLegend(const LegendForm& form, LegendParameters& p, SvgText& svg, TextMeasure& measure);
 
 }  // namespace legend

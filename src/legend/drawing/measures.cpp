@@ -24,15 +24,14 @@ double PuntNaarMm(double points)
     return StoreDouble(((Real(points) / 72) * 10) * kCentimetresPerInch);
 }
 
-std::vector<Message> MeasuresLines(const LegendForm& form, const LegendaParameters& p)
+std::vector<Message> MeasuresLines(const MeasuredForm& form, const BuildResults& p)
 {
-    const std::string width =
-        Millimetres(LeesReeelGetal(p.FittedWidth.empty() ? form.Text(Field::EditPaginaBreedte) : p.FittedWidth));
+    const std::string width = Millimetres(p.FittedWidth.empty() ? form.width.Get() : LeesReeelGetal(p.FittedWidth));
     const std::string height = Millimetres(p.LegendaHoogte);
-    const bool bars = form.diagramType == kBarChart;
+    const LegendKind* kind = KindOf(form.kind);
+    const bool bars = kind && kind->Reads(Field::EditStaafBreedte);
     const std::string a = Millimetres(p.Straal);
-    const std::string b =
-        bars ? Millimetres(LeesReeelGetal(form.Text(Field::EditStaafBreedte))) : Millimetres(2 * Real(p.Straal));
+    const std::string b = bars ? Millimetres(form.barWidth.Get()) : Millimetres(2 * Real(p.Straal));
 
     std::vector<Message> lines = {
         MessageId::kMeasuresInMillimeters,
@@ -45,7 +44,7 @@ std::vector<Message> MeasuresLines(const LegendForm& form, const LegendaParamete
         {bars ? MessageId::kBarWidth : MessageId::kCircleDiameter, {b}},
     };
     // A legend of classes draws no symbol whose size the map shares.
-    if (form.diagramType == kClasses)
+    if (kind && !kind->Reads(Field::EditStraal))
         lines.erase(lines.begin() + 5, lines.end());
     // Round and listed values: the circles drawn, which a map's symbols are matched against.
     if (!bars)
@@ -54,7 +53,7 @@ std::vector<Message> MeasuresLines(const LegendForm& form, const LegendaParamete
     return lines;
 }
 
-std::string MatenRapport(const LegendForm& form, const LegendaParameters& p)
+std::string MeasuresReport(const MeasuredForm& form, const BuildResults& p)
 {
     std::string report;
     for (const Message& line : MeasuresLines(form, p))

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "legend/legend_form.h"
+#include "legend/reading/legend_reader.h"
 #include "legend/messages.h"
 #include "legend/parameters.h"
 
@@ -14,14 +14,22 @@ namespace legend {
 double PuntNaarMm(double points);
 
 // The eight lines of the measures report, and for size circles of round or
-// listed values one line per circle drawn with its diameter. The legend width and, for bars,
-// the bar width are read from the form now; Straal and LegendaHoogte are
-// those of the last build; the variant follows the diagram type selected
-// now. Throws LegendError when a width does not read. The caller checks
-// CodeGemaakt first.
-std::vector<Message> MeasuresLines(const LegendForm& form, const LegendaParameters& p);
+// listed values one line per circle drawn with its diameter. The legend
+// width and, for bars, the bar width are the form's as it stands now;
+// Straal and LegendaHoogte are those of the last build; the variant follows
+// the diagram type selected now. Throws LegendError when a width does not
+// read. The caller checks CodeGemaakt first.
+std::vector<Message> MeasuresLines(const MeasuredForm& form, const BuildResults& p);
 
 // The same lines in English, joined by a lone carriage return.
-std::string MatenRapport(const LegendForm& form, const LegendaParameters& p);
+std::string MeasuresReport(const MeasuredForm& form, const BuildResults& p);
+
+}  // namespace legend
+
+namespace legend {
+
+// The same for the form as it stands now.
+std::vector<Message> MeasuresLines(const LegendForm& form, const BuildResults& p);
+std::string MeasuresReport(const LegendForm& form, const BuildResults& p);
 
 }  // namespace legend

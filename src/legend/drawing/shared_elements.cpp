@@ -5,15 +5,67 @@
 #include "legend/drawing/text_blocks.h"
 
 namespace legend {
+namespace {
 
-PlanText ValueLabel(const LegendaParameters& p, Real x, Real y, std::string valueText)
+// Where a leader reaches a moved value label that starts at labelX with its
+// baseline at labelY: just before the label, at the middle of its digits.
+PlanPoint LabelReach(const LegendParameters& p, Real labelX, Real labelY)
+{
+    // A point's gap before the text, so that the line does not touch the first digit.
+    constexpr double kGapBeforeLabel = 1;
+    return {labelX - kGapBeforeLabel, labelY - Real(p.LabelGrootte) * kCentredOnLine};
+}
+
+}  // namespace
+
+PlanText ValueLabel(const LegendParameters& p, Real x, Real y, std::string valueText)
 {
     return {TextKind::ValueLabel, {x, y}, std::move(valueText), p.LabelGrootte};
 }
 
-void AppendColourKey(Build& b, Real groupY, Real boxWidth)
+void AppendValueLabels(Build& b, const SizeLegendPlan& plan)
 {
-    const LegendaParameters& p = b.p;
+    for (const SizeMark& mark : plan.marks)
+        b.out.Add(ValueLabel(b.p, plan.labelX, mark.labelY, mark.label));
+}
+
+void AppendLeaders(Build& b, const SizeLegendPlan& plan, Real (*from)(const SizeLegendPlan&, const SizeMark&))
+{
+    for (const SizeMark& mark : plan.marks) {
+        const Real x = from(plan, mark);
+        PlanLine leader{{{x, mark.top}, {plan.lineEnd, mark.top}}, plan.lineWidth};
+        if (mark.moved) {
+            const PlanPoint reach = LabelReach(b.p, plan.labelX, mark.labelY);
+            leader.points = {{x, mark.top}, {mark.bendX, mark.top}, {mark.bendX, reach.y}, reach};
+        }
+        b.out.Add(std::move(leader));
+    }
+}
+
+KeyBlock::KeyBlock(const Build& b)
+{
+    const int n = b.p.AantalParten;
+    extra.assign(static_cast<size_t>(std::max(n, 0)) + 1, Real(0));
+    if (b.blocks.labels.empty())
+        return;
+    const Real lineDistance = b.p.LabelGrootte + kLineGap;
+    for (int k = 0; k < n; ++k) {
+        const auto further = static_cast<double>(b.blocks.LabelLines(b.legend, k + 1).size() - 1);
+        extra[static_cast<size_t>(k) + 1] = extra[static_cast<size_t>(k)] + Real(further) * lineDistance;
+    }
+}
+
+Real KeyBlock::Below(Real above, const Build& b) const
+{
+    const Real rows = (Real(b.p.VakGrootte) + b.p.VakAfstand) * Real(b.p.AantalParten);
+    // Whole rows first, then what wrapped labels add: one line each adds nothing.
+    const Real height = above + rows;
+    return extra.back().value() == 0 ? height : height + extra.back();
+}
+
+void KeyBlock::Append(Build& b, Real groupY, Real boxWidth) const
+{
+    const LegendParameters& p = b.p;
     const int n = p.AantalParten;
     const Real labelX = boxWidth + p.VakAfstand;
 
@@ -21,17 +73,11 @@ void AppendColourKey(Build& b, Real groupY, Real boxWidth)
     b.OpenGroup(p.Marge, groupY);
     // Boxes step by VakGrootte + 3, labels by VakGrootte + VakAfstand: with
     // the fixed VakAfstand of 3 each label's baseline meets its box's foot.
-    // A wrapped label's further lines push the rows below it down.
     const Real lineDistance = p.LabelGrootte + kLineGap;
-    const bool wrapped = !b.blocks->labels.empty();
-    std::vector<Real> extra(static_cast<size_t>(std::max(n, 0)) + 1, Real(0));
-    for (int k = 0; wrapped && k < n; ++k) {
-        const auto further = static_cast<double>(b.blocks->LabelLines(b.form, k + 1).size() - 1);
-        extra[static_cast<size_t>(k) + 1] = extra[static_cast<size_t>(k)] + Real(further) * lineDistance;
-    }
+    const bool wrapped = !b.blocks.labels.empty();
     for (int k = 0; k < n; ++k) {
         const Real y = Real(k) * (Real(p.VakGrootte) + 3) + extra[static_cast<size_t>(k)];
-        b.out.Add(PlanRect{RectKind::KeyBox, {0, y}, boxWidth, p.VakGrootte, b.Cell(CategoryGrid::kColour, k + 1)});
+        b.out.Add(PlanRect{RectKind::KeyBox, {0, y}, boxWidth, p.VakGrootte, b.CategoryAt(k + 1).colour});
     }
     const auto label = [&](Real y, const std::string& text) {
         b.out.Add(PlanText{TextKind::KeyLabel, {labelX, y}, text, p.LabelGrootte});
@@ -39,15 +85,25 @@ void AppendColourKey(Build& b, Real groupY, Real boxWidth)
     for (int k = 0; k < n; ++k) {
         Real y = (Real(p.VakGrootte) + p.VakAfstand) * k + p.VakGrootte + extra[static_cast<size_t>(k)];
         if (!wrapped) {
-            label(y, b.Cell(CategoryGrid::kLabel, k + 1));
+            label(y, b.CategoryAt(k + 1).label);
             continue;
         }
-        for (const std::string& line : b.blocks->LabelLines(b.form, k + 1)) {
+        for (const std::string& line : b.blocks.LabelLines(b.legend, k + 1)) {
             label(y, line);
             y = y + lineDistance;
         }
     }
     b.CloseGroup();
+}
+
+}  // namespace legend
+
+namespace legend {
+
+// Circles and squares of a size legend alone: the height its plan measured.
+Real SymbolsHeight(const Build& b)
+{
+    return b.sizes->legendHeight;
 }
 
 }  // namespace legend

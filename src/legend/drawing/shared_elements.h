@@ -10,12 +10,32 @@
 
 namespace legend {
 
-// The colour key under a pie or the bars: a group of one box per category,
-// then one label per category. The boxes are boxWidth wide (the bar width, or
-// VakGrootte for square boxes); labels start VakAfstand to their right.
-void AppendColourKey(Build& b, Real groupY, Real boxWidth);
+// The colour key under a pie or the bars, or alone: one row per category,
+// a box and a label's lines. Its rows step by VakGrootte + VakAfstand; a
+// wrapped label's further lines push the rows below it down.
+struct KeyBlock {
+    // How far below its one-line place each row starts; one more entry
+    // than rows, the last the further lines of them all.
+    std::vector<Real> extra;
+
+    explicit KeyBlock(const Build& b);
+    // The legend's height with the key below `above` and a margin below it.
+    Real Below(Real above, const Build& b) const;
+    // A group of one box per category, then one label per line. The boxes
+    // are boxWidth wide (the bar width, or VakGrootte for square boxes);
+    // labels start VakAfstand to their right.
+    void Append(Build& b, Real groupY, Real boxWidth) const;
+};
 
 // A value label of the size circles or the bar scale.
-PlanText ValueLabel(const LegendaParameters& p, Real x, Real y, std::string valueText);
+PlanText ValueLabel(const LegendParameters& p, Real x, Real y, std::string valueText);
+
+// The size symbols' value labels, each where the plan put it.
+void AppendValueLabels(Build& b, const SizeLegendPlan& plan);
+
+// The leaders from each symbol's top (starting at `from(mark)`) to its
+// label; a moved label's leader runs to its bend right of the symbols, down
+// to the middle of the label's digits, and on to the label.
+void AppendLeaders(Build& b, const SizeLegendPlan& plan, Real (*from)(const SizeLegendPlan&, const SizeMark&));
 
 }  // namespace legend

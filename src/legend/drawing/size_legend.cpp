@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "legend/drawing/build.h"
 #include "legend/legend_error.h"
 #include "legend/messages.h"
-#include "legend/numbers/number_reading.h"
 
 namespace legend {
 namespace {
@@ -39,22 +39,22 @@ struct Value {
     Real fraction;  // value / maximal value, for the fixed series
 };
 
-std::vector<Value> SeriesValues(const ValueSeries& series, double maxWaarde)
+std::vector<Value> SeriesValues(const ValueSeries& series, double maxValue)
 {
     std::vector<Value> values;
     switch (series.kind) {
     case SeriesKind::Fixed:
         for (size_t k = 0; k < CirkelWaarden.size(); ++k)
-            values.push_back({Fraction(k) * maxWaarde, Fraction(k)});
+            values.push_back({Fraction(k) * maxValue, Fraction(k)});
         break;
     case SeriesKind::Nice:
-        for (const double v : NiceSeries(maxWaarde, kNiceCandidates))
+        for (const double v : NiceSeries(maxValue, kNiceCandidates))
             if (v > 0)
-                values.push_back({v, Real(v) / maxWaarde});
+                values.push_back({v, Real(v) / maxValue});
         break;
     case SeriesKind::List:
         for (const double v : series.listed)
-            values.push_back({v, Real(v) / maxWaarde});
+            values.push_back({v, Real(v) / maxValue});
         break;
     }
     return values;
@@ -63,9 +63,9 @@ std::vector<Value> SeriesValues(const ValueSeries& series, double maxWaarde)
 // Each label moves down by the least that keeps `distance` label sizes
 // between its baseline and the one above; a label that moves is marked so
 // that its leader can bend to it.
-void KeepLabelsApart(std::vector<SizeMark>& marks, double distance, int labelGrootte)
+void KeepLabelsApart(std::vector<SizeMark>& marks, double distance, int labelSize)
 {
-    const Real least = Real(labelGrootte) * distance;
+    const Real least = Real(labelSize) * distance;
     for (size_t k = 1; k < marks.size(); ++k) {
         const Real lowest = marks[k - 1].labelY + least;
         if (marks[k].labelY.value() < lowest.value()) {
@@ -75,15 +75,15 @@ void KeepLabelsApart(std::vector<SizeMark>& marks, double distance, int labelGro
     }
 }
 
-Real LowestLabel(const std::vector<SizeMark>& marks, int labelGrootte)
+Real LowestLabel(const std::vector<SizeMark>& marks, int labelSize)
 {
-    return marks.back().labelY + Real(labelGrootte) * kDescent;
+    return marks.back().labelY + Real(labelSize) * kDescent;
 }
 
 // The height of four stacked circles of the fixed series as the legend has
 // always given it: four diameters with only two gaps between them (the
 // space below the last circle is 2 * Marge - CirkelAfstand).
-Real StackedFixedHeight(const LegendaParameters& p)
+Real StackedFixedHeight(const LegendParameters& p)
 {
     const Real M = p.Marge, K = p.KopHoogte, S = p.Straal;
     const auto diameter = [&](size_t i) { return (Sqrt(Real(CirkelWaarden[i]) / CirkelWaarden[0]) * 2) * S; };
@@ -95,15 +95,14 @@ Real StackedFixedHeight(const LegendaParameters& p)
 
 class CirclePlanner {
 public:
-    CirclePlanner(const LegendForm& form, const LegendaParameters& p, const SizeLegendSettings& settings,
-                  double maxWaarde)
-        : p_(p), settings_(settings),
-          fixed_(settings.series.kind == SeriesKind::Fixed),
-          rule_{settings.exponent, maxWaarde, p.Straal, settings.minValue, settings.minSize},
+    CirclePlanner(const Build& b, double maxValue)
+        : p_(b.p), settings_(b.legend.sizes),
+          fixed_(settings_.series.kind == SeriesKind::Fixed),
+          rule_{settings_.exponent, maxValue, p_.Straal, settings_.minValue, settings_.minSize},
           // The series the legend has always drawn, placed with its own arithmetic.
-          classic_(fixed_ && !rule_.HasFloor() && settings.exponent == kAreaExponent),
-          pie_(form.diagramType == kPieChartWithCircles),
-          stacked_(!pie_ && form.circlePositions != kOverlapping)
+          classic_(fixed_ && !rule_.HasFloor() && settings_.exponent == kAreaExponent),
+          pie_(b.kind.sizes == SizeLegendLayout::AroundThePie),
+          stacked_(!pie_ && b.legend.circlePositions != kOverlapping)
     {
     }
 
@@ -336,11 +335,9 @@ private:
             plan.legendHeight = StackedFixedHeight(p_) + extraSpace_;
         else
             plan.legendHeight = (3 * M + K) + plan.bodyHeight;
-        if (pie_)
-            plan.legendHeight = plan.legendHeight + (Real(p_.VakGrootte) + p_.VakAfstand) * p_.AantalParten;
     }
 
-    const LegendaParameters& p_;
+    const LegendParameters& p_;
     const SizeLegendSettings& settings_;
     bool fixed_;
     SizeRule rule_;
@@ -351,25 +348,25 @@ private:
     std::vector<Message> warnings_;
 };
 
-void PlanCircles(SizeLegendPlan& plan, const LegendForm& form, const LegendaParameters& p,
-                 const SizeLegendSettings& settings, double maxWaarde)
+void PlanSymbols(SizeLegendPlan& plan, const Build& b, double maxValue)
 {
+    const SizeLegendSettings& settings = b.legend.sizes;
     const bool fixed = settings.series.kind == SeriesKind::Fixed;
-    if (!fixed && !(maxWaarde > 0))
+    if (!fixed && !(maxValue > 0))
         Fail(MessageId::kMaxNotPositive);
-    const SizeRule rule{settings.exponent, maxWaarde, p.Straal, settings.minValue, settings.minSize};
-    if (rule.HasFloor() && !(settings.minValue < maxWaarde))
+    const SizeRule rule{settings.exponent, maxValue, b.p.Straal, settings.minValue, settings.minSize};
+    if (rule.HasFloor() && !(settings.minValue < maxValue))
         Fail(MessageId::kMinValueNotBelowMax);
-    plan = CirclePlanner(form, p, settings, maxWaarde).Plan(SeriesValues(settings.series, maxWaarde));
+    plan = CirclePlanner(b, maxValue).Plan(SeriesValues(settings.series, maxValue));
 }
 
 // A crowded scale labels fewer ticks: the top one and 0 always, and every
 // second (third ...) tick from the top, the fewest skipped that keep
 // labelled ticks a label distance apart. A scale too short for two labels
 // labels its top alone. Every tick stays.
-void LabelEveryFewTicks(std::vector<SizeMark>& ticks, int labelGrootte)
+void LabelEveryFewTicks(std::vector<SizeMark>& ticks, int labelSize)
 {
-    const Real least = Real(labelGrootte) * kLabelDistance;
+    const Real least = Real(labelSize) * kLabelDistance;
     const auto apart = [&](size_t upper, size_t lower) {
         return (ticks[lower].top - ticks[upper].top).value() >= least.value();
     };
@@ -394,8 +391,8 @@ void LabelEveryFewTicks(std::vector<SizeMark>& ticks, int labelGrootte)
         ticks[t].labelled = std::find(labelled.begin(), labelled.end(), t) != labelled.end();
 }
 
-void PlanBarScale(SizeLegendPlan& plan, const LegendaParameters& p, const SizeLegendSettings& settings,
-                  double maxWaarde)
+void PlanBarScale(SizeLegendPlan& plan, const LegendParameters& p, const SizeLegendSettings& settings,
+                  double maxValue)
 {
     const Real S = p.Straal;
     const int L = p.LabelGrootte;
@@ -409,13 +406,13 @@ void PlanBarScale(SizeLegendPlan& plan, const LegendaParameters& p, const SizeLe
             marks.push_back(std::move(tick));
         }
     } else {
-        if (!(maxWaarde > 0))
+        if (!(maxValue > 0))
             Fail(MessageId::kMaxNotPositive);
-        std::vector<double> values = settings.series.kind == SeriesKind::Nice ? NiceTicks(maxWaarde)
+        std::vector<double> values = settings.series.kind == SeriesKind::Nice ? NiceTicks(maxValue)
                                                                                : settings.series.listed;
         if (settings.series.kind == SeriesKind::List) {
             for (const double v : values)
-                if (!(v >= 0 && v <= maxWaarde))
+                if (!(v >= 0 && v <= maxValue))
                     Fail(MessageId::kBarValueOutOfScale);
             std::sort(values.begin(), values.end(), std::greater<>());
             values.erase(std::unique(values.begin(), values.end()), values.end());
@@ -423,7 +420,7 @@ void PlanBarScale(SizeLegendPlan& plan, const LegendaParameters& p, const SizeLe
                 values.push_back(0);
         }
         for (const double v : values) {
-            const Real y = (Real(maxWaarde) - v) / maxWaarde * S;
+            const Real y = (Real(maxValue) - v) / maxValue * S;
             SizeMark tick{0, 0, y, y + halfLabel, {}};
             tick.value = v;
             marks.push_back(std::move(tick));
@@ -432,30 +429,25 @@ void PlanBarScale(SizeLegendPlan& plan, const LegendaParameters& p, const SizeLe
     LabelEveryFewTicks(marks, L);
     plan.marks = std::move(marks);
     plan.lineWidth = settings.leaderWidth;
-
-    const Real M = p.Marge, K = p.KopHoogte;
-    plan.legendHeight = ((5 * M + K) + S) + (Real(p.VakGrootte) + p.VakAfstand) * p.AantalParten;
 }
 
 }  // namespace
 
-SizeLegendPlan PlanSizeLegend(const LegendForm& form, const LegendaParameters& p,
-                              const SizeLegendSettings& settings)
+SizeLegendPlan PlanSizeLegend(const Build& b)
 {
+    const SizeLegendSettings& settings = b.legend.sizes;
     // The fixed series' places do not depend on the maximal value: its
     // labels are written once the body reads it (LabelSizeMarks).
-    const double maxWaarde = settings.series.kind == SeriesKind::Fixed && settings.IsDefault()
-                                 ? 1
-                                 : StoreDouble(LeesReeelGetal(form.Text(Field::EditMaxWaarde)));
+    const double maxValue = settings.series.kind == SeriesKind::Fixed && settings.IsDefault() ? 1 : b.MaxWaarde();
     SizeLegendPlan plan;
-    if (form.diagramType == kBarChart)
-        PlanBarScale(plan, p, settings, maxWaarde);
+    if (b.kind.sizes == SizeLegendLayout::BarScale)
+        PlanBarScale(plan, b.p, settings, maxValue);
     else
-        PlanCircles(plan, form, p, settings, maxWaarde);
+        PlanSymbols(plan, b, maxValue);
     return plan;
 }
 
-void LabelSizeMarks(SizeLegendPlan& plan, const SizeLegendSettings& settings, double maxWaarde)
+void LabelSizeMarks(SizeLegendPlan& plan, const SizeLegendSettings& settings, double maxValue)
 {
     const std::vector<double>& listed = settings.series.listed;
     for (SizeMark& mark : plan.marks) {
@@ -467,7 +459,7 @@ void LabelSizeMarks(SizeLegendPlan& plan, const SizeLegendSettings& settings, do
         else if (settings.series.kind != SeriesKind::Fixed)
             mark.label = FormatValueLabel(mark.value, settings.format);
         else  // the foot of the bar scale is 0 whatever the maximal value
-            mark.label = FormatValueLabel(mark.share.value() == 0 ? Real(0) : mark.share * maxWaarde, settings.format);
+            mark.label = FormatValueLabel(mark.share.value() == 0 ? Real(0) : mark.share * maxValue, settings.format);
     }
 }
 

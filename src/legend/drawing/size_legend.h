@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "legend/drawing/size_rule.h"
-#include "legend/legend_form.h"
 #include "legend/messages.h"
 #include "legend/numbers/checked_real.h"
 #include "legend/parameters.h"
@@ -34,7 +33,7 @@ struct SizeLegendPlan {
     Real labelX;                  // circles: where labels start
     Real bodyDrop = 0;            // pie and circles: how far the group moves down to make room for the top label
     Real bodyHeight;              // pie and circles: from the group's top to the lowest drawn point, the drop included
-    Real legendHeight;            // LegendaHoogte
+    Real legendHeight;            // LegendaHoogte without the key, for symbols beside no key
     double lineWidth = 1;         // of leaders, ticks and the scale line
     std::vector<Message> warnings;  // values that make a misleading legend
 };
@@ -49,14 +48,15 @@ inline constexpr double kCentredOnLine = 0.35;
 // two labelled ticks of the bar scale.
 inline constexpr double kLabelDistance = 0.8;
 
-// Reads Straal, AantalParten, KopHoogte and the sizes of the current build
-// from p; the maximal value is read from the form. Fails with the message
-// of a setting or a number that does not fit.
-SizeLegendPlan PlanSizeLegend(const LegendForm& form, const LegendaParameters& p,
-                              const SizeLegendSettings& settings);
+struct Build;
 
-// Writes the marks' labels: the fixed series' shares of maxWaarde, or the
+// Takes Straal, KopHoogte and the sizes of the current build from its
+// parameters, the layout from its kind, the values and the maximal value
+// from its legend. Fails with the message of a value that does not fit.
+SizeLegendPlan PlanSizeLegend(const Build& b);
+
+// Writes the marks' labels: the fixed series' shares of maxValue, or the
 // values of the other series, in the settings' format.
-void LabelSizeMarks(SizeLegendPlan& plan, const SizeLegendSettings& settings, double maxWaarde);
+void LabelSizeMarks(SizeLegendPlan& plan, const SizeLegendSettings& settings, double maxValue);
 
 }  // namespace legend

@@ -18,88 +18,6 @@
 namespace legend {
 namespace {
 
-// A number of the settings, read as the real-number fields are after their
-// check: a comma is a decimal point ("0,5", as a Dutch user writes it). A
-// text that does not read is named as typed.
-double ReadStoredReal(std::string_view text)
-{
-    const std::string withPoints = WithPoints(std::string(text));
-    return StoreDouble(LeesReeelGetal(ParseReal(withPoints) ? std::string_view(withPoints) : text));
-}
-
-ValueSeries ReadSeries(std::string_view text)
-{
-    const std::string_view mode = WithoutOuterBlanks(text);
-    if (mode == "fixed")
-        return {};
-    if (mode == "nice")
-        return {SeriesKind::Nice, {}};
-    ValueSeries series{SeriesKind::List, {}};
-    size_t pos = 0;
-    while (pos < mode.size()) {
-        const size_t end = std::min(mode.find_first_of("; ", pos), mode.size());
-        if (end > pos) {
-            if (series.listed.size() == kMaxListedValues)
-                Fail({MessageId::kTooManyValues, {std::to_string(kMaxListedValues)}});
-            series.listed.push_back(ReadStoredReal(mode.substr(pos, end - pos)));
-        }
-        pos = end + 1;
-    }
-    if (series.listed.empty())
-        Fail({MessageId::kNoValues, {std::to_string(kMaxListedValues)}});
-    return series;
-}
-
-// Labels separated by ';', each without its outer blanks; none for an empty text.
-std::vector<std::string> ReadLabels(std::string_view text)
-{
-    std::vector<std::string> labels;
-    if (WithoutOuterBlanks(text).empty())
-        return labels;
-    for (size_t pos = 0;;) {
-        const size_t end = std::min(text.find(';', pos), text.size());
-        labels.emplace_back(WithoutOuterBlanks(text.substr(pos, end - pos)));
-        if (end == text.size())
-            return labels;
-        pos = end + 1;
-    }
-}
-
-double ReadExponent(std::string_view text)
-{
-    const std::string_view name = WithoutOuterBlanks(text);
-    if (name == "area")
-        return kAreaExponent;
-    if (name == "flannery")
-        return kFlanneryExponent;
-    if (name == "linear")
-        return kLinearExponent;
-    const auto exponent = ParseReal(name);
-    if (!exponent || !(*exponent > 0 && *exponent <= kMaxExponent))
-        Fail({MessageId::kBadScaling, {std::to_string(static_cast<int>(kMaxExponent))}});
-    return static_cast<double>(*exponent);
-}
-
-std::optional<int> ReadDecimals(std::string_view text)
-{
-    const std::string_view digits = WithoutOuterBlanks(text);
-    if (digits.empty())
-        return std::nullopt;
-    int decimals = -1;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), decimals);
-    if (error != std::errc() || end != digits.data() + digits.size() || decimals < 0 || decimals > kMaxDecimals)
-        Fail({MessageId::kBadDecimals, {std::to_string(kMaxDecimals)}});
-    return decimals;
-}
-
-double ReadLeaderWidth(std::string_view text)
-{
-    const auto width = ParseSettingNumber(text);
-    if (!width || !(*width > 0 && *width <= kMaxLeaderWidth))
-        Fail({MessageId::kBadLeaderWidth, {std::to_string(static_cast<int>(kMaxLeaderWidth))}});
-    return static_cast<double>(*width);
-}
-
 // The nearest double of mantissa x 10^exponent10; infinity above the range.
 double DecimalValue(long long mantissa, int exponent10)
 {
@@ -151,29 +69,6 @@ bool SizeLegendSettings::IsDefault() const
 {
     return series.kind == SeriesKind::Fixed && exponent == kAreaExponent && minValue == 0 && minSize == 0 &&
            format == LabelFormat{};
-}
-
-SizeLegendSettings ReadSizeLegendSettings(const LegendForm& form)
-{
-    SizeLegendSettings settings;
-    settings.series = ReadSeries(form.Text(Field::Values));
-    settings.exponent = ReadExponent(form.Text(Field::Scaling));
-    settings.minValue = ReadStoredReal(form.Text(Field::MinValue));
-    settings.minSize = ReadStoredReal(form.Text(Field::MinSize));
-    if (settings.minSize < 0)
-        Fail(MessageId::kNegativeMinSize);
-    settings.format.decimals = ReadDecimals(form.Text(Field::Decimals));
-    settings.format.thousands = form.Text(Field::Thousands);
-    settings.format.decimalMark = form.Text(Field::DecimalMark);
-    settings.format.prefix = form.Text(Field::Prefix);
-    settings.format.suffix = form.Text(Field::Suffix);
-    settings.listedLabels = ReadLabels(form.Text(Field::ValueLabels));
-    settings.leaderWidth = ReadLeaderWidth(form.Text(Field::LeaderWidth));
-    // Round and listed values, and any label with a group or decimal mark,
-    // are plain numbers; the fixed series keeps the legend's number text.
-    settings.format.plain = settings.series.kind != SeriesKind::Fixed || !settings.format.thousands.empty() ||
-                            settings.format.decimalMark != ".";
-    return settings;
 }
 
 std::vector<double> NiceSeries(double max, int count)

@@ -39,7 +39,7 @@ struct SizeRule {
     Real Radius(Real value) const;
 };
 
-// The value and label settings of a form, read and checked.
+// The value and label settings of a legend, as read.
 struct SizeLegendSettings {
     ValueSeries series;
     double exponent = kAreaExponent;
@@ -52,10 +52,6 @@ struct SizeLegendSettings {
     // Settings that draw the size legend exactly as it was always drawn.
     bool IsDefault() const;
 };
-
-// Reads the Values ... Suffix fields; a setting that does not read ends
-// the build with a message that says which and why.
-SizeLegendSettings ReadSizeLegendSettings(const LegendForm& form);
 
 // The largest number 1, 2 or 5 x 10^k not above max and the next smaller
 // ones of that series, count in all (1234, 4 -> 1000, 500, 200, 100). max > 0.

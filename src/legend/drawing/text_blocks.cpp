@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "legend/drawing/text_settings.h"
 #include "legend/utf8.h"
 
 namespace legend {
@@ -154,46 +153,54 @@ std::vector<std::string> WrapLines(std::string_view text, double room, const Wid
     return lines;
 }
 
-std::vector<std::string> TextBlocks::LabelLines(const LegendForm& form, int category) const
+std::vector<std::string> TextBlocks::LabelLines(const TypedLegend& legend, int category) const
 {
     const size_t index = static_cast<size_t>(category - 1);
     if (index < labels.size() && !labels[index].empty())
         return labels[index];
-    return {category < form.grid.RowCount() ? form.grid.Cell(CategoryGrid::kLabel, category)
-                                            : StartCell(CategoryGrid::kLabel, category)};
+    return {legend.CategoryAt(category).label};
 }
 
-TextBlocks TypedBlocks(const LegendForm& form)
+TextBlocks TypedBlocks(const TypedLegend& legend)
 {
-    const bool omitEmpty = FlagIsOn(form.Text(Field::OmitEmptyDescriptions));
-    const auto description = [&](Field field) {
-        const std::string& text = form.Text(field);
-        return omitEmpty && text.empty() ? std::vector<std::string>{} : std::vector<std::string>{text};
+    const auto description = [&](const std::string& text) {
+        return legend.omitEmptyDescriptions && text.empty() ? std::vector<std::string>{}
+                                                            : std::vector<std::string>{text};
     };
-    return {{form.Text(Field::EditLegendaTitel)}, description(Field::EditOmschrijving1),
-            description(Field::EditOmschrijving2), {}};
+    return {{legend.title}, description(legend.description1), description(legend.description2), {}};
 }
 
-TextBlocks WrappedBlocks(const LegendForm& form, const LegendaParameters& p, TextMeasure& measure,
-                         const TextRooms& rooms)
+TextBlocks EmptyBlocks(const TypedLegend& legend)
 {
-    TextBlocks blocks = TypedBlocks(form);
+    const auto description = [&] {
+        return legend.omitEmptyDescriptions ? std::vector<std::string>{} : std::vector<std::string>{""};
+    };
+    TextBlocks blocks{{""}, description(), description(), {}};
+    blocks.labels.assign(legend.categories.size(), std::vector<std::string>{""});
+    return blocks;
+}
+
+TextBlocks WrappedBlocks(const TypedLegend& legend, TextMeasure& measure, const TextRooms& rooms)
+{
+    TextBlocks blocks = TypedBlocks(legend);
+    const TextStyle& style = legend.text;
     const auto wrap = [&](std::vector<std::string>& lines, double size, bool bold, double room) {
         if (lines.empty())
             return;
-        const Width width = [&](std::string_view text) { return measure.Width(text, p.Lettertype, size, bold); };
+        const Width width = [&](std::string_view text) { return measure.Width(text, style.family, size, bold); };
         if (rooms.atLeastTheWidestWord)
             room = std::max(room, WidestUnbreakable(lines.front(), width, measure));
         lines = WrapLines(lines.front(), room, width, measure);
     };
-    wrap(blocks.title, p.TitelGrootte, true, rooms.titleBlock);
-    wrap(blocks.description1, p.OmschrijvingGrootte, false, rooms.titleBlock);
-    wrap(blocks.description2, p.OmschrijvingGrootte, false, rooms.titleBlock);
-    blocks.labels.resize(static_cast<size_t>(std::max(p.AantalParten, 0)));
-    for (int k = 1; k <= p.AantalParten; ++k) {
+    wrap(blocks.title, style.titleSize, true, rooms.titleBlock);
+    wrap(blocks.description1, style.descriptionSize, false, rooms.titleBlock);
+    wrap(blocks.description2, style.descriptionSize, false, rooms.titleBlock);
+    const int count = static_cast<int>(legend.categories.size());
+    blocks.labels.resize(legend.categories.size());
+    for (int k = 1; k <= count; ++k) {
         std::vector<std::string>& lines = blocks.labels[static_cast<size_t>(k - 1)];
-        lines = blocks.LabelLines(form, k);
-        wrap(lines, p.LabelGrootte, false, rooms.labels);
+        lines = blocks.LabelLines(legend, k);
+        wrap(lines, style.labelSize, false, rooms.labels);
     }
     return blocks;
 }

@@ -9,8 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "legend/legend_form.h"
-#include "legend/parameters.h"
+#include "legend/reading/typed_legend.h"
 #include "legend/text_measure.h"
 
 namespace legend {
@@ -24,12 +23,16 @@ struct TextBlocks {
     std::vector<std::vector<std::string>> labels;
 
     // The lines of category k's label.
-    std::vector<std::string> LabelLines(const LegendForm& form, int category) const;
+    std::vector<std::string> LabelLines(const TypedLegend& legend, int category) const;
 };
 
 // One line per block; a description that is empty has none when the form
 // asks to leave such lines out.
-TextBlocks TypedBlocks(const LegendForm& form);
+TextBlocks TypedBlocks(const TypedLegend& legend);
+
+// The blocks of a legend whose texts are all empty: what the drawing alone
+// needs, for the room that fitting and wrapping give the texts.
+TextBlocks EmptyBlocks(const TypedLegend& legend);
 
 // The widest each block's lines may be, in points.
 struct TextRooms {
@@ -41,9 +44,8 @@ struct TextRooms {
 };
 
 // The typed blocks with every line wider than its room broken into lines,
-// measured in the fonts this build uses (the text settings read into p).
-TextBlocks WrappedBlocks(const LegendForm& form, const LegendaParameters& p, TextMeasure& measure,
-                         const TextRooms& rooms);
+// measured in the legend's fonts.
+TextBlocks WrappedBlocks(const TypedLegend& legend, TextMeasure& measure, const TextRooms& rooms);
 
 // Breaks text into lines no wider than room where the rules let a line end
 // (blanks, between Chinese characters, after hyphens ...); a piece wider

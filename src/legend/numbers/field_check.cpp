@@ -4,7 +4,6 @@
 #include <string>
 
 #include "legend/blanks.h"
-#include "legend/drawing/text_settings.h"
 #include "legend/messages.h"
 #include "legend/numbers/float_chars.h"
 #include "legend/numbers/number_reading.h"

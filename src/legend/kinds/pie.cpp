@@ -1,3 +1,4 @@
+// A pie chart: the pie's slices and the key below it.
 #include <string>
 
 #include "legend/drawing/build.h"
@@ -24,8 +25,8 @@ void AppendSlices(Build& b)
 {
     const int n = b.p.AantalParten;
     const Real radius = b.p.Straal;
-    const auto colour = [&](int i) -> const std::string& { return b.Cell(CategoryGrid::kColour, i + 1); };
-    b.out.Add(PlanPie{b.Text(Field::EditStraal), radius});
+    const auto colour = [&](int i) -> const std::string& { return b.CategoryAt(i + 1).colour; };
+    b.out.Add(PlanPie{b.legend.sizeText, radius});
 
     // A single slice would be an arc from a point to itself, which SVG leaves
     // out: draw the full disc instead.
@@ -45,16 +46,27 @@ void AppendSlices(Build& b)
 
 void MaakTaartDiagram(Build& b)
 {
-    const LegendaParameters& p = b.p;
+    const LegendParameters& p = b.p;
     b.Comment("Colored pies");
     b.OpenGroup(p.Marge, BodyTop(b));
     AppendSlices(b);
-    if (b.form.diagramType == kPieChartWithCircles)
+    if (b.sizes)
         CirkelsVoorTaartdiagram(b);
     b.CloseGroup();
     // Size circles larger than the pie, and room for their top label, push the key down.
-    const Real bodyHeight = b.form.diagramType == kPieChartWithCircles ? b.sizes->bodyHeight : 2 * Real(p.Straal);
-    AppendColourKey(b, (2 * Real(p.Marge) + p.KopHoogte) + bodyHeight, p.VakGrootte);
+    const Real bodyHeight = b.sizes ? b.sizes->bodyHeight : 2 * Real(p.Straal);
+    KeyBlock(b).Append(b, (2 * Real(p.Marge) + p.KopHoogte) + bodyHeight, p.VakGrootte);
+}
+
+Real PieHeight(const Build& b)
+{
+    const Real M = b.p.Marge, K = b.p.KopHoogte, S = b.p.Straal;
+    return KeyBlock(b).Below((3 * M + K) + 2 * S, b);
+}
+
+void PieBody(Build& b)
+{
+    MaakTaartDiagram(b);
 }
 
 }  // namespace legend

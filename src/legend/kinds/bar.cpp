@@ -1,9 +1,10 @@
+// A bar chart: four bars falling from the object size to a quarter of it,
+// the value scale beside them, and the key below.
 #include <array>
 #include <string>
 
 #include "legend/drawing/build.h"
 #include "legend/drawing/shared_elements.h"
-#include "legend/numbers/number_reading.h"
 
 namespace legend {
 namespace {
@@ -26,10 +27,10 @@ void AppendBars(Build& b, Real W, Real S)
 
 // The bars, then the scale: its ticks, its line and the value labels of
 // the ticks that have one, each at its own tick.
-void AppendBarsAndScale(Build& b, const SizeLegendPlan& scale, double staafBreedte)
+void AppendBarsAndScale(Build& b, const SizeLegendPlan& scale, double barWidth)
 {
-    const LegendaParameters& p = b.p;
-    const Real W = staafBreedte, S = p.Straal;
+    const LegendParameters& p = b.p;
+    const Real W = barWidth, S = p.Straal;
     const auto line = [&](PlanPoint from, PlanPoint to) { b.out.Add(PlanLine{{from, to}, scale.lineWidth}); };
     AppendBars(b, W, S);
     const Real tickStart = 4 * W + kTickGap;
@@ -48,14 +49,25 @@ void AppendBarsAndScale(Build& b, const SizeLegendPlan& scale, double staafBreed
 
 void MaakStaafDiagram(Build& b)
 {
-    const LegendaParameters& p = b.p;
+    const LegendParameters& p = b.p;
     b.Comment("Bar chart with labels");
     b.OpenGroup(p.Marge, 2 * Real(p.Marge) + p.KopHoogte);
-    const double staafBreedte = StoreDouble(LeesReeelGetal(b.Text(Field::EditStaafBreedte)));
+    const double barWidth = b.legend.barWidth.Get();
     b.LabelSizeMarks();
-    AppendBarsAndScale(b, *b.sizes, staafBreedte);
+    AppendBarsAndScale(b, *b.sizes, barWidth);
     b.CloseGroup();
-    AppendColourKey(b, (4 * Real(p.Marge) + p.KopHoogte) + p.Straal, staafBreedte);
+    KeyBlock(b).Append(b, (4 * Real(p.Marge) + p.KopHoogte) + p.Straal, barWidth);
+}
+
+Real BarHeight(const Build& b)
+{
+    const Real M = b.p.Marge, K = b.p.KopHoogte, S = b.p.Straal;
+    return KeyBlock(b).Below((5 * M + K) + S, b);
+}
+
+void BarBody(Build& b)
+{
+    MaakStaafDiagram(b);
 }
 
 }  // namespace legend

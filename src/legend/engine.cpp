@@ -1,0 +1,132 @@
+#include "legend/engine.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "legend/drawing/legend_build.h"
+#include "legend/drawing/measures.h"
+#include "legend/kinds/legend_kinds.h"
+#include "legend/legend_error.h"
+#include "legend/numbers/field_check.h"
+#include "legend/reading/legend_reader.h"
+
+namespace legend {
+namespace {
+
+// Rows given beyond the categories are not drawn: said, as the window's
+// grid shows them no more.
+void WarnOfRowsNotDrawn(const TypedLegend& legend, int categories, const BuildOptions& options,
+                        std::vector<Message>& warnings)
+{
+    const LegendKind* kind = KindOf(legend.kind);
+    if (kind && !kind->HasKey())
+        return;
+    for (const GivenRow& given : options.givenRows)
+        if (given.row > static_cast<unsigned long long>(std::max(categories, 0)))
+            warnings.push_back(
+                {MessageId::kRowBeyondCategories, {given.option, given.rowText, std::to_string(categories)}});
+}
+
+MeasuredForm MeasuredOf(const TypedLegend& legend)
+{
+    MeasuredForm measured;
+    measured.kind = legend.kind;
+    measured.width = legend.width;
+    if (const double* barWidth = legend.barWidth.If())
+        measured.barWidth = Real(*barWidth);
+    else
+        measured.barWidth = Deferred<Real>(Message(MessageId::kNotAValidFloat, {std::string()}));
+    return measured;
+}
+
+MeasuresOutcome MeasuresOf(const MeasuredForm& measured, const BuildResults& results)
+{
+    try {
+        return {MeasuresLines(measured, results), std::nullopt};
+    } catch (const LegendError& error) {
+        return {{}, error.message()};
+    }
+}
+
+BuildReport Run(const TypedLegend& legend, TextMeasure& measure, const BuildOptions& options,
+                const LegendForm* form)
+{
+    BuildReport report;
+    LegendParameters p;
+    static_cast<BuildResults&>(p) = options.previous;
+    SvgText svg;
+    BuildOutcome outcome = BuildLegend(legend, p, svg, measure);
+    report.results = p;
+    report.plan = std::move(outcome.plan);
+    if (!svg.Text().empty())
+        report.svg = svg.Text();
+    if (outcome.error) {
+        report.error = std::move(outcome.error);
+        return report;
+    }
+    report.warnings = std::move(outcome.warnings);
+    WarnOfRowsNotDrawn(legend, p.AantalParten, options, report.warnings);
+    for (const auto& [option, value] : options.quotedValues)
+        report.warnings.push_back({MessageId::kQuotedValue, {option, value}});
+    const MeasuresOutcome measures =
+        form ? MeasuresOf(ReadMeasuredForm(*form), report.results) : MeasuresOf(MeasuredOf(legend), report.results);
+    report.measures = measures.lines;
+    report.measuresError = measures.error;
+    return report;
+}
+
+BuildReport Refused(Message message, std::optional<Field> setting, const BuildOptions& options)
+{
+    BuildReport report;
+    report.results = options.previous;
+    report.error = std::move(message);
+    report.errorSetting = setting;
+    return report;
+}
+
+// Whatever goes wrong inside is a failed build, never an exception.
+template <typename Build>
+BuildReport Guarded(const BuildOptions& options, Build build)
+{
+    try {
+        return build();
+    } catch (const LegendError& error) {
+        return Refused(error.message(), std::nullopt, options);
+    } catch (const std::bad_alloc&) {
+        return Refused(MessageId::kOutOfMemory, std::nullopt, options);
+    } catch (const std::exception& error) {
+        return Refused(std::string(error.what()), std::nullopt, options);
+    }
+}
+
+}  // namespace
+
+BuildReport BuildLegend(const LegendForm& given, TextMeasure& measure, const BuildOptions& options)
+{
+    return Guarded(options, [&] {
+        // The check changes the texts it reads (commas become points): on a copy.
+        std::optional<LegendForm> checked;
+        if (options.fieldCheck) {
+            checked = given;
+            if (auto failure = CheckRealFields(*checked))
+                return Refused(failure->message, failure->field, options);
+        }
+        const LegendForm& form = checked ? *checked : given;
+        LegendReading reading = ReadLegend(form);
+        if (reading.error)
+            return Refused(reading.error->message, reading.error->field, options);
+        return Run(*reading.legend, measure, options, &form);
+    });
+}
+
+BuildReport BuildLegend(const TypedLegend& legend, TextMeasure& measure, const BuildOptions& options)
+{
+    return Guarded(options, [&] { return Run(legend, measure, options, nullptr); });
+}
+
+MeasuresOutcome Measures(const LegendForm& form, const BuildResults& results)
+{
+    return MeasuresOf(ReadMeasuredForm(form), results);
+}
+
+}  // namespace legend

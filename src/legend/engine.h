@@ -1,0 +1,71 @@
+#pragma once
+
+// The legend engine's one entry point: a legend (a form's texts, or a legend
+// already read) and a text measure in; the SVG text, the plan, every warning,
+// the measures report and the error out, in one value. Nothing throws across
+// it.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "legend/drawing/legend_plan.h"
+#include "legend/legend_form.h"
+#include "legend/messages.h"
+#include "legend/parameters.h"
+#include "legend/reading/typed_legend.h"
+#include "legend/text_measure.h"
+
+namespace legend {
+
+// A row given for the grid by its number (--label K=...), which the legend
+// does not draw when K is beyond its categories.
+struct GivenRow {
+    std::string option;   // as given: "--label"
+    unsigned long long row;
+    std::string rowText;  // K as typed
+};
+
+struct BuildOptions {
+    // The real-number fields get the window's check first, as if typed and
+    // left: commas become points, and a text that is no positive number
+    // stops the build with the check's message.
+    bool fieldCheck = false;
+    // What the last build stored: a build that fails keeps what it had not
+    // yet stored, as the window shows it.
+    BuildResults previous;
+    std::vector<GivenRow> givenRows;
+    // Values given with the quotes of a shell that did not take them (option, value).
+    std::vector<std::pair<std::string, std::string>> quotedValues;
+};
+
+struct BuildReport {
+    // The SVG text; none when the build stopped before it replaced the text
+    // (what was shown stays). After a failure inside the body it is the
+    // part written before.
+    std::optional<std::string> svg;
+    LegendPlan plan;
+    BuildResults results;
+    std::vector<Message> warnings;
+    // The measures report of a completed build, or why it cannot be given.
+    std::vector<Message> measures;
+    std::optional<Message> measuresError;
+    std::optional<Message> error;
+    // The setting the error is about, when it is one of a legend's settings.
+    std::optional<Field> errorSetting;
+
+    bool Built() const { return !error; }
+};
+
+BuildReport BuildLegend(const LegendForm& form, TextMeasure& measure, const BuildOptions& options = {});
+BuildReport BuildLegend(const TypedLegend& legend, TextMeasure& measure, const BuildOptions& options = {});
+
+// The measures report for the form as it stands now, after a build that
+// left these results; the message when a width does not read.
+struct MeasuresOutcome {
+    std::vector<Message> lines;
+    std::optional<Message> error;
+};
+MeasuresOutcome Measures(const LegendForm& form, const BuildResults& results);
+
+}  // namespace legend

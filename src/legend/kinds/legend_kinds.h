@@ -1,0 +1,108 @@
+#pragma once
+
+// The kinds of legend, one row each: its name, what it reads beyond the
+// title block and the text and shape settings, how its size legend is laid
+// out, and its planner. The form's diagram type is a row's index; the
+// command line, legend files, --list-settings, the plugin and the window's
+// controls follow this table. A kind's planner lives in a file of its own
+// beside this one.
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "legend/numbers/checked_real.h"
+#include "legend/settings.h"
+
+namespace legend {
+
+struct Build;
+
+// How a kind's size legend is laid out, if it has one.
+enum class SizeLegendLayout {
+    None,
+    AroundThePie,  // circles concentric with the pie, leaders to the right
+    Symbols,       // circles or squares nested on one foot, or stacked apart
+    BarScale,      // ticks beside the bars
+};
+
+// The settings whose use depends on the kind; every other one is read by
+// every kind. Values stands for the whole size legend group.
+inline constexpr std::array kKindSettings = {Field::EditParten,      Field::EditStraal,       Field::EditMaxWaarde,
+                                             Field::EditCirkelKleur, Field::EditStaafBreedte, Field::Values};
+
+struct LegendKind {
+    std::string_view name;        // the "type" key's and option's value
+    std::string_view windowName;  // the window's item, translated there
+    std::span<const Field> reads; // of kKindSettings, the ones this kind reads
+    bool positions;               // the circle positions choose its layout
+    SizeLegendLayout sizes;
+    // The legend's height, from the numbers that place its blocks.
+    Real (*height)(const Build&);
+    // The body below the title block.
+    void (*planBody)(Build&);
+
+    constexpr bool Reads(Field field) const
+    {
+        return std::find(kKindSettings.begin(), kKindSettings.end(), field) == kKindSettings.end() ||
+               std::find(reads.begin(), reads.end(), field) != reads.end();
+    }
+    // The category key: a count, and a label and colour for each.
+    constexpr bool HasKey() const { return Reads(Field::EditParten); }
+};
+
+// Each kind's planner and height (in its own file).
+Real PieHeight(const Build& b);
+void PieBody(Build& b);
+Real PieWithCirclesHeight(const Build& b);
+void PieWithCirclesBody(Build& b);
+Real SymbolsHeight(const Build& b);
+void CirclesBody(Build& b);
+void SquaresBody(Build& b);
+Real BarHeight(const Build& b);
+void BarBody(Build& b);
+Real ClassesHeight(const Build& b);
+void ClassesBody(Build& b);
+
+namespace kind_reads {
+inline constexpr std::array kPie = {Field::EditParten, Field::EditStraal};
+inline constexpr std::array kPieWithCircles = {Field::EditParten, Field::EditStraal, Field::EditMaxWaarde,
+                                               Field::Values};
+inline constexpr std::array kSymbols = {Field::EditStraal, Field::EditMaxWaarde, Field::EditCirkelKleur,
+                                        Field::Values};
+inline constexpr std::array kBar = {Field::EditParten, Field::EditStraal, Field::EditMaxWaarde,
+                                    Field::EditStaafBreedte, Field::Values};
+inline constexpr std::array kClasses = {Field::EditParten};
+}  // namespace kind_reads
+
+inline constexpr std::array kLegendKinds = {
+    LegendKind{"pie", "Pie chart", kind_reads::kPie, false, SizeLegendLayout::None, PieHeight, PieBody},
+    LegendKind{"pie-circles", "Pie chart with circles", kind_reads::kPieWithCircles, false,
+               SizeLegendLayout::AroundThePie, PieWithCirclesHeight, PieWithCirclesBody},
+    LegendKind{"circles", "Circle chart", kind_reads::kSymbols, true, SizeLegendLayout::Symbols, SymbolsHeight,
+               CirclesBody},
+    LegendKind{"bar", "Bar chart", kind_reads::kBar, false, SizeLegendLayout::BarScale, BarHeight, BarBody},
+    LegendKind{"classes", "Classes only", kind_reads::kClasses, false, SizeLegendLayout::None, ClassesHeight,
+               ClassesBody},
+    LegendKind{"squares", "Squares", kind_reads::kSymbols, true, SizeLegendLayout::Symbols, SymbolsHeight,
+               SquaresBody},
+};
+
+inline constexpr int kKindCount = static_cast<int>(kLegendKinds.size());
+
+// The kinds' names by index: the values of the "type" key and option.
+inline constexpr auto kDiagramTypeNames = [] {
+    std::array<std::string_view, kLegendKinds.size()> names{};
+    for (size_t i = 0; i < names.size(); ++i)
+        names[i] = kLegendKinds[i].name;
+    return names;
+}();
+
+// The kind of a diagram type; nullptr for an index beyond the table.
+constexpr const LegendKind* KindOf(int diagramType)
+{
+    return diagramType >= 0 && diagramType < kKindCount ? &kLegendKinds[static_cast<size_t>(diagramType)] : nullptr;
+}
+
+}  // namespace legend

@@ -1,0 +1,39 @@
+// A pie chart with circles: the pie with its size circles around its
+// centre, their leaders and labels to the right, and the key below.
+#include "legend/drawing/build.h"
+#include "legend/drawing/shared_elements.h"
+
+namespace legend {
+namespace {
+
+constexpr std::string_view kNoFill = "none";
+
+Real FromTheCentre(const SizeLegendPlan& plan, const SizeMark&)
+{
+    return plan.cx;
+}
+
+}  // namespace
+
+void CirkelsVoorTaartdiagram(Build& b)
+{
+    b.LabelSizeMarks();
+    b.Comment("Circles with lines and labels", 6);
+    const SizeLegendPlan& plan = *b.sizes;
+    for (const SizeMark& circle : plan.marks)
+        b.out.Add(PlanCircle{{plan.cx, circle.cy}, circle.radius, std::string(kNoFill)});
+    AppendLeaders(b, plan, FromTheCentre);
+    AppendValueLabels(b, plan);
+}
+
+Real PieWithCirclesHeight(const Build& b)
+{
+    return KeyBlock(b).Below(b.sizes->legendHeight, b);
+}
+
+void PieWithCirclesBody(Build& b)
+{
+    MaakTaartDiagram(b);
+}
+
+}  // namespace legend

@@ -1,0 +1,315 @@
+#include "legend/reading/legend_reader.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "legend/blanks.h"
+#include "legend/legend_error.h"
+#include "legend/numbers/field_check.h"
+#include "legend/numbers/number_reading.h"
+#include "legend/numbers/number_text.h"
+#include "legend/parameters.h"
+
+namespace legend {
+namespace {
+
+// A setting that does not read: the reader stops at the first.
+struct Refusal {
+    SettingError error;
+};
+
+[[noreturn]] void Refuse(Field field, Message message)
+{
+    throw Refusal{{field, std::move(message)}};
+}
+
+// The message a setting's number out of its range, or not a number, gets:
+// its range as the table declares it.
+Message RangeMessage(Field field)
+{
+    const Setting& s = SettingOf(field);
+    const auto whole = [](double bound) { return std::to_string(static_cast<long long>(bound)); };
+    switch (field) {
+    case Field::TitleSize: return {MessageId::kBadTitleSize, {whole(s.least), whole(s.most)}};
+    case Field::DescriptionSize: return {MessageId::kBadDescriptionSize, {whole(s.least), whole(s.most)}};
+    case Field::LabelSize: return {MessageId::kBadLabelSize, {whole(s.least), whole(s.most)}};
+    case Field::Decimals: return {MessageId::kBadDecimals, {whole(s.most)}};
+    case Field::Scaling: return {MessageId::kBadScaling, {whole(s.most)}};
+    case Field::LeaderWidth: return {MessageId::kBadLeaderWidth, {whole(s.most)}};
+    case Field::OutlineWidth: return {MessageId::kBadOutlineWidth, {GetalTekst(Real(s.most))}};
+    case Field::FillOpacity: return MessageId::kBadFillOpacity;
+    default: return {MessageId::kNotAValidFloat, {std::string()}};
+    }
+}
+
+const std::string& TextOf(const LegendForm& form, Field field)
+{
+    return form.Text(field);
+}
+
+// A whole number of ours: decimal digits alone, blanks around them ignored
+// on both sides alike, within the table's range.
+int ReadWhole(const LegendForm& form, Field field)
+{
+    const std::string_view digits = WithoutOuterBlanks(TextOf(form, field));
+    const Setting& setting = SettingOf(field);
+    long long value = 0;
+    bool reads = !digits.empty() && digits.size() <= 9;
+    for (const char c : digits) {
+        reads = reads && c >= '0' && c <= '9';
+        value = value * 10 + (c - '0');
+    }
+    if (!reads || !setting.InRange(static_cast<long double>(value)))
+        Refuse(field, RangeMessage(field));
+    return static_cast<int>(value);
+}
+
+// A number of ours: blanks around it ignored, a comma read as a decimal
+// point, within the table's range.
+double ReadNumber(const LegendForm& form, Field field)
+{
+    const auto value = ParseSettingNumber(TextOf(form, field));
+    if (!value || !SettingOf(field).InRange(*value))
+        Refuse(field, RangeMessage(field));
+    return static_cast<double>(*value);
+}
+
+// A value of the size rule, read as the real-number fields are after their
+// check (a comma is a decimal point), stored as a double; a text that does
+// not read is named as typed.
+std::variant<double, Message> StoredReal(std::string_view text)
+{
+    const std::string withPoints = WithPoints(std::string(text));
+    const std::string_view read = ParseReal(withPoints) ? std::string_view(withPoints) : text;
+    try {
+        return StoreDouble(LeesReeelGetal(read));
+    } catch (const LegendError& error) {
+        return error.message();
+    }
+}
+
+double ReadStoredReal(const LegendForm& form, Field field)
+{
+    auto value = StoredReal(TextOf(form, field));
+    if (Message* failure = std::get_if<Message>(&value))
+        Refuse(field, std::move(*failure));
+    return std::get<double>(value);
+}
+
+ValueSeries ReadSeries(const LegendForm& form)
+{
+    const std::string_view mode = WithoutOuterBlanks(TextOf(form, Field::Values));
+    if (mode == "fixed")
+        return {};
+    if (mode == "nice")
+        return {SeriesKind::Nice, {}};
+    ValueSeries series{SeriesKind::List, {}};
+    for (size_t pos = 0; pos < mode.size();) {
+        const size_t end = std::min(mode.find_first_of("; ", pos), mode.size());
+        if (end > pos) {
+            if (series.listed.size() == kMaxListedValues)
+                Refuse(Field::Values, {MessageId::kTooManyValues, {std::to_string(kMaxListedValues)}});
+            const std::string_view item = mode.substr(pos, end - pos);
+            auto value = StoredReal(item);
+            if (Message* failure = std::get_if<Message>(&value)) {
+                // A number too large for the legend is said as such; anything else is no number at all.
+                if (failure->Id() == MessageId::kNotAValidFloat)
+                    Refuse(Field::Values, {MessageId::kNotANumberOrSeries, {std::string(item)}});
+                Refuse(Field::Values, std::move(*failure));
+            }
+            series.listed.push_back(std::get<double>(value));
+        }
+        pos = end + 1;
+    }
+    if (series.listed.empty())
+        Refuse(Field::Values, {MessageId::kNoValues, {std::to_string(kMaxListedValues)}});
+    return series;
+}
+
+// Labels separated by ';', each without its outer blanks; none for an empty text.
+std::vector<std::string> ReadLabels(std::string_view text)
+{
+    std::vector<std::string> labels;
+    if (WithoutOuterBlanks(text).empty())
+        return labels;
+    for (size_t pos = 0;;) {
+        const size_t end = std::min(text.find(';', pos), text.size());
+        labels.emplace_back(WithoutOuterBlanks(text.substr(pos, end - pos)));
+        if (end == text.size())
+            return labels;
+        pos = end + 1;
+    }
+}
+
+double ReadExponent(const LegendForm& form)
+{
+    const std::string_view name = WithoutOuterBlanks(TextOf(form, Field::Scaling));
+    if (name == "area")
+        return kAreaExponent;
+    if (name == "flannery")
+        return kFlanneryExponent;
+    if (name == "linear")
+        return kLinearExponent;
+    return ReadNumber(form, Field::Scaling);
+}
+
+std::optional<int> ReadDecimals(const LegendForm& form)
+{
+    if (WithoutOuterBlanks(TextOf(form, Field::Decimals)).empty())
+        return std::nullopt;
+    return ReadWhole(form, Field::Decimals);
+}
+
+SizeLegendSettings ReadSizeLegendSettings(const LegendForm& form)
+{
+    SizeLegendSettings settings;
+    settings.series = ReadSeries(form);
+    settings.exponent = ReadExponent(form);
+    settings.minValue = ReadStoredReal(form, Field::MinValue);
+    settings.minSize = ReadStoredReal(form, Field::MinSize);
+    if (settings.minSize < 0)
+        Refuse(Field::MinSize, MessageId::kNegativeMinSize);
+    settings.format.decimals = ReadDecimals(form);
+    settings.format.thousands = form.Text(Field::Thousands);
+    settings.format.decimalMark = form.Text(Field::DecimalMark);
+    settings.format.prefix = form.Text(Field::Prefix);
+    settings.format.suffix = form.Text(Field::Suffix);
+    settings.listedLabels = ReadLabels(form.Text(Field::ValueLabels));
+    settings.leaderWidth = ReadNumber(form, Field::LeaderWidth);
+    // Round and listed values, and any label with a group or decimal mark,
+    // are plain numbers; the fixed series keeps the legend's number text.
+    settings.format.plain = settings.series.kind != SeriesKind::Fixed || !settings.format.thousands.empty() ||
+                            settings.format.decimalMark != ".";
+    return settings;
+}
+
+// The family goes into a style attribute: characters that would end the
+// declaration or open another are refused; the rest is XML-escaped.
+std::string ReadFamily(const LegendForm& form)
+{
+    const std::string& text = form.Text(Field::Font);
+    const std::string_view family = WithoutOuterBlanks(text);
+    if (family.empty() || text.find_first_of(";:{}\"'\\<>&\r\n\t") != std::string::npos)
+        Refuse(Field::Font, MessageId::kBadFont);
+    return std::string(family);
+}
+
+TextStyle ReadTextStyle(const LegendForm& form)
+{
+    return {ReadFamily(form), ReadWhole(form, Field::TitleSize), ReadWhole(form, Field::DescriptionSize),
+            ReadWhole(form, Field::LabelSize)};
+}
+
+// A number of the range as the legend writes numbers; empty at `start`,
+// so that a legend drawn as before keeps its bytes.
+std::string NumberOrStart(const LegendForm& form, Field field, double start)
+{
+    const double value = ReadNumber(form, field);
+    return value == start ? std::string() : GetalTekst(Real(value));
+}
+
+ShapeStyle ReadShapeStyle(const LegendForm& form)
+{
+    ShapeStyle style;
+    style.outlineWidth = NumberOrStart(form, Field::OutlineWidth, 1);
+    const std::string colour(WithoutOuterBlanks(form.Text(Field::OutlineColour)));
+    if (style.outlineWidth == "0")
+        style.outlineColour = "none";
+    else if (colour != StartText(Field::OutlineColour))
+        style.outlineColour = colour;
+    style.fillOpacity = NumberOrStart(form, Field::FillOpacity, 1);
+    style.frame = !FlagIsOn(form.Text(Field::NoFrame));
+    return style;
+}
+
+// The readers of the build's own fields, whose failures wait for their step.
+template <typename T, typename Read>
+Deferred<T> ReadLater(Read read)
+{
+    try {
+        return Deferred<T>(read());
+    } catch (const LegendError& error) {
+        return Deferred<T>(error.message());
+    }
+}
+
+Deferred<int> ReadCategoryCount(const std::string& text)
+{
+    return ReadLater<int>([&] {
+        const int parts = LeesGeheelGetal(text);
+        if (parts > kMaxCategories)
+            Fail({MessageId::kTooManyCategories, {std::to_string(kMaxCategories)}});
+        return parts;
+    });
+}
+
+Deferred<double> ReadStoredField(const std::string& text)
+{
+    return ReadLater<double>([&] { return StoreDouble(LeesReeelGetal(text)); });
+}
+
+std::vector<Category> ReadCategories(const LegendForm& form, const Deferred<int>& count)
+{
+    std::vector<Category> categories;
+    const int n = count.If() ? std::max(*count.If(), 0) : 0;
+    categories.reserve(static_cast<size_t>(n));
+    for (int k = 1; k <= n; ++k) {
+        if (k < form.grid.RowCount())
+            categories.push_back(
+                {form.grid.Cell(CategoryGrid::kLabel, k), form.grid.Cell(CategoryGrid::kColour, k), true});
+        else
+            categories.push_back(
+                {StartCell(CategoryGrid::kLabel, k), StartCell(CategoryGrid::kColour, k), false});
+    }
+    return categories;
+}
+
+TypedLegend Read(const LegendForm& form)
+{
+    TypedLegend legend;
+    legend.kind = form.diagramType;
+    legend.circlePositions = form.circlePositions;
+    legend.text = ReadTextStyle(form);
+    legend.shapes = ReadShapeStyle(form);
+    legend.outlineColour = form.Text(Field::OutlineColour);
+    legend.sizes = ReadSizeLegendSettings(form);
+    legend.title = form.Text(Field::EditLegendaTitel);
+    legend.description1 = form.Text(Field::EditOmschrijving1);
+    legend.description2 = form.Text(Field::EditOmschrijving2);
+    legend.omitEmptyDescriptions = FlagIsOn(form.Text(Field::OmitEmptyDescriptions));
+    legend.fit = FlagIsOn(form.Text(Field::FitWidth));
+    legend.wrap = FlagIsOn(form.Text(Field::Wrap));
+    legend.widthText = form.Text(Field::EditPaginaBreedte);
+    legend.width = ReadLater<Real>([&] { return LeesReeelGetal(legend.widthText); });
+    legend.sizeText = form.Text(Field::EditStraal);
+    legend.objectSize = ReadStoredField(legend.sizeText);
+    legend.categoryCount = ReadCategoryCount(form.Text(Field::EditParten));
+    legend.categories = ReadCategories(form, legend.categoryCount);
+    legend.maxValue = ReadStoredField(form.Text(Field::EditMaxWaarde));
+    legend.circleColour = form.Text(Field::EditCirkelKleur);
+    legend.barWidth = ReadStoredField(form.Text(Field::EditStaafBreedte));
+    return legend;
+}
+
+}  // namespace
+
+LegendReading ReadLegend(const LegendForm& form)
+{
+    try {
+        return {Read(form), std::nullopt};
+    } catch (const Refusal& refusal) {
+        return {std::nullopt, refusal.error};
+    }
+}
+
+MeasuredForm ReadMeasuredForm(const LegendForm& form)
+{
+    MeasuredForm measured;
+    measured.kind = form.diagramType;
+    measured.width = ReadLater<Real>([&] { return LeesReeelGetal(form.Text(Field::EditPaginaBreedte)); });
+    measured.barWidth = ReadLater<Real>([&] { return LeesReeelGetal(form.Text(Field::EditStaafBreedte)); });
+    return measured;
+}
+
+}  // namespace legend

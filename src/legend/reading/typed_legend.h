@@ -1,0 +1,94 @@
+#pragma once
+
+// A legend as the planners take it: every setting read once into numbers,
+// flags and texts. Only the reader (legend_reader.h) makes one from a form's
+// texts; a caller with numbers of its own may fill one directly.
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "legend/drawing/legend_plan.h"
+#include "legend/drawing/size_rule.h"
+#include "legend/legend_error.h"
+#include "legend/messages.h"
+
+namespace legend {
+
+// A value the build reads at a step of its own, whose failure ends the
+// build only at that step: what was stored and written before it stays.
+// The object size, the category count, the maximal value, the bar width and
+// the legend width are read this way; a value read once is taken as often
+// as a plan needs it.
+template <typename T>
+class Deferred {
+public:
+    Deferred(T value) : value_(std::move(value)) {}
+    Deferred(Message failure) : value_(std::move(failure)) {}
+
+    // The value, or the end of the build with the message of its failure.
+    const T& Get() const
+    {
+        if (const Message* failure = std::get_if<Message>(&value_))
+            Fail(*failure);
+        return std::get<T>(value_);
+    }
+    // The value when it read; nothing otherwise.
+    const T* If() const { return std::get_if<T>(&value_); }
+
+private:
+    std::variant<T, Message> value_;
+};
+
+// A category's label and colour: the grid's cells, or for a row the grid
+// does not have, what a new row starts with.
+struct Category {
+    std::string label;   // not yet escaped
+    std::string colour;  // not yet escaped
+    bool typed = true;   // the grid has the row (a start row never lacks a colour)
+};
+
+// The family and sizes of the legend's texts, in points.
+struct TextStyle {
+    std::string family = "Arial";
+    int titleSize = 14;
+    int descriptionSize = 12;
+    int labelSize = 10;
+};
+
+struct TypedLegend {
+    int kind = 0;             // index into the kinds table (the diagram type)
+    int circlePositions = -1; // overlapping or separate; -1 while none is chosen
+
+    std::string title;
+    std::string description1;
+    std::string description2;
+    bool omitEmptyDescriptions = false;
+    bool fit = false;
+    bool wrap = false;
+
+    // The legend width is written as typed; its number serves the checks
+    // and the measures report.
+    std::string widthText = "160";
+    Deferred<Real> width = Real(160);
+    // The object size: the pie's radius is written as typed.
+    std::string sizeText = "42";
+    Deferred<double> objectSize = 42.0;
+    Deferred<int> categoryCount = 6;
+    std::vector<Category> categories;  // 1 to the count, at 0 to count - 1
+    Deferred<double> maxValue = 100.0;
+    std::string circleColour = "Red";
+    Deferred<double> barWidth = 14.173;
+
+    SizeLegendSettings sizes;
+    TextStyle text;
+    ShapeStyle shapes;
+    std::string outlineColour = "black";  // as typed, for the colour check
+
+    // Category k's label and colour, k from 1 (a row within the count).
+    const Category& CategoryAt(int k) const { return categories[static_cast<size_t>(k - 1)]; }
+};
+
+}  // namespace legend
