@@ -5,7 +5,9 @@
 
 // Marks a text for the window's translation files: lupdate reads it as
 // QT_TRANSLATE_NOOP (scripts/update-translations.sh).
+#ifndef ENGINE_TEXT
 #define ENGINE_TEXT(context, text) text
+#endif
 
 namespace legend {
 namespace {

@@ -165,14 +165,14 @@ void TMainForm::CreateControls()
                         115);
     BtnOpslaan = button("BtnOpslaan", tr("Save to file"), tr("Save result to SVG-file"), 796, 146);
     BtnAfsluiten = button("BtnAfsluiten", tr("Exit"), QString(), 796, 177);
-    ButtonToonIntro = button("ButtonToonIntro", tr("Help"), QString(), 700, 115);
-    ButtonToonMaten = button("ButtonToonMaten", tr("Show measures"), QString(), 700, 146);
+    ButtonToonIntro = button("ButtonToonIntro", tr("Help"), QString(), 700, 135);
+    ButtonToonMaten = button("ButtonToonMaten", tr("Show measures"), QString(), 700, 166);
+    // One item per kind of legend, in the kinds' order.
+    QStringList kinds;
+    for (const legend::LegendKind& kind : legend::kLegendKinds)
+        kinds << tr(std::string(kind.windowName).c_str());
     RadioGroupDiagramType =
-        Place(MakeRadioGroup(Client, tr("Diagram type"),
-                             {tr("Pie chart"), tr("Pie chart with circles"), tr("Circle chart"), tr("Bar chart"),
-                              tr("Classes only")},
-                             RadioGroupDiagramTypeItems),
-              700, 8, 186, 101);
+        Place(MakeRadioGroup(Client, tr("Diagram type"), kinds, RadioGroupDiagramTypeItems), 700, 8, 186, 121);
     RadioGroupDiagramType->setObjectName(QStringLiteral("RadioGroupDiagramType"));
     RadioGroupDiagramTypeItems->button(legend::kPieChart)->setChecked(true);
 

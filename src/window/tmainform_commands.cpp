@@ -161,14 +161,14 @@ void TMainForm::ShowWarnings(const std::vector<legend::Message>& warnings)
 
 void TMainForm::RadioGroupDiagramTypeClick()
 {
-    switch (RadioGroupDiagramTypeItems->checkedId()) {
-    case legend::kPieChart: RadioButton1Click(); break;
-    case legend::kPieChartWithCircles: RadioButton2Click(); break;
-    case legend::kCircleChart: RadioButton3Click(); break;
-    case legend::kBarChart: RadioButton4Click(); break;
-    case legend::kClasses: ApplyFieldSet(legend::kClasses); break;
-    default: break;
-    }
+    const int type = RadioGroupDiagramTypeItems->checkedId();
+    const legend::LegendKind* kind = legend::KindOf(type);
+    if (!kind)
+        return;
+    ApplyFieldSet(type);
+    // A kind laid out by the circle positions always has one chosen.
+    if (kind->positions)
+        RadioGroupCirkelsItems->button(legend::kCirclePositionsSetting.start)->setChecked(true);
 }
 
 void TMainForm::RadioButton1Click() { ApplyFieldSet(legend::kPieChart); }

@@ -26,7 +26,6 @@ enum class Input {
     TextSettings,
 };
 inline constexpr int kInputCount = 13;
-inline constexpr int kDiagramTypeCount = 5;
 
 enum class InputKind {
     LineEdit,       // one field's text
@@ -54,49 +53,49 @@ struct WindowInput {
     InputPlace place;
     const char* tooltip;
     const char* placeholder;
-    // Shown for "Pie chart", "Pie chart with circles", "Circle chart", "Bar chart", "Classes only".
-    std::array<bool, kDiagramTypeCount> shown;
+    // What decides whether a kind shows it: the kind reads this setting
+    // (Values: the size legend's group), or the kind is laid out by the
+    // circle positions; none: every kind shows it.
+    std::optional<legend::Field> shownWith;
+    bool shownWithPositions = false;
 };
 
 inline constexpr std::array<WindowInput, kInputCount> kWindowInputs = {{
     {Input::EditParten, InputKind::CountBox, legend::Field::EditParten, "EditParten",
      QT_TRANSLATE_NOOP("TMainForm", "Categories"), "LabelParten", {8, 151, 52, 13}, {87, 152, 60, 21},
-     QT_TRANSLATE_NOOP("TMainForm", "Number of categories in pie or bar chart"), "", {true, true, false, true, true}},
+     QT_TRANSLATE_NOOP("TMainForm", "Number of categories in pie or bar chart"), "", legend::Field::EditParten},
     {Input::EditStraal, InputKind::LineEdit, legend::Field::EditStraal, "EditStraal",
      QT_TRANSLATE_NOOP("TMainForm", "Object size"), "LabelStraal", {8, 95, 53, 13}, {87, 94, 100, 21},
-     QT_TRANSLATE_NOOP("TMainForm", "Radius of pie or circle chart, or height of bar chart in points"), "",
-     {true, true, true, true, false}},
+     QT_TRANSLATE_NOOP("TMainForm", "Radius of pie or circle chart, or height of bar chart in points"), "", legend::Field::EditStraal},
     {Input::EditPaginaBreedte, InputKind::LineEdit, legend::Field::EditPaginaBreedte, "EditPaginaBreedte",
      QT_TRANSLATE_NOOP("TMainForm", "Legend width"), "LabelPaginaBreedte", {201, 8, 64, 13}, {288, 8, 50, 21},
-     QT_TRANSLATE_NOOP("TMainForm", "Legend width in points"), "", {true, true, true, true, true}},
+     QT_TRANSLATE_NOOP("TMainForm", "Legend width in points"), "", std::nullopt},
     {Input::EditLegendaTitel, InputKind::LineEdit, legend::Field::EditLegendaTitel, "EditLegendaTitel",
      QT_TRANSLATE_NOOP("TMainForm", "Legend title"), "LabelLegendaTitel", {8, 11, 56, 13}, {87, 8, 108, 21},
-     QT_TRANSLATE_NOOP("TMainForm", "Legend title "), "", {true, true, true, true, true}},
+     QT_TRANSLATE_NOOP("TMainForm", "Legend title "), "", std::nullopt},
     {Input::EditOmschrijving1, InputKind::LineEdit, legend::Field::EditOmschrijving1, "EditOmschrijving1",
      QT_TRANSLATE_NOOP("TMainForm", "Description 1"), "LabelOmschrijving1", {8, 39, 62, 13}, {87, 36, 250, 21},
-     QT_TRANSLATE_NOOP("TMainForm", "First line of description"), "", {true, true, true, true, true}},
+     QT_TRANSLATE_NOOP("TMainForm", "First line of description"), "", std::nullopt},
     {Input::EditOmschrijving2, InputKind::LineEdit, legend::Field::EditOmschrijving2, "EditOmschrijving2",
      QT_TRANSLATE_NOOP("TMainForm", "Description 2"), "LabelOmschrijving2", {8, 67, 62, 13}, {87, 65, 250, 21},
-     QT_TRANSLATE_NOOP("TMainForm", "Second line of description"), "", {true, true, true, true, true}},
+     QT_TRANSLATE_NOOP("TMainForm", "Second line of description"), "", std::nullopt},
     {Input::EditMaxWaarde, InputKind::LineEdit, legend::Field::EditMaxWaarde, "EditMaxWaarde",
      QT_TRANSLATE_NOOP("TMainForm", "Maximal value"), "LabelMaxWaarde", {8, 123, 67, 13}, {87, 123, 100, 21},
-     QT_TRANSLATE_NOOP("TMainForm", "Maximal value for object in legend"), "", {false, true, true, true, false}},
+     QT_TRANSLATE_NOOP("TMainForm", "Maximal value for object in legend"), "", legend::Field::EditMaxWaarde},
     {Input::EditCirkelKleur, InputKind::LineEdit, legend::Field::EditCirkelKleur, "EditCirkelKleur",
      QT_TRANSLATE_NOOP("TMainForm", "Circle color"), "LabelCirkelKleur", {201, 95, 52, 13}, {259, 94, 78, 21},
-     QT_TRANSLATE_NOOP("TMainForm", "Fill color for circle diagram"), "", {false, false, true, false, false}},
+     QT_TRANSLATE_NOOP("TMainForm", "Fill color for circle diagram"), "", legend::Field::EditCirkelKleur},
     {Input::StringGrid1, InputKind::Grid, std::nullopt, "StringGrid1",
      QT_TRANSLATE_NOOP("TMainForm", "Label and color for each category"), "LabelStringGrid1", {360, 8, 161, 13},
-     {352, 27, 325, 150}, QT_TRANSLATE_NOOP("TMainForm", "Label and color for each category"), "",
-     {true, true, false, true, true}},
+     {352, 27, 325, 150}, QT_TRANSLATE_NOOP("TMainForm", "Label and color for each category"), "", legend::Field::EditParten},
     {Input::EditStaafBreedte, InputKind::LineEdit, legend::Field::EditStaafBreedte, "EditStaafBreedte",
      QT_TRANSLATE_NOOP("TMainForm", "Bar width"), "LabelStaafBreedte", {201, 123, 45, 13}, {288, 123, 50, 21}, "",
-     QT_TRANSLATE_NOOP("TMainForm", "Bar width in points"), {false, false, false, true, false}},
+     QT_TRANSLATE_NOOP("TMainForm", "Bar width in points"), legend::Field::EditStaafBreedte},
     {Input::RadioGroupCirkels, InputKind::RadioGroup, std::nullopt, "RadioGroupCirkels", nullptr, nullptr, {},
-     {201, 144, 136, 58}, "", "", {false, false, true, false, false}},
+     {201, 144, 136, 58}, "", "", std::nullopt, true},
     {Input::ValuesAndLabels, InputKind::SettingsGroup, std::nullopt, "ValuesAndLabels", nullptr, nullptr, {}, {}, "",
-     "", {false, true, true, true, false}},
-    {Input::TextSettings, InputKind::SettingsGroup, std::nullopt, "TextSettings", nullptr, nullptr, {}, {}, "", "",
-     {true, true, true, true, true}},
+     "", legend::Field::Values},
+    {Input::TextSettings, InputKind::SettingsGroup, std::nullopt, "TextSettings", nullptr, nullptr, {}, {}, "", "", std::nullopt},
 }};
 
 inline constexpr const WindowInput& InputOf(Input input)
@@ -106,7 +105,13 @@ inline constexpr const WindowInput& InputOf(Input input)
 
 inline constexpr bool IsShown(Input input, int diagramType)
 {
-    return InputOf(input).shown[static_cast<size_t>(diagramType)];
+    const legend::LegendKind* kind = legend::KindOf(diagramType);
+    const WindowInput& shown = InputOf(input);
+    if (!kind)
+        return false;
+    if (shown.shownWithPositions)
+        return kind->positions;
+    return !shown.shownWith || kind->Reads(*shown.shownWith);
 }
 
 // The table lists the inputs in their enum's order.

@@ -78,7 +78,7 @@ TEST(CommandLine, WritesTheValuesAndLabelsOfTheSizeLegends)
     const RunResult bad = cli::Run({"--type", "circles", "--decimals", "16"});
     EXPECT_EQ(bad.exitCode, kBuildFailed);
     EXPECT_EQ(bad.out, "");
-    EXPECT_EQ(bad.err, "tobrimeer-cli: Decimals: a whole number from 0 to 15, or empty.\n");
+    EXPECT_EQ(bad.err, "tobrimeer-cli: --decimals: Decimals: a whole number from 0 to 15, or empty.\n");
 }
 
 // One golden document per behaviour of readable legends: the fixed series
@@ -309,7 +309,7 @@ TEST(CommandLine, RefusesAWrongCommandLine)
         {{"--title"}, "option '--title' needs a value"},
         {{"--measures=1"}, "option '--measures' takes no value but =yes or =no"},
         {{"--help=no"}, "option '--help' takes no value"},
-        {{"--type", "donut"}, "option '--type': unknown diagram type 'donut' (pie, pie-circles, circles, bar or classes)"},
+        {{"--type", "donut"}, "option '--type': unknown diagram type 'donut' (pie, pie-circles, circles, bar, classes or squares)"},
         {{"--circles", "stacked"}, "option '--circles': unknown circle position 'stacked' (overlapping or separate)"},
         {{"--label", "0=x"}, "option '--label': row '0' is not a whole number of at least 1"},
         {{"--label", "-1=x"}, "option '--label': row '-1' is not a whole number of at least 1"},
@@ -402,7 +402,7 @@ TEST(CommandLine, FitsTheWidthOrWarnsWhatSticksOut)
     EXPECT_EQ(cli::Run({"--legend", file}).out, serif.out);
     std::filesystem::remove(file);
     EXPECT_EQ(cli::Run({"--label-size", "3"}).err,
-              "tobrimeer-cli: Label size: a whole number of points from 4 to 144.\n");
+              "tobrimeer-cli: --label-size: Label size: a whole number of points from 4 to 144.\n");
 }
 
 TEST(CommandLine, TakesTheLegendFromAQgisStyle)

@@ -54,7 +54,7 @@ TEST(Settings, EveryKeyTravelsThroughTheCommandLineTheLegendFileAndTheList)
         EXPECT_EQ((*listed)["flag"], setting.IsFlag());
     }
     EXPECT_EQ(list.size(), kSettings.size() + 2);  // with "type" and "circles"
-    EXPECT_EQ(list[0]["choices"], nlohmann::json({"pie", "pie-circles", "circles", "bar", "classes"}));
+    EXPECT_EQ(list[0]["choices"], nlohmann::json({"pie", "pie-circles", "circles", "bar", "classes", "squares"}));
     std::filesystem::remove(file);
 }
 

@@ -161,7 +161,7 @@ TEST(LegendFile, SaysWhyAFileDoesNotOpen)
         {"{\"tobrimeer-legend\": 1, \"title\": \"a\\nb\"}",
          "Legend file \"f\": \"title\" must be one line without control characters"},
         {"{\"tobrimeer-legend\": 1, \"type\": \"donut\"}",
-         "Legend file \"f\": \"type\" must be pie, pie-circles, circles, bar or classes"},
+         "Legend file \"f\": \"type\" must be pie, pie-circles, circles, bar, classes or squares"},
         {"{\"tobrimeer-legend\": 1, \"circles\": 1}", "Legend file \"f\": \"circles\" must be overlapping or separate"},
         {"{\"tobrimeer-legend\": 1, \"rows\": {}}",
          "Legend file \"f\": \"rows\" must be a list of objects with \"label\" and \"color\""},

@@ -360,7 +360,7 @@ TEST(SizeLegend, RefusesSettingsThatGiveNoLegend)
         std::initializer_list<std::pair<Field, const char*>> texts;
         const char* message;
     } cases[] = {
-        {kCircleChart, {{Field::Values, "10; abc"}}, "'abc' is not a valid floating point value"},
+        {kCircleChart, {{Field::Values, "10; abc"}}, "'abc' is not a number or nice or fixed"},
         {kCircleChart, {{Field::Values, "1 2 3 4 5 6 7 8 9"}}, "At most 8 values can be shown"},
         {kCircleChart, {{Field::Values, " ; "}}, "Values: fixed, nice, or 1 to 8 numbers separated by ; or blanks"},
         {kCircleChart, {{Field::Values, "nice"}, {Field::EditMaxWaarde, "0"}},
@@ -390,10 +390,10 @@ TEST(SizeLegend, RefusesSettingsThatGiveNoLegend)
         EXPECT_EQ(s.Build(), std::optional<std::string>(c.message));
         EXPECT_EQ(s.svg.Text(), before) << c.message;  // nothing is written
     }
-    // A plain pie reads none of these settings.
+    // A plain pie draws none of these settings, and still refuses one that does not read.
     Session pie;
     pie.form.Text(Field::Decimals) = "16";
-    EXPECT_EQ(pie.Build(), std::nullopt);
+    EXPECT_EQ(pie.Build(), std::optional<std::string>("Decimals: a whole number from 0 to 15, or empty"));
 }
 
 }  // namespace

@@ -15,6 +15,12 @@
 #include "legend/numbers/checked_real.h"
 #include "legend/settings.h"
 
+// Marks the window's names of the kinds for its translation files (lupdate
+// reads it as QT_TRANSLATE_NOOP).
+#ifndef ENGINE_TEXT
+#define ENGINE_TEXT(context, text) text
+#endif
+
 namespace legend {
 
 struct Build;
@@ -77,15 +83,15 @@ inline constexpr std::array kClasses = {Field::EditParten};
 }  // namespace kind_reads
 
 inline constexpr std::array kLegendKinds = {
-    LegendKind{"pie", "Pie chart", kind_reads::kPie, false, SizeLegendLayout::None, PieHeight, PieBody},
-    LegendKind{"pie-circles", "Pie chart with circles", kind_reads::kPieWithCircles, false,
+    LegendKind{"pie", ENGINE_TEXT("TMainForm", "Pie chart"), kind_reads::kPie, false, SizeLegendLayout::None, PieHeight, PieBody},
+    LegendKind{"pie-circles", ENGINE_TEXT("TMainForm", "Pie chart with circles"), kind_reads::kPieWithCircles, false,
                SizeLegendLayout::AroundThePie, PieWithCirclesHeight, PieWithCirclesBody},
-    LegendKind{"circles", "Circle chart", kind_reads::kSymbols, true, SizeLegendLayout::Symbols, SymbolsHeight,
+    LegendKind{"circles", ENGINE_TEXT("TMainForm", "Circle chart"), kind_reads::kSymbols, true, SizeLegendLayout::Symbols, SymbolsHeight,
                CirclesBody},
-    LegendKind{"bar", "Bar chart", kind_reads::kBar, false, SizeLegendLayout::BarScale, BarHeight, BarBody},
-    LegendKind{"classes", "Classes only", kind_reads::kClasses, false, SizeLegendLayout::None, ClassesHeight,
+    LegendKind{"bar", ENGINE_TEXT("TMainForm", "Bar chart"), kind_reads::kBar, false, SizeLegendLayout::BarScale, BarHeight, BarBody},
+    LegendKind{"classes", ENGINE_TEXT("TMainForm", "Classes only"), kind_reads::kClasses, false, SizeLegendLayout::None, ClassesHeight,
                ClassesBody},
-    LegendKind{"squares", "Squares", kind_reads::kSymbols, true, SizeLegendLayout::Symbols, SymbolsHeight,
+    LegendKind{"squares", ENGINE_TEXT("TMainForm", "Squares"), kind_reads::kSymbols, true, SizeLegendLayout::Symbols, SymbolsHeight,
                SquaresBody},
 };
 

@@ -699,6 +699,10 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>&amp;Edit</source>
         <translation>B&amp;ewerken</translation>
     </message>
+    <message>
+        <source>Squares</source>
+        <translation>Vierkanten</translation>
+    </message>
 </context>
 <context>
     <name>legend</name>
@@ -1345,6 +1349,14 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
     <message>
         <source>meters at scale</source>
         <translation>meters op schaal</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Onvoldoende geheugen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number or nice or fixed</source>
+        <translation>&apos;%1&apos; is geen getal en ook geen nice of fixed</translation>
     </message>
 </context>
 </TS>
