@@ -1,6 +1,7 @@
 // Proportional squares: a square's side follows the size rule as a
 // circle's diameter does, so the squares take the circles' places: nested
-// on one foot with leaders from their top right corners, or stacked apart.
+// in the largest one's bottom right corner, each leader running right from
+// its square's top right corner clear of the others; or stacked apart.
 #include <string>
 
 #include "legend/drawing/build.h"
@@ -9,9 +10,10 @@
 namespace legend {
 namespace {
 
-Real FromTheRightCorner(const SizeLegendPlan& plan, const SizeMark& square)
+// Nested squares share the largest one's right edge.
+Real RightEdge(const SizeLegendPlan& plan, const SizeMark&)
 {
-    return plan.cx + square.radius;
+    return plan.cx + plan.marks.front().radius;
 }
 
 }  // namespace
@@ -23,13 +25,14 @@ void SquaresBody(Build& b)
     b.OpenGroup(p.Marge, BodyTop(b));
     b.LabelSizeMarks();
     const SizeLegendPlan& plan = *b.sizes;
+    const bool nested = b.legend.circlePositions == kOverlapping;
     for (const SizeMark& square : plan.marks) {
         const Real side = 2 * square.radius;
-        b.out.Add(PlanRect{RectKind::KeyBox, {plan.cx - square.radius, square.top}, side, side,
-                           b.legend.circleColour});
+        const Real left = nested ? RightEdge(plan, square) - side : plan.cx - square.radius;
+        b.out.Add(PlanRect{RectKind::KeyBox, {left, square.top}, side, side, b.legend.circleColour});
     }
-    if (b.legend.circlePositions == kOverlapping)
-        AppendLeaders(b, plan, FromTheRightCorner);
+    if (nested)
+        AppendLeaders(b, plan, RightEdge);
     AppendValueLabels(b, plan);
     b.CloseGroup();
 }

@@ -1,0 +1,84 @@
+// The C interface over the entry point (tobrimeer.h).
+#include "legend/tobrimeer.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "legend/checks/width_bound.h"
+#include "legend/engine.h"
+#include "legend/formats/legend_file.h"
+
+namespace {
+
+using nlohmann::json;
+
+json EnglishList(const std::vector<legend::Message>& messages)
+{
+    json list = json::array();
+    for (const legend::Message& message : messages)
+        list.push_back(legend::WithFullStop(message.English()));
+    return list;
+}
+
+json Failure(const legend::Message& message, std::string_view setting = {})
+{
+    json out = {{"error", legend::WithFullStop(message.English())}};
+    if (!setting.empty())
+        out["setting"] = std::string(setting);
+    return out;
+}
+
+// A settings object with the file's version, as a legend file holds it.
+std::string AsLegendFile(const char* settings)
+{
+    json object = json::parse(settings ? settings : "", nullptr, false);
+    if (object.is_object() && !object.contains("tobrimeer-legend"))
+        object["tobrimeer-legend"] = legend::kLegendFileVersion;
+    // Text that is not an object is said by the legend file's own reader.
+    return object.is_discarded() ? std::string(settings ? settings : "") : object.dump();
+}
+
+json Build(const char* settings)
+{
+    const legend::LegendFileResult read = legend::ReadLegendFileText(AsLegendFile(settings), "settings");
+    if (const auto* error = std::get_if<legend::LegendFileError>(&read))
+        return Failure(error->message);
+    legend::EstimatedMeasure measure;
+    const legend::BuildReport report = legend::BuildLegend(std::get<legend::LegendForm>(read), measure);
+    if (report.error)
+        return Failure(*report.error,
+                       report.errorSetting ? legend::SettingOf(*report.errorSetting).key : std::string_view());
+    return {{"svg", *report.svg}, {"warnings", EnglishList(report.warnings)}, {"measures", EnglishList(report.measures)}};
+}
+
+char* Copied(const std::string& text)
+{
+    char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+    if (copy)
+        std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+
+}  // namespace
+
+extern "C" char* tobrimeer_build(const char* settings_json)
+{
+    try {
+        return Copied(Build(settings_json).dump(-1, ' ', false, json::error_handler_t::replace));
+    } catch (const std::exception& error) {
+        try {
+            return Copied(json{{"error", error.what()}}.dump(-1, ' ', false, json::error_handler_t::replace));
+        } catch (...) {
+            return nullptr;
+        }
+    }
+}
+
+extern "C" void tobrimeer_free(char* result)
+{
+    std::free(result);
+}

@@ -1,0 +1,181 @@
+// The entry point: what it refuses and names, that planners take numbers
+// alone, proportional squares, and the C interface.
+#include "legend/engine.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "legend/checks/width_bound.h"
+#include "legend/reading/legend_reader.h"
+#include "legend/tobrimeer.h"
+#include "legend_test_support.h"
+
+namespace legend {
+namespace {
+
+BuildReport BuildWith(std::initializer_list<std::pair<Field, const char*>> texts, int type = kPieChart)
+{
+    LegendForm form = ChosenStartForm();
+    form.diagramType = type;
+    for (const auto& [field, text] : texts)
+        form.Text(field) = text;
+    FixedTextMeasure measure;
+    return BuildLegend(form, measure);
+}
+
+// Every setting of ours that does not read is refused, whatever the kind,
+// and named; a pie never draws most of these.
+TEST(Engine, RefusesEverySettingOfOursByName)
+{
+    const struct {
+        Field field;
+        const char *text, *message;
+    } cases[] = {
+        {Field::Values, "bogus", "'bogus' is not a number or nice or fixed"},
+        {Field::Values, "10; 1e400", "Floating point overflow"},
+        {Field::Scaling, "-3", "Scaling: area, flannery, linear, or an exponent above 0 and at most 2"},
+        {Field::Scaling, "0", "Scaling: area, flannery, linear, or an exponent above 0 and at most 2"},
+        {Field::Decimals, "99", "Decimals: a whole number from 0 to 15, or empty"},
+        {Field::Decimals, "+3", "Decimals: a whole number from 0 to 15, or empty"},
+        {Field::LeaderWidth, "0", "Leader width: a number of points above 0 and at most 10"},
+        {Field::OutlineWidth, "11", "Outline width: a number of points from 0 to 10"},
+        {Field::FillOpacity, "1.5", "Fill opacity: a number from 0 to 1"},
+        {Field::TitleSize, "0x10", "Title size: a whole number of points from 4 to 144"},
+        {Field::TitleSize, "14.0", "Title size: a whole number of points from 4 to 144"},
+        {Field::LabelSize, "145", "Label size: a whole number of points from 4 to 144"},
+        {Field::MinValue, "x", "'x' is not a valid floating point value"},
+        {Field::MinSize, "-1", "The minimal size must not be negative"},
+        {Field::Font, "Arial;x", "Font: a family name, without ; : { } < > & \\ or quotes"},
+    };
+    for (const auto& c : cases) {
+        const BuildReport report = BuildWith({{c.field, c.text}});
+        ASSERT_TRUE(report.error) << c.text;
+        EXPECT_EQ(report.error->English(), c.message) << c.text;
+        EXPECT_EQ(report.errorSetting, c.field) << c.text;
+        EXPECT_FALSE(report.svg) << c.text;  // nothing written
+    }
+}
+
+// Whole numbers of ours ignore the blanks around them, on both sides alike.
+TEST(Engine, ReadsWholeNumbersWithBlanksOnEitherSide)
+{
+    for (const char* size : {"14", " 14", "14 ", " 14 "})
+        EXPECT_EQ(BuildWith({{Field::TitleSize, size}}).svg, BuildWith({}).svg) << "'" << size << "'";
+}
+
+// The build's own fields keep their readers and fail where the build reads them.
+TEST(Engine, KeepsTheBuildsOwnReadersAndTheirPlaces)
+{
+    const BuildReport pie = BuildWith({{Field::EditMaxWaarde, "abc"}, {Field::EditStaafBreedte, "abc"}});
+    EXPECT_FALSE(pie.error);  // a pie reads neither
+    const BuildReport circles = BuildWith({{Field::EditMaxWaarde, "abc"}}, kCircleChart);
+    ASSERT_TRUE(circles.error);
+    EXPECT_EQ(circles.error->English(), "'abc' is not a valid floating point value");
+    EXPECT_FALSE(circles.errorSetting);
+    ASSERT_TRUE(circles.svg);  // the part written before the body read it
+    EXPECT_NE(circles.svg->find("Circles with labels"), std::string::npos);
+}
+
+// A legend made of numbers alone, no text read, draws the bytes of its form:
+// nothing after the reader parses a text.
+TEST(Engine, PlansFromNumbersAlone)
+{
+    for (const int type : {kPieChart, kPieChartWithCircles, kCircleChart, kBarChart, kClasses, kSquares}) {
+        LegendForm form = ChosenStartForm();
+        form.diagramType = type;
+        form.Text(Field::Values) = "nice";
+        form.Text(Field::LabelSize) = "8";
+        form.Text(Field::EditMaxWaarde) = "23417";
+        TypedLegend typed;
+        typed.kind = type;
+        typed.circlePositions = kOverlapping;
+        typed.title = "Legend";
+        typed.description1 = "Description 1";
+        typed.description2 = "Description 2";
+        typed.maxValue = 23417.0;
+        typed.sizes.series.kind = SeriesKind::Nice;
+        typed.sizes.format.plain = true;
+        typed.text.labelSize = 8;
+        for (int k = 1; k <= 6; ++k)
+            typed.categories.push_back({StartCell(CategoryGrid::kLabel, k), StartCell(CategoryGrid::kColour, k)});
+        // Texts that would not read: only the reader could trip on them.
+        typed.sizeText = "42";
+        FixedTextMeasure measure;
+        const BuildReport fromNumbers = BuildLegend(typed, measure);
+        const BuildReport fromTexts = BuildLegend(form, measure);
+        ASSERT_FALSE(fromTexts.error) << type;
+        EXPECT_EQ(fromNumbers.svg, fromTexts.svg) << type;
+        EXPECT_EQ(fromNumbers.results.LegendaHoogte, fromTexts.results.LegendaHoogte) << type;
+    }
+}
+
+TEST(Engine, DrawsProportionalSquares)
+{
+    const struct {
+        int positions;
+        const char* values;
+        const char* golden;
+    } cases[] = {{kOverlapping, "nice", "squares_nested.svg"}, {kSeparate, "fixed", "squares_separate.svg"}};
+    for (const auto& c : cases) {
+        LegendForm form = ChosenStartForm();
+        form.diagramType = kSquares;
+        form.circlePositions = c.positions;
+        form.Text(Field::EditMaxWaarde) = "5000";
+        form.Text(Field::EditCirkelKleur) = "#3366cc";
+        form.Text(Field::Values) = c.values;
+        FixedTextMeasure measure;
+        const BuildReport report = BuildLegend(form, measure);
+        ASSERT_FALSE(report.error) << c.golden;
+        EXPECT_EQ(*report.svg, testing::Golden(c.golden)) << c.golden;
+    }
+}
+
+// A square's side is the diameter the circle of the same value would have.
+TEST(Engine, GivesASquareTheSideOfTheCirclesDiameter)
+{
+    for (const char* scaling : {"area", "flannery", "linear"}) {
+        const BuildReport squares = BuildWith({{Field::Values, "5000; 100"}, {Field::EditMaxWaarde, "5000"},
+                                               {Field::Scaling, scaling}}, kSquares);
+        const BuildReport circles = BuildWith({{Field::Values, "5000; 100"}, {Field::EditMaxWaarde, "5000"},
+                                               {Field::Scaling, scaling}}, kCircleChart);
+        std::vector<Real> sides, diameters;
+        for (const PlanElement& element : squares.plan.elements)
+            if (const auto* rect = std::get_if<PlanRect>(&element))
+                sides.push_back(rect->width);
+        for (const PlanElement& element : circles.plan.elements)
+            if (const auto* circle = std::get_if<PlanCircle>(&element))
+                diameters.push_back(2 * circle->radius);
+        ASSERT_EQ(sides.size(), 2u) << scaling;
+        ASSERT_EQ(diameters.size(), 2u) << scaling;
+        for (size_t i = 0; i < sides.size(); ++i)
+            EXPECT_EQ(sides[i].value(), diameters[i].value()) << scaling;
+    }
+}
+
+nlohmann::json CBuild(const char* settings)
+{
+    char* result = tobrimeer_build(settings);
+    EXPECT_NE(result, nullptr);
+    nlohmann::json out = nlohmann::json::parse(result);
+    tobrimeer_free(result);
+    return out;
+}
+
+TEST(CInterface, BuildsTwoLegendsAndRefusesOne)
+{
+    const nlohmann::json pie = CBuild("{}");
+    EXPECT_EQ(pie["svg"], testing::Golden("pie.svg"));
+    EXPECT_TRUE(pie["warnings"].empty());
+    EXPECT_EQ(pie["measures"][0], "Measures in millimeters.");
+
+    const nlohmann::json circles = CBuild(R"({"type": "circles", "circles": "separate"})");
+    EXPECT_EQ(circles["svg"], testing::Golden("circles_separate.svg"));
+
+    const nlohmann::json refused = CBuild(R"({"values": "bogus"})");
+    EXPECT_EQ(refused["error"], "'bogus' is not a number or nice or fixed.");
+    EXPECT_EQ(refused["setting"], "values");
+    EXPECT_EQ(CBuild("not json")["error"].get<std::string>().rfind("Legend file", 0), 0u);
+}
+
+}  // namespace
+}  // namespace legend
