@@ -31,6 +31,7 @@ bool IsExpectedFailure(const legend::Message& message, const legend::LegendForm&
     case MessageId::kTooManyCategories:
     case MessageId::kTooManyValues:
     case MessageId::kNoValues:
+    case MessageId::kNotANumberOrSeries:
     case MessageId::kListedValueNotPositive:
     case MessageId::kBarValueOutOfScale:
     case MessageId::kMaxNotPositive:
