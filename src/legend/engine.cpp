@@ -27,18 +27,6 @@ void WarnOfRowsNotDrawn(const TypedLegend& legend, int categories, const BuildOp
                 {MessageId::kRowBeyondCategories, {given.option, given.rowText, std::to_string(categories)}});
 }
 
-MeasuredForm MeasuredOf(const TypedLegend& legend)
-{
-    MeasuredForm measured;
-    measured.kind = legend.kind;
-    measured.width = legend.width;
-    if (const double* barWidth = legend.barWidth.If())
-        measured.barWidth = Real(*barWidth);
-    else
-        measured.barWidth = Deferred<Real>(Message(MessageId::kNotAValidFloat, {std::string()}));
-    return measured;
-}
-
 MeasuresOutcome MeasuresOf(const MeasuredForm& measured, const BuildResults& results)
 {
     try {
@@ -48,8 +36,7 @@ MeasuresOutcome MeasuresOf(const MeasuredForm& measured, const BuildResults& res
     }
 }
 
-BuildReport Run(const TypedLegend& legend, TextMeasure& measure, const BuildOptions& options,
-                const LegendForm* form)
+BuildReport Run(const TypedLegend& legend, TextMeasure& measure, const BuildOptions& options)
 {
     BuildReport report;
     LegendParameters p;
@@ -68,8 +55,7 @@ BuildReport Run(const TypedLegend& legend, TextMeasure& measure, const BuildOpti
     WarnOfRowsNotDrawn(legend, p.AantalParten, options, report.warnings);
     for (const auto& [option, value] : options.quotedValues)
         report.warnings.push_back({MessageId::kQuotedValue, {option, value}});
-    const MeasuresOutcome measures =
-        form ? MeasuresOf(ReadMeasuredForm(*form), report.results) : MeasuresOf(MeasuredOf(legend), report.results);
+    const MeasuresOutcome measures = MeasuresOf(MeasuredOf(legend), report.results);
     report.measures = measures.lines;
     report.measuresError = measures.error;
     return report;
@@ -115,13 +101,13 @@ BuildReport BuildLegend(const LegendForm& given, TextMeasure& measure, const Bui
         LegendReading reading = ReadLegend(form);
         if (reading.error)
             return Refused(reading.error->message, reading.error->field, options);
-        return Run(*reading.legend, measure, options, &form);
+        return Run(*reading.legend, measure, options);
     });
 }
 
 BuildReport BuildLegend(const TypedLegend& legend, TextMeasure& measure, const BuildOptions& options)
 {
-    return Guarded(options, [&] { return Run(legend, measure, options, nullptr); });
+    return Guarded(options, [&] { return Run(legend, measure, options); });
 }
 
 MeasuresOutcome Measures(const LegendForm& form, const BuildResults& results)

@@ -66,29 +66,21 @@ void Run(const TypedLegend& legend, LegendParameters& p, PlannedLegend& planned,
 
     // The title block ends 2 points below its last baseline.
     p.KopHoogte = StoreDouble(TitleLines(request.blocks, p).back().y + 2);
-    // An unknown kind draws no body and keeps the previous height.
-    if (!kind) {
-        planned.plan.Add(PlanFrame{std::string(request.frameWidth), p.LegendaHoogte, p.Eenheid});
-        Build b{legend, kLegendKinds.front(), p, planned.plan, request.blocks};
-        TitelEnOmschrijving(b);
-        planned.plan.Add(PlanDocumentEnd{});
-        planned.warnings = SettingWarnings(legend, p);
-        p.CodeGemaakt = true;
-        return;
-    }
-
-    // The size legend is planned before anything is written.
-    Build b{legend, *kind, p, planned.plan, request.blocks};
+    // The size legend is planned before anything is written. An unknown
+    // kind draws no body and keeps the previous height.
+    Build b{legend, kind ? *kind : kLegendKinds.front(), p, planned.plan, request.blocks};
     std::optional<SizeLegendPlan> sizes;
-    if (kind->sizes != SizeLegendLayout::None) {
+    if (kind && kind->sizes != SizeLegendLayout::None) {
         sizes = PlanSizeLegend(b);
         b.sizes = &*sizes;
     }
-    p.LegendaHoogte = StoreDouble(kind->height(b));
+    if (kind)
+        p.LegendaHoogte = StoreDouble(kind->height(b));
 
     b.out.Add(PlanFrame{std::string(request.frameWidth), p.LegendaHoogte, p.Eenheid});
     TitelEnOmschrijving(b);
-    kind->planBody(b);
+    if (kind)
+        kind->planBody(b);
     b.out.Add(PlanDocumentEnd{});
     if (sizes && kind->sizes != SizeLegendLayout::BarScale && legend.sizes.series.kind != SeriesKind::Fixed)
         for (const SizeMark& mark : sizes->marks)

@@ -58,9 +58,8 @@ KeyBlock::KeyBlock(const Build& b)
 Real KeyBlock::Below(Real above, const Build& b) const
 {
     const Real rows = (Real(b.p.VakGrootte) + b.p.VakAfstand) * Real(b.p.AantalParten);
-    // Whole rows first, then what wrapped labels add: one line each adds nothing.
-    const Real height = above + rows;
-    return extra.back().value() == 0 ? height : height + extra.back();
+    // Whole rows first, then what wrapped labels add (nothing, one line each).
+    return (above + rows) + extra.back();
 }
 
 void KeyBlock::Append(Build& b, Real groupY, Real boxWidth) const
@@ -96,11 +95,21 @@ void KeyBlock::Append(Build& b, Real groupY, Real boxWidth) const
     b.CloseGroup();
 }
 
-}  // namespace legend
+void AppendSizeSymbols(Build& b, const SizeSymbols& symbols)
+{
+    b.Comment(std::string(symbols.comment));
+    b.OpenGroup(b.p.Marge, BodyTop(b));
+    b.LabelSizeMarks();
+    const SizeLegendPlan& plan = *b.sizes;
+    const bool nested = b.legend.circlePositions == kOverlapping;
+    for (const SizeMark& mark : plan.marks)
+        symbols.symbol(b, plan, mark, nested);
+    if (nested)
+        AppendLeaders(b, plan, symbols.leaderFrom);
+    AppendValueLabels(b, plan);
+    b.CloseGroup();
+}
 
-namespace legend {
-
-// Circles and squares of a size legend alone: the height its plan measured.
 Real SymbolsHeight(const Build& b)
 {
     return b.sizes->legendHeight;

@@ -65,9 +65,4 @@ Real BarHeight(const Build& b)
     return KeyBlock(b).Below((5 * M + K) + S, b);
 }
 
-void BarBody(Build& b)
-{
-    MaakStaafDiagram(b);
-}
-
 }  // namespace legend

@@ -8,6 +8,12 @@
 namespace legend {
 namespace {
 
+void Circle(Build& b, const SizeLegendPlan& plan, const SizeMark& circle, bool /*nested*/)
+{
+    b.out.Add(PlanCircle{{plan.cx, circle.cy}, circle.radius, b.legend.circleColour});
+}
+
+// Every leader starts at its circle's top.
 Real FromTheTop(const SizeLegendPlan& plan, const SizeMark&)
 {
     return plan.cx;
@@ -17,22 +23,7 @@ Real FromTheTop(const SizeLegendPlan& plan, const SizeMark&)
 
 void MaakCirkelDiagram(Build& b)
 {
-    const LegendParameters& p = b.p;
-    b.Comment("Circles with labels");
-    b.OpenGroup(p.Marge, BodyTop(b));
-    b.LabelSizeMarks();
-    const SizeLegendPlan& plan = *b.sizes;
-    for (const SizeMark& circle : plan.marks)
-        b.out.Add(PlanCircle{{plan.cx, circle.cy}, circle.radius, b.legend.circleColour});
-    if (b.legend.circlePositions == kOverlapping)
-        AppendLeaders(b, plan, FromTheTop);
-    AppendValueLabels(b, plan);
-    b.CloseGroup();
-}
-
-void CirclesBody(Build& b)
-{
-    MaakCirkelDiagram(b);
+    AppendSizeSymbols(b, {"Circles with labels", Circle, FromTheTop});
 }
 
 }  // namespace legend

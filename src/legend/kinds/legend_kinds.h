@@ -58,16 +58,16 @@ struct LegendKind {
     constexpr bool HasKey() const { return Reads(Field::EditParten); }
 };
 
-// Each kind's planner and height (in its own file).
+// Each kind's planner and height (in its own file; a pie's body, with or
+// without size circles, is the pie's group and the key below it).
 Real PieHeight(const Build& b);
-void PieBody(Build& b);
 Real PieWithCirclesHeight(const Build& b);
-void PieWithCirclesBody(Build& b);
+void MaakTaartDiagram(Build& b);
 Real SymbolsHeight(const Build& b);
-void CirclesBody(Build& b);
+void MaakCirkelDiagram(Build& b);
 void SquaresBody(Build& b);
 Real BarHeight(const Build& b);
-void BarBody(Build& b);
+void MaakStaafDiagram(Build& b);
 Real ClassesHeight(const Build& b);
 void ClassesBody(Build& b);
 
@@ -83,12 +83,12 @@ inline constexpr std::array kClasses = {Field::EditParten};
 }  // namespace kind_reads
 
 inline constexpr std::array kLegendKinds = {
-    LegendKind{"pie", ENGINE_TEXT("TMainForm", "Pie chart"), kind_reads::kPie, false, SizeLegendLayout::None, PieHeight, PieBody},
+    LegendKind{"pie", ENGINE_TEXT("TMainForm", "Pie chart"), kind_reads::kPie, false, SizeLegendLayout::None, PieHeight, MaakTaartDiagram},
     LegendKind{"pie-circles", ENGINE_TEXT("TMainForm", "Pie chart with circles"), kind_reads::kPieWithCircles, false,
-               SizeLegendLayout::AroundThePie, PieWithCirclesHeight, PieWithCirclesBody},
+               SizeLegendLayout::AroundThePie, PieWithCirclesHeight, MaakTaartDiagram},
     LegendKind{"circles", ENGINE_TEXT("TMainForm", "Circle chart"), kind_reads::kSymbols, true, SizeLegendLayout::Symbols, SymbolsHeight,
-               CirclesBody},
-    LegendKind{"bar", ENGINE_TEXT("TMainForm", "Bar chart"), kind_reads::kBar, false, SizeLegendLayout::BarScale, BarHeight, BarBody},
+               MaakCirkelDiagram},
+    LegendKind{"bar", ENGINE_TEXT("TMainForm", "Bar chart"), kind_reads::kBar, false, SizeLegendLayout::BarScale, BarHeight, MaakStaafDiagram},
     LegendKind{"classes", ENGINE_TEXT("TMainForm", "Classes only"), kind_reads::kClasses, false, SizeLegendLayout::None, ClassesHeight,
                ClassesBody},
     LegendKind{"squares", ENGINE_TEXT("TMainForm", "Squares"), kind_reads::kSymbols, true, SizeLegendLayout::Symbols, SymbolsHeight,

@@ -64,9 +64,4 @@ Real PieHeight(const Build& b)
     return KeyBlock(b).Below((3 * M + K) + 2 * S, b);
 }
 
-void PieBody(Build& b)
-{
-    MaakTaartDiagram(b);
-}
-
 }  // namespace legend

@@ -31,9 +31,4 @@ Real PieWithCirclesHeight(const Build& b)
     return KeyBlock(b).Below(b.sizes->legendHeight, b);
 }
 
-void PieWithCirclesBody(Build& b)
-{
-    MaakTaartDiagram(b);
-}
-
 }  // namespace legend

@@ -16,25 +16,18 @@ Real RightEdge(const SizeLegendPlan& plan, const SizeMark&)
     return plan.cx + plan.marks.front().radius;
 }
 
+void Square(Build& b, const SizeLegendPlan& plan, const SizeMark& square, bool nested)
+{
+    const Real side = 2 * square.radius;
+    const Real left = nested ? RightEdge(plan, square) - side : plan.cx - square.radius;
+    b.out.Add(PlanRect{RectKind::KeyBox, {left, square.top}, side, side, b.legend.circleColour});
+}
+
 }  // namespace
 
 void SquaresBody(Build& b)
 {
-    const LegendParameters& p = b.p;
-    b.Comment("Squares with labels");
-    b.OpenGroup(p.Marge, BodyTop(b));
-    b.LabelSizeMarks();
-    const SizeLegendPlan& plan = *b.sizes;
-    const bool nested = b.legend.circlePositions == kOverlapping;
-    for (const SizeMark& square : plan.marks) {
-        const Real side = 2 * square.radius;
-        const Real left = nested ? RightEdge(plan, square) - side : plan.cx - square.radius;
-        b.out.Add(PlanRect{RectKind::KeyBox, {left, square.top}, side, side, b.legend.circleColour});
-    }
-    if (nested)
-        AppendLeaders(b, plan, RightEdge);
-    AppendValueLabels(b, plan);
-    b.CloseGroup();
+    AppendSizeSymbols(b, {"Squares with labels", Square, RightEdge});
 }
 
 }  // namespace legend

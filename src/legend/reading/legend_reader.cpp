@@ -43,16 +43,11 @@ Message RangeMessage(Field field)
     }
 }
 
-const std::string& TextOf(const LegendForm& form, Field field)
-{
-    return form.Text(field);
-}
-
 // A whole number of ours: decimal digits alone, blanks around them ignored
 // on both sides alike, within the table's range.
 int ReadWhole(const LegendForm& form, Field field)
 {
-    const std::string_view digits = WithoutOuterBlanks(TextOf(form, field));
+    const std::string_view digits = WithoutOuterBlanks(form.Text(field));
     const Setting& setting = SettingOf(field);
     long long value = 0;
     bool reads = !digits.empty() && digits.size() <= 9;
@@ -69,7 +64,7 @@ int ReadWhole(const LegendForm& form, Field field)
 // point, within the table's range.
 double ReadNumber(const LegendForm& form, Field field)
 {
-    const auto value = ParseSettingNumber(TextOf(form, field));
+    const auto value = ParseSettingNumber(form.Text(field));
     if (!value || !SettingOf(field).InRange(*value))
         Refuse(field, RangeMessage(field));
     return static_cast<double>(*value);
@@ -91,7 +86,7 @@ std::variant<double, Message> StoredReal(std::string_view text)
 
 double ReadStoredReal(const LegendForm& form, Field field)
 {
-    auto value = StoredReal(TextOf(form, field));
+    auto value = StoredReal(form.Text(field));
     if (Message* failure = std::get_if<Message>(&value))
         Refuse(field, std::move(*failure));
     return std::get<double>(value);
@@ -99,7 +94,7 @@ double ReadStoredReal(const LegendForm& form, Field field)
 
 ValueSeries ReadSeries(const LegendForm& form)
 {
-    const std::string_view mode = WithoutOuterBlanks(TextOf(form, Field::Values));
+    const std::string_view mode = WithoutOuterBlanks(form.Text(Field::Values));
     if (mode == "fixed")
         return {};
     if (mode == "nice")
@@ -144,7 +139,7 @@ std::vector<std::string> ReadLabels(std::string_view text)
 
 double ReadExponent(const LegendForm& form)
 {
-    const std::string_view name = WithoutOuterBlanks(TextOf(form, Field::Scaling));
+    const std::string_view name = WithoutOuterBlanks(form.Text(Field::Scaling));
     if (name == "area")
         return kAreaExponent;
     if (name == "flannery")
@@ -156,7 +151,7 @@ double ReadExponent(const LegendForm& form)
 
 std::optional<int> ReadDecimals(const LegendForm& form)
 {
-    if (WithoutOuterBlanks(TextOf(form, Field::Decimals)).empty())
+    if (WithoutOuterBlanks(form.Text(Field::Decimals)).empty())
         return std::nullopt;
     return ReadWhole(form, Field::Decimals);
 }
@@ -308,8 +303,13 @@ MeasuredForm ReadMeasuredForm(const LegendForm& form)
     MeasuredForm measured;
     measured.kind = form.diagramType;
     measured.width = ReadLater<Real>([&] { return LeesReeelGetal(form.Text(Field::EditPaginaBreedte)); });
-    measured.barWidth = ReadLater<Real>([&] { return LeesReeelGetal(form.Text(Field::EditStaafBreedte)); });
+    measured.barWidth = ReadStoredField(form.Text(Field::EditStaafBreedte));
     return measured;
+}
+
+MeasuredForm MeasuredOf(const TypedLegend& legend)
+{
+    return {legend.kind, legend.width, legend.barWidth};
 }
 
 }  // namespace legend

@@ -28,12 +28,16 @@ struct LegendReading {
 LegendReading ReadLegend(const LegendForm& form);
 
 // What the measures report reads of the form as it stands now: the kind,
-// the legend width and the bar width.
+// the legend width and the bar width (stored as a double, as the build
+// stores it: the report stores it before converting it anyway).
 struct MeasuredForm {
     int kind = 0;
     Deferred<Real> width = Real(0);
-    Deferred<Real> barWidth = Real(0);
+    Deferred<double> barWidth = 0.0;
 };
 MeasuredForm ReadMeasuredForm(const LegendForm& form);
+
+// The same of a legend as read.
+MeasuredForm MeasuredOf(const TypedLegend& legend);
 
 }  // namespace legend
