@@ -22,8 +22,11 @@ std::string WidthText(double width)
 // margin to the margin, the key's labels from their start to the margin.
 TextRooms RoomsAt(double width, const TypedLegend& legend, const LegendParameters& p)
 {
+    // The key's boxes are as wide as the bars where the kind has bars.
+    const LegendKind* kind = KindOf(legend.kind);
     const double* barWidth = legend.barWidth.If();
-    const double boxWidth = legend.kind == kBarChart ? (barWidth ? *barWidth : 0) : p.VakGrootte;
+    const bool bars = kind && kind->Reads(Field::EditStaafBreedte);
+    const double boxWidth = bars ? (barWidth ? *barWidth : 0) : p.VakGrootte;
     return {width - 2 * p.Marge, width - 2 * p.Marge - boxWidth - p.VakAfstand, legend.fit};
 }
 
