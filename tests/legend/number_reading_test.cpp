@@ -7,6 +7,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -18,14 +19,27 @@ namespace {
 
 // The table every build reads is x86-64's own: products of tens up to 10^27,
 // glibc's powl beyond (not always correctly rounded), infinity from 10^4933.
+// The table is frozen, so builds give the same bytes whatever the C library;
+// powl itself has moved by a last bit between glibc updates (10^176 with
+// Debian 12's later glibc), so beyond 10^27 the machine must agree to one
+// unit in the last place and the table stays the reference.
 TEST(PowersOfTen, AreTheMachinesOwn)
 {
 #if defined(__x86_64__) && LDBL_MANT_DIG == 64
     long double exact = 1.0L;
     for (int n = 0; n <= kMaxPowerOfTen; ++n) {
-        const long double power = n < 28 ? exact : std::pow(10.0L, static_cast<long double>(n));
+        const ExtendedBits table = PowerOfTenBits(n);
+        if (n < 28) {
+            ASSERT_EQ(table, BitsOf(exact)) << "10^" << n;
+        } else {
+            const ExtendedBits machine = BitsOf(std::pow(10.0L, static_cast<long double>(n)));
+            ASSERT_EQ(table.signExponent, machine.signExponent) << "10^" << n;
+            const std::uint64_t apart = table.significand > machine.significand
+                                            ? table.significand - machine.significand
+                                            : machine.significand - table.significand;
+            ASSERT_LE(apart, 1U) << "10^" << n;
+        }
         exact *= 10.0L;
-        ASSERT_EQ(PowerOfTenBits(n), BitsOf(power)) << "10^" << n;
     }
 #else
     GTEST_SKIP() << "the table is x86-64's";
