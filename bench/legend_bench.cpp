@@ -12,8 +12,7 @@
 
 #include "fonts/font_measure.h"
 #include "zip/zipped_project.h"
-#include "legend/drawing/legend_build.h"
-#include "legend/drawing/document.h"
+#include "legend/engine.h"
 #include "legend/formats/qgis_style.h"
 #include "legend/numbers/number_reading.h"
 #include "legend/numbers/number_text.h"
@@ -35,16 +34,16 @@ legend::LegendForm FormOf(int type, int categories)
     return form;
 }
 
-// The whole build as the window runs it: a fresh text each time.
+// The whole build through the entry point, its widths estimated without
+// fonts: a fresh text each time.
 void Build(benchmark::State& state, const legend::LegendForm& form)
 {
     size_t bytes = 0;
+    legend::EstimatedMeasure measure;
     for (auto _ : state) {
-        legend::LegendParameters parameters;
-        legend::SvgText svg;
-        auto error = legend::MaakSVGCode(form, parameters, svg);
-        benchmark::DoNotOptimize(error);
-        bytes = svg.Text().size();
+        const legend::BuildReport report = legend::BuildLegend(form, measure);
+        bytes = report.svg ? report.svg->size() : 0;
+        benchmark::DoNotOptimize(bytes);
     }
     state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
     state.counters["svg_bytes"] = static_cast<double>(bytes);
@@ -57,7 +56,7 @@ void BM_DefaultBuild(benchmark::State& state)
     form.circlePositions = legend::kOverlapping;
     Build(state, form);
 }
-BENCHMARK(BM_DefaultBuild)->DenseRange(0, 3)->ArgName("type")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DefaultBuild)->DenseRange(0, legend::kSquares)->ArgName("type")->Unit(benchmark::kMicrosecond);
 
 void BM_LargeBuild(benchmark::State& state)
 {
@@ -100,15 +99,14 @@ void BM_LeesReeelGetal(benchmark::State& state)
 }
 BENCHMARK(BM_LeesReeelGetal);
 
-// BuildLegend, as the command line and the window run it, on a fresh text each time.
+// The entry point with the machine's fonts, as the command line and the
+// window run it, on a fresh text each time.
 void CheckedBuild(benchmark::State& state, const legend::LegendForm& form, int categories)
 {
     legend::FontMeasure measure;
     for (auto _ : state) {
-        legend::LegendParameters parameters;
-        legend::SvgText svg;
-        auto outcome = legend::BuildLegend(form, parameters, svg, measure);
-        benchmark::DoNotOptimize(outcome);
+        legend::BuildReport report = legend::BuildLegend(form, measure);
+        benchmark::DoNotOptimize(report);
     }
     state.counters["ns_per_category"] = benchmark::Counter(
         static_cast<double>(categories) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

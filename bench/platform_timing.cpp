@@ -7,18 +7,16 @@
 #include <cstdio>
 #include <string>
 
-#include "legend/drawing/document.h"
-#include "legend/drawing/legend_build.h"
+#include "legend/engine.h"
 
 namespace {
 
 double MicrosecondsPerBuild(const legend::LegendForm& form, int builds)
 {
+    legend::EstimatedMeasure measure;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < builds; ++i) {
-        legend::LegendParameters parameters;
-        legend::SvgText svg;
-        if (legend::MaakSVGCode(form, parameters, svg)) {
+        if (!legend::BuildLegend(form, measure).Built()) {
             std::fprintf(stderr, "the legend did not build\n");
             return -1;
         }

@@ -10,10 +10,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "legend/drawing/document.h"
-#include "legend/drawing/xml_escape.h"
-#include "legend/messages.h"
-#include "legend/numbers/number_reading.h"
+#include "legend/engine.h"
 
 namespace {
 
@@ -85,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
             texts.back() += static_cast<char>(data[i]);
     }
     for (const std::string& text : texts)
-        if (!legend::IsXmlText(text))
+        if (!legend::IsLegendText(text))
             return 0;
     constexpr size_t kWindowFields = static_cast<size_t>(Field::EditStaafBreedte) + 1;
     const size_t fields = withSettings ? legend::kFieldCount : kWindowFields;
@@ -95,24 +92,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         else
             form.grid.SetCell(1 + static_cast<int>(i % 2), static_cast<int>((i - fields) / 2 + 1), texts[i]);
     }
-    // Large counts are correct but slow; the benchmarks cover them.
-    if (const auto parts = legend::ParseInteger(form.Text(Field::EditParten)); parts && *parts > 2000)
+    // Large counts are correct but slow; the benchmarks cover them. (A long
+    // count in decimal or hexadecimal digits is skipped; other long texts
+    // are refused quickly.)
+    const std::string& parts = form.Text(Field::EditParten);
+    if (parts.size() > 3 && parts.find_first_not_of("0123456789abcdefABCDEFxX$+- ") == std::string::npos)
         return 0;
 
-    legend::LegendParameters parameters;
-    legend::SvgText svg;
-    const auto error = legend::MaakSVGCode(form, parameters, svg);
-    if (error) {
-        if (!IsExpectedFailure(*error, form)) {
-            std::fprintf(stderr, "unexpected message: %s\n", error->English().c_str());
+    legend::EstimatedMeasure measure;
+    const legend::BuildReport report = legend::BuildLegend(form, measure);
+    if (report.error) {
+        if (!IsExpectedFailure(*report.error, form)) {
+            std::fprintf(stderr, "unexpected message: %s\n", report.error->English().c_str());
             FUZZ_CHECK(false);
         }
-        FUZZ_CHECK(!parameters.CodeGemaakt);
+        FUZZ_CHECK(!report.results.CodeGemaakt);
         return 0;
     }
-    FUZZ_CHECK(parameters.CodeGemaakt);
-    FUZZ_CHECK(svg.Text().ends_with("</svg>"));
-    xmlDocPtr document = xmlReadMemory(svg.Text().data(), static_cast<int>(svg.Text().size()), "legend.svg",
+    FUZZ_CHECK(report.results.CodeGemaakt);
+    const std::string& svg = *report.svg;
+    FUZZ_CHECK(svg.ends_with("</svg>"));
+    xmlDocPtr document = xmlReadMemory(svg.data(), static_cast<int>(svg.size()), "legend.svg",
                                        nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     FUZZ_CHECK(document != nullptr);
     xmlFreeDoc(document);

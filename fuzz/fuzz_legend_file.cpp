@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "legend/drawing/document.h"
 #include "legend/formats/legend_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

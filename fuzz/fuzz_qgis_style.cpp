@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "legend/drawing/document.h"
-#include "legend/drawing/svg_text.h"
+#include "legend/engine.h"
+#include "legend/legend_error.h"
 #include "legend/formats/qgis_style.h"
 #include "zip/zipped_project.h"
 
@@ -18,9 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             legend::ReadQgisStyleBytes(bytes, "fuzz.qgs", std::nullopt, legend::UnpackZippedProject);
         legend::LegendForm form = legend::StartForm();
         legend::ApplyQgisLegend(style, form);
-        legend::LegendParameters parameters;
-        legend::SvgText svg;
-        (void)legend::MaakSVGCode(form, parameters, svg);
+        legend::EstimatedMeasure measure;
+        (void)legend::BuildLegend(form, measure);
     } catch (const legend::LegendError&) {
     }
     return 0;

@@ -9,7 +9,7 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=
   -DTOBRIMEER_FUZZ=ON -DTOBRIMEER_WINDOW=OFF -DTOBRIMEER_TESTS=OFF >/dev/null
 cmake --build build-fuzz
 mkdir -p build-fuzz/findings
-for target in real_reader integer_reader field_check number_format build legend_file qgis_style; do
+for target in real_reader integer_reader field_check number_format build legend_file qgis_style settings_json; do
   corpus=build-fuzz/corpus/$target
   mkdir -p "$corpus"
   log=build-fuzz/fuzz_$target.log

@@ -4,13 +4,14 @@
 #include <algorithm>
 #include <charconv>
 
-#include "legend/drawing/xml_escape.h"
+#include "legend/engine.h"
 #include "legend/formats/legend_file.h"
 #include "legend/formats/qgis_style.h"
 #include "legend/numbers/number_reading.h"
 #include "modules/module_sources.h"
 #include "legend/parameters.h"
 #include "legend/settings.h"
+#include "files/legend_files.h"
 
 namespace cli {
 namespace {
@@ -43,7 +44,7 @@ std::optional<std::string> CheckText(std::string_view value)
 {
     if (value.find_first_of("\r\n") != std::string_view::npos)
         return std::string("a TEXT cannot hold a line break");
-    if (!legend::IsXmlText(value))
+    if (!legend::IsLegendText(value))
         return std::string("a TEXT must be UTF-8 text without control characters");
     return std::nullopt;
 }

@@ -1,26 +1,44 @@
 #include "cli/cli_run.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "cli/cli_options.h"
 #include "legend/engine.h"
 #include "legend/formats/legend_file.h"
 #include "legend/formats/settings_list.h"
-#include "legend/io/file_path.h"
-#include "legend/io/saved_file.h"
+#include "files/file_path.h"
+#include "files/saved_file.h"
 #include "legend/messages.h"
 #include "modules/module_sources.h"
+#include "files/legend_files.h"
 
 namespace cli {
 namespace {
 
 constexpr std::string_view kProgram = "tobrimeer-cli: ";
 
+// The text without the setting's own name in front ("Title size: a whole
+// number ..."), which the window and the plugin show, where the option
+// already names it ("--title-size: a whole number ...").
+std::string WithoutSettingName(std::string text, std::string_view option)
+{
+    if (option.empty() || text.size() <= option.size() + 2 || text.compare(option.size(), 2, ": ") != 0)
+        return text;
+    for (size_t i = 0; i < option.size(); ++i) {
+        const char expected = option[i] == '-' ? ' ' : option[i];
+        if (std::tolower(static_cast<unsigned char>(text[i])) != expected)
+            return text;
+    }
+    return text.substr(option.size() + 2);
+}
+
 RunResult Failure(const legend::Message& message, std::string_view option = {})
 {
     const std::string named = option.empty() ? std::string() : "--" + std::string(option) + ": ";
-    return {kBuildFailed, "", std::string(kProgram) + named + legend::WithFullStop(message.English()) + "\n"};
+    const std::string text = WithoutSettingName(legend::WithFullStop(message.English()), option);
+    return {kBuildFailed, "", std::string(kProgram) + named + text + "\n"};
 }
 
 // The report's lines in English, each ended by a line feed.

@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "cli/console.h"
-#include "legend/io/windows_text.h"
+#include "files/windows_text.h"
 
 namespace cli {
 void PrepareConsole()

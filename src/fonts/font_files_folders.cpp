@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fonts/font_files.h"
-#include "legend/io/windows_text.h"
+#include "files/windows_text.h"
 #include "legend/messages.h"
 
 namespace legend {

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "legend/drawing/legend_build.h"
+#include "legend/drawing/xml_escape.h"
 #include "legend/drawing/measures.h"
 #include "legend/kinds/legend_kinds.h"
 #include "legend/legend_error.h"
@@ -113,6 +114,11 @@ BuildReport BuildLegend(const TypedLegend& legend, TextMeasure& measure, const B
 MeasuresOutcome Measures(const LegendForm& form, const BuildResults& results)
 {
     return MeasuresOf(ReadMeasuredForm(form), results);
+}
+
+bool IsLegendText(std::string_view text)
+{
+    return IsXmlText(text);
 }
 
 }  // namespace legend

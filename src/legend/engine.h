@@ -7,8 +7,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "legend/checks/width_bound.h"
 #include "legend/drawing/legend_plan.h"
 #include "legend/legend_form.h"
 #include "legend/messages.h"
@@ -67,5 +69,10 @@ struct MeasuresOutcome {
     std::optional<Message> error;
 };
 MeasuresOutcome Measures(const LegendForm& form, const BuildResults& results);
+
+// Whether a legend can hold the text: UTF-8 of characters an XML document
+// may hold (no control characters but tab and line breaks, no U+FFFE or
+// U+FFFF).
+bool IsLegendText(std::string_view text);
 
 }  // namespace legend

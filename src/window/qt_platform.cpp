@@ -11,7 +11,7 @@
 #include <QStandardPaths>
 #include <QDir>
 
-#include "legend/io/saved_file.h"
+#include "files/saved_file.h"
 #include "window/app_title.h"
 #include "window/engine_text.h"
 

@@ -22,6 +22,7 @@
 #include "window/platform.h"
 #include "window/qt_text.h"
 #include "window/settings_group.h"
+#include "files/legend_files.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "window/engine_text.h"
 #include "window/platform.h"
 #include "window/qt_text.h"
+#include "files/legend_files.h"
 
 void TMainForm::ImportQgisStyleClick()
 {

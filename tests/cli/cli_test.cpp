@@ -78,7 +78,7 @@ TEST(CommandLine, WritesTheValuesAndLabelsOfTheSizeLegends)
     const RunResult bad = cli::Run({"--type", "circles", "--decimals", "16"});
     EXPECT_EQ(bad.exitCode, kBuildFailed);
     EXPECT_EQ(bad.out, "");
-    EXPECT_EQ(bad.err, "tobrimeer-cli: --decimals: Decimals: a whole number from 0 to 15, or empty.\n");
+    EXPECT_EQ(bad.err, "tobrimeer-cli: --decimals: a whole number from 0 to 15, or empty.\n");
 }
 
 // One golden document per behaviour of readable legends: the fixed series
@@ -158,15 +158,15 @@ TEST(CommandLine, DrawsOutlinesOpacityAndFrameAsSet)
             EXPECT_EQ(result.out.find(text), std::string::npos) << text;
     }
     const std::pair<std::vector<std::string_view>, const char*> refused[] = {
-        {{"--outline-width", "11"}, "Outline width: a number of points from 0 to 10"},
-        {{"--outline-width", "-1"}, "Outline width: a number of points from 0 to 10"},
-        {{"--fill-opacity", "1.5"}, "Fill opacity: a number from 0 to 1"},
-        {{"--fill-opacity", "half"}, "Fill opacity: a number from 0 to 1"},
+        {{"--outline-width", "11"}, "--outline-width: a number of points from 0 to 10."},
+        {{"--outline-width", "-1"}, "--outline-width: a number of points from 0 to 10."},
+        {{"--fill-opacity", "1.5"}, "--fill-opacity: a number from 0 to 1."},
+        {{"--fill-opacity", "half"}, "--fill-opacity: a number from 0 to 1."},
     };
     for (const auto& [arguments, message] : refused) {
         const RunResult result = cli::Run(arguments);
         EXPECT_EQ(result.exitCode, kBuildFailed);
-        EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
+        EXPECT_EQ(result.err, "tobrimeer-cli: " + std::string(message) + "\n");
     }
     const RunResult odd = cli::Run({"--outline-color", "dark grey"});
     EXPECT_NE(odd.err.find("the outline colour: colour names have no blanks"), std::string::npos) << odd.err;
@@ -402,7 +402,12 @@ TEST(CommandLine, FitsTheWidthOrWarnsWhatSticksOut)
     EXPECT_EQ(cli::Run({"--legend", file}).out, serif.out);
     std::filesystem::remove(file);
     EXPECT_EQ(cli::Run({"--label-size", "3"}).err,
-              "tobrimeer-cli: --label-size: Label size: a whole number of points from 4 to 144.\n");
+              "tobrimeer-cli: --label-size: a whole number of points from 4 to 144.\n");
+    // The option names the setting once; a pie refuses what it never reads.
+    EXPECT_EQ(cli::Run({"--title-size", "0x10"}).err,
+              "tobrimeer-cli: --title-size: a whole number of points from 4 to 144.\n");
+    EXPECT_EQ(cli::Run({"--values", "bogus"}).err,
+              "tobrimeer-cli: --values: 'bogus' is not a number or nice or fixed.\n");
 }
 
 TEST(CommandLine, TakesTheLegendFromAQgisStyle)

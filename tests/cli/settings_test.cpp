@@ -12,6 +12,7 @@
 #include "cli/cli_run.h"
 #include "legend/formats/legend_file.h"
 #include "legend/settings.h"
+#include "files/legend_files.h"
 
 namespace cli {
 namespace {

@@ -42,6 +42,7 @@ TEST(Engine, RefusesEverySettingOfOursByName)
         {Field::FillOpacity, "1.5", "Fill opacity: a number from 0 to 1"},
         {Field::TitleSize, "0x10", "Title size: a whole number of points from 4 to 144"},
         {Field::TitleSize, "14.0", "Title size: a whole number of points from 4 to 144"},
+        {Field::TitleSize, "123456789012345678901234567890", "Title size: a whole number of points from 4 to 144"},
         {Field::LabelSize, "145", "Label size: a whole number of points from 4 to 144"},
         {Field::MinValue, "x", "'x' is not a valid floating point value"},
         {Field::MinSize, "-1", "The minimal size must not be negative"},

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "legend_test_support.h"
+#include "files/legend_files.h"
 
 namespace legend {
 namespace {

@@ -9,8 +9,9 @@
 #include "legend/drawing/svg_text.h"
 #include "legend/formats/qgis_archive.h"
 #include "legend/formats/qgis_style.h"
-#include "legend/io/file_bytes.h"
+#include "files/file_bytes.h"
 #include "zip/zipped_project.h"
+#include "files/legend_files.h"
 
 namespace legend {
 namespace {
@@ -118,6 +119,7 @@ TEST(QgisStyle, TakesTheTypeSizeRuleAndSizeLegend)
         {"histogram.qml", kBarChart, "56.69291338582678", "5000", "area"},
         {"markers_flannery.qml", kCircleChart, "17.007874015748033", "5000", "0.57"},
         {"markers_linear.qml", kCircleChart, "17.007874015748033", "5000", "linear"},
+        {"hand/markers_square.qml", kSquares, "17.007874015748033", "5000", "linear"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);

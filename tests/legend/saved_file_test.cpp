@@ -1,4 +1,4 @@
-#include "legend/io/saved_file.h"
+#include "files/saved_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -5,8 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "legend/drawing/xml_escape.h"
-#include "legend/io/file_bytes.h"
-#include "legend/io/saved_file.h"
 #include "legend/messages.h"
 #include "legend/utf8.h"
 
@@ -229,21 +227,6 @@ LegendFileResult ReadLegendFileText(std::string_view bytes, const std::string& f
     } catch (const Problem& problem) {
         return FileError(fileName, problem);
     }
-}
-
-LegendFileResult ReadLegendFile(const std::string& path)
-{
-    // A legend file is a few kilobytes; anything near this is not one.
-    constexpr std::size_t kMostBytes = 64 * 1024 * 1024;
-    auto bytes = ReadFileBytes(path, kMostBytes);
-    if (const auto* error = std::get_if<FileBytesError>(&bytes))
-        return LegendFileError{error->message};
-    return ReadLegendFileText(std::get<std::string>(bytes), path);
-}
-
-std::optional<Message> SaveLegendFile(const std::string& path, const LegendForm& form)
-{
-    return SaveFileAtomically(path, LegendFileText(form));
 }
 
 }  // namespace legend

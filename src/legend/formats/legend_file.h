@@ -42,11 +42,4 @@ std::string LegendFileText(const LegendForm& form);
 // The form a file's text describes. fileName only names the file in messages.
 LegendFileResult ReadLegendFileText(std::string_view text, const std::string& fileName);
 
-// The same, for the file at path; a file that cannot be read is an error
-// with the system's reason.
-LegendFileResult ReadLegendFile(const std::string& path);
-
-// Writes the form's file atomically.
-std::optional<Message> SaveLegendFile(const std::string& path, const LegendForm& form);
-
 }  // namespace legend

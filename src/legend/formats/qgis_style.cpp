@@ -9,7 +9,6 @@
 
 #include "legend/formats/qgis_archive.h"
 #include "legend/formats/qgis_values.h"
-#include "legend/io/file_bytes.h"
 #include "legend/drawing/size_rule.h"
 #include "legend/messages.h"
 
@@ -233,6 +232,14 @@ private:
         return false;
     }
 
+    // QGIS draws a square marker with its size as the side, as a circle's
+    // is its diameter: the same sizes make proportional squares.
+    static bool IsSquareMarker(xml_node layer)
+    {
+        const std::string shape = LayerProperty(layer, "name").value_or("circle");
+        return shape == "square" || shape == "rounded_square" || shape == "square_with_corners";
+    }
+
     void ReadSizeTransformer(xml_node symbol, xml_node layer, xml_node transformer)
     {
         const xml_node d = OptionNamed(transformer, "d");
@@ -265,7 +272,7 @@ private:
             maxSize = std::sqrt(maxSize);
             exponent /= 2;
         }
-        legend_.diagramType = kCircleChart;
+        legend_.diagramType = IsSquareMarker(layer) ? kSquares : kCircleChart;
         legend_.objectSize = NumberText(maxSize * *perUnit / 2);
         legend_.maxValue = NumberText(maxValue);
         legend_.scaling = exponent == 0.5 ? "area" : exponent == 1.0 ? "linear" : NumberText(exponent);
@@ -627,14 +634,6 @@ QgisLegend ReadQgisStyleBytes(std::string_view bytes, const std::string& fileNam
     return legend;
 }
 
-QgisLegend ReadQgisStyle(const std::string& path, const std::optional<std::string>& layer, UnpackFunction unpack,
-                         double mapScale)
-{
-    auto bytes = ReadFileBytes(path, kMostQgisBytes);
-    if (const auto* error = std::get_if<FileBytesError>(&bytes))
-        Fail(error->message);
-    return ReadQgisStyleBytes(std::get<std::string>(bytes), path, layer, unpack, mapScale);
-}
 
 void ApplyQgisLegend(const QgisLegend& legend, LegendForm& form)
 {

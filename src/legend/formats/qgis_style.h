@@ -54,14 +54,11 @@ private:
 // The most bytes a style file, or a project unpacked from a .qgz, may have.
 inline constexpr std::size_t kMostQgisBytes = 256 * 1024 * 1024;
 
-// Reads the file at path; layer names the project's layer to read; a .qgz
-// is unpacked with `unpack`; mapScale, the scale denominator of the map the
-// legend goes with (0: unknown), turns sizes in map units into points.
-// Throws LegendError (or QgisLayerChoice) with a message that names the file.
-QgisLegend ReadQgisStyle(const std::string& path, const std::optional<std::string>& layer, UnpackFunction unpack,
-                         double mapScale = 0);
-
-// The same for the file's bytes; fileName only names it in messages.
+// Reads a style's or project's bytes; fileName only names it in messages;
+// layer names the project's layer to read; a .qgz is unpacked with
+// `unpack`; mapScale, the scale denominator of the map the legend goes with
+// (0: unknown), turns sizes in map units into points. Throws LegendError
+// (or QgisLayerChoice) with a message that names the file.
 QgisLegend ReadQgisStyleBytes(std::string_view bytes, const std::string& fileName,
                               const std::optional<std::string>& layer, UnpackFunction unpack, double mapScale = 0);
 

@@ -49,10 +49,13 @@ int ReadWhole(const LegendForm& form, Field field)
 {
     const std::string_view digits = WithoutOuterBlanks(form.Text(field));
     const Setting& setting = SettingOf(field);
+    // Nine digits at most, so the value always fits.
     long long value = 0;
     bool reads = !digits.empty() && digits.size() <= 9;
     for (const char c : digits) {
         reads = reads && c >= '0' && c <= '9';
+        if (!reads)
+            break;
         value = value * 10 + (c - '0');
     }
     if (!reads || !setting.InRange(static_cast<long double>(value)))

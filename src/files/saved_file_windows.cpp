@@ -1,6 +1,6 @@
 // Saving on Windows: a fresh file beside the old one, written, flushed to
 // the disk and moved over it; the old file stays whole on any failure.
-#include "legend/io/saved_file.h"
+#include "files/saved_file.h"
 
 #include <windows.h>
 
@@ -11,8 +11,8 @@
 #include <random>
 #include <string>
 
-#include "legend/io/file_messages.h"
-#include "legend/io/windows_text.h"
+#include "files/file_messages.h"
+#include "files/windows_text.h"
 
 namespace legend {
 namespace {

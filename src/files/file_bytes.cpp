@@ -1,4 +1,4 @@
-#include "legend/io/file_bytes.h"
+#include "files/file_bytes.h"
 
 #include <cerrno>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "legend/io/file_path.h"
+#include "files/file_path.h"
 #include "legend/messages.h"
 
 namespace legend {

@@ -1,6 +1,6 @@
 // Saving on POSIX systems: a fresh file beside the old one, written, synced
 // and renamed over it.
-#include "legend/io/saved_file.h"
+#include "files/saved_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <random>
 #include <system_error>
 
-#include "legend/io/file_messages.h"
+#include "files/file_messages.h"
 
 namespace legend {
 namespace {
