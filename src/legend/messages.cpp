@@ -53,6 +53,9 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kBadLeaderWidth, ENGINE_TEXT("legend", "Leader width: a number of points above 0 and at most %1")},
     {MessageId::kBadOutlineWidth, ENGINE_TEXT("legend", "Outline width: a number of points from 0 to %1")},
     {MessageId::kBadFillOpacity, ENGINE_TEXT("legend", "Fill opacity: a number from 0 to 1")},
+    {MessageId::kBadStyle, ENGINE_TEXT("legend", "Style: classic or atlas")},
+    {MessageId::kBadStartAngle, ENGINE_TEXT("legend", "Start angle: a number of degrees from %1 to %2, or empty")},
+    {MessageId::kBadDirection, ENGINE_TEXT("legend", "Direction: clockwise or counterclockwise, or empty")},
 
     {MessageId::kMeasuresInMillimeters, ENGINE_TEXT("legend", "Measures in millimeters")},
     {MessageId::kLegendWidth, ENGINE_TEXT("legend", "Legend width: %1mm")},

@@ -46,6 +46,9 @@ enum class MessageId : std::uint8_t {
     kBadLeaderWidth,
     kBadOutlineWidth,
     kBadFillOpacity,
+    kBadStyle,
+    kBadStartAngle,
+    kBadDirection,
 
     // The measures report.
     kMeasuresInMillimeters,

@@ -51,6 +51,10 @@ enum class Field {
     OutlineColour,  // of the same; "none": none
     FillOpacity,    // of the slices', circles' and key boxes' fill, 0 to 1
     NoFrame,        // flag: no frame and white background of the legend's own
+    // The layout, and the pie's slices.
+    Style,       // "classic" or "atlas"
+    StartAngle,  // degrees clockwise from 12 o'clock; empty: the style's
+    Direction,   // "clockwise" or "counterclockwise"; empty: the style's
 };
 
 // The texts of a flag: a setting that is on or off.
@@ -160,6 +164,15 @@ inline constexpr std::array kSettings = {
             "1|0.8|0.6|0.4", 0, 1},
     Setting{Field::NoFrame, "no-frame", kNo, "",
             "no frame and no white background of the legend's own (for a layout item that draws its own)"},
+    Setting{Field::Style, "style", "classic", "classic|atlas",
+            "the layout: classic, or atlas (thin lines, plain numbers, round values spaced for print, pies from 12 "
+            "o'clock clockwise)",
+            "", "classic|atlas"},
+    Setting{Field::StartAngle, "start-angle", "", "DEG",
+            "where the first pie slice starts, in degrees clockwise from 12 o'clock ({least} to {most})",
+            "the style's: 90 in classic, 0 in atlas", "|0|90|180|270", -360, 360},
+    Setting{Field::Direction, "direction", "", "clockwise|counterclockwise", "which way the pie's slices run",
+            "the style's: counterclockwise in classic, clockwise in atlas", "|clockwise|counterclockwise"},
 };
 
 inline constexpr int kFieldCount = static_cast<int>(kSettings.size());
@@ -174,7 +187,7 @@ static_assert([] {
     for (std::size_t i = 0; i < kSettings.size(); ++i)
         if (static_cast<std::size_t>(kSettings[i].field) != i)
             return false;
-    return static_cast<std::size_t>(Field::NoFrame) + 1 == kSettings.size();
+    return static_cast<std::size_t>(Field::Direction) + 1 == kSettings.size();
 }());
 
 // The names of the circle positions, by index: the values of the

@@ -45,6 +45,9 @@ TEST(Engine, RefusesEverySettingOfOursByName)
         {Field::TitleSize, "123456789012345678901234567890", "Title size: a whole number of points from 4 to 144"},
         {Field::LabelSize, "145", "Label size: a whole number of points from 4 to 144"},
         {Field::MinValue, "x", "'x' is not a valid floating point value"},
+        {Field::Style, "modern", "Style: classic or atlas"},
+        {Field::StartAngle, "400", "Start angle: a number of degrees from -360 to 360, or empty"},
+        {Field::Direction, "up", "Direction: clockwise or counterclockwise, or empty"},
         {Field::MinSize, "-1", "The minimal size must not be negative"},
         {Field::Font, "Arial;x", "Font: a family name, without ; : { } < > & \\ or quotes"},
     };

@@ -93,6 +93,7 @@ struct PlanSlice {
     PlanPoint from, to;
     std::string fill;  // not yet escaped
     bool fullDisc = false;
+    bool clockwise = false;  // the arc runs clockwise from `from` to `to`
 };
 
 using PlanElement = std::variant<PlanFrame, PlanComment, PlanGroup, PlanGroupEnd, PlanDocumentEnd, PlanText,
@@ -105,6 +106,7 @@ struct ShapeStyle {
     std::string outlineWidth;   // a number text
     std::string fillOpacity;    // a number text
     bool frame = true;          // the legend's own frame and white background
+    std::string frameWidth;     // a number text; empty: the frame's own 1
 };
 
 struct LegendPlan {

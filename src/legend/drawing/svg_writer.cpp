@@ -46,7 +46,8 @@ public:
     // The shapes' outline and fill texts are put together once: a setting
     // left at its start keeps each element's own spelling of it.
     LineWriter(SvgText& svg, const std::string& family, const ShapeStyle& shapes)
-        : svg_(svg), family_(family), frame_(shapes.frame)
+        : svg_(svg), family_(family), frame_(shapes.frame),
+          frameStroke_(shapes.frameWidth.empty() ? "" : "stroke-width:" + shapes.frameWidth + "; ")
     {
         const std::string colour = XmlEscaped(shapes.outlineColour);
         const auto given = [](const std::string& set, std::string_view start) {
@@ -74,7 +75,7 @@ public:
             return;
         Line("   <!-- Legend frame -->");
         Line("   <rect x=\"0\" y=\"0\" height=\"", height, "\" width=\"", width,
-             "\" style=\"stroke:#000000; fill:white\" />");
+             "\" style=\"stroke:#000000; ", frameStroke_, "fill:white\" />");
     }
 
     void operator()(const PlanComment& comment)
@@ -156,8 +157,9 @@ public:
             Line(kInGroup, "<circle cx=\"", r, "\" cy=\"", r, "\" r=\"", r, "\" style=\"fill:", fill, sliceEnd_);
             return;
         }
-        Line(kInGroup, "<path d=\"M", r, ",", r, " L", slice.from.x, ",", slice.from.y, " A", r, ",", r, " 0 0,0 ",
-             slice.to.x, ",", slice.to.y, " z\" style=\"fill:", fill, sliceEnd_);
+        Line(kInGroup, "<path d=\"M", r, ",", r, " L", slice.from.x, ",", slice.from.y, " A", r, ",", r,
+             slice.clockwise ? " 0 0,1 " : " 0 0,0 ", slice.to.x, ",", slice.to.y, " z\" style=\"fill:", fill,
+             sliceEnd_);
     }
 
 private:
@@ -175,6 +177,7 @@ private:
     SvgText& svg_;
     const std::string& family_;
     const bool frame_;
+    const std::string frameStroke_;  // empty: the frame keeps SVG's width of 1
     std::string sliceEnd_, circleStroke_, circleOpacity_, rectStroke_, keyOpacity_;
     RecentNumbers numbers_;
     std::string line_;

@@ -232,6 +232,24 @@ private:
         return false;
     }
 
+    // A pie's start and direction. QGIS 3.12 and later hold the start as
+    // rotationOffset, degrees clockwise from 3 o'clock (270: the top), and
+    // the direction as 0 (clockwise) or 1 (counter-clockwise); earlier ones
+    // hold angleOffset, sixteenths of a degree counter-clockwise from 3
+    // o'clock, and run counter-clockwise.
+    void ReadPieTurn(xml_node category)
+    {
+        std::optional<double> start;
+        if (const auto offset = ReadNumber(category.attribute("rotationOffset").value()))
+            start = *offset + 90;
+        else if (const auto old = ReadNumber(category.attribute("angleOffset").value()))
+            start = 90 - *old / 16;
+        if (start)
+            legend_.startAngle = NumberText(std::fmod(std::fmod(*start, 360) + 360, 360));
+        const std::string_view direction = category.attribute("direction").as_string("1");
+        legend_.direction = direction == "0" ? "clockwise" : "counterclockwise";
+    }
+
     // QGIS draws a square marker with its size as the side, as a circle's
     // is its diameter: the same sizes make proportional squares.
     static bool IsSquareMarker(xml_node layer)
@@ -375,6 +393,8 @@ private:
         }
 
         ReadPenAndOpacity(category);
+        if (pie)
+            ReadPieTurn(category);
         const std::string unit = category.attribute("sizeType").as_string("MM");
         const auto perUnit = PointsPerUnit(unit);
         if (!perUnit && unit == "MapUnit") {
@@ -665,6 +685,8 @@ void ApplyQgisLegend(const QgisLegend& legend, LegendForm& form)
     // Titles and class labels of real maps run wider than the start width:
     // an imported legend is as wide as what it holds.
     form.Text(Field::FitWidth) = kYes;
+    // A legend for a map drawn in QGIS is laid out for print.
+    form.Text(Field::Style) = "atlas";
     const std::pair<const std::optional<std::string>*, Field> fields[] = {
         {&legend.objectSize, Field::EditStraal},   {&legend.maxValue, Field::EditMaxWaarde},
         {&legend.barWidth, Field::EditStaafBreedte}, {&legend.circleColour, Field::EditCirkelKleur},
@@ -672,6 +694,7 @@ void ApplyQgisLegend(const QgisLegend& legend, LegendForm& form)
         {&legend.minSize, Field::MinSize},        {&legend.suffix, Field::Suffix},
         {&legend.outlineWidth, Field::OutlineWidth}, {&legend.outlineColour, Field::OutlineColour},
         {&legend.fillOpacity, Field::FillOpacity}, {&legend.valueLabels, Field::ValueLabels},
+        {&legend.startAngle, Field::StartAngle},   {&legend.direction, Field::Direction},
     };
     for (const auto& [text, field] : fields)
         if (*text)

@@ -32,6 +32,8 @@ struct QgisLegend {
         title, suffix, valueLabels;
     // The diagram's pen and opacity.
     std::optional<std::string> outlineWidth, outlineColour, fillOpacity;
+    // Where a pie diagram's first slice starts and which way they run.
+    std::optional<std::string> startAngle, direction;
     std::string layerName;  // the project's layer read; empty for a style file
     // What was read, from where, what was skipped and why: one line each.
     std::vector<Message> report;

@@ -13,11 +13,18 @@ namespace {
 // rounded to the machine's own long double first).
 const Real kPi = Real(3141592653.0) / Real(1e9);
 
-// Point j of N on the rim, counter-clockwise from the rightmost point, as
-// stored doubles; nothing is snapped to whole values.
-PlanPoint RimPointAt(int j, int n, Real radius)
+// Point j of N on the rim, as stored doubles; nothing is snapped to whole
+// values. The angle runs counter-clockwise from the rightmost point: the
+// classic turn (from 3 o'clock, counter-clockwise) takes j / N of the full
+// turn as it is; another turn adds its start and runs the other way if
+// clockwise.
+PlanPoint RimPointAt(int j, int n, Real radius, const PieTurn& turn)
 {
-    const Real angle = Real(j) / n * 2 * kPi;
+    Real angle = Real(j) / n * 2 * kPi;
+    if (!turn.IsClassic()) {
+        const Real start = (Real(90) - Real(turn.startAngle)) / 180 * kPi;
+        angle = turn.clockwise ? start - angle : start + angle;
+    }
     return {StoreDouble(Cos(angle) * radius + radius), StoreDouble(radius - Sin(angle) * radius)};
 }
 
@@ -34,10 +41,11 @@ void AppendSlices(Build& b)
         b.out.Add(PlanSlice{{}, {}, colour(0), true});
         return;
     }
-    PlanPoint start = n > 0 ? RimPointAt(0, n, radius) : PlanPoint{};
+    const PieTurn& turn = b.legend.pie;
+    PlanPoint start = n > 0 ? RimPointAt(0, n, radius, turn) : PlanPoint{};
     for (int i = 0; i < n; ++i) {
-        const PlanPoint end = RimPointAt(i + 1, n, radius);
-        b.out.Add(PlanSlice{start, end, colour(i)});
+        const PlanPoint end = RimPointAt(i + 1, n, radius, turn);
+        b.out.Add(PlanSlice{start, end, colour(i), false, turn.clockwise});
         start = end;
     }
 }

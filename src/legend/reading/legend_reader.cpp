@@ -39,6 +39,7 @@ Message RangeMessage(Field field)
     case Field::LeaderWidth: return {MessageId::kBadLeaderWidth, {whole(s.most)}};
     case Field::OutlineWidth: return {MessageId::kBadOutlineWidth, {GetalTekst(Real(s.most))}};
     case Field::FillOpacity: return MessageId::kBadFillOpacity;
+    case Field::StartAngle: return {MessageId::kBadStartAngle, {whole(s.least), whole(s.most)}};
     default: return {MessageId::kNotAValidFloat, {std::string()}};
     }
 }
@@ -263,9 +264,51 @@ std::vector<Category> ReadCategories(const LegendForm& form, const Deferred<int>
     return categories;
 }
 
+LegendStyle ReadStyle(const LegendForm& form)
+{
+    const std::string_view name = WithoutOuterBlanks(form.Text(Field::Style));
+    if (name == "classic" || name.empty())
+        return LegendStyle::Classic;
+    if (name == "atlas")
+        return LegendStyle::Atlas;
+    Refuse(Field::Style, MessageId::kBadStyle);
+}
+
+PieTurn ReadPieTurn(const LegendForm& form, LegendStyle style)
+{
+    const bool atlas = style == LegendStyle::Atlas;
+    PieTurn turn{atlas ? 0.0 : 90.0, atlas};
+    if (!WithoutOuterBlanks(form.Text(Field::StartAngle)).empty())
+        turn.startAngle = ReadNumber(form, Field::StartAngle);
+    const std::string_view direction = WithoutOuterBlanks(form.Text(Field::Direction));
+    if (direction == "clockwise")
+        turn.clockwise = true;
+    else if (direction == "counterclockwise")
+        turn.clockwise = false;
+    else if (!direction.empty())
+        Refuse(Field::Direction, MessageId::kBadDirection);
+    return turn;
+}
+
+// Print's line weights and plain numbers; a width set to anything but its
+// start keeps what it was set to.
+void ApplyAtlasStyle(const LegendForm& form, TypedLegend& legend)
+{
+    constexpr double kAtlasLineWidth = 0.5;
+    const auto atStart = [&](Field field) { return WithoutOuterBlanks(form.Text(field)) == StartText(field); };
+    if (atStart(Field::LeaderWidth))
+        legend.sizes.leaderWidth = kAtlasLineWidth;
+    if (atStart(Field::OutlineWidth))
+        legend.shapes.outlineWidth = GetalTekst(Real(kAtlasLineWidth));
+    legend.shapes.frameWidth = GetalTekst(Real(kAtlasLineWidth));
+    legend.sizes.format.plain = true;
+}
+
 TypedLegend Read(const LegendForm& form)
 {
     TypedLegend legend;
+    legend.style = ReadStyle(form);
+    legend.pie = ReadPieTurn(form, legend.style);
     legend.kind = form.diagramType;
     legend.circlePositions = form.circlePositions;
     legend.text = ReadTextStyle(form);
@@ -287,6 +330,8 @@ TypedLegend Read(const LegendForm& form)
     legend.maxValue = ReadStoredField(form.Text(Field::EditMaxWaarde));
     legend.circleColour = form.Text(Field::EditCirkelKleur);
     legend.barWidth = ReadStoredField(form.Text(Field::EditStaafBreedte));
+    if (legend.style == LegendStyle::Atlas)
+        ApplyAtlasStyle(form, legend);
     return legend;
 }
 

@@ -58,6 +58,19 @@ struct TextStyle {
     int labelSize = 10;
 };
 
+// The layout: as the legend was always drawn, or as printed atlases draw
+// it (thin lines, plain numbers, pies from 12 o'clock clockwise).
+enum class LegendStyle { Classic, Atlas };
+
+// Where the pie's first slice starts (degrees clockwise from 12 o'clock)
+// and which way the slices run.
+struct PieTurn {
+    double startAngle = 90;
+    bool clockwise = false;
+
+    bool IsClassic() const { return startAngle == 90 && !clockwise; }
+};
+
 struct TypedLegend {
     int kind = 0;             // index into the kinds table (the diagram type)
     int circlePositions = -1; // overlapping or separate; -1 while none is chosen
@@ -82,6 +95,8 @@ struct TypedLegend {
     std::string circleColour = "Red";
     Deferred<double> barWidth = 14.173;
 
+    LegendStyle style = LegendStyle::Classic;
+    PieTurn pie;
     SizeLegendSettings sizes;
     TextStyle text;
     ShapeStyle shapes;

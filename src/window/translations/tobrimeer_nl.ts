@@ -399,6 +399,46 @@
         <source>Labels of the listed values in their order, separated by ; (an empty one: the number)</source>
         <translation>Labels van de opgegeven waarden in hun volgorde, gescheiden door ; (een lege: het getal)</translation>
     </message>
+    <message>
+        <source>Style</source>
+        <translation>Stijl</translation>
+    </message>
+    <message>
+        <source>classic: the legend as it was always drawn; atlas: laid out for print (thin lines, plain numbers, pies from 12 o&apos;clock clockwise)</source>
+        <translation>klassiek: de legenda zoals altijd getekend; atlas: opgemaakt voor drukwerk (dunne lijnen, gewone getallen, taarten vanaf 12 uur met de klok mee)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Begin</translation>
+    </message>
+    <message>
+        <source>Where the first pie slice starts, in degrees clockwise from 12 o&apos;clock (%1 to %2); empty: the style&apos;s</source>
+        <translation>Waar het eerste taartpunt begint, in graden met de klok mee vanaf 12 uur (%1 tot %2); leeg: die van de stijl</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richting</translation>
+    </message>
+    <message>
+        <source>Which way the pie&apos;s slices run; empty: the style&apos;s</source>
+        <translation>Welke kant de taartpunten op lopen; leeg: die van de stijl</translation>
+    </message>
+    <message>
+        <source>classic</source>
+        <translation>klassiek</translation>
+    </message>
+    <message>
+        <source>atlas</source>
+        <translation>atlas</translation>
+    </message>
+    <message>
+        <source>clockwise</source>
+        <translation>met de klok mee</translation>
+    </message>
+    <message>
+        <source>counterclockwise</source>
+        <translation>tegen de klok in</translation>
+    </message>
 </context>
 <context>
     <name>SvgCodePane</name>
@@ -1357,6 +1397,18 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
     <message>
         <source>&apos;%1&apos; is not a number or nice or fixed</source>
         <translation>&apos;%1&apos; is geen getal en ook geen nice of fixed</translation>
+    </message>
+    <message>
+        <source>Style: classic or atlas</source>
+        <translation>Stijl: classic of atlas</translation>
+    </message>
+    <message>
+        <source>Start angle: a number of degrees from %1 to %2, or empty</source>
+        <translation>Beginhoek: een aantal graden van %1 tot %2, of leeg</translation>
+    </message>
+    <message>
+        <source>Direction: clockwise or counterclockwise, or empty</source>
+        <translation>Richting: clockwise of counterclockwise, of leeg</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,136 @@
+// The atlas style and the pie's turn: where slices start and run, the
+// print line weights (a width of its own still wins), plain numbers, and a
+// QGIS pie's start and direction.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "files/legend_files.h"
+#include "legend/engine.h"
+#include "legend_test_support.h"
+#include "zip/zipped_project.h"
+
+namespace legend {
+namespace {
+
+BuildReport Built(std::initializer_list<std::pair<Field, const char*>> texts, int type = kPieChart)
+{
+    LegendForm form = ChosenStartForm();
+    form.diagramType = type;
+    form.circlePositions = kOverlapping;
+    for (const auto& [field, text] : texts)
+        form.Text(field) = text;
+    FixedTextMeasure measure;
+    BuildReport report = BuildLegend(form, measure);
+    EXPECT_TRUE(report.Built()) << (report.error ? report.error->English() : "");
+    return report;
+}
+
+std::vector<PlanSlice> Slices(const BuildReport& report)
+{
+    std::vector<PlanSlice> slices;
+    for (const PlanElement& element : report.plan.elements)
+        if (const auto* slice = std::get_if<PlanSlice>(&element))
+            slices.push_back(*slice);
+    return slices;
+}
+
+// Degrees clockwise from 12 o'clock of a rim point of a pie of radius r
+// whose box starts at 0, 0.
+double CompassAngle(const PlanPoint& point, double r)
+{
+    const double x = static_cast<double>(point.x.value()), y = static_cast<double>(point.y.value());
+    const double degrees = std::atan2(x - r, r - y) * 180 / std::numbers::pi;
+    return std::fmod(degrees + 360, 360);
+}
+
+double Apart(double a, double b)
+{
+    const double d = std::fmod(std::fabs(a - b), 360);
+    return std::min(d, 360 - d);
+}
+
+// Over a grid of starts, directions and counts, in both styles: slice i
+// runs from start + i turns / n to the next, the way it is told, and the arc
+// is drawn that way.
+TEST(PieTurn, SlicesStartWhereToldAndRunTheWayTold)
+{
+    for (const char* style : {"classic", "atlas"})
+        for (const char* start : {"", "0", "90", "135.5", "-90", "360"})
+            for (const char* direction : {"", "clockwise", "counterclockwise"})
+                for (const char* count : {"2", "3", "7"}) {
+                    SCOPED_TRACE(std::string(style) + " start " + start + " " + direction + " n " + count);
+                    const BuildReport report = Built({{Field::Style, style},
+                                                      {Field::StartAngle, start},
+                                                      {Field::Direction, direction},
+                                                      {Field::EditParten, count}});
+                    const bool atlas = std::string(style) == "atlas";
+                    const double first = *start ? std::stod(start) : atlas ? 0 : 90;
+                    const bool clockwise = *direction ? std::string(direction) == "clockwise" : atlas;
+                    const std::vector<PlanSlice> slices = Slices(report);
+                    const int n = std::stoi(count);
+                    ASSERT_EQ(static_cast<int>(slices.size()), n);
+                    for (int i = 0; i < n; ++i) {
+                        const double expected = first + (clockwise ? 1 : -1) * 360.0 * i / n;
+                        EXPECT_LT(Apart(CompassAngle(slices[i].from, 42), expected), 1e-6) << "slice " << i;
+                        EXPECT_EQ(slices[i].clockwise, clockwise);
+                    }
+                }
+}
+
+TEST(PieTurn, DrawsTheArcTheWayItRuns)
+{
+    EXPECT_NE(Built({{Field::Direction, "clockwise"}}).svg->find(" 0 0,1 "), std::string::npos);
+    EXPECT_EQ(Built({{Field::Direction, "clockwise"}}).svg->find(" 0 0,0 "), std::string::npos);
+    EXPECT_EQ(Built({}).svg->find(" 0 0,1 "), std::string::npos);
+}
+
+// Half-point lines in the atlas style; a width set to anything else wins.
+TEST(AtlasStyle, DrawsPrintLineWeightsUnlessAWidthIsSet)
+{
+    const std::string atlas = *Built({{Field::Style, "atlas"}, {Field::Values, "nice"}}, kCircleChart).svg;
+    EXPECT_NE(atlas.find("style=\"stroke:#000000; stroke-width:0.5; fill:white\""), std::string::npos);  // frame
+    EXPECT_NE(atlas.find("stroke-width=\"0.5\""), std::string::npos);                                   // circles
+    EXPECT_NE(atlas.find("stroke:#000000;stroke-width:0.5;"), std::string::npos);                      // leaders
+    EXPECT_EQ(atlas.find("stroke-width:1;"), std::string::npos);
+
+    const std::string set = *Built({{Field::Style, "atlas"},
+                                    {Field::Values, "nice"},
+                                    {Field::OutlineWidth, "2"},
+                                    {Field::LeaderWidth, "0.75"}},
+                                   kCircleChart)
+                                 .svg;
+    EXPECT_NE(set.find("stroke-width=\"2\""), std::string::npos);
+    EXPECT_NE(set.find("stroke:#000000;stroke-width:0.75;"), std::string::npos);
+
+    const std::string classic = *Built({{Field::Values, "nice"}}, kCircleChart).svg;
+    EXPECT_NE(classic.find("style=\"stroke:#000000; fill:white\""), std::string::npos);
+}
+
+// The fixed series in plain digits: no exponent.
+TEST(AtlasStyle, WritesEveryValueLabelInPlainDigits)
+{
+    const std::string atlas =
+        *Built({{Field::Style, "atlas"}, {Field::EditMaxWaarde, "1234567"}}, kCircleChart).svg;
+    EXPECT_NE(atlas.find(">617284<"), std::string::npos);
+    EXPECT_EQ(atlas.find("E006"), std::string::npos);
+    const std::string classic = *Built({{Field::EditMaxWaarde, "1234567"}}, kCircleChart).svg;
+    EXPECT_NE(classic.find("E006"), std::string::npos);
+}
+
+// A QGIS pie keeps its start and direction, and the legend starts in the
+// atlas style.
+TEST(AtlasStyle, IsWhereAQgisImportStartsWithThePiesTurn)
+{
+    LegendForm form = StartForm();
+    ApplyQgisLegend(ReadQgisStyle(QGIS_FIXTURE_DIR "/pie_area.qml", std::nullopt, UnpackZippedProject), form);
+    EXPECT_EQ(form.Text(Field::Style), "atlas");
+    EXPECT_EQ(form.Text(Field::StartAngle), "0");  // rotationOffset 270: the top
+    EXPECT_EQ(form.Text(Field::Direction), "counterclockwise");
+}
+
+}  // namespace
+}  // namespace legend
