@@ -418,18 +418,19 @@ TEST(CommandLine, TakesTheLegendFromAQgisStyle)
                                     "--title", "Land use", "--verbose"});
     ASSERT_EQ(pie.exitCode, kSuccess) << pie.err;
     for (const char* drawn : {">Arable land</text>", ">grass</text>", ">Forest</text>", "fill:#1b7837",
-                              ">Land use</text>", "r= \"28.3465\"", ">5000</text>", ">2000</text>"})
+                              ">Land use</text>", "r= \"28.3465\"", ">5000</text>", ">2500</text>"})
         EXPECT_NE(pie.out.find(drawn), std::string::npos) << drawn;
     EXPECT_EQ(pie.err,
               "tobrimeer-cli: Layer \"municipalities\" of the project.\n"
               "tobrimeer-cli: Pie diagram with 3 attributes, sizes in MM, scaled by area.\n");
-    // Without options: the layer's name as title, round values, no placeholder descriptions.
+    // Without options: the layer's name as title, the atlas style's round
+    // values, no placeholder descriptions.
     const RunResult plain = cli::Run({"--qgis-style", project, "--qgis-layer", "municipalities"});
     EXPECT_EQ(plain.err, "");  // quiet
-    for (const char* drawn : {">municipalities</text>", ">5000</text>", ">2000</text>", ">500</text>"})
+    for (const char* drawn : {">municipalities</text>", ">5000</text>", ">2500</text>", ">1000</text>", ">250</text>"})
         EXPECT_NE(plain.out.find(drawn), std::string::npos) << drawn;
-    // 1000's circle would stand too close below 2000's to read apart.
-    EXPECT_EQ(plain.out.find(">1000</text>"), std::string::npos);
+    // 500's circle would stand too close below 1000's to read apart.
+    EXPECT_EQ(plain.out.find(">500</text>"), std::string::npos);
     EXPECT_EQ(plain.out.find("Description"), std::string::npos);
 
     const RunResult several = cli::Run({"--qgis-style", project});

@@ -110,13 +110,21 @@ TEST(AtlasStyle, DrawsPrintLineWeightsUnlessAWidthIsSet)
     EXPECT_NE(classic.find("style=\"stroke:#000000; fill:white\""), std::string::npos);
 }
 
-// The fixed series in plain digits: no exponent.
-TEST(AtlasStyle, WritesEveryValueLabelInPlainDigits)
+// Plain digits, and the maximal value with the digits it was given.
+TEST(AtlasStyle, LabelsTheMaximalValueWithItsOwnDigits)
 {
     const std::string atlas =
         *Built({{Field::Style, "atlas"}, {Field::EditMaxWaarde, "1234567"}}, kCircleChart).svg;
-    EXPECT_NE(atlas.find(">617284<"), std::string::npos);
-    EXPECT_EQ(atlas.find("E006"), std::string::npos);
+    EXPECT_NE(atlas.find(">1234567<"), std::string::npos);
+    EXPECT_NE(atlas.find(">500000<"), std::string::npos);
+    EXPECT_EQ(atlas.find("E0"), std::string::npos);
+    const std::string grouped = *Built({{Field::Style, "atlas"},
+                                        {Field::EditMaxWaarde, "12138.6"},
+                                        {Field::Thousands, ","}},
+                                       kPieChartWithCircles)
+                                     .svg;
+    EXPECT_NE(grouped.find(">12,138.6<"), std::string::npos);
+    EXPECT_NE(grouped.find(">5,000<"), std::string::npos);  // 10,000 stands too close below the maximum
     const std::string classic = *Built({{Field::EditMaxWaarde, "1234567"}}, kCircleChart).svg;
     EXPECT_NE(classic.find("E006"), std::string::npos);
 }

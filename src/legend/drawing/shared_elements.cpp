@@ -9,11 +9,12 @@ namespace {
 
 // Where a leader reaches a moved value label that starts at labelX with its
 // baseline at labelY: just before the label, at the middle of its digits.
-PlanPoint LabelReach(const LegendParameters& p, Real labelX, Real labelY)
+PlanPoint LabelReach(const LegendParameters& p, Real labelX, Real labelY, bool atlas)
 {
-    // A point's gap before the text, so that the line does not touch the first digit.
-    constexpr double kGapBeforeLabel = 1;
-    return {labelX - kGapBeforeLabel, labelY - Real(p.LabelGrootte) * kCentredOnLine};
+    // A point's gap before the text, so that the line does not touch the
+    // first digit; the atlas style keeps the gap of its straight leaders.
+    const double gapBeforeLabel = atlas ? 2 : 1;
+    return {labelX - gapBeforeLabel, labelY - Real(p.LabelGrootte) * kCentredOnLine};
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ void AppendLeaders(Build& b, const SizeLegendPlan& plan, Real (*from)(const Size
         const Real x = from(plan, mark);
         PlanLine leader{{{x, mark.top}, {plan.lineEnd, mark.top}}, plan.lineWidth};
         if (mark.moved) {
-            const PlanPoint reach = LabelReach(b.p, plan.labelX, mark.labelY);
+            const PlanPoint reach = LabelReach(b.p, plan.labelX, mark.labelY, b.legend.sizes.atlas);
             leader.points = {{x, mark.top}, {mark.bendX, mark.top}, {mark.bendX, reach.y}, reach};
         }
         b.out.Add(std::move(leader));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string_view>
 
 #include "legend/drawing/build.h"
 #include "legend/legend_error.h"
@@ -28,6 +30,19 @@ constexpr int kNiceCandidates = 7;
 constexpr std::array<double, 5> kFixedTicks = {0, 0.25, 0.5, 0.75, 1};
 constexpr std::array<double, 5> kFixedTickShares = {1, 0.75, 0.5, 0.25, 0};
 
+// The atlas style: its round values show the maximal value and at most
+// four below it, tops at least this many label sizes apart, none smaller
+// than a radius that still reads; labels at least kAtlasLabelDistance label
+// sizes apart, each this gap right of its leader's end.
+constexpr int kAtlasShown = 5;
+constexpr int kAtlasCandidates = 24;
+constexpr double kAtlasTopDistance = 1.25;
+constexpr double kAtlasLeastRadius = 2;
+constexpr double kAtlasLabelDistance = 1.2;
+constexpr double kAtlasLabelGap = 2;
+// Between the pie and the size circles beside it, in label sizes.
+constexpr double kAtlasBesideGap = 1;
+
 // Relative value of the fixed series' circle k: CirkelWaarden[k] / CirkelWaarden[0].
 Real Fraction(size_t k)
 {
@@ -39,7 +54,7 @@ struct Value {
     Real fraction;  // value / maximal value, for the fixed series
 };
 
-std::vector<Value> SeriesValues(const ValueSeries& series, double maxValue)
+std::vector<Value> SeriesValues(const ValueSeries& series, double maxValue, bool atlas)
 {
     std::vector<Value> values;
     switch (series.kind) {
@@ -48,6 +63,12 @@ std::vector<Value> SeriesValues(const ValueSeries& series, double maxValue)
             values.push_back({Fraction(k) * maxValue, Fraction(k)});
         break;
     case SeriesKind::Nice:
+        if (atlas) {
+            values.push_back({maxValue, 1});
+            for (const double v : RoundSeriesBelow(maxValue, kAtlasCandidates))
+                values.push_back({v, Real(v) / maxValue});
+            break;
+        }
         for (const double v : NiceSeries(maxValue, kNiceCandidates))
             if (v > 0)
                 values.push_back({v, Real(v) / maxValue});
@@ -102,7 +123,10 @@ public:
           // The series the legend has always drawn, placed with its own arithmetic.
           classic_(fixed_ && !rule_.HasFloor() && settings_.exponent == kAreaExponent),
           pie_(b.kind.sizes == SizeLegendLayout::AroundThePie),
-          stacked_(!pie_ && b.legend.circlePositions != kOverlapping)
+          stacked_(!pie_ && b.legend.circlePositions != kOverlapping),
+          atlas_(settings_.atlas),
+          labelDistance_(atlas_ ? kAtlasLabelDistance : kLabelDistance),
+          labelGap_(atlas_ ? kAtlasLabelGap : 4)
     {
     }
 
@@ -111,9 +135,13 @@ public:
         SizeLegendPlan plan;
         plan.lineWidth = settings_.leaderWidth;
         plan.marks = Circles(values);
-        if (settings_.series.kind == SeriesKind::Nice)
+        if (settings_.series.kind == SeriesKind::Nice && atlas_)
+            plan.marks = AtlasApart(std::move(plan.marks));
+        else if (settings_.series.kind == SeriesKind::Nice)
             plan.marks = stacked_ ? FirstNice(std::move(plan.marks)) : NiceApart(std::move(plan.marks));
-        if (pie_)
+        if (pie_ && atlas_)
+            PlaceBesideThePie(plan);
+        else if (pie_)
             PlaceConcentric(plan);
         else if (!stacked_)
             PlaceNested(plan);
@@ -155,7 +183,32 @@ private:
     // `largest` the radius of the largest circle drawn.
     Real TopOf(const SizeMark& mark, Real largest) const
     {
-        return pie_ ? Real(p_.Straal) - mark.radius : 2 * largest - 2 * mark.radius;
+        return pie_ && !atlas_ ? Real(p_.Straal) - mark.radius : 2 * largest - 2 * mark.radius;
+    }
+
+    // The maximal value, then each round value whose circle's top stands
+    // far enough below the last one kept, none too small to read: at most
+    // five, and at least two where a second one reads.
+    std::vector<SizeMark> AtlasApart(std::vector<SizeMark> candidates) const
+    {
+        if (candidates.empty())
+            return candidates;
+        const Real least = Real(p_.LabelGrootte) * kAtlasTopDistance;
+        const Real largest = candidates.front().radius;
+        std::vector<SizeMark> chosen = {candidates.front()};
+        const SizeMark* second = nullptr;
+        for (size_t k = 1; k < candidates.size() && chosen.size() < kAtlasShown; ++k) {
+            if (candidates[k].radius.value() < kAtlasLeastRadius)
+                break;
+            if (!second && candidates[k].radius.value() < largest.value())
+                second = &candidates[k];
+            const Real gap = TopOf(candidates[k], largest) - TopOf(chosen.back(), largest);
+            if (gap.value() >= least.value())
+                chosen.push_back(candidates[k]);
+        }
+        if (chosen.size() < 2 && second)
+            chosen.push_back(*second);
+        return chosen;
     }
 
     // Separate circles have no leaders: the four largest values of the series.
@@ -190,7 +243,7 @@ private:
     Real LabelBelowLine(size_t k, Real top) const
     {
         const int L = p_.LabelGrootte;
-        if (fixed_)
+        if (fixed_ && !atlas_)
             return top + Real(L) * LabelVerschuiving[k % LabelVerschuiving.size()];
         return top + Real(L) * kCentredOnLine;
     }
@@ -201,8 +254,8 @@ private:
     void MakeRoomForTheTopLabel(SizeLegendPlan& plan) const
     {
         const Real top = plan.marks.front().top;
-        const Real middle = Real(p_.LabelGrootte) * kFirstLabelMiddle;
-        if (!fixed_ && top.value() < middle.value())
+        const Real middle = Real(p_.LabelGrootte) * (atlas_ ? kCentredOnLine : kFirstLabelMiddle);
+        if ((!fixed_ || atlas_) && top.value() < middle.value())
             plan.bodyDrop = middle - top;
     }
 
@@ -245,6 +298,26 @@ private:
         KeepLabelsApart(plan.marks, kLabelDistance, p_.LabelGrootte);
     }
 
+    // Beside the pie, nested on the pie's foot, a gap to its right.
+    void PlaceBesideThePie(SizeLegendPlan& plan)
+    {
+        const Real S = p_.Straal;
+        const Real largest = plan.marks.front().radius;
+        const Real foot = std::max((2 * S).value(), (2 * largest).value());
+        plan.cx = (2 * S + Real(p_.LabelGrootte) * kAtlasBesideGap) + largest;
+        for (size_t k = 0; k < plan.marks.size(); ++k) {
+            SizeMark& mark = plan.marks[k];
+            mark.cy = foot - mark.radius;
+            mark.top = mark.cy - mark.radius;
+            mark.labelY = LabelBelowLine(k, mark.top);
+        }
+        plan.lineEnd = (plan.cx + largest) + 5;
+        plan.labelX = plan.lineEnd + labelGap_;
+        WarnOfCirclesTooClose(plan);
+        MakeRoomForTheTopLabel(plan);
+        KeepLabelsApart(plan.marks, labelDistance_, p_.LabelGrootte);
+    }
+
     // Nested, standing on a common foot.
     void PlaceNested(SizeLegendPlan& plan)
     {
@@ -257,10 +330,10 @@ private:
             mark.labelY = LabelBelowLine(k, mark.top);
         }
         plan.lineEnd = 2 * largest + 5;
-        plan.labelX = plan.lineEnd + 4;
+        plan.labelX = plan.lineEnd + labelGap_;
         WarnOfCirclesTooClose(plan);
         MakeRoomForTheTopLabel(plan);
-        KeepLabelsApart(plan.marks, kLabelDistance, p_.LabelGrootte);
+        KeepLabelsApart(plan.marks, labelDistance_, p_.LabelGrootte);
     }
 
     // The leaders of moved labels bend down right of the circles (and the
@@ -283,7 +356,7 @@ private:
         const Real leastLabelX = moved.front()->bendX + 4;
         if (leastLabelX.value() > plan.labelX.value()) {
             plan.labelX = leastLabelX;
-            plan.lineEnd = plan.labelX - 4;
+            plan.lineEnd = plan.labelX - labelGap_;
         }
     }
 
@@ -293,7 +366,7 @@ private:
     void PlaceStacked(SizeLegendPlan& plan)
     {
         const int L = p_.LabelGrootte;
-        const Real least = Real(L) * kLabelDistance;
+        const Real least = Real(L) * labelDistance_;
         const Real largest = plan.marks.front().radius;
         plan.cx = largest;
         Real centre = plan.marks.front().radius;
@@ -311,7 +384,7 @@ private:
             }
             mark.cy = centre;
             mark.top = centre - mark.radius;
-            mark.labelY = Real(L) * 0.5 + centre;
+            mark.labelY = Real(L) * (atlas_ ? kCentredOnLine : 0.5) + centre;
         }
         plan.lineEnd = 2 * largest + 5;
         plan.labelX = plan.lineEnd;
@@ -323,6 +396,8 @@ private:
         const bool nested = !pie_ && !stacked_;
         const Real S = p_.Straal;
         Real bottom = pie_ ? 2 * S : Real(0);
+        if (pie_ && atlas_)
+            bottom = plan.marks.front().cy + plan.marks.front().radius;
         if (classic_ && nested)
             bottom = 2 * S;  // the common foot
         else
@@ -344,6 +419,9 @@ private:
     bool classic_;
     bool pie_;
     bool stacked_;
+    bool atlas_;
+    double labelDistance_;  // the least distance between two labels' baselines, in label sizes
+    double labelGap_;       // from a leader's end to its label
     Real extraSpace_ = 0;  // what the stacked circles moved apart, in all
     std::vector<Message> warnings_;
 };
@@ -357,7 +435,7 @@ void PlanSymbols(SizeLegendPlan& plan, const Build& b, double maxValue)
     const SizeRule rule{settings.exponent, maxValue, b.p.Straal, settings.minValue, settings.minSize};
     if (rule.HasFloor() && !(settings.minValue < maxValue))
         Fail(MessageId::kMinValueNotBelowMax);
-    plan = CirclePlanner(b, maxValue).Plan(SeriesValues(settings.series, maxValue));
+    plan = CirclePlanner(b, maxValue).Plan(SeriesValues(settings.series, maxValue, settings.atlas));
 }
 
 // A crowded scale labels fewer ticks: the top one and 0 always, and every
@@ -447,15 +525,35 @@ SizeLegendPlan PlanSizeLegend(const Build& b)
     return plan;
 }
 
+namespace {
+
+// The decimals a number was typed with ("12138.6": 1); none for a text in
+// E notation or with more decimals than a label can have.
+std::optional<int> TypedDecimals(std::string_view text)
+{
+    if (text.find_first_of("eE") != std::string_view::npos)
+        return std::nullopt;
+    const size_t point = text.find_first_of(".,");
+    const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    return decimals <= kMaxDecimals ? std::optional<int>(decimals) : std::nullopt;
+}
+
+}  // namespace
+
 void LabelSizeMarks(SizeLegendPlan& plan, const SizeLegendSettings& settings, double maxValue)
 {
     const std::vector<double>& listed = settings.series.listed;
+    LabelFormat maxFormat = settings.format;
+    if (!maxFormat.decimals)
+        maxFormat.decimals = TypedDecimals(settings.maxText);
     for (SizeMark& mark : plan.marks) {
         // A listed value's own label, where the list of labels gives one.
         const auto place = std::find(listed.begin(), listed.end(), static_cast<double>(mark.value.value()));
         const size_t k = static_cast<size_t>(place - listed.begin());
         if (k < settings.listedLabels.size() && !settings.listedLabels[k].empty())
             mark.label = settings.listedLabels[k];
+        else if (settings.atlas && mark.value.value() == maxValue)
+            mark.label = FormatValueLabel(mark.value, maxFormat);
         else if (settings.series.kind != SeriesKind::Fixed)
             mark.label = FormatValueLabel(mark.value, settings.format);
         else  // the foot of the bar scale is 0 whatever the maximal value

@@ -82,6 +82,22 @@ std::vector<double> NiceSeries(double max, int count)
     return series;
 }
 
+std::vector<double> RoundSeriesBelow(double max, int count)
+{
+    static constexpr std::array<long long, 3> kTenths = {10, 25, 50};
+    const auto member = [](int i) {
+        const int decade = i >= 0 ? i / 3 : -((-i + 2) / 3);
+        return DecimalValue(kTenths[static_cast<size_t>(i - 3 * decade)], decade - 1);
+    };
+    int i = 3 * (DecadeOf(max) + 1);
+    while (i > -3 * 330 && member(i) >= max)
+        --i;
+    std::vector<double> series;
+    for (int k = 0; k < count && member(i - k) > 0; ++k)
+        series.push_back(member(i - k));
+    return series;
+}
+
 std::vector<double> NiceTicks(double max)
 {
     // Steps 1, 2, 2.5, 5 x 10^k as tenths: 10, 20, 25, 50 x 10^(k-1).

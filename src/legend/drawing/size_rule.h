@@ -48,6 +48,12 @@ struct SizeLegendSettings {
     LabelFormat format;
     std::vector<std::string> listedLabels;  // of the listed values, by their place in the list; empty: the number
     double leaderWidth = 1;  // of leaders, ticks and the scale line, in points
+    // The atlas style's layout: round values of 1, 2.5 and 5 x 10^k below the
+    // maximal value, labels centred on their level leaders and spaced for
+    // print, the pie's circles beside it, one bar per labelled value.
+    bool atlas = false;
+    // The atlas style labels the maximal value with the digits it was given.
+    std::string maxText;
 
     // Settings that draw the size legend exactly as it was always drawn.
     bool IsDefault() const;
@@ -56,6 +62,10 @@ struct SizeLegendSettings {
 // The largest number 1, 2 or 5 x 10^k not above max and the next smaller
 // ones of that series, count in all (1234, 4 -> 1000, 500, 200, 100). max > 0.
 std::vector<double> NiceSeries(double max, int count = 4);
+
+// The members of the series 1, 2.5, 5, 10, 25, 50, ... (1, 2.5 or 5 x
+// 10^k) below max, largest first, count in all. max > 0.
+std::vector<double> RoundSeriesBelow(double max, int count);
 
 // Ticks of the bar scale with a round step: 1, 2, 2.5 or 5 x 10^k, the
 // smallest with at most five intervals up to max; every multiple of it from

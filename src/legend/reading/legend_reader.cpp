@@ -302,6 +302,11 @@ void ApplyAtlasStyle(const LegendForm& form, TypedLegend& legend)
         legend.shapes.outlineWidth = GetalTekst(Real(kAtlasLineWidth));
     legend.shapes.frameWidth = GetalTekst(Real(kAtlasLineWidth));
     legend.sizes.format.plain = true;
+    // Round values are the atlas style's start.
+    if (atStart(Field::Values))
+        legend.sizes.series.kind = SeriesKind::Nice;
+    legend.sizes.atlas = true;
+    legend.sizes.maxText = std::string(WithoutOuterBlanks(form.Text(Field::EditMaxWaarde)));
 }
 
 TypedLegend Read(const LegendForm& form)
