@@ -17,6 +17,16 @@ PlanPoint LabelReach(const LegendParameters& p, Real labelX, Real labelY, bool a
     return {labelX - gapBeforeLabel, labelY - Real(p.LabelGrootte) * kCentredOnLine};
 }
 
+// The atlas style's least distance between two key rows, in label sizes.
+constexpr double kAtlasRowDistance = 1.2;
+
+Real AtlasRowStep(const LegendParameters& p)
+{
+    const Real classic = Real(p.VakGrootte) + p.VakAfstand;
+    const Real least = Real(p.LabelGrootte) * kAtlasRowDistance;
+    return std::max(classic.value(), least.value());
+}
+
 }  // namespace
 
 PlanText ValueLabel(const LegendParameters& p, Real x, Real y, std::string valueText)
@@ -43,7 +53,7 @@ void AppendLeaders(Build& b, const SizeLegendPlan& plan, Real (*from)(const Size
     }
 }
 
-KeyBlock::KeyBlock(const Build& b)
+KeyBlock::KeyBlock(const Build& b) : atlas(b.legend.style == LegendStyle::Atlas)
 {
     const int n = b.p.AantalParten;
     extra.assign(static_cast<size_t>(std::max(n, 0)) + 1, Real(0));
@@ -58,7 +68,8 @@ KeyBlock::KeyBlock(const Build& b)
 
 Real KeyBlock::Below(Real above, const Build& b) const
 {
-    const Real rows = (Real(b.p.VakGrootte) + b.p.VakAfstand) * Real(b.p.AantalParten);
+    const Real step = atlas ? AtlasRowStep(b.p) : Real(b.p.VakGrootte) + b.p.VakAfstand;
+    const Real rows = step * Real(b.p.AantalParten);
     // Whole rows first, then what wrapped labels add (nothing, one line each).
     return (above + rows) + extra.back();
 }
@@ -75,15 +86,20 @@ void KeyBlock::Append(Build& b, Real groupY, Real boxWidth) const
     // the fixed VakAfstand of 3 each label's baseline meets its box's foot.
     const Real lineDistance = p.LabelGrootte + kLineGap;
     const bool wrapped = !b.blocks.labels.empty();
+    const Real atlasStep = AtlasRowStep(p);
+    // In the atlas style the first line's digits are centred on the box.
+    const Real atlasBaseline = Real(p.VakGrootte) / 2 + Real(p.LabelGrootte) * kCentredOnLine;
     for (int k = 0; k < n; ++k) {
-        const Real y = Real(k) * (Real(p.VakGrootte) + 3) + extra[static_cast<size_t>(k)];
+        const Real y = atlas ? Real(k) * atlasStep + extra[static_cast<size_t>(k)]
+                             : Real(k) * (Real(p.VakGrootte) + 3) + extra[static_cast<size_t>(k)];
         b.out.Add(PlanRect{RectKind::KeyBox, {0, y}, boxWidth, p.VakGrootte, b.CategoryAt(k + 1).colour});
     }
     const auto label = [&](Real y, const std::string& text) {
         b.out.Add(PlanText{TextKind::KeyLabel, {labelX, y}, text, p.LabelGrootte});
     };
     for (int k = 0; k < n; ++k) {
-        Real y = (Real(p.VakGrootte) + p.VakAfstand) * k + p.VakGrootte + extra[static_cast<size_t>(k)];
+        Real y = atlas ? (Real(k) * atlasStep + atlasBaseline) + extra[static_cast<size_t>(k)]
+                       : (Real(p.VakGrootte) + p.VakAfstand) * k + p.VakGrootte + extra[static_cast<size_t>(k)];
         if (!wrapped) {
             label(y, b.CategoryAt(k + 1).label);
             continue;

@@ -17,6 +17,9 @@ struct KeyBlock {
     // How far below its one-line place each row starts; one more entry
     // than rows, the last the further lines of them all.
     std::vector<Real> extra;
+    // The atlas style: rows at least kAtlasRowDistance label sizes apart,
+    // each box centred on its label's digits.
+    bool atlas = false;
 
     explicit KeyBlock(const Build& b);
     // The legend's height with the key below `above` and a margin below it.

@@ -442,9 +442,9 @@ void PlanSymbols(SizeLegendPlan& plan, const Build& b, double maxValue)
 // second (third ...) tick from the top, the fewest skipped that keep
 // labelled ticks a label distance apart. A scale too short for two labels
 // labels its top alone. Every tick stays.
-void LabelEveryFewTicks(std::vector<SizeMark>& ticks, int labelSize)
+void LabelEveryFewTicks(std::vector<SizeMark>& ticks, int labelSize, double distance)
 {
-    const Real least = Real(labelSize) * kLabelDistance;
+    const Real least = Real(labelSize) * distance;
     const auto apart = [&](size_t upper, size_t lower) {
         return (ticks[lower].top - ticks[upper].top).value() >= least.value();
     };
@@ -474,7 +474,8 @@ void PlanBarScale(SizeLegendPlan& plan, const LegendParameters& p, const SizeLeg
 {
     const Real S = p.Straal;
     const int L = p.LabelGrootte;
-    const Real halfLabel = Real(L) * 0.5;
+    // The atlas style centres each label on its tick.
+    const Real halfLabel = Real(L) * (settings.atlas ? kCentredOnLine : 0.5);
     std::vector<SizeMark> marks;
     if (settings.series.kind == SeriesKind::Fixed) {
         for (size_t t = 0; t < kFixedTicks.size(); ++t) {
@@ -504,7 +505,7 @@ void PlanBarScale(SizeLegendPlan& plan, const LegendParameters& p, const SizeLeg
             marks.push_back(std::move(tick));
         }
     }
-    LabelEveryFewTicks(marks, L);
+    LabelEveryFewTicks(marks, L, settings.atlas ? kAtlasLabelDistance : kLabelDistance);
     plan.marks = std::move(marks);
     plan.lineWidth = settings.leaderWidth;
 }

@@ -17,12 +17,28 @@ constexpr int kTickGap = 4;      // from the right edge of bar 4 to the ticks
 constexpr int kTickLength = 5;   // the scale line stands at the ticks' right end
 constexpr int kLabelGap = 2 * 4; // from the scale line to the value labels
 
-void AppendBars(Build& b, Real W, Real S)
+// The four bars of old; returns how many.
+int AppendFallingBars(Build& b, Real W, Real S)
 {
     for (size_t i = 0; i < kBarTops.size(); ++i) {
         const Real x = i == 0 ? Real(0) : Real(static_cast<int>(i)) * W;
         b.out.Add(PlanRect{RectKind::Bar, {x, kBarTops[i] * S}, W, kBarHeights[i] * S});
     }
+    return static_cast<int>(kBarTops.size());
+}
+
+// The atlas style: a bar for each labelled value above 0, largest first,
+// its top level with its tick; returns how many.
+int AppendBarsAtTicks(Build& b, const SizeLegendPlan& scale, Real W, Real S)
+{
+    int bars = 0;
+    for (const SizeMark& tick : scale.marks) {
+        if (!tick.labelled || !(tick.top.value() < S.value()))
+            continue;
+        b.out.Add(PlanRect{RectKind::Bar, {Real(bars) * W, tick.top}, W, S - tick.top});
+        ++bars;
+    }
+    return bars;
 }
 
 // The bars, then the scale: its ticks, its line and the value labels of
@@ -32,14 +48,15 @@ void AppendBarsAndScale(Build& b, const SizeLegendPlan& scale, double barWidth)
     const LegendParameters& p = b.p;
     const Real W = barWidth, S = p.Straal;
     const auto line = [&](PlanPoint from, PlanPoint to) { b.out.Add(PlanLine{{from, to}, scale.lineWidth}); };
-    AppendBars(b, W, S);
-    const Real tickStart = 4 * W + kTickGap;
-    const Real tickEnd = (4 * W + kTickLength) + kTickGap;
+    const int bars = b.legend.sizes.atlas ? AppendBarsAtTicks(b, scale, W, S) : AppendFallingBars(b, W, S);
+    const Real barsWidth = Real(bars) * W;
+    const Real tickStart = barsWidth + kTickGap;
+    const Real tickEnd = (barsWidth + kTickLength) + kTickGap;
     for (const SizeMark& tick : scale.marks)
         line({tickStart, tick.top}, {tickEnd, tick.top});
-    const Real scaleX = (4 * W + kTickGap) + kTickLength;
+    const Real scaleX = (barsWidth + kTickGap) + kTickLength;
     line({scaleX, 0}, {scaleX, 1 * S});
-    const Real labelStart = (4 * W + kTickLength) + kLabelGap;
+    const Real labelStart = (barsWidth + kTickLength) + kLabelGap;
     for (const SizeMark& tick : scale.marks)
         if (tick.labelled)
             b.out.Add(ValueLabel(p, labelStart, tick.labelY, tick.label));
