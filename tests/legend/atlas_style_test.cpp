@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -138,6 +140,43 @@ TEST(AtlasStyle, IsWhereAQgisImportStartsWithThePiesTurn)
     EXPECT_EQ(form.Text(Field::Style), "atlas");
     EXPECT_EQ(form.Text(Field::StartAngle), "0");  // rotationOffset 270: the top
     EXPECT_EQ(form.Text(Field::Direction), "counterclockwise");
+}
+
+// One legend of each kind in the atlas style, at print sizes: a 20 pt
+// symbol, 8 pt labels, thousands grouped. TOBRIMEER_UPDATE_GOLDENS=1 writes
+// them anew after an intended change.
+TEST(AtlasStyle, DrawsEveryKindAsItsGolden)
+{
+    const struct {
+        int type, positions;
+        const char* golden;
+    } cases[] = {
+        {kPieChart, kNoPosition, "atlas_pie.svg"},
+        {kPieChartWithCircles, kNoPosition, "atlas_pie_with_circles.svg"},
+        {kCircleChart, kOverlapping, "atlas_circles_nested.svg"},
+        {kCircleChart, kSeparate, "atlas_circles_separate.svg"},
+        {kSquares, kOverlapping, "atlas_squares_nested.svg"},
+        {kBarChart, kNoPosition, "atlas_bar.svg"},
+        {kClasses, kNoPosition, "atlas_classes.svg"},
+    };
+    for (const auto& c : cases) {
+        LegendForm form = ChosenStartForm();
+        form.diagramType = c.type;
+        form.circlePositions = c.positions;
+        for (const auto& [field, text] : {std::pair{Field::Style, "atlas"}, {Field::EditStraal, "20"},
+                                          {Field::EditMaxWaarde, "23417"}, {Field::Thousands, ","},
+                                          {Field::LabelSize, "8"}, {Field::EditParten, "4"},
+                                          {Field::EditCirkelKleur, "#3366cc"}})
+            form.Text(field) = text;
+        FixedTextMeasure measure;
+        const BuildReport report = BuildLegend(form, measure);
+        ASSERT_TRUE(report.svg) << c.golden;
+        if (std::getenv("TOBRIMEER_UPDATE_GOLDENS")) {
+            std::ofstream(std::string(GOLDEN_DIR) + "/" + c.golden, std::ios::binary) << *report.svg;
+            continue;
+        }
+        EXPECT_EQ(*report.svg, testing::Golden(c.golden)) << c.golden;
+    }
 }
 
 }  // namespace
