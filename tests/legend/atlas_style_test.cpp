@@ -181,3 +181,37 @@ TEST(AtlasStyle, DrawsEveryKindAsItsGolden)
 
 }  // namespace
 }  // namespace legend
+
+namespace legend {
+namespace {
+
+// Sizes from 0.5 to 500 pt, label sizes 4 to 144, one to eight listed
+// values, values from 1e-300 to 1e300, every kind in both styles: a legend
+// that ends its document, or a message; never a crash.
+TEST(AtlasStyle, BuildsOrRefusesEveryExtremeInput)
+{
+    const int kinds[] = {kPieChart, kPieChartWithCircles, kCircleChart, kSquares, kBarChart, kClasses};
+    for (const char* style : {"classic", "atlas"})
+        for (const int kind : kinds)
+            for (const char* size : {"0.5", "14", "500"})
+                for (const char* labelSize : {"4", "144"})
+                    for (const char* max : {"1e-300", "7342", "1e300"})
+                        for (const char* values : {"nice", "1", "8; 7; 6; 5; 4; 3; 2; 1e-300"}) {
+                            LegendForm form = ChosenStartForm();
+                            form.diagramType = kind;
+                            form.circlePositions = kOverlapping;
+                            for (const auto& [field, text] :
+                                 {std::pair{Field::Style, style}, {Field::EditStraal, size},
+                                  {Field::LabelSize, labelSize}, {Field::EditMaxWaarde, max}, {Field::Values, values}})
+                                form.Text(field) = text;
+                            FixedTextMeasure measure;
+                            const BuildReport report = BuildLegend(form, measure);
+                            if (report.Built())
+                                EXPECT_TRUE(report.svg->ends_with("</svg>")) << style << kind << size << max << values;
+                            else
+                                EXPECT_FALSE(report.error->English().empty());
+                        }
+}
+
+}  // namespace
+}  // namespace legend
