@@ -49,25 +49,37 @@ void Build(benchmark::State& state, const legend::LegendForm& form)
     state.counters["svg_bytes"] = static_cast<double>(bytes);
 }
 
+// style 0: classic, 1: atlas.
+const char* StyleOf(const benchmark::State& state, int index)
+{
+    return state.range(index) == 0 ? "classic" : "atlas";
+}
+
 void BM_DefaultBuild(benchmark::State& state)
 {
     legend::LegendForm form = legend::StartForm();
     form.diagramType = static_cast<int>(state.range(0));
     form.circlePositions = legend::kOverlapping;
+    form.Text(Field::Style) = StyleOf(state, 1);
     Build(state, form);
 }
-BENCHMARK(BM_DefaultBuild)->DenseRange(0, legend::kSquares)->ArgName("type")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DefaultBuild)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, legend::kSquares, 1), {0, 1}})
+    ->ArgNames({"type", "style"})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_LargeBuild(benchmark::State& state)
 {
     const int categories = static_cast<int>(state.range(0));
-    Build(state, FormOf(static_cast<int>(state.range(1)), categories));
+    legend::LegendForm form = FormOf(static_cast<int>(state.range(1)), categories);
+    form.Text(Field::Style) = StyleOf(state, 2);
+    Build(state, form);
     state.counters["ns_per_category"] = benchmark::Counter(
         static_cast<double>(categories) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_LargeBuild)
-    ->ArgsProduct({{1000, 10000, 100000}, {legend::kPieChart, legend::kBarChart}})
-    ->ArgNames({"categories", "type"})
+    ->ArgsProduct({{1000, 10000, 100000}, {legend::kPieChart, legend::kBarChart}, {0, 1}})
+    ->ArgNames({"categories", "type", "style"})
     ->Unit(benchmark::kMillisecond);
 
 void BM_GetalTekst(benchmark::State& state)

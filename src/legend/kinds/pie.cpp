@@ -13,19 +13,39 @@ namespace {
 // rounded to the machine's own long double first).
 const Real kPi = Real(3141592653.0) / Real(1e9);
 
-// Point j of N on the rim, as stored doubles; nothing is snapped to whole
-// values. The angle runs counter-clockwise from the rightmost point: the
-// classic turn (from 3 o'clock, counter-clockwise) takes j / N of the full
-// turn as it is; another turn adds its start and runs the other way if
-// clockwise.
+// Point j of N on the rim, counter-clockwise from the rightmost point, as
+// stored doubles; nothing is snapped to whole values.
+PlanPoint ClassicRimPointAt(int j, int n, Real radius)
+{
+    const Real angle = Real(j) / n * 2 * kPi;
+    return {StoreDouble(Cos(angle) * radius + radius), StoreDouble(radius - Sin(angle) * radius)};
+}
+
+// Point j of N on the rim for another turn: its compass angle (degrees
+// clockwise from 12 o'clock) is reduced in degrees, so that the points at
+// 12, 3, 6 and 9 o'clock are exact.
 PlanPoint RimPointAt(int j, int n, Real radius, const PieTurn& turn)
 {
-    Real angle = Real(j) / n * 2 * kPi;
-    if (!turn.IsClassic()) {
-        const Real start = (Real(90) - Real(turn.startAngle)) / 180 * kPi;
-        angle = turn.clockwise ? start - angle : start + angle;
+    if (turn.IsClassic())
+        return ClassicRimPointAt(j, n, radius);
+    const Real step = Real(j) / n * 360;
+    Real compass = turn.clockwise ? Real(turn.startAngle) + step : Real(turn.startAngle) - step;
+    while (compass.value() >= 360)
+        compass = compass - 360;
+    while (compass.value() < 0)
+        compass = compass + 360;
+    Real sine, cosine;
+    if (compass.value() == 0 || compass.value() == 90 || compass.value() == 180 || compass.value() == 270) {
+        const int quarter = static_cast<int>(compass.value()) / 90;
+        constexpr int kSines[] = {0, 1, 0, -1}, kCosines[] = {1, 0, -1, 0};
+        sine = kSines[quarter];
+        cosine = kCosines[quarter];
+    } else {
+        const Real angle = compass / 180 * kPi;
+        sine = Sin(angle);
+        cosine = Cos(angle);
     }
-    return {StoreDouble(Cos(angle) * radius + radius), StoreDouble(radius - Sin(angle) * radius)};
+    return {StoreDouble(sine * radius + radius), StoreDouble(radius - cosine * radius)};
 }
 
 void AppendSlices(Build& b)
