@@ -21,7 +21,8 @@ bool IsExpectedFailure(const legend::Message& message, const legend::LegendForm&
     using legend::MessageId;
     switch (message.Id()) {
     // The arithmetic, the category count, the settings of the size legends,
-    // the font and its sizes, the widths of lines and outlines, the opacity.
+    // the font and its sizes, the widths of lines and outlines, the opacity,
+    // the style and the pie's turn.
     case MessageId::kFloatingPointOverflow:
     case MessageId::kDivisionByZero:
     case MessageId::kInvalidOperation:
@@ -43,6 +44,9 @@ bool IsExpectedFailure(const legend::Message& message, const legend::LegendForm&
     case MessageId::kBadLeaderWidth:
     case MessageId::kBadOutlineWidth:
     case MessageId::kBadFillOpacity:
+    case MessageId::kBadStyle:
+    case MessageId::kBadStartAngle:
+    case MessageId::kBadDirection:
         return true;
     // A field that does not read, or a listed value.
     case MessageId::kNotAValidFloat: {

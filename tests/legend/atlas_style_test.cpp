@@ -95,6 +95,9 @@ TEST(AtlasStyle, DrawsPrintLineWeightsUnlessAWidthIsSet)
 {
     const std::string atlas = *Built({{Field::Style, "atlas"}, {Field::Values, "nice"}}, kCircleChart).svg;
     EXPECT_NE(atlas.find("style=\"stroke:#000000; stroke-width:0.5; fill:white\""), std::string::npos);  // frame
+    // The thin frame lies inside the picture, which readers cut at its edge.
+    EXPECT_NE(atlas.find("<rect x=\"0.25\" y=\"0.25\" height=\""), std::string::npos);
+    EXPECT_NE(atlas.find("width=\"159.5\""), std::string::npos);
     EXPECT_NE(atlas.find("stroke-width=\"0.5\""), std::string::npos);                                   // circles
     EXPECT_NE(atlas.find("stroke:#000000;stroke-width:0.5;"), std::string::npos);                      // leaders
     EXPECT_EQ(atlas.find("stroke-width:1;"), std::string::npos);

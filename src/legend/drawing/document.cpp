@@ -77,7 +77,9 @@ void Run(const TypedLegend& legend, LegendParameters& p, PlannedLegend& planned,
     if (kind)
         p.LegendaHoogte = StoreDouble(kind->height(b));
 
-    b.out.Add(PlanFrame{std::string(request.frameWidth), p.LegendaHoogte, p.Eenheid});
+    const Real* width = legend.width.If();
+    b.out.Add(PlanFrame{std::string(request.frameWidth), p.LegendaHoogte, p.Eenheid,
+                        legend.fit || !width ? std::nullopt : std::optional<Real>(*width)});
     TitelEnOmschrijving(b);
     if (kind)
         kind->planBody(b);

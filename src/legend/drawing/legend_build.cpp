@@ -91,6 +91,7 @@ BuildOutcome BuildLegend(const TypedLegend& legend, LegendParameters& p, SvgText
         // Only the frame follows the width: nothing else moves.
         p.FittedWidth = WidthText(survey.reach.right + p.Marge);
         planned.plan.Frame()->width = p.FittedWidth;
+        planned.plan.Frame()->widthNumber = Real(std::ceil(survey.reach.right + p.Marge));
     } else if (beyondTheWidth()) {
         outcome.warnings.push_back({MessageId::kBeyondTheWidth,
                                     {survey.reach.element, WidthText(survey.reach.right), legend.widthText,

@@ -6,6 +6,7 @@
 // the plan instead of the text. Numbers are kept in the build's extended
 // precision, so that the text shows exactly what the build computed.
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -24,6 +25,9 @@ struct PlanFrame {
     std::string width;  // not yet escaped
     Real height;
     std::string unit;   // after the root element's width and height
+    // The width as a number, for a frame drawn inside the picture; none
+    // when the width text does not read.
+    std::optional<Real> widthNumber = {};
 };
 
 // A comment line, indented by `indent` blanks.
@@ -107,6 +111,7 @@ struct ShapeStyle {
     std::string fillOpacity;    // a number text
     bool frame = true;          // the legend's own frame and white background
     std::string frameWidth;     // a number text; empty: the frame's own 1
+    Real frameInset = 0;        // how far the frame's rectangle lies inside the picture
 };
 
 struct LegendPlan {

@@ -47,7 +47,8 @@ public:
     // left at its start keeps each element's own spelling of it.
     LineWriter(SvgText& svg, const std::string& family, const ShapeStyle& shapes)
         : svg_(svg), family_(family), frame_(shapes.frame),
-          frameStroke_(shapes.frameWidth.empty() ? "" : "stroke-width:" + shapes.frameWidth + "; ")
+          frameStroke_(shapes.frameWidth.empty() ? "" : "stroke-width:" + shapes.frameWidth + "; "),
+          frameInset_(shapes.frameInset)
     {
         const std::string colour = XmlEscaped(shapes.outlineColour);
         const auto given = [](const std::string& set, std::string_view start) {
@@ -74,6 +75,14 @@ public:
         if (!frame_)
             return;
         Line("   <!-- Legend frame -->");
+        if (frameInset_.value() > 0 && frame.widthNumber) {
+            // A thin frame lies wholly inside the picture: readers that cut
+            // at its edge would show half of it.
+            Line("   <rect x=\"", frameInset_, "\" y=\"", frameInset_, "\" height=\"",
+                 frame.height - 2 * frameInset_, "\" width=\"", *frame.widthNumber - 2 * frameInset_,
+                 "\" style=\"stroke:#000000; ", frameStroke_, "fill:white\" />");
+            return;
+        }
         Line("   <rect x=\"0\" y=\"0\" height=\"", height, "\" width=\"", width,
              "\" style=\"stroke:#000000; ", frameStroke_, "fill:white\" />");
     }
@@ -178,6 +187,7 @@ private:
     const std::string& family_;
     const bool frame_;
     const std::string frameStroke_;  // empty: the frame keeps SVG's width of 1
+    const Real frameInset_;          // 0: the frame on the picture's edge
     std::string sliceEnd_, circleStroke_, circleOpacity_, rectStroke_, keyOpacity_;
     RecentNumbers numbers_;
     std::string line_;

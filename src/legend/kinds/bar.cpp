@@ -55,8 +55,10 @@ void AppendBarsAndScale(Build& b, const SizeLegendPlan& scale, double barWidth)
     for (const SizeMark& tick : scale.marks)
         line({tickStart, tick.top}, {tickEnd, tick.top});
     const Real scaleX = (barsWidth + kTickGap) + kTickLength;
-    line({scaleX, 0}, {scaleX, 1 * S});
-    const Real labelStart = (barsWidth + kTickLength) + kLabelGap;
+    // The atlas style's scale runs from its top tick, its labels 2 pt from it.
+    const bool atlas = b.legend.sizes.atlas;
+    line({scaleX, atlas && !scale.marks.empty() ? scale.marks.front().top : Real(0)}, {scaleX, 1 * S});
+    const Real labelStart = atlas ? scaleX + 2 : (barsWidth + kTickLength) + kLabelGap;
     for (const SizeMark& tick : scale.marks)
         if (tick.labelled)
             b.out.Add(ValueLabel(p, labelStart, tick.labelY, tick.label));

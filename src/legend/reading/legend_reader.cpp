@@ -301,6 +301,7 @@ void ApplyAtlasStyle(const LegendForm& form, TypedLegend& legend)
     if (atStart(Field::OutlineWidth))
         legend.shapes.outlineWidth = GetalTekst(Real(kAtlasLineWidth));
     legend.shapes.frameWidth = GetalTekst(Real(kAtlasLineWidth));
+    legend.shapes.frameInset = Real(kAtlasLineWidth) / 2;
     legend.sizes.format.plain = true;
     // Round values are the atlas style's start.
     if (atStart(Field::Values))
