@@ -78,7 +78,7 @@ RunResult Build(const Request& request)
     options.givenRows = request.givenRows;
     options.quotedValues = request.quotedValues;
     const auto measure = modules::MakeTextMeasure();
-    const legend::BuildReport report = legend::BuildLegend(request.form, *measure, options);
+    legend::BuildReport report = legend::BuildLegend(request.form, *measure, options);
     if (report.error)
         return BuildFailure(report);
     std::string warnings;
@@ -91,7 +91,7 @@ RunResult Build(const Request& request)
             return Failure(*report.measuresError);
         output = ReportLines(report.measures);
     } else {
-        output = *report.svg;
+        output = std::move(*report.svg);
     }
 
     if (request.saveLegendPath) {

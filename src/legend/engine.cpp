@@ -47,7 +47,7 @@ BuildReport Run(const TypedLegend& legend, TextMeasure& measure, const BuildOpti
     report.results = p;
     report.plan = std::move(outcome.plan);
     if (!svg.Text().empty())
-        report.svg = svg.Text();
+        report.svg = svg.Take();
     if (outcome.error) {
         report.error = std::move(outcome.error);
         return report;

@@ -56,9 +56,10 @@ void AppendLeaders(Build& b, const SizeLegendPlan& plan, Real (*from)(const Size
 KeyBlock::KeyBlock(const Build& b) : atlas(b.legend.style == LegendStyle::Atlas)
 {
     const int n = b.p.AantalParten;
-    extra.assign(static_cast<size_t>(std::max(n, 0)) + 1, Real(0));
+    // Without wrapped labels no row moves: nothing to hold.
     if (b.blocks.labels.empty())
         return;
+    extra.assign(static_cast<size_t>(std::max(n, 0)) + 1, Real(0));
     const Real lineDistance = b.p.LabelGrootte + kLineGap;
     for (int k = 0; k < n; ++k) {
         const auto further = static_cast<double>(b.blocks.LabelLines(b.legend, k + 1).size() - 1);
@@ -71,7 +72,7 @@ Real KeyBlock::Below(Real above, const Build& b) const
     const Real step = atlas ? AtlasRowStep(b.p) : Real(b.p.VakGrootte) + b.p.VakAfstand;
     const Real rows = step * Real(b.p.AantalParten);
     // Whole rows first, then what wrapped labels add (nothing, one line each).
-    return (above + rows) + extra.back();
+    return (above + rows) + (extra.empty() ? Real(0) : extra.back());
 }
 
 void KeyBlock::Append(Build& b, Real groupY, Real boxWidth) const
@@ -90,16 +91,16 @@ void KeyBlock::Append(Build& b, Real groupY, Real boxWidth) const
     // In the atlas style the first line's digits are centred on the box.
     const Real atlasBaseline = Real(p.VakGrootte) / 2 + Real(p.LabelGrootte) * kCentredOnLine;
     for (int k = 0; k < n; ++k) {
-        const Real y = atlas ? Real(k) * atlasStep + extra[static_cast<size_t>(k)]
-                             : Real(k) * (Real(p.VakGrootte) + 3) + extra[static_cast<size_t>(k)];
+        const Real y = atlas ? Real(k) * atlasStep + ExtraAt(k)
+                             : Real(k) * (Real(p.VakGrootte) + 3) + ExtraAt(k);
         b.out.Add(PlanRect{RectKind::KeyBox, {0, y}, boxWidth, p.VakGrootte, b.CategoryAt(k + 1).colour});
     }
     const auto label = [&](Real y, const std::string& text) {
         b.out.Add(PlanText{TextKind::KeyLabel, {labelX, y}, text, p.LabelGrootte});
     };
     for (int k = 0; k < n; ++k) {
-        Real y = atlas ? (Real(k) * atlasStep + atlasBaseline) + extra[static_cast<size_t>(k)]
-                       : (Real(p.VakGrootte) + p.VakAfstand) * k + p.VakGrootte + extra[static_cast<size_t>(k)];
+        Real y = atlas ? (Real(k) * atlasStep + atlasBaseline) + ExtraAt(k)
+                       : (Real(p.VakGrootte) + p.VakAfstand) * k + p.VakGrootte + ExtraAt(k);
         if (!wrapped) {
             label(y, b.CategoryAt(k + 1).label);
             continue;

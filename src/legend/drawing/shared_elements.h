@@ -15,8 +15,10 @@ namespace legend {
 // wrapped label's further lines push the rows below it down.
 struct KeyBlock {
     // How far below its one-line place each row starts; one more entry
-    // than rows, the last the further lines of them all.
+    // than rows, the last the further lines of them all; empty when no
+    // label wraps.
     std::vector<Real> extra;
+    Real ExtraAt(int k) const { return extra.empty() ? Real(0) : extra[static_cast<size_t>(k)]; }
     // The atlas style: rows at least kAtlasRowDistance label sizes apart,
     // each box centred on its label's digits.
     bool atlas = false;

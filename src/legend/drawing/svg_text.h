@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <string_view>
 
 namespace legend {
@@ -23,6 +24,8 @@ public:
     void AppendLine(std::string_view line);
 
     const std::string& Text() const { return text_; }
+    // The text itself, for a caller that keeps it; this one is left empty.
+    std::string Take() { return std::move(text_); }
     void Reserve(size_t size) { text_.reserve(size); }
 
 private:

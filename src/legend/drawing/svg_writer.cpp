@@ -199,7 +199,9 @@ private:
 void WriteSvg(const LegendPlan& plan, SvgText& svg)
 {
     // About 100 bytes a line: the text grows once or twice, not line by line.
-    svg.Reserve(svg.Text().size() + plan.elements.size() * 100);
+    // About the length of a slice's line, the longest of the many: a large
+    // legend's text then grows no more while it is written.
+    svg.Reserve(svg.Text().size() + plan.elements.size() * 115);
     LineWriter writer(svg, plan.family, plan.shapes);
     for (const PlanElement& element : plan.elements)
         std::visit(writer, element);
