@@ -38,6 +38,14 @@ struct Option {
     const legend::ChoiceSetting* choice = nullptr;
 
     bool TakesValue() const { return !valueName.empty(); }
+    // A setting's help is made from its table when the help is shown, not
+    // at every start.
+    std::string Help() const
+    {
+        if (setting)
+            return legend::HelpText(*setting);
+        return choice ? choice->HelpText() : help;
+    }
 };
 
 std::optional<std::string> CheckText(std::string_view value)
@@ -217,12 +225,12 @@ std::vector<Option> MakeOptions()
 {
     std::vector<Option> options;
     for (const legend::ChoiceSetting& choice : legend::kChoiceSettings) {
-        options.push_back({"--" + std::string(choice.key), "", choice.ValueName(), choice.HelpText(), Stage::Options,
-                           SetChoice, nullptr, &choice});
+        options.push_back({"--" + std::string(choice.key), "", choice.ValueName(), {}, Stage::Options, SetChoice,
+                           nullptr, &choice});
     }
     for (const legend::Setting& setting : legend::kSettings) {
-        options.push_back({"--" + std::string(setting.key), "", std::string(setting.valueName), legend::HelpText(setting),
-                           Stage::Options, SetSetting, &setting});
+        options.push_back({"--" + std::string(setting.key), "", std::string(setting.valueName), {}, Stage::Options,
+                           SetSetting, &setting});
     }
     const std::array rest = {
         Plain("--label", "", "K=TEXT", "label of category K (default \"Label K\")", Stage::Options,
@@ -477,7 +485,7 @@ std::string UsageText()
         text += names;
         text += names.size() + 2 <= kHelpColumn ? std::string(kHelpColumn - names.size(), ' ')
                                                 : "\n" + std::string(kHelpColumn, ' ');
-        text += Wrapped(option.help, kHelpColumn) + "\n";
+        text += Wrapped(option.Help(), kHelpColumn) + "\n";
     }
     text += ExamplesText();
     text += "\nExit status: 0 done, 1 the build or the output failed, 2 the command line is wrong.\n";

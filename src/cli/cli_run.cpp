@@ -77,6 +77,7 @@ RunResult Build(const Request& request)
     options.fieldCheck = request.fieldCheck;
     options.givenRows = request.givenRows;
     options.quotedValues = request.quotedValues;
+    options.measures = request.measures;
     const auto measure = modules::MakeTextMeasure();
     legend::BuildReport report = legend::BuildLegend(request.form, *measure, options);
     if (report.error)

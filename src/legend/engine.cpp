@@ -56,9 +56,11 @@ BuildReport Run(const TypedLegend& legend, TextMeasure& measure, const BuildOpti
     WarnOfRowsNotDrawn(legend, p.AantalParten, options, report.warnings);
     for (const auto& [option, value] : options.quotedValues)
         report.warnings.push_back({MessageId::kQuotedValue, {option, value}});
-    const MeasuresOutcome measures = MeasuresOf(MeasuredOf(legend), report.results);
-    report.measures = measures.lines;
-    report.measuresError = measures.error;
+    if (options.measures) {
+        MeasuresOutcome measures = MeasuresOf(MeasuredOf(legend), report.results);
+        report.measures = std::move(measures.lines);
+        report.measuresError = std::move(measures.error);
+    }
     return report;
 }
 

@@ -39,6 +39,9 @@ struct BuildOptions {
     std::vector<GivenRow> givenRows;
     // Values given with the quotes of a shell that did not take them (option, value).
     std::vector<std::pair<std::string, std::string>> quotedValues;
+    // Whether the report holds the measures report (a caller that shows no
+    // measures spares their making).
+    bool measures = true;
 };
 
 struct BuildReport {

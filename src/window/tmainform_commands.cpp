@@ -113,6 +113,7 @@ bool TMainForm::BuildAndShow(BuildAsked asked)
 {
     legend::BuildOptions options;
     options.previous = parameters_;
+    options.measures = false;  // "Show measures" asks for them when it is clicked
     const legend::BuildReport report = legend::BuildLegend(CurrentForm(), *measure_, options);
     const auto& error = report.error;
     if (error) {
