@@ -20,9 +20,9 @@ build/bin/tobrimeer "$legend" 2>/dev/null &
 app=$!
 sleep 2
 window=$(xdotool search --name 'Tobrimeer - ' | head -n 1)
-# The middle of "Build SVG code" (796, 115, 90 x 25 below the menu bar,
+# The middle of "Build SVG code" (796, 135, 90 x 25 below the menu bar,
 # which is about 24 pixels high).
-xdotool mousemove --window "$window" 841 151 click 1
+xdotool mousemove --window "$window" 841 171 click 1
 sleep 1
 xdotool mousemove 0 0
 sleep 0.5

@@ -14,97 +14,98 @@
 using legend::Field;
 
 // Labels and tooltips are translated in the context "SettingsGroup".
-const std::array<SettingsGroup::Setting, 11> SettingsGroup::kSettings = {{
+const std::array<SettingsGroup::Setting, 10> SettingsGroup::kSettings = {{
+    {Field::Values, QT_TRANSLATE_NOOP("SettingsGroup", "Values"), "EditValues",
+     QT_TRANSLATE_NOOP("SettingsGroup",
+                       "fixed: the maximal value and its half, fifth and tenth; nice: four round values (1, 2, 5 x "
+                       "10^k); or 1 to 8 values of your own, separated by ; or blanks"),
+     0, 0},
+    {Field::Scaling, QT_TRANSLATE_NOOP("SettingsGroup", "Scaling"), "EditScaling",
+     QT_TRANSLATE_NOOP("SettingsGroup",
+                       "How a value becomes a radius: area (the symbol's area follows the value), flannery, linear, "
+                       "or an exponent above %1 and at most %2"),
+     1, 0},
+    {Field::Decimals, QT_TRANSLATE_NOOP("SettingsGroup", "Decimals"), "EditDecimals",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Decimals of the value labels (%1 to %2); empty: six significant digits"),
+     1, 1},
+    {Field::MinValue, QT_TRANSLATE_NOOP("SettingsGroup", "Min. value"), "EditMinValue",
+     QT_TRANSLATE_NOOP("SettingsGroup",
+                       "Minimal value of a size rule with a floor, as in QGIS's size assistant (0: none)"),
+     2, 0},
+    {Field::MinSize, QT_TRANSLATE_NOOP("SettingsGroup", "Min. size"), "EditMinSize",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Radius of the minimal value in points (0: none)"), 2, 1},
+    {Field::Thousands, QT_TRANSLATE_NOOP("SettingsGroup", "Thousands"), "EditThousands",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Text between groups of three digits, such as , or . or a blank"), 3, 0},
+    {Field::DecimalMark, QT_TRANSLATE_NOOP("SettingsGroup", "Decimal mark"), "EditDecimalMark",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Text in place of the decimal point"), 3, 1},
+    {Field::Prefix, QT_TRANSLATE_NOOP("SettingsGroup", "Prefix"), "EditPrefix",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Text before every value label, such as $"), 4, 0},
+    {Field::Suffix, QT_TRANSLATE_NOOP("SettingsGroup", "Suffix"), "EditSuffix",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Text after every value label, such as \" ha\" or %"), 4, 1},
+    {Field::ValueLabels, QT_TRANSLATE_NOOP("SettingsGroup", "Labels"), "EditValueLabels",
+     QT_TRANSLATE_NOOP("SettingsGroup",
+                       "Labels of the listed values in their order, separated by ; (an empty one: the number)"),
+     5, 0},
+}};
+
+// The text settings apply to every diagram type: the style first, the font
+// and fitting the width on one row, the three sizes on the next, how the
+// text blocks are laid out on the third, with the width of the lines that
+// lead to the value labels under their size; then the shapes' outline and
+// fill, the frame, and the pie's turn.
+const std::array<SettingsGroup::Setting, 15> SettingsGroup::kTextSettings = {{
     {Field::Style, QT_TRANSLATE_NOOP("SettingsGroup", "Style"), "EditStyle",
      QT_TRANSLATE_NOOP("SettingsGroup",
                        "classic: the legend as it was always drawn; atlas: laid out for print (thin lines, plain "
                        "numbers, pies from 12 o'clock clockwise)"),
      0, 0},
-    {Field::Values, QT_TRANSLATE_NOOP("SettingsGroup", "Values"), "EditValues",
-     QT_TRANSLATE_NOOP("SettingsGroup",
-                       "fixed: the maximal value and its half, fifth and tenth; nice: four round values (1, 2, 5 x "
-                       "10^k); or 1 to 8 values of your own, separated by ; or blanks"),
-     1, 0},
-    {Field::Scaling, QT_TRANSLATE_NOOP("SettingsGroup", "Scaling"), "EditScaling",
-     QT_TRANSLATE_NOOP("SettingsGroup",
-                       "How a value becomes a radius: area (the symbol's area follows the value), flannery, linear, "
-                       "or an exponent above %1 and at most %2"),
-     2, 0},
-    {Field::Decimals, QT_TRANSLATE_NOOP("SettingsGroup", "Decimals"), "EditDecimals",
-     QT_TRANSLATE_NOOP("SettingsGroup", "Decimals of the value labels (%1 to %2); empty: six significant digits"),
-     2, 1},
-    {Field::MinValue, QT_TRANSLATE_NOOP("SettingsGroup", "Min. value"), "EditMinValue",
-     QT_TRANSLATE_NOOP("SettingsGroup",
-                       "Minimal value of a size rule with a floor, as in QGIS's size assistant (0: none)"),
-     3, 0},
-    {Field::MinSize, QT_TRANSLATE_NOOP("SettingsGroup", "Min. size"), "EditMinSize",
-     QT_TRANSLATE_NOOP("SettingsGroup", "Radius of the minimal value in points (0: none)"), 3, 1},
-    {Field::Thousands, QT_TRANSLATE_NOOP("SettingsGroup", "Thousands"), "EditThousands",
-     QT_TRANSLATE_NOOP("SettingsGroup", "Text between groups of three digits, such as , or . or a blank"), 4, 0},
-    {Field::DecimalMark, QT_TRANSLATE_NOOP("SettingsGroup", "Decimal mark"), "EditDecimalMark",
-     QT_TRANSLATE_NOOP("SettingsGroup", "Text in place of the decimal point"), 4, 1},
-    {Field::Prefix, QT_TRANSLATE_NOOP("SettingsGroup", "Prefix"), "EditPrefix",
-     QT_TRANSLATE_NOOP("SettingsGroup", "Text before every value label, such as $"), 5, 0},
-    {Field::Suffix, QT_TRANSLATE_NOOP("SettingsGroup", "Suffix"), "EditSuffix",
-     QT_TRANSLATE_NOOP("SettingsGroup", "Text after every value label, such as \" ha\" or %"), 5, 1},
-    {Field::ValueLabels, QT_TRANSLATE_NOOP("SettingsGroup", "Labels"), "EditValueLabels",
-     QT_TRANSLATE_NOOP("SettingsGroup",
-                       "Labels of the listed values in their order, separated by ; (an empty one: the number)"),
-     6, 0},
-}};
-
-// The text settings apply to every diagram type: the font and fitting the
-// width on one row, the three sizes on the next, how the text blocks are
-// laid out on the third, with the width of the lines that lead to the value
-// labels under their size; then the shapes' outline and fill, and the frame.
-const std::array<SettingsGroup::Setting, 14> SettingsGroup::kTextSettings = {{
     {Field::Font, QT_TRANSLATE_NOOP("SettingsGroup", "Font"), "EditFont",
-     QT_TRANSLATE_NOOP("SettingsGroup", "Font family of every text of the legend"), 0, 0, Kind::FontFamily},
+     QT_TRANSLATE_NOOP("SettingsGroup", "Font family of every text of the legend"), 1, 0, Kind::FontFamily},
     {Field::FitWidth, QT_TRANSLATE_NOOP("SettingsGroup", "Fit width"), "CheckFitWidth",
      QT_TRANSLATE_NOOP("SettingsGroup",
                        "The legend as wide as its title, texts and diagram, plus the margin: the legend width is "
                        "not used"),
-     0, 2, Kind::Check},
+     1, 2, Kind::Check},
     {Field::Wrap, QT_TRANSLATE_NOOP("SettingsGroup", "Wrap"), "CheckWrap",
      QT_TRANSLATE_NOOP("SettingsGroup",
                        "Texts wider than their room (title, descriptions, category labels) wrap onto further lines"),
-     2, 0, Kind::Check},
+     3, 0, Kind::Check},
     {Field::OmitEmptyDescriptions, QT_TRANSLATE_NOOP("SettingsGroup", "Omit empty descriptions"),
      "CheckOmitEmptyDescriptions",
      QT_TRANSLATE_NOOP("SettingsGroup", "Leave out a description line that is empty, so that what follows moves up"),
-     2, 1, Kind::Check},
+     3, 1, Kind::Check},
     {Field::TitleSize, QT_TRANSLATE_NOOP("SettingsGroup", "Title"), "EditTitleSize",
-     QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the title in points (%1 to %2)"), 1, 0},
+     QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the title in points (%1 to %2)"), 2, 0},
     {Field::DescriptionSize, QT_TRANSLATE_NOOP("SettingsGroup", "Descriptions"), "EditDescriptionSize",
-     QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the two descriptions in points (%1 to %2)"), 1, 1},
+     QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the two descriptions in points (%1 to %2)"), 2, 1},
     {Field::LabelSize, QT_TRANSLATE_NOOP("SettingsGroup", "Labels"), "EditLabelSize",
-     QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the category and value labels in points (%1 to %2)"), 1, 2},
+     QT_TRANSLATE_NOOP("SettingsGroup", "Font size of the category and value labels in points (%1 to %2)"), 2, 2},
     {Field::LeaderWidth, QT_TRANSLATE_NOOP("SettingsGroup", "Lines"), "EditLeaderWidth",
      QT_TRANSLATE_NOOP("SettingsGroup",
                        "Line width in points of the leaders to the value labels and of the bar scale's ticks (above %1, at "
                        "most %2)"),
-     2, 2},
+     3, 2},
     {Field::OutlineWidth, QT_TRANSLATE_NOOP("SettingsGroup", "Outline"), "EditOutlineWidth",
      QT_TRANSLATE_NOOP("SettingsGroup",
                        "Line width in points of the outlines of slices, circles, bars and key boxes (%1 to %2; 0: none)"),
-     3, 0},
+     4, 0},
     {Field::OutlineColour, QT_TRANSLATE_NOOP("SettingsGroup", "Colour"), "EditOutlineColour",
-     QT_TRANSLATE_NOOP("SettingsGroup", "Colour of the outlines (none: no outline)"), 3, 1},
+     QT_TRANSLATE_NOOP("SettingsGroup", "Colour of the outlines (none: no outline)"), 4, 1},
     {Field::FillOpacity, QT_TRANSLATE_NOOP("SettingsGroup", "Opacity"), "EditFillOpacity",
      QT_TRANSLATE_NOOP("SettingsGroup", "Opacity of the fill of slices, circles and key boxes (%1: transparent, %2: "
                                         "opaque)"),
-     3, 2},
+     4, 2},
     {Field::NoFrame, QT_TRANSLATE_NOOP("SettingsGroup", "No frame"), "CheckNoFrame",
      QT_TRANSLATE_NOOP("SettingsGroup",
                        "No frame and no white background of the legend's own, for a layout item that draws its own"),
-     4, 0, Kind::Check},
+     5, 0, Kind::Check},
     {Field::StartAngle, QT_TRANSLATE_NOOP("SettingsGroup", "Start"), "EditStartAngle",
      QT_TRANSLATE_NOOP("SettingsGroup",
                        "Where the first pie slice starts, in degrees clockwise from 12 o'clock (%1 to %2); empty: "
                        "the style's"),
-     4, 1},
+     6, 0},
     {Field::Direction, QT_TRANSLATE_NOOP("SettingsGroup", "Direction"), "EditDirection",
-     QT_TRANSLATE_NOOP("SettingsGroup", "Which way the pie's slices run; empty: the style's"), 4, 2},
+     QT_TRANSLATE_NOOP("SettingsGroup", "Which way the pie's slices run; empty: the style's"), 6, 1},
 }};
 
 // The machine's font families are listed when the list is first opened:
@@ -190,7 +191,8 @@ SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::
             // The values' list and the font's name may be long: they take the
             // room up to the next setting.
             const bool wholeRow =
-                setting.field == Field::Values || setting.field == Field::ValueLabels || setting.field == Field::Font;
+                setting.field == Field::Values || setting.field == Field::ValueLabels || setting.field == Field::Font ||
+                setting.field == Field::Direction;
             grid->addWidget(label, setting.row, setting.column * 2);
             grid->addWidget(box, setting.row, setting.column * 2 + 1, 1, wholeRow ? 3 : 1);
             control = box;

@@ -27,8 +27,8 @@ public:
         int row, column;      // place in the group's grid of up to three columns
         Kind kind = Kind::Box;
     };
-    static const std::array<Setting, 11> kSettings;     // "Values and labels"
-    static const std::array<Setting, 14> kTextSettings;  // "Text"
+    static const std::array<Setting, 10> kSettings;     // "Values and labels"
+    static const std::array<Setting, 15> kTextSettings;  // "Text"
 
     SettingsGroup(const QString& title, const char* objectName, std::span<const Setting> settings,
                     QWidget* parent = nullptr);

@@ -34,7 +34,8 @@ namespace {
 
 // The text area keeps this distance to the right edge and ends at the top of
 // the status bar.
-constexpr int kMemoLeft = 8, kMemoTop = 208, kMemoRightGap = 16;
+// The code and preview start below the buttons beside the diagram types.
+constexpr int kMemoLeft = 8, kMemoTop = 230, kMemoRightGap = 16;
 constexpr int kStatusBarHeight = 19;
 // Where the columns of the controls above the text area begin, at the first
 // size: the second column of fields, the grid and the commands.
@@ -161,10 +162,11 @@ void TMainForm::CreateControls()
     CreateCodeAndPreview();
     CreateInputs();
 
+    // Below the diagram types, whose group grows with the kinds.
     BtnMaakSVG = button("BtnMaakSVG", tr("Build SVG code"), tr("Show the SVG code resulting from your settings"), 796,
-                        115);
-    BtnOpslaan = button("BtnOpslaan", tr("Save to file"), tr("Save result to SVG-file"), 796, 146);
-    BtnAfsluiten = button("BtnAfsluiten", tr("Exit"), QString(), 796, 177);
+                        135);
+    BtnOpslaan = button("BtnOpslaan", tr("Save to file"), tr("Save result to SVG-file"), 796, 166);
+    BtnAfsluiten = button("BtnAfsluiten", tr("Exit"), QString(), 796, 197);
     ButtonToonIntro = button("ButtonToonIntro", tr("Help"), QString(), 700, 135);
     ButtonToonMaten = button("ButtonToonMaten", tr("Show measures"), QString(), 700, 166);
     // One item per kind of legend, in the kinds' order.

@@ -135,8 +135,18 @@ private slots:
         QCOMPARE(form->EditStaafBreedte->placeholderText(), QStringLiteral("Bar width in points"));
         QCOMPARE(form->EditParten->currentText(), QStringLiteral("6"));
         QCOMPARE(form->EditParten->count(), 12);
-        QCOMPARE(form->BtnMaakSVG->geometry(), QRect(796, 115, 90, 25));
-        QCOMPARE(form->CodeAndPreview->geometry(), QRect(8, 208, 878, 403));  // ends above the status bar
+        QCOMPARE(form->BtnMaakSVG->geometry(), QRect(796, 135, 90, 25));
+        QCOMPARE(form->CodeAndPreview->geometry(), QRect(8, 230, 878, 381));  // ends above the status bar
+        // Every command lies clear of the diagram types and above the code,
+        // so that a click anywhere on it reaches it.
+        for (QWidget* command : {static_cast<QWidget*>(form->BtnMaakSVG), static_cast<QWidget*>(form->BtnOpslaan),
+                                 static_cast<QWidget*>(form->BtnAfsluiten), static_cast<QWidget*>(form->ButtonToonIntro),
+                                 static_cast<QWidget*>(form->ButtonToonMaten)}) {
+            QVERIFY2(!command->geometry().intersects(form->RadioGroupDiagramType->geometry()),
+                     qPrintable(command->objectName()));
+            QVERIFY2(command->geometry().bottom() < form->CodeAndPreview->geometry().top(),
+                     qPrintable(command->objectName()));
+        }
         QCOMPARE(form->Memo1->parentWidget(), form->CodeAndPreview);
         QCOMPARE(form->StatusBar1->geometry(), QRect(0, form->MenuBar->height() + 611, 894, 19));
         QCOMPARE(form->RadioGroupDiagramTypeItems->checkedId(), 0);
@@ -1217,16 +1227,16 @@ private slots:
         QCOMPARE(form->minimumSize(), form->size());
         QVERIFY(form->maximumSize().width() > 2000);
         form->resize(1200, 800 + form->MenuBar->height());
-        QCOMPARE(form->CodeAndPreview->geometry(), QRect(8, 208, 1184, 573));
+        QCOMPARE(form->CodeAndPreview->geometry(), QRect(8, 230, 1184, 551));
         QCOMPARE(form->StatusBar1->geometry(), QRect(0, form->MenuBar->height() + 781, 1200, 19));
         // The growth: half to the title and descriptions, half to the grid; the commands move along.
-        QCOMPARE(form->BtnMaakSVG->geometry(), QRect(796 + 306, 115, 90, 25));
+        QCOMPARE(form->BtnMaakSVG->geometry(), QRect(796 + 306, 135, 90, 25));
         QCOMPARE(form->EditLegendaTitel->geometry(), QRect(87, 8, 108 + 153, 21));
         QCOMPARE(form->EditPaginaBreedte->geometry(), QRect(288 + 153, 8, 50, 21));
         QCOMPARE(form->EditStraal->geometry(), QRect(87, 94, 100, 21));
         QCOMPARE(form->StringGrid1->geometry(), QRect(352 + 153, 27, 325 + 153, 150));
         form->resize(form->minimumSize());
-        QCOMPARE(form->BtnMaakSVG->geometry(), QRect(796, 115, 90, 25));
+        QCOMPARE(form->BtnMaakSVG->geometry(), QRect(796, 135, 90, 25));
         QCOMPARE(form->EditLegendaTitel->geometry(), QRect(87, 8, 108, 21));
     }
 

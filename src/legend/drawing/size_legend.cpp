@@ -54,7 +54,24 @@ struct Value {
     Real fraction;  // value / maximal value, for the fixed series
 };
 
-std::vector<Value> SeriesValues(const ValueSeries& series, double maxValue, bool atlas)
+// The atlas style's candidates: the maximal value, then the round values
+// below it down to the first whose symbol would be too small to read.
+std::vector<Value> AtlasCandidates(double maxValue, const SizeRule& rule)
+{
+    std::vector<Value> values = {{maxValue, 1}};
+    const int first = RoundIndexBelow(maxValue);
+    for (int k = 0; k < kAtlasCandidates; ++k) {
+        const double v = RoundMember(first - k);
+        if (!(v > 0))
+            break;
+        values.push_back({v, Real(v) / maxValue});
+        if (rule.Radius(v).value() < kAtlasLeastRadius)
+            break;
+    }
+    return values;
+}
+
+std::vector<Value> SeriesValues(const ValueSeries& series, double maxValue, bool atlas, const SizeRule& rule)
 {
     std::vector<Value> values;
     switch (series.kind) {
@@ -64,9 +81,7 @@ std::vector<Value> SeriesValues(const ValueSeries& series, double maxValue, bool
         break;
     case SeriesKind::Nice:
         if (atlas) {
-            values.push_back({maxValue, 1});
-            for (const double v : RoundSeriesBelow(maxValue, kAtlasCandidates))
-                values.push_back({v, Real(v) / maxValue});
+            values = AtlasCandidates(maxValue, rule);
             break;
         }
         for (const double v : NiceSeries(maxValue, kNiceCandidates))
@@ -435,7 +450,7 @@ void PlanSymbols(SizeLegendPlan& plan, const Build& b, double maxValue)
     const SizeRule rule{settings.exponent, maxValue, b.p.Straal, settings.minValue, settings.minSize};
     if (rule.HasFloor() && !(settings.minValue < maxValue))
         Fail(MessageId::kMinValueNotBelowMax);
-    plan = CirclePlanner(b, maxValue).Plan(SeriesValues(settings.series, maxValue, settings.atlas));
+    plan = CirclePlanner(b, maxValue).Plan(SeriesValues(settings.series, maxValue, settings.atlas, rule));
 }
 
 // A crowded scale labels fewer ticks: the top one and 0 always, and every

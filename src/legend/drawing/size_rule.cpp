@@ -82,20 +82,28 @@ std::vector<double> NiceSeries(double max, int count)
     return series;
 }
 
-std::vector<double> RoundSeriesBelow(double max, int count)
+double RoundMember(int i)
 {
     static constexpr std::array<long long, 3> kTenths = {10, 25, 50};
-    const auto member = [](int i) {
-        const int decade = i >= 0 ? i / 3 : -((-i + 2) / 3);
-        return DecimalValue(kTenths[static_cast<size_t>(i - 3 * decade)], decade - 1);
-    };
+    const int decade = i >= 0 ? i / 3 : -((-i + 2) / 3);
+    const long long tenths = kTenths[static_cast<size_t>(i - 3 * decade)];
+    // Whole members below 2^53 are exact as doubles; the rest are read as
+    // decimals, correctly rounded.
+    if (decade >= 1 && decade <= 15) {
+        long long value = tenths;
+        for (int k = 1; k < decade; ++k)
+            value *= 10;
+        return static_cast<double>(value);
+    }
+    return DecimalValue(tenths, decade - 1);
+}
+
+int RoundIndexBelow(double max)
+{
     int i = 3 * (DecadeOf(max) + 1);
-    while (i > -3 * 330 && member(i) >= max)
+    while (i > -3 * 330 && RoundMember(i) >= max)
         --i;
-    std::vector<double> series;
-    for (int k = 0; k < count && member(i - k) > 0; ++k)
-        series.push_back(member(i - k));
-    return series;
+    return i;
 }
 
 std::vector<double> NiceTicks(double max)

@@ -63,9 +63,11 @@ struct SizeLegendSettings {
 // ones of that series, count in all (1234, 4 -> 1000, 500, 200, 100). max > 0.
 std::vector<double> NiceSeries(double max, int count = 4);
 
-// The members of the series 1, 2.5, 5, 10, 25, 50, ... (1, 2.5 or 5 x
-// 10^k) below max, largest first, count in all. max > 0.
-std::vector<double> RoundSeriesBelow(double max, int count);
+// The series 1, 2.5, 5, 10, 25, 50, ... (1, 2.5 or 5 x 10^k): member i is
+// 1, 2.5 or 5 x 10^(i/3), as the nearest double (0 below the range);
+// RoundIndexBelow(max) is the index of the largest member below max > 0.
+double RoundMember(int i);
+int RoundIndexBelow(double max);
 
 // Ticks of the bar scale with a round step: 1, 2, 2.5 or 5 x 10^k, the
 // smallest with at most five intervals up to max; every multiple of it from

@@ -1400,7 +1400,7 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
     </message>
     <message>
         <source>Style: classic or atlas</source>
-        <translation>Stijl: classic of atlas</translation>
+        <translation>Stijl: klassiek (classic) of atlas</translation>
     </message>
     <message>
         <source>Start angle: a number of degrees from %1 to %2, or empty</source>
@@ -1408,7 +1408,7 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
     </message>
     <message>
         <source>Direction: clockwise or counterclockwise, or empty</source>
-        <translation>Richting: clockwise of counterclockwise, of leeg</translation>
+        <translation>Richting: met de klok mee (clockwise) of tegen de klok in (counterclockwise), of leeg</translation>
     </message>
 </context>
 </TS>
