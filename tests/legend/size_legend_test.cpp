@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include <array>
 #include <cmath>
 #include <regex>
@@ -32,6 +35,22 @@ TEST(NiceSeries, TakesTheLargestOneTwoFiveNumberNotAboveTheMaximum)
     };
     for (const auto& c : cases)
         EXPECT_EQ(NiceSeries(c.max), c.values) << c.max;
+}
+
+// Every member of the 1-2.5-5 series is the double nearest its decimal
+// value, whichever way it is made; the index below a maximum is the largest
+// member below it.
+TEST(RoundSeries, IsTheNearestDoubleOfEachDecimalMember)
+{
+    const char* mantissas[] = {"1", "2.5", "5"};
+    for (int i = -3 * 330; i <= 3 * 310; ++i) {
+        const int decade = i >= 0 ? i / 3 : -((-i + 2) / 3);
+        const std::string text = std::string(mantissas[i - 3 * decade]) + "e" + std::to_string(decade);
+        ASSERT_EQ(RoundMember(i), std::strtod(text.c_str(), nullptr)) << text;
+    }
+    const std::pair<double, double> below[] = {{23417, 10000}, {100, 50}, {10000, 5000}, {2.5, 1}, {0.3, 0.25}, {1e300, 5e299}};
+    for (const auto& [max, largest] : below)
+        EXPECT_EQ(RoundMember(RoundIndexBelow(max)), largest) << max;
 }
 
 TEST(NiceTicks, StepsRoundlyWithAtMostFiveIntervals)

@@ -87,15 +87,18 @@ double RoundMember(int i)
     static constexpr std::array<long long, 3> kTenths = {10, 25, 50};
     const int decade = i >= 0 ? i / 3 : -((-i + 2) / 3);
     const long long tenths = kTenths[static_cast<size_t>(i - 3 * decade)];
-    // Whole members below 2^53 are exact as doubles; the rest are read as
-    // decimals, correctly rounded.
-    if (decade >= 1 && decade <= 15) {
-        long long value = tenths;
-        for (int k = 1; k < decade; ++k)
-            value *= 10;
-        return static_cast<double>(value);
-    }
-    return DecimalValue(tenths, decade - 1);
+    // tenths x 10^(decade - 1): whole members below 2^53 are exact as
+    // doubles, and a quotient of two exact doubles is rounded once, as the
+    // decimal reading rounds it; members beyond both are read as decimals.
+    const int exponent = decade - 1;
+    static constexpr std::array<double, 23> kPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (exponent >= 0 && exponent <= 14)
+        return static_cast<double>(tenths) * kPowers[static_cast<size_t>(exponent)];
+    if (exponent < 0 && exponent >= -22)
+        return static_cast<double>(tenths) / kPowers[static_cast<size_t>(-exponent)];
+    return DecimalValue(tenths, exponent);
 }
 
 int RoundIndexBelow(double max)
