@@ -15,7 +15,7 @@ prefix=$out/prefix
 sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 if ! dpkg --print-foreign-architectures | grep -qx arm64; then
   "${sudo[@]}" dpkg --add-architecture arm64
-  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" scripts/apt-get-waiting.sh update -qq
 fi
 scripts/install-deps.sh g++-aarch64-linux-gnu qemu-user libc6:arm64 libstdc++6:arm64 libgtest-dev:arm64 \
   libpugixml-dev:arm64 libzip-dev:arm64 libfreetype-dev:arm64 libharfbuzz-dev:arm64 libfontconfig-dev:arm64 >/dev/null

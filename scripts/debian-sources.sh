@@ -12,7 +12,7 @@ Suites: bookworm bookworm-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES
-  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" scripts/apt-get-waiting.sh update -qq
 fi
 
 source_of() {  # the unpacked source folder of a Debian source package
