@@ -75,6 +75,7 @@ std::optional<std::string> SetSetting(Request& request, const Option& option, st
 {
     if (option.setting->field != legend::Field::EditCirkelKleur)
         NoteStrayQuotes(request, option, value, value);
+    request.givenSettings.push_back({option.name, option.setting->field});
     if (option.setting->IsFlag()) {
         request.form.Text(option.setting->field) = FlagOn(value) ? legend::kYes : legend::kNo;
         return std::nullopt;

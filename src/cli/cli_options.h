@@ -27,6 +27,8 @@ struct Request {
     // rows the legend does not draw can be said.
     // (The row is the largest there is for one too large to read.)
     std::vector<legend::GivenRow> givenRows;
+    // The legend's settings given as options, which the kind may not read.
+    std::vector<legend::GivenSetting> givenSettings;
     // Values given in single quotes that reached the program with them (as
     // cmd.exe and PowerShell pass them): the option and the value.
     std::vector<std::pair<std::string, std::string>> quotedValues;

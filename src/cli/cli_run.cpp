@@ -76,6 +76,7 @@ RunResult Build(const Request& request)
     legend::BuildOptions options;
     options.fieldCheck = request.fieldCheck;
     options.givenRows = request.givenRows;
+    options.givenSettings = request.givenSettings;
     options.quotedValues = request.quotedValues;
     options.measures = request.measures;
     const auto measure = modules::MakeTextMeasure();

@@ -28,6 +28,22 @@ void WarnOfRowsNotDrawn(const TypedLegend& legend, int categories, const BuildOp
                 {MessageId::kRowBeyondCategories, {given.option, given.rowText, std::to_string(categories)}});
 }
 
+// A setting given for a kind that does not read it changes nothing: said,
+// once each.
+void WarnOfSettingsNotRead(const TypedLegend& legend, const BuildOptions& options, std::vector<Message>& warnings)
+{
+    const LegendKind* kind = KindOf(legend.kind);
+    if (!kind)
+        return;
+    std::vector<Field> said;
+    for (const GivenSetting& given : options.givenSettings) {
+        if (kind->Reads(given.field) || std::find(said.begin(), said.end(), given.field) != said.end())
+            continue;
+        said.push_back(given.field);
+        warnings.push_back({MessageId::kNoEffectOnKind, {given.name, std::string(kind->noun)}});
+    }
+}
+
 MeasuresOutcome MeasuresOf(const MeasuredForm& measured, const BuildResults& results)
 {
     try {
@@ -54,6 +70,7 @@ BuildReport Run(const TypedLegend& legend, TextMeasure& measure, const BuildOpti
     }
     report.warnings = std::move(outcome.warnings);
     WarnOfRowsNotDrawn(legend, p.AantalParten, options, report.warnings);
+    WarnOfSettingsNotRead(legend, options, report.warnings);
     for (const auto& [option, value] : options.quotedValues)
         report.warnings.push_back({MessageId::kQuotedValue, {option, value}});
     if (options.measures) {

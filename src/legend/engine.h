@@ -28,6 +28,12 @@ struct GivenRow {
     std::string rowText;  // K as typed
 };
 
+// A setting given by name (--scaling), which the legend's kind may not read.
+struct GivenSetting {
+    std::string name;
+    Field field;
+};
+
 struct BuildOptions {
     // The real-number fields get the window's check first, as if typed and
     // left: commas become points, and a text that is no positive number
@@ -37,6 +43,8 @@ struct BuildOptions {
     // yet stored, as the window shows it.
     BuildResults previous;
     std::vector<GivenRow> givenRows;
+    // Settings given by name: one the kind does not read is said.
+    std::vector<GivenSetting> givenSettings;
     // Values given with the quotes of a shell that did not take them (option, value).
     std::vector<std::pair<std::string, std::string>> quotedValues;
     // Whether the report holds the measures report (a caller that shows no

@@ -56,6 +56,7 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kBadStyle, ENGINE_TEXT("legend", "Style: classic or atlas")},
     {MessageId::kBadStartAngle, ENGINE_TEXT("legend", "Start angle: a number of degrees from %1 to %2, or empty")},
     {MessageId::kBadDirection, ENGINE_TEXT("legend", "Direction: clockwise or counterclockwise, or empty")},
+    {MessageId::kNoEffectOnKind, ENGINE_TEXT("legend", "%1 has no effect on %2")},
 
     {MessageId::kMeasuresInMillimeters, ENGINE_TEXT("legend", "Measures in millimeters")},
     {MessageId::kLegendWidth, ENGINE_TEXT("legend", "Legend width: %1mm")},

@@ -49,6 +49,7 @@ enum class MessageId : std::uint8_t {
     kBadStyle,
     kBadStartAngle,
     kBadDirection,
+    kNoEffectOnKind,
 
     // The measures report.
     kMeasuresInMillimeters,

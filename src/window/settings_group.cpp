@@ -176,6 +176,7 @@ SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::
             connect(check, &QCheckBox::toggled, this, &SettingsGroup::changed);
             grid->addWidget(check, setting.row, setting.column * 2, 1, 2);
             control = check;
+            labels_.push_back(nullptr);
         } else {
             auto* box = setting.kind == Kind::FontFamily ? new FontFamilyBox(this) : new QComboBox(this);
             MakeEditable(*box);
@@ -196,6 +197,7 @@ SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::
             grid->addWidget(label, setting.row, setting.column * 2);
             grid->addWidget(box, setting.row, setting.column * 2 + 1, 1, wholeRow ? 3 : 1);
             control = box;
+            labels_.push_back(label);
         }
         control->setObjectName(QString::fromLatin1(setting.objectName));
         // A range in the tooltip is the one the settings' table gives.
@@ -209,6 +211,16 @@ SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::
         columns = std::max(columns, setting.column + 1);
     for (int column = 0; column < columns; ++column)
         grid->setColumnStretch(column * 2 + 1, 1);
+}
+
+void SettingsGroup::EnableFor(const legend::LegendKind& kind)
+{
+    for (size_t i = 0; i < settings_.size(); ++i) {
+        const bool read = kind.Reads(settings_[i].field);
+        controls_[i]->setEnabled(read);
+        if (labels_[i])
+            labels_[i]->setEnabled(read);
+    }
 }
 
 QWidget* SettingsGroup::Control(Field field) const

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "legend/kinds/legend_kinds.h"
 #include "legend/legend_form.h"
 
 
@@ -37,6 +38,9 @@ public:
     QString Text(legend::Field field) const;
     void SetText(legend::Field field, const QString& text);
     std::span<const Setting> Settings() const { return settings_; }
+    // Only the settings the kind reads can be changed; the others keep
+    // their texts.
+    void EnableFor(const legend::LegendKind& kind);
 
 signals:
     // A setting's text changed.
@@ -47,4 +51,5 @@ private:
 
     std::span<const Setting> settings_;
     std::vector<QWidget*> controls_;
+    std::vector<QWidget*> labels_;  // a box's label; none for a check box
 };

@@ -616,5 +616,33 @@ TEST_F(OutputFile, WithoutAnyFontTheEstimateHoldsTheText)
     EXPECT_NE(ReadFile(svg).find("width=\"234pt\""), std::string::npos);  // an em a character
 }
 
+// A setting the legend's kind does not read changes nothing, and is said
+// once; one it reads is taken without a word.
+TEST(CommandLine, SaysWhichGivenSettingsTheKindDoesNotRead)
+{
+    const struct {
+        std::vector<std::string_view> arguments;
+        const char* said;  // empty: no warning
+    } cases[] = {
+        {{"--type", "bar", "--scaling", "2"}, "--scaling has no effect on a bar chart."},
+        {{"--type", "bar", "--min-size", "3", "--min-size", "4"}, "--min-size has no effect on a bar chart."},
+        {{"--type", "circles", "--direction", "clockwise"}, "--direction has no effect on a circle chart."},
+        {{"--type", "pie", "--values", "nice"}, "--values has no effect on a pie chart."},
+        {{"--type", "classes", "--size", "30"}, "--size has no effect on a legend of classes."},
+        {{"--type", "squares", "--categories", "3"}, "--categories has no effect on a chart of squares."},
+        {{"--type", "circles", "--scaling", "flannery", "--values", "nice"}, ""},
+        {{"--type", "pie", "--start-angle", "0", "--direction", "clockwise"}, ""},
+        {{"--type", "pie-circles", "--min-value", "10", "--min-size", "2", "--values", "nice", "--max", "500"}, ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string_view> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"-o", "/dev/null"});
+        const RunResult result = cli::Run(arguments);
+        ASSERT_EQ(result.exitCode, kSuccess) << result.err;
+        const std::string expected = *c.said ? "tobrimeer-cli: warning: " + std::string(c.said) + "\n" : "";
+        EXPECT_EQ(result.err, expected) << c.arguments[1] << " " << c.arguments[2];
+    }
+}
+
 }  // namespace
 }  // namespace cli

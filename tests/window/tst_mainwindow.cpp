@@ -327,14 +327,23 @@ private slots:
                                           form->EditOmschrijving2, form->EditStraal, form->EditMaxWaarde,
                                           form->EditParten, form->EditStaafBreedte, form->StringGrid1, form->Memo1};
         QCOMPARE(forward.mid(0, expected.size()), expected);
-        // Then the value and text settings and the buttons.
+        // Then the value and text settings the bar chart reads (the others
+        // are disabled) and the buttons.
+        const legend::LegendKind& bar = *legend::KindOf(legend::kBarChart);
+        qsizetype settings = 0;
         for (const SettingsGroup* group : {form->ValuesGroup, form->TextGroup})
-            for (const auto& setting : group->Settings())
-                QVERIFY(forward.contains(group->findChild<QWidget*>(setting.objectName)));
+            for (const auto& setting : group->Settings()) {
+                auto* control = group->findChild<QWidget*>(setting.objectName);
+                QCOMPARE(forward.contains(control), bar.Reads(setting.field));
+                QCOMPARE(control->isEnabled(), bar.Reads(setting.field));
+                settings += bar.Reads(setting.field) ? 1 : 0;
+            }
+        QVERIFY(!form->TextGroup->findChild<QWidget*>("EditDirection")->isEnabled());
+        QVERIFY(!form->ValuesGroup->findChild<QWidget*>("EditScaling")->isEnabled());
         for (QWidget* button :
              {form->ButtonToonIntro, form->BtnMaakSVG, form->ButtonToonMaten, form->BtnOpslaan, form->BtnAfsluiten})
             QVERIFY(forward.contains(button));
-        QCOMPARE(forward.size(), expected.size() + SettingsGroup::kSettings.size() + SettingsGroup::kTextSettings.size() + 5);
+        QCOMPARE(forward.size(), expected.size() + settings + 5);
 
         QList<QWidget*> backward = walk(Qt::Key_Backtab);
         std::reverse(backward.begin(), backward.end());

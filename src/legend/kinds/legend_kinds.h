@@ -34,13 +34,17 @@ enum class SizeLegendLayout {
 };
 
 // The settings whose use depends on the kind; every other one is read by
-// every kind. Values stands for the whole size legend group.
-inline constexpr std::array kKindSettings = {Field::EditParten,      Field::EditStraal,       Field::EditMaxWaarde,
-                                             Field::EditCirkelKleur, Field::EditStaafBreedte, Field::Values};
+// every kind. Values stands for the size legend's values and labels; the
+// size rule (scaling, its floor) belongs to size symbols, the turn to pies.
+inline constexpr std::array kKindSettings = {
+    Field::EditParten,       Field::EditStraal, Field::EditMaxWaarde, Field::EditCirkelKleur,
+    Field::EditStaafBreedte, Field::Values,     Field::Scaling,       Field::MinValue,
+    Field::MinSize,          Field::StartAngle, Field::Direction};
 
 struct LegendKind {
     std::string_view name;        // the "type" key's and option's value
     std::string_view windowName;  // the window's item, translated there
+    std::string_view noun;        // in a sentence: "a bar chart"
     std::span<const Field> reads; // of kKindSettings, the ones this kind reads
     bool positions;               // the circle positions choose its layout
     SizeLegendLayout sizes;
@@ -72,26 +76,28 @@ Real ClassesHeight(const Build& b);
 void ClassesBody(Build& b);
 
 namespace kind_reads {
-inline constexpr std::array kPie = {Field::EditParten, Field::EditStraal};
+inline constexpr std::array kPie = {Field::EditParten, Field::EditStraal, Field::StartAngle, Field::Direction};
 inline constexpr std::array kPieWithCircles = {Field::EditParten, Field::EditStraal, Field::EditMaxWaarde,
-                                               Field::Values};
+                                               Field::Values,     Field::Scaling,    Field::MinValue,
+                                               Field::MinSize,    Field::StartAngle, Field::Direction};
 inline constexpr std::array kSymbols = {Field::EditStraal, Field::EditMaxWaarde, Field::EditCirkelKleur,
-                                        Field::Values};
+                                        Field::Values,     Field::Scaling,       Field::MinValue,
+                                        Field::MinSize};
 inline constexpr std::array kBar = {Field::EditParten, Field::EditStraal, Field::EditMaxWaarde,
                                     Field::EditStaafBreedte, Field::Values};
 inline constexpr std::array kClasses = {Field::EditParten};
 }  // namespace kind_reads
 
 inline constexpr std::array kLegendKinds = {
-    LegendKind{"pie", ENGINE_TEXT("TMainForm", "Pie chart"), kind_reads::kPie, false, SizeLegendLayout::None, PieHeight, MaakTaartDiagram},
-    LegendKind{"pie-circles", ENGINE_TEXT("TMainForm", "Pie chart with circles"), kind_reads::kPieWithCircles, false,
+    LegendKind{"pie", ENGINE_TEXT("TMainForm", "Pie chart"), "a pie chart", kind_reads::kPie, false, SizeLegendLayout::None, PieHeight, MaakTaartDiagram},
+    LegendKind{"pie-circles", ENGINE_TEXT("TMainForm", "Pie chart with circles"), "a pie chart with circles", kind_reads::kPieWithCircles, false,
                SizeLegendLayout::AroundThePie, PieWithCirclesHeight, MaakTaartDiagram},
-    LegendKind{"circles", ENGINE_TEXT("TMainForm", "Circle chart"), kind_reads::kSymbols, true, SizeLegendLayout::Symbols, SymbolsHeight,
+    LegendKind{"circles", ENGINE_TEXT("TMainForm", "Circle chart"), "a circle chart", kind_reads::kSymbols, true, SizeLegendLayout::Symbols, SymbolsHeight,
                MaakCirkelDiagram},
-    LegendKind{"bar", ENGINE_TEXT("TMainForm", "Bar chart"), kind_reads::kBar, false, SizeLegendLayout::BarScale, BarHeight, MaakStaafDiagram},
-    LegendKind{"classes", ENGINE_TEXT("TMainForm", "Classes only"), kind_reads::kClasses, false, SizeLegendLayout::None, ClassesHeight,
+    LegendKind{"bar", ENGINE_TEXT("TMainForm", "Bar chart"), "a bar chart", kind_reads::kBar, false, SizeLegendLayout::BarScale, BarHeight, MaakStaafDiagram},
+    LegendKind{"classes", ENGINE_TEXT("TMainForm", "Classes only"), "a legend of classes", kind_reads::kClasses, false, SizeLegendLayout::None, ClassesHeight,
                ClassesBody},
-    LegendKind{"squares", ENGINE_TEXT("TMainForm", "Squares"), kind_reads::kSymbols, true, SizeLegendLayout::Symbols, SymbolsHeight,
+    LegendKind{"squares", ENGINE_TEXT("TMainForm", "Squares"), "a chart of squares", kind_reads::kSymbols, true, SizeLegendLayout::Symbols, SymbolsHeight,
                SquaresBody},
 };
 

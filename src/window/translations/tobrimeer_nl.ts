@@ -1410,5 +1410,9 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>Direction: clockwise or counterclockwise, or empty</source>
         <translation>Richting: met de klok mee (clockwise) of tegen de klok in (counterclockwise), of leeg</translation>
     </message>
+    <message>
+        <source>%1 has no effect on %2</source>
+        <translation>%1 heeft geen effect op %2</translation>
+    </message>
 </context>
 </TS>
