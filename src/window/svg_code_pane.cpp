@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -78,7 +79,12 @@ std::string SvgCodePane::SvgTextCrLf() const
 {
     if (pendingText_)
         return *pendingText_;
-    return ToCrLf(Memo1->toPlainText().toStdString());
+    // The document's raw text keeps every character (its plain text turns
+    // no-break spaces into blanks); only its paragraph separators are the
+    // text's line breaks.
+    QString text = Memo1->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return ToCrLf(text.toStdString());
 }
 
 void SvgCodePane::ShowSvgText(const legend::SvgText& text)

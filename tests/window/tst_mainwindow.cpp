@@ -744,6 +744,34 @@ private slots:
         QVERIFY(platform->dialogInitialNames.isEmpty());
     }
 
+    // What is saved or copied is the code as the engine wrote it, every code
+    // point kept: no-break and narrow no-break spaces, a soft hyphen, a
+    // joiner, direction marks, a tab.
+    void savesAndCopiesEveryCharacter()
+    {
+        SelectType(2);
+        form->ValuesGroup->SetText(legend::Field::Values, "nice");
+        form->ValuesGroup->SetText(legend::Field::Thousands, QString(QChar(0x00A0)));
+        form->ValuesGroup->SetText(legend::Field::Suffix, QString(QChar(0x202F)) + "ha");
+        form->EditLegendaTitel->setText(QString::fromUtf8("Land\u00ADuse \u200D\u200E\u200F\tin\u00A0ha"));
+        form->EditMaxWaarde->setText("23417");
+        form->BtnMaakSVG->click();
+        legend::LegendParameters parameters;
+        legend::SvgText expected;
+        QCOMPARE(legend::MaakSVGCode(form->CurrentForm(), parameters, expected), std::nullopt);
+        QVERIFY(expected.Text().find("20\u00A0000\u202Fha") != std::string::npos);
+        QCOMPARE(form->SvgTextCrLf(), expected.Text());
+
+        QTemporaryDir folder;
+        platform->saveFileName = folder.filePath("legend.svg");
+        form->BtnOpslaan->click();
+        QCOMPARE(ReadAll(folder.filePath("legend.svg")).toStdString(), expected.Text());
+        form->Memo1->setFocus();
+        form->CopyAction->trigger();
+        QVERIFY(platform->clipboard.has_value());
+        QCOMPARE(platform->clipboard->toStdString(), expected.Text());
+    }
+
     void savesTheTextAsItStands()
     {
         QTemporaryDir folder;
