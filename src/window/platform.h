@@ -24,6 +24,8 @@ public:
     // the last save (the documents folder the first time); it offers SVG and
     // all files and adds ".svg" to a name without an extension. Nothing when
     // cancelled.
+    // initialName with a folder starts the dialog there; a bare name starts
+    // in the folder of the last SVG saved.
     virtual std::optional<QString> AskSaveFileName(const QString& initialName) = 0;
     // Whether a file (not a folder) of that name exists.
     virtual bool FileExists(const QString& path) = 0;

@@ -43,7 +43,9 @@ std::optional<QString> QtPlatform::AskSaveFileName(const QString& initialName)
         settings.value(kFolderKey, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).toString();
     if (!QDir(folder).exists())  // a machine without a documents folder, or a folder since removed
         folder = QDir::homePath();
-    QFileDialog dialog(parent_, QString(), QDir(folder).filePath(initialName),
+    // A name with its folder (beside the legend file) starts there.
+    const QString start = QFileInfo(initialName).isAbsolute() ? initialName : QDir(folder).filePath(initialName);
+    QFileDialog dialog(parent_, QString(), start,
                        QObject::tr("SVG files (*.svg)") + QStringLiteral(";;") + QObject::tr("All files (*)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("svg"));

@@ -243,9 +243,12 @@ void TMainForm::BtnOpslaanClick()
 
 QString TMainForm::SvgFileName() const
 {
-    // Named after the legend file, if there is one.
-    const QString base = legendPath_.isEmpty() ? QStringLiteral("legend") : QFileInfo(legendPath_).completeBaseName();
-    return base + QStringLiteral(".svg");
+    // Named after the legend file, and beside it, if there is one; else the
+    // dialog starts where the last SVG was saved.
+    if (legendPath_.isEmpty())
+        return QStringLiteral("legend.svg");
+    const QFileInfo legend(legendPath_);
+    return legend.absoluteDir().filePath(legend.completeBaseName() + QStringLiteral(".svg"));
 }
 
 void TMainForm::EditCopy1Execute()

@@ -599,8 +599,8 @@ private slots:
         platform->saveLegendName = path;
         QVERIFY(form->SaveLegendAs());
         form->BtnMaakSVG->click();
-        form->BtnOpslaan->click();  // the SVG is named after the legend file
-        QCOMPARE(platform->dialogInitialNames.last(), QStringLiteral("a.svg"));
+        form->BtnOpslaan->click();  // the SVG is named after the legend file, beside it
+        QCOMPARE(platform->dialogInitialNames.last(), QFileInfo(path).absoluteDir().filePath("a.svg"));
         form->EditLegendaTitel->setText("changed again");
         QVERIFY(form->isWindowModified());
         platform->saveChangesAnswer = Platform::SaveChanges::Cancel;
@@ -955,6 +955,13 @@ private slots:
         QTimer::singleShot(0, form, answer);
         QCOMPARE(platform->QtPlatform::AskSaveFileName("legend.svg"), typed);
         QCOMPARE(startFolder, QDir(folder.path()).absolutePath());  // where the last save went
+
+        // A name with its folder (beside the legend file) starts there.
+        QTemporaryDir legends;
+        typed = legends.filePath("land.svg");
+        QTimer::singleShot(0, form, answer);
+        QCOMPARE(platform->QtPlatform::AskSaveFileName(legends.filePath("land.svg")), typed);
+        QCOMPARE(startFolder, QDir(legends.path()).absolutePath());
     }
 
     void asksBeforeItOverwrites()
