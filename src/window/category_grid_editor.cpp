@@ -147,7 +147,7 @@ void CategoryGridEditor::ReportCellColour(QTableWidgetItem* item)
     if (!IsColourCell(item))
         return;
     if (const auto problem = ColourProblem(item->text()))
-        emit colourProblem(tr("Color of category %1: %2").arg(item->row()).arg(*problem));
+        emit colourProblem(tr("Colour of category %1: %2").arg(item->row()).arg(*problem));
 }
 
 void CategoryGridEditor::ChooseCellColour(int row)

@@ -143,12 +143,25 @@ bool TMainForm::BuildAndShow(BuildAsked asked)
     return true;
 }
 
+namespace {
+
+// Warnings stand one after another: each a sentence that starts with a
+// capital (the engine's texts start in lower case, to follow a prefix).
+QString AsSentence(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+}  // namespace
+
 void TMainForm::ShowWarnings(const std::vector<legend::Message>& warnings)
 {
     QStringList shown, whole;
     for (const legend::Message& warning : warnings) {
-        shown << EngineMessage(warning);
-        whole << EngineMessage(warning.Whole());
+        shown << AsSentence(EngineMessage(warning));
+        whole << AsSentence(EngineMessage(warning.Whole()));
     }
     warnings_ = whole;
     WarningsButton->setText(tr("Warnings: %1").arg(whole.size()));

@@ -449,21 +449,32 @@ private slots:
         QCOMPARE(form->StringGrid1->rowCount(), 10);
     }
 
+    // Joined warnings read as sentences, each starting with a capital.
+    void joinsWarningsAsSentences()
+    {
+        form->EditLegendaTitel->setText("Population by municipality, 2023");
+        form->StringGrid1->item(3, 2)->setText("#ff000080");
+        form->BtnMaakSVG->click();
+        const QString shown = form->StatusBar1->toolTip();
+        QVERIFY2(shown.contains(QRegularExpression("\\. The colour of category 3")), qPrintable(shown));
+        QVERIFY(!shown.contains(QRegularExpression("\\. [a-z]")));
+    }
+
     void fitsTheWidthOrWarnsInTheStatusBar()
     {
         form->EditLegendaTitel->setText("Population by municipality, 2023");
         form->BtnMaakSVG->click();
         QVERIFY(form->StatusBar1->currentMessage().startsWith(
-            "Warning: the text \"Population by municipality, 20…\" reaches"));
+            "Warning: The text \"Population by municipality, 20…\" reaches"));
         // Longer than the status bar: read whole in its tooltip, which wraps
         // and names the text whole.
-        QVERIFY(form->StatusBar1->toolTip().startsWith("<p>Warning: the text &quot;Population by municipality, 2023&quot;"));
+        QVERIFY(form->StatusBar1->toolTip().startsWith("<p>Warning: The text &quot;Population by municipality, 2023&quot;"));
         QVERIFY(form->StatusBar1->toolTip().endsWith("or fit the width.</p>"));
         // ...and in the list the warnings button opens.
         QVERIFY(!form->WarningsButton->isHidden());
         QCOMPARE(form->WarningsButton->text(), QStringLiteral("Warnings: 1"));
         form->WarningsButton->click();
-        QVERIFY(platform->messages.back().text.startsWith("the text \"Population by municipality, 2023\" reaches"));
+        QVERIFY(platform->messages.back().text.startsWith("The text \"Population by municipality, 2023\" reaches"));
         QVERIFY(form->SvgTextCrLf().find("width=\"160pt\"") != std::string::npos);
 
         auto* fit = form->TextGroup->findChild<QCheckBox*>("CheckFitWidth");
@@ -1222,7 +1233,7 @@ private slots:
         cell->setText("light blue");
         QVERIFY(cell->data(Qt::DecorationRole).canConvert<QIcon>());  // the warning mark
         QVERIFY(cell->toolTip().contains("Colour names have no blanks"));
-        QVERIFY(form->StatusBar1->currentMessage().startsWith("Color of category 2: Colour names have no blanks"));
+        QVERIFY(form->StatusBar1->currentMessage().startsWith("Colour of category 2: Colour names have no blanks"));
         cell->setText("rgb(0,128,0)");
         QCOMPARE(cell->data(Qt::DecorationRole).value<QColor>(), QColor(0, 128, 0));
         QVERIFY(cell->toolTip().isEmpty());

@@ -16,7 +16,7 @@
         <translation>Kleur</translation>
     </message>
     <message>
-        <source>Color of category %1: %2</source>
+        <source>Colour of category %1: %2</source>
         <translation>Kleur van categorie %1: %2</translation>
     </message>
     <message>
