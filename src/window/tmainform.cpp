@@ -246,6 +246,23 @@ void TMainForm::CreateControls()
     CopyAction = new QAction(tr("&Copy SVG code"), this);
     CopyAction->setShortcuts(QKeySequence::Copy);
     connect(CopyAction, &QAction::triggered, this, &TMainForm::EditCopy1Execute);
+    // The editing commands act on the field or the code that has the focus,
+    // through its own slot (text boxes and the code have them all); a
+    // focused text box takes the standard keys itself.
+    const auto onFocus = [this](const QString& text, QKeySequence::StandardKey key, const char* slot) {
+        auto* action = new QAction(text, this);
+        action->setShortcuts(key);
+        connect(action, &QAction::triggered, this, [slot] {
+            if (QWidget* focus = QApplication::focusWidget())
+                QMetaObject::invokeMethod(focus, slot);
+        });
+        return action;
+    };
+    UndoAction = onFocus(tr("&Undo"), QKeySequence::Undo, "undo");
+    RedoAction = onFocus(tr("&Redo"), QKeySequence::Redo, "redo");
+    CutAction = onFocus(tr("Cu&t"), QKeySequence::Cut, "cut");
+    PasteAction = onFocus(tr("&Paste"), QKeySequence::Paste, "paste");
+    SelectAllAction = onFocus(tr("Select &all"), QKeySequence::SelectAll, "selectAll");
 }
 
 void TMainForm::CreateInputs()

@@ -102,6 +102,8 @@ public:
     QMenuBar* MenuBar;
     // The commands, shared by their buttons and menu entries.
     QAction *BuildAction, *HelpAction, *MeasuresAction, *SaveSvgAction, *ExitAction, *CopyAction;
+    // The focused field's or the code's own: undo, redo, cut, paste, select all.
+    QAction *UndoAction, *RedoAction, *CutAction, *PasteAction, *SelectAllAction;
     QMenu* RecentMenu;
     // The area between the menu bar and the status bar that holds the controls.
     QWidget* Client;

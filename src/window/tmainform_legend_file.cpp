@@ -58,7 +58,15 @@ void TMainForm::CreateMenu()
     file->addAction(MeasuresAction);
     file->addSeparator();
     file->addAction(ExitAction);
-    MenuBar->addMenu(tr("&Edit"))->addAction(CopyAction);
+    QMenu* edit = MenuBar->addMenu(tr("&Edit"));
+    edit->addAction(UndoAction);
+    edit->addAction(RedoAction);
+    edit->addSeparator();
+    edit->addAction(CutAction);
+    edit->addAction(CopyAction);
+    edit->addAction(PasteAction);
+    edit->addSeparator();
+    edit->addAction(SelectAllAction);
     QMenu* help = MenuBar->addMenu(tr("&Help"));
     help->addAction(HelpAction);
     help->addAction(tr("&About Tobrimeer"), this, [this] { platform_.ShowMessage(AboutText()); });

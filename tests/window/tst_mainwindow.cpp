@@ -1093,6 +1093,36 @@ private slots:
         }
     }
 
+    // The Edit menu's commands act on the field or the code with the focus.
+    void editMenuUndoesRedoesAndSelectsInTheFocusedField()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QStringList entries;
+        for (QAction* action : form->MenuBar->actions())
+            if (action->menu() && action->text() == QStringLiteral("&Edit"))
+                for (QAction* entry : action->menu()->actions())
+                    if (!entry->isSeparator())
+                        entries << entry->text();
+        QCOMPARE(entries, (QStringList{"&Undo", "&Redo", "Cu&t", "&Copy SVG code", "&Paste", "Select &all"}));
+
+        form->EditLegendaTitel->setFocus(Qt::TabFocusReason);
+        form->EditLegendaTitel->selectAll();
+        QTest::keyClicks(form->EditLegendaTitel, "Rivers");
+        form->UndoAction->trigger();
+        QCOMPARE(form->EditLegendaTitel->text(), QStringLiteral("Legend"));
+        form->RedoAction->trigger();
+        QCOMPARE(form->EditLegendaTitel->text(), QStringLiteral("Rivers"));
+        form->EditLegendaTitel->deselect();
+        form->SelectAllAction->trigger();
+        QCOMPARE(form->EditLegendaTitel->selectedText(), QStringLiteral("Rivers"));
+
+        form->BtnMaakSVG->click();
+        form->Memo1->setFocus(Qt::TabFocusReason);
+        form->SelectAllAction->trigger();
+        QCOMPARE(form->Memo1->textCursor().selectedText().size(), form->Memo1->toPlainText().size());
+    }
+
     void cutAndPasteKeysLeaveTheProgramAloneAndSaveKeysSaveTheLegend()
     {
         form->show();
