@@ -644,5 +644,32 @@ TEST(CommandLine, SaysWhichGivenSettingsTheKindDoesNotRead)
     }
 }
 
+// A key that shows nothing, a box without a name, or two boxes alike is
+// said once; a key without such rows says nothing.
+TEST(CommandLine, SaysWhatTheKeyCannotShow)
+{
+    const std::string blurb = ", so the key cannot tell them apart.";
+    const struct {
+        std::vector<std::string_view> arguments;
+        std::string said;  // empty: no warning
+    } cases[] = {
+        {{"--categories", "0"}, "no category is drawn: the category count is 0."},
+        {{"--type", "bar", "--categories", "-3"}, "no category is drawn: the category count is -3."},
+        {{"--categories", "3", "--label", "2="}, "category 2 has no label."},
+        {{"--categories", "3", "--color", "3=red"}, "category 3 has the colour of an earlier category" + blurb},
+        {{"--type", "classes", "--categories", "15"}, "categories 14 and 15 have the colours of earlier categories" + blurb},
+        {{"--categories", "13"}, ""},
+        {{"--label", "6=Water"}, ""},
+        {{"--type", "circles", "--categories", "0"}, "--categories has no effect on a circle chart."},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string_view> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"-o", "/dev/null"});
+        const RunResult result = cli::Run(arguments);
+        ASSERT_EQ(result.exitCode, kSuccess) << result.err;
+        EXPECT_EQ(result.err, c.said.empty() ? "" : "tobrimeer-cli: warning: " + c.said + "\n") << c.arguments[1];
+    }
+}
+
 }  // namespace
 }  // namespace cli

@@ -1,8 +1,10 @@
 #include "legend/checks/setting_warnings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 #include "legend/checks/colour_check.h"
 #include "legend/kinds/legend_kinds.h"
@@ -24,26 +26,66 @@ int TypedRows(const TypedLegend& legend, int categories)
     return rows;
 }
 
+bool IsBlank(const std::string& text)
+{
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
+// The categories found, named in one message: the one or the many ("1, 2,
+// 3, 4, 5 and 7 more"); nothing for none.
+std::optional<Message> NamedCategories(const std::vector<int>& found, MessageId one, MessageId many)
+{
+    if (found.empty())
+        return std::nullopt;
+    if (found.size() == 1)
+        return Message(one, {std::to_string(found[0])});
+    constexpr size_t kNamed = 5;
+    std::vector<std::string> named;
+    for (size_t i = 0; i < std::min(found.size(), kNamed); ++i)
+        named.push_back(std::to_string(found[i]));
+    if (found.size() <= kNamed)
+        return Message(many, {AndList(named)});
+    const Message more(MessageId::kAndMore, {CommaList(named), std::to_string(found.size() - kNamed)});
+    return Message(many, {more});
+}
+
 std::optional<Message> MissingColours(const TypedLegend& legend, int categories)
 {
     std::vector<int> missing;
     const int rows = TypedRows(legend, categories);
     for (int k = 1; k <= rows; ++k)
-        if (legend.CategoryAt(k).colour.find_first_not_of(' ') == std::string::npos)
+        if (IsBlank(legend.CategoryAt(k).colour))
             missing.push_back(k);
-    if (missing.empty())
-        return std::nullopt;
-    if (missing.size() == 1)
-        return Message(MessageId::kCategoryWithoutColour, {std::to_string(missing[0])});
-    // At most five named: "1, 2, 3, 4, 5 and 7 more".
-    constexpr size_t kNamed = 5;
-    std::vector<std::string> named;
-    for (size_t i = 0; i < std::min(missing.size(), kNamed); ++i)
-        named.push_back(std::to_string(missing[i]));
-    if (missing.size() <= kNamed)
-        return Message(MessageId::kCategoriesWithoutColour, {AndList(named)});
-    const Message more(MessageId::kAndMore, {CommaList(named), std::to_string(missing.size() - kNamed)});
-    return Message(MessageId::kCategoriesWithoutColour, {more});
+    return NamedCategories(missing, MessageId::kCategoryWithoutColour, MessageId::kCategoriesWithoutColour);
+}
+
+// Typed labels left empty: the key shows a box without a name.
+std::optional<Message> MissingLabels(const TypedLegend& legend, int categories)
+{
+    std::vector<int> missing;
+    const int rows = TypedRows(legend, categories);
+    for (int k = 1; k <= rows; ++k)
+        if (IsBlank(legend.CategoryAt(k).label))
+            missing.push_back(k);
+    return NamedCategories(missing, MessageId::kCategoryWithoutLabel, MessageId::kCategoriesWithoutLabel);
+}
+
+// Categories drawn in the colour of an earlier one, as typed or as the
+// palette repeats after its distinct colours.
+std::optional<Message> RepeatedColours(const TypedLegend& legend, int categories)
+{
+    std::unordered_set<std::string> seen;
+    std::vector<int> repeated;
+    for (int k = 1; k <= categories; ++k) {
+        std::string colour = legend.CategoryAt(k).colour;
+        if (IsBlank(colour))
+            continue;
+        std::transform(colour.begin(), colour.end(), colour.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (!seen.insert(std::move(colour)).second)
+            repeated.push_back(k);
+    }
+    return NamedCategories(repeated, MessageId::kCategoryRepeatsColour, MessageId::kCategoriesRepeatColours);
 }
 
 // Categories without a colour, then colours that SVG readers draw differently.
@@ -51,6 +93,8 @@ void CheckCategoryColours(const TypedLegend& legend, int categories, std::vector
 {
     if (auto missing = MissingColours(legend, categories))
         warnings.push_back(std::move(*missing));
+    if (auto repeated = RepeatedColours(legend, categories))
+        warnings.push_back(std::move(*repeated));
     // Rows beyond the grid's get colours of the palette, which every reader shares.
     const int rows = TypedRows(legend, categories);
     std::vector<Message> named;  // one more than are named, so that "1 more" is never said
@@ -103,6 +147,12 @@ std::vector<Message> SettingWarnings(const TypedLegend& legend, const LegendPara
         CheckCircleColour(legend.circleColour, warnings);
     else
         CheckCategoryColours(legend, p.AantalParten, warnings);
+    if (kind && kind->HasKey()) {
+        if (p.AantalParten < 1)
+            warnings.push_back({MessageId::kNoCategoryDrawn, {std::to_string(p.AantalParten)}});
+        if (auto labels = MissingLabels(legend, p.AantalParten))
+            warnings.push_back(std::move(*labels));
+    }
     CheckOutlineColour(legend.outlineColour, warnings);
     return warnings;
 }

@@ -1434,5 +1434,25 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>%1 has no effect on %2</source>
         <translation>%1 heeft geen effect op %2</translation>
     </message>
+    <message>
+        <source>category %1 has no label</source>
+        <translation>categorie %1 heeft geen label</translation>
+    </message>
+    <message>
+        <source>categories %1 have no label</source>
+        <translation>categorieën %1 hebben geen label</translation>
+    </message>
+    <message>
+        <source>category %1 has the colour of an earlier category, so the key cannot tell them apart</source>
+        <translation>categorie %1 heeft de kleur van een eerdere categorie, zodat de legenda ze niet onderscheidt</translation>
+    </message>
+    <message>
+        <source>categories %1 have the colours of earlier categories, so the key cannot tell them apart</source>
+        <translation>categorieën %1 hebben de kleuren van eerdere categorieën, zodat de legenda ze niet onderscheidt</translation>
+    </message>
+    <message>
+        <source>no category is drawn: the category count is %1</source>
+        <translation>er wordt geen categorie getekend: het aantal categorieën is %1</translation>
+    </message>
 </context>
 </TS>
