@@ -125,8 +125,8 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
      ENGINE_TEXT("legend", "the thousands separator and the decimal mark are both \"%1\": the numbers cannot be "
                            "read")},
     {MessageId::kCirclesTooClose,
-     ENGINE_TEXT("legend", "the circles of %1 cannot be told apart: their tops stand less than 0.8 label sizes "
-                           "apart")},
+     ENGINE_TEXT("legend", "the circles of %1 cannot be told apart: their radii differ by less than their outline "
+                           "and a point")},
 
     {MessageId::kCannotReadFile, ENGINE_TEXT("legend", "Cannot read file %1. %2")},
     {MessageId::kLargerThan, ENGINE_TEXT("legend", "It is larger than %1 MB")},

@@ -218,8 +218,8 @@ TEST(CommandLine, WarnsOfSettingsThatMislead)
         {{"--categories", "2", "--color", "3=Red"}, "--color 3 lies beyond the 2 categories and is not drawn"},
         {{"--type", "circles", "--values", "nice", "--thousands", ",", "--decimal-mark", ","},
          "the thousands separator and the decimal mark are both \",\": the numbers cannot be read"},
-        {{"--type", "circles", "--values", "100 90 20"},
-         "the circles of 100 and 90 cannot be told apart: their tops stand less than 0.8 label sizes apart"},
+        {{"--type", "circles", "--values", "100 95 20"},
+         "the circles of 100 and 95 cannot be told apart: their radii differ by less than their outline and a point"},
         // Single quotes that cmd.exe and PowerShell leave on a value.
         {{"--suffix", "' ha'"},
          "--suffix ' ha' keeps its single quotes as part of the value; cmd.exe and PowerShell quote with double quotes"},
@@ -233,13 +233,15 @@ TEST(CommandLine, WarnsOfSettingsThatMislead)
         EXPECT_NE(result.out, "") << c.warning;
         EXPECT_EQ(result.err, std::string("tobrimeer-cli: warning: ") + c.warning + ".\n");
     }
-    // Colours every reader shares, rows within the categories, and a circle
-    // chart's grid (which it does not draw) give none.
+    // Colours every reader shares, rows within the categories, a circle
+    // chart's grid (which it does not draw), and listed circles that differ
+    // well though their labels had to move apart give none.
     for (const std::vector<std::string_view>& arguments :
          {std::vector<std::string_view>{"--color", "1=LightBlue", "--color", "2=#3366CC", "--color", "3=rgb(0, 128, 0)",
                                         "--color", "4=rgb(10%,20%,30%)", "--color", "5= red "},
           {"--type", "circles", "--label", "9=x", "--circle-color", "#36c"},
-          {"--title", "Farmers' land", "--suffix", "'"}})
+          {"--title", "Farmers' land", "--suffix", "'"},
+          {"--type", "circles", "--size", "20", "--max", "23417", "--values", "20000; 10000; 5000; 1000"}})
         EXPECT_EQ(cli::Run(arguments).err, "");
     // Many colours: three named, the rest counted.
     const RunResult many = cli::Run({"--color", "1=a", "--color", "2=b", "--color", "3=c", "--color", "4=d", "--color", "5=e"});

@@ -112,6 +112,7 @@ struct ShapeStyle {
     bool frame = true;          // the legend's own frame and white background
     std::string frameWidth;     // a number text; empty: the frame's own 1
     Real frameInset = 0;        // how far the frame's rectangle lies inside the picture
+    double outlinePoints = 1;   // the outline width as a number; 0: none
 };
 
 struct LegendPlan {

@@ -140,6 +140,7 @@ public:
           pie_(b.kind.sizes == SizeLegendLayout::AroundThePie),
           stacked_(!pie_ && b.legend.circlePositions != kOverlapping),
           atlas_(settings_.atlas),
+          outline_(b.legend.shapes.outlinePoints),
           labelDistance_(atlas_ ? kAtlasLabelDistance : kLabelDistance),
           labelGap_(atlas_ ? kAtlasLabelGap : 4)
     {
@@ -274,16 +275,17 @@ private:
             plan.bodyDrop = middle - top;
     }
 
-    // Listed values whose circles' tops stand closer than a label distance
-    // cannot be told apart: drawn as given, and said.
+    // Listed values whose circles' radii differ by less than an outline and
+    // a point cannot be told apart: drawn as given, and said. (Labels that
+    // crowd are moved apart, which needs no word.)
     void WarnOfCirclesTooClose(const SizeLegendPlan& plan)
     {
         if (settings_.series.kind != SeriesKind::List)
             return;
-        const Real least = Real(p_.LabelGrootte) * kLabelDistance;
+        const Real least = Real(outline_) + 1;
         std::vector<std::string> close;
         for (size_t k = 1; k < plan.marks.size(); ++k) {
-            if ((plan.marks[k].top - plan.marks[k - 1].top).value() >= least.value())
+            if ((plan.marks[k - 1].radius - plan.marks[k].radius).value() >= least.value())
                 continue;
             for (const size_t i : {k - 1, k}) {
                 std::string value = PlainNumber(plan.marks[i].value);
@@ -435,6 +437,7 @@ private:
     bool pie_;
     bool stacked_;
     bool atlas_;
+    double outline_;        // the symbols' outline width, in points
     double labelDistance_;  // the least distance between two labels' baselines, in label sizes
     double labelGap_;       // from a leader's end to its label
     Real extraSpace_ = 0;  // what the stacked circles moved apart, in all

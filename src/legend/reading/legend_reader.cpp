@@ -212,11 +212,14 @@ ShapeStyle ReadShapeStyle(const LegendForm& form)
 {
     ShapeStyle style;
     style.outlineWidth = NumberOrStart(form, Field::OutlineWidth, 1);
+    style.outlinePoints = ReadNumber(form, Field::OutlineWidth);
     const std::string colour(WithoutOuterBlanks(form.Text(Field::OutlineColour)));
     if (style.outlineWidth == "0")
         style.outlineColour = "none";
     else if (colour != StartText(Field::OutlineColour))
         style.outlineColour = colour;
+    if (style.outlineColour == "none")
+        style.outlinePoints = 0;
     style.fillOpacity = NumberOrStart(form, Field::FillOpacity, 1);
     style.frame = !FlagIsOn(form.Text(Field::NoFrame));
     return style;
@@ -298,8 +301,10 @@ void ApplyAtlasStyle(const LegendForm& form, TypedLegend& legend)
     const auto atStart = [&](Field field) { return WithoutOuterBlanks(form.Text(field)) == StartText(field); };
     if (atStart(Field::LeaderWidth))
         legend.sizes.leaderWidth = kAtlasLineWidth;
-    if (atStart(Field::OutlineWidth))
+    if (atStart(Field::OutlineWidth)) {
         legend.shapes.outlineWidth = GetalTekst(Real(kAtlasLineWidth));
+        legend.shapes.outlinePoints = legend.shapes.outlineColour == "none" ? 0 : kAtlasLineWidth;
+    }
     legend.shapes.frameWidth = GetalTekst(Real(kAtlasLineWidth));
     legend.shapes.frameInset = Real(kAtlasLineWidth) / 2;
     legend.sizes.format.plain = true;

@@ -1271,10 +1271,6 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <translation>het scheidingsteken voor duizendtallen en het decimaalteken zijn allebei &quot;%1&quot;: de getallen zijn niet te lezen</translation>
     </message>
     <message>
-        <source>the circles of %1 cannot be told apart: their tops stand less than 0.8 label sizes apart</source>
-        <translation>de cirkels van %1 zijn niet uit elkaar te houden: hun bovenkanten staan minder dan 0,8 labelgrootte uit elkaar</translation>
-    </message>
-    <message>
         <source>%1 more colours are not drawn alike by every SVG reader</source>
         <translation>nog %1 kleuren worden niet door elke SVG-lezer gelijk getekend</translation>
     </message>
@@ -1453,6 +1449,10 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
     <message>
         <source>no category is drawn: the category count is %1</source>
         <translation>er wordt geen categorie getekend: het aantal categorieën is %1</translation>
+    </message>
+    <message>
+        <source>the circles of %1 cannot be told apart: their radii differ by less than their outline and a point</source>
+        <translation>de cirkels van %1 zijn niet van elkaar te onderscheiden: hun stralen verschillen minder dan hun omtrek en een punt</translation>
     </message>
 </context>
 </TS>
