@@ -673,5 +673,46 @@ TEST(CommandLine, SaysWhatTheKeyCannotShow)
     }
 }
 
+// Behaviour that is right, each a slip away from a wrong legend or a lost
+// warning: bars stay white under an opacity, no outline needs no word, a
+// colour with style syntax is told, four bad colours are all named, a floor
+// at the object size is said for a pie with circles too, a large bar chart
+// label overlaps nothing.
+TEST(CommandLine, KeepsWhatIsRightWhereNoTestHeldIt)
+{
+    const RunResult bars = cli::Run({"--type", "bar", "--fill-opacity", "0.5"});
+    EXPECT_NE(bars.out.find("style=\"stroke:#000000; fill:#FFFFFF\"/>"), std::string::npos);
+    EXPECT_EQ(bars.out.find("fill:#FFFFFF; fill-opacity"), std::string::npos);
+
+    const struct {
+        std::vector<std::string_view> arguments;
+        std::vector<std::string> said;  // each a whole warning line, in order
+    } cases[] = {
+        {{"--outline-color", "none"}, {}},
+        {{"--color", "1=fill:red"},
+         {"the colour of category 1: \"fill:red\" holds ; or :, which changes the style beyond the colour."}},
+        {{"--color", "1=a", "--color", "2=b", "--color", "3=c", "--color", "4=d"},
+         {"the colour of category 1: \"a\" is not a colour: SVG readers draw it black or not at all.",
+          "the colour of category 2: \"b\" is not a colour: SVG readers draw it black or not at all.",
+          "the colour of category 3: \"c\" is not a colour: SVG readers draw it black or not at all.",
+          "the colour of category 4: \"d\" is not a colour: SVG readers draw it black or not at all."}},
+        {{"--type", "pie-circles", "--values", "nice", "--min-value", "10", "--min-size", "42"},
+         {"the minimal size of 42 pt is not below the object size of 42 pt: small values get circles as large as "
+          "the largest."}},
+        {{"--type", "bar", "--label-size", "51", "--fit"}, {}},
+        {{"--type", "bar", "--label-size", "52", "--fit"}, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string_view> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"-o", "/dev/null"});
+        const RunResult result = cli::Run(arguments);
+        ASSERT_EQ(result.exitCode, kSuccess) << result.err;
+        std::string expected;
+        for (const std::string& line : c.said)
+            expected += "tobrimeer-cli: warning: " + line + "\n";
+        EXPECT_EQ(result.err, expected) << c.arguments[0] << " " << c.arguments[1];
+    }
+}
+
 }  // namespace
 }  // namespace cli
