@@ -714,5 +714,22 @@ TEST(CommandLine, KeepsWhatIsRightWhereNoTestHeldIt)
     }
 }
 
+// Fitted and wrapped: texts wider than the width wrap at the width, then
+// the legend is as wide as what it holds; labels that fit keep their words
+// together.
+TEST(CommandLine, WrapsAtTheWidthThenFits)
+{
+    const RunResult result = cli::Run({"--type", "classes", "--categories", "3", "--label", "1=< 50", "--label",
+                                       "2=50 – 150", "--label", "3=> 1000 inh./km²", "--title",
+                                       "Population density of the municipalities of Gelderland, 1 January 2023",
+                                       "--fit", "--wrap"});
+    ASSERT_EQ(result.exitCode, kSuccess) << result.err;
+    for (const char* whole : {">&lt; 50</text>", ">50 – 150</text>", ">&gt; 1000 inh./km²</text>"})
+        EXPECT_NE(result.out.find(whole), std::string::npos) << whole;
+    EXPECT_NE(result.out.find(">Population density of</text>"), std::string::npos);
+    const size_t at = result.out.find("width=\"") + 7;
+    EXPECT_LE(std::stod(result.out.substr(at, result.out.find('"', at) - at)), 160);
+}
+
 }  // namespace
 }  // namespace cli

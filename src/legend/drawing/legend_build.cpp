@@ -1,5 +1,6 @@
 #include "legend/drawing/legend_build.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "legend/checks/legend_reach.h"
@@ -31,22 +32,23 @@ TextRooms RoomsAt(double width, const TypedLegend& legend, const LegendParameter
 }
 
 // The text blocks wrapped to the room a build gives them, or nothing when
-// the width does not read as a number.
+// the width does not read as a number. Wrapped and fitted, texts wrap at
+// the width typed (never narrower than the drawing), and the legend is then
+// as wide as what it holds.
 std::optional<TextBlocks> Wrapped(const TypedLegend& legend, LegendParameters& p, TextMeasure& measure,
                                   std::string_view frameWidth)
 {
-    double width = 0;
+    const Real* typed = legend.width.If();
+    if (!legend.fit && !typed)
+        return std::nullopt;
+    double width = typed ? static_cast<double>(typed->value()) : 0;
     if (legend.fit) {
         LegendParameters drawing = p;
         const TextBlocks drawingOnly = EmptyBlocks(legend);
         const PlannedLegend drawn = PlanLegend(legend, drawing, {drawingOnly, frameWidth});
         if (drawn.error)
             return std::nullopt;
-        width = SurveyPlan(drawn.plan, measure).reach.right + p.Marge;
-    } else if (const Real* typed = legend.width.If()) {
-        width = static_cast<double>(typed->value());
-    } else {
-        return std::nullopt;
+        width = std::max(width, SurveyPlan(drawn.plan, measure).reach.right + p.Marge);
     }
     return WrappedBlocks(legend, measure, RoomsAt(width, legend, p));
 }
