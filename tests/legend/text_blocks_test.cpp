@@ -41,6 +41,13 @@ TEST(WrapLines, BreaksAtBlanksAndInsideAWordOnlyWhenItIsTooWideAlone)
         {"   ", 1, {"   "}},                                 // nothing but blanks: as typed
         {"", 1, {""}},
         {"x", 0, {"x"}},                                      // no room: one character a line
+        // A last line of one short word takes a word from the line before...
+        {"the municipalities of Gelderland 1 January 2023", 21,
+         {"the municipalities of", "Gelderland 1", "January 2023"}},
+        {"aaaa bbbb c", 9, {"aaaa", "bbbb c"}},
+        // ...unless that line has no word to give or the two would not fit.
+        {"aaaaaaaaa b", 9, {"aaaaaaaaa", "b"}},
+        {"a bbbbbbbbbbbb cc", 14, {"a bbbbbbbbbbbb", "cc"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WrapLines(c.text, c.room, Characters, blanksOnly), c.lines) << c.text;

@@ -111,6 +111,33 @@ double WidestUnbreakable(std::string_view text, const Width& width, TextMeasure&
     return widest;
 }
 
+// A last line of one short word (a third of the room at most) reads as an
+// orphan: the last piece of the line before moves down to it when both
+// lines still fit. lineStarts are the lines' offsets in text.
+void AvoidAnOrphan(std::string_view text, double room, const Width& width, TextMeasure& rules,
+                   const std::vector<size_t>& breaks, const std::vector<size_t>& lineStarts,
+                   std::vector<std::string>& lines)
+{
+    if (lines.size() < 2 || lineStarts.size() != lines.size())
+        return;
+    const std::string_view last = lines.back();
+    if (Unbreakable(last, rules).size() != 1 || width(last) > room / 3)
+        return;
+    const size_t previousStart = lineStarts[lines.size() - 2], lastStart = lineStarts.back();
+    for (auto at = breaks.rbegin(); at != breaks.rend(); ++at) {
+        if (*at >= lastStart || *at <= previousStart)
+            continue;
+        const std::string_view shorter = WithoutTrailingBlanks(text.substr(previousStart, *at - previousStart));
+        const size_t moved = PastBlanks(text, *at);
+        const std::string_view longer = WithoutTrailingBlanks(text.substr(moved));
+        if (shorter.empty() || width(longer) > room)
+            return;
+        lines[lines.size() - 2] = std::string(shorter);
+        lines.back() = std::string(longer);
+        return;
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> WrapLines(std::string_view text, double room, const Width& width, TextMeasure& rules)
@@ -119,6 +146,7 @@ std::vector<std::string> WrapLines(std::string_view text, double room, const Wid
         return {std::string(text)};
     const std::vector<size_t> breaks = rules.LineBreaks(text);
     std::vector<std::string> lines;
+    std::vector<size_t> lineStarts;  // of the lines that end at a break
     size_t start = PastBlanks(text, 0);
     size_t next = 0;  // the first break that may end the line from start
     while (start < text.size()) {
@@ -146,10 +174,13 @@ std::vector<std::string> WrapLines(std::string_view text, double room, const Wid
             }
             break;
         }
-        if (!line.empty())
+        if (!line.empty()) {
             lines.emplace_back(line);
+            lineStarts.push_back(start);
+        }
         start = line.empty() ? end : PastBlanks(text, end);
     }
+    AvoidAnOrphan(text, room, width, rules, breaks, lineStarts, lines);
     return lines;
 }
 
