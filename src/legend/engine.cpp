@@ -9,6 +9,7 @@
 #include "legend/kinds/legend_kinds.h"
 #include "legend/legend_error.h"
 #include "legend/numbers/field_check.h"
+#include "legend/reading/grouped_numbers.h"
 #include "legend/reading/legend_reader.h"
 
 namespace legend {
@@ -110,18 +111,25 @@ BuildReport Guarded(const BuildOptions& options, Build build)
 BuildReport BuildLegend(const LegendForm& given, TextMeasure& measure, const BuildOptions& options)
 {
     return Guarded(options, [&] {
-        // The check changes the texts it reads (commas become points): on a copy.
+        // Numbers grouped by the legend's own separator lose it, and the
+        // check changes the texts it reads (commas become points): on a copy.
+        std::vector<Message> notes = GroupingNotes(given);
         std::optional<LegendForm> checked;
-        if (options.fieldCheck) {
+        if (options.fieldCheck || HasGroupedNumberFields(given)) {
             checked = given;
+            UngroupNumberFields(*checked);
+        }
+        if (options.fieldCheck)
             if (auto failure = CheckRealFields(*checked))
                 return Refused(failure->message, failure->field, options);
-        }
         const LegendForm& form = checked ? *checked : given;
         LegendReading reading = ReadLegend(form);
         if (reading.error)
             return Refused(reading.error->message, reading.error->field, options);
-        return Run(*reading.legend, measure, options);
+        BuildReport report = Run(*reading.legend, measure, options);
+        if (report.Built())
+            report.warnings.insert(report.warnings.begin(), notes.begin(), notes.end());
+        return report;
     });
 }
 

@@ -731,5 +731,34 @@ TEST(CommandLine, WrapsAtTheWidthThenFits)
     EXPECT_LE(std::stod(result.out.substr(at, result.out.find('"', at) - at)), 160);
 }
 
+// Numbers read as meant: grouped by the legend's own separator they are
+// read without it; a lone mark before three digits is read as the rules say,
+// and said.
+TEST(CommandLine, ReadsGroupedNumbersAsMeant)
+{
+    const struct {
+        const char* max;
+        const char* thousands;
+        const char* firstLabel;  // the largest round value drawn
+        const char* said;        // empty: no warning
+    } cases[] = {
+        {"23,417", ",", ">20,000<", ""},
+        {"1,234,567.5", ",", ">1,000,000<", ""},
+        {"23 417", " ", ">20 000<", ""},
+        {"23.417", "", ">20<", "Maximal value \"23.417\" was read as 23.417; for 23417 leave the point out."},
+        {"23,417", "", ">20<", "Maximal value \"23,417\" was read as 23.417; for 23417 leave the comma out."},
+        {"23.417", ",", ">20<", "Maximal value \"23.417\" was read as 23.417; for 23417 leave the point out."},
+        {"23.41", "", ">20<", ""},
+        {"12138.6", ",", ">10,000<", ""},
+    };
+    for (const auto& c : cases) {
+        const RunResult result =
+            cli::Run({"--type", "circles", "--values", "nice", "--max", c.max, "--thousands", c.thousands});
+        ASSERT_EQ(result.exitCode, kSuccess) << c.max << ": " << result.err;
+        EXPECT_NE(result.out.find(c.firstLabel), std::string::npos) << c.max << " with '" << c.thousands << "'";
+        EXPECT_EQ(result.err, *c.said ? "tobrimeer-cli: warning: " + std::string(c.said) + "\n" : "") << c.max;
+    }
+}
+
 }  // namespace
 }  // namespace cli

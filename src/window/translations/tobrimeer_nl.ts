@@ -1454,5 +1454,25 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>the circles of %1 cannot be told apart: their radii differ by less than their outline and a point</source>
         <translation>de cirkels van %1 zijn niet van elkaar te onderscheiden: hun stralen verschillen minder dan hun omtrek en een punt</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; was read as %3; for %4 leave %5 out</source>
+        <translation>%1 &quot;%2&quot; is gelezen als %3; laat voor %4 %5 weg</translation>
+    </message>
+    <message>
+        <source>Maximal value</source>
+        <translation>Maximale waarde</translation>
+    </message>
+    <message>
+        <source>Minimal value</source>
+        <translation>Min. waarde</translation>
+    </message>
+    <message>
+        <source>the point</source>
+        <translation>de punt</translation>
+    </message>
+    <message>
+        <source>the comma</source>
+        <translation>de komma</translation>
+    </message>
 </context>
 </TS>

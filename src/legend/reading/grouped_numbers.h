@@ -1,0 +1,33 @@
+#pragma once
+
+// Numbers typed with marks between groups of three digits. A number in the
+// legend's own thousands separator ("23,417" with ",") is read without it;
+// one whose only mark is followed by exactly three digits and is not that
+// separator ("23.417") is read as the rules say, and said.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "legend/legend_form.h"
+#include "legend/messages.h"
+
+namespace legend {
+
+// The digits of text without the separator between its groups of three, or
+// nothing when text is not grouped by it (blanks around it are kept out).
+std::optional<std::string> WithoutGroupMarks(std::string_view text, std::string_view separator);
+
+// Whether the maximal or minimal value is grouped by the legend's own
+// thousands separator.
+bool HasGroupedNumberFields(const LegendForm& form);
+
+// Those values without the separator (the form's texts change).
+void UngroupNumberFields(LegendForm& form);
+
+// A note for each of those values whose only mark could have meant
+// thousands: how it is read.
+std::vector<Message> GroupingNotes(const LegendForm& form);
+
+}  // namespace legend
