@@ -114,16 +114,20 @@ double WidestUnbreakable(std::string_view text, const Width& width, TextMeasure&
 // A last line of one short word (a third of the room at most) reads as an
 // orphan: the last piece of the line before moves down to it when both
 // lines still fit. lineStarts are the lines' offsets in text.
-void AvoidAnOrphan(std::string_view text, double room, const Width& width, TextMeasure& rules,
-                   const std::vector<size_t>& breaks, const std::vector<size_t>& lineStarts,
-                   std::vector<std::string>& lines)
+void AvoidAnOrphan(std::string_view text, double room, const Width& width, const std::vector<size_t>& breaks,
+                   const std::vector<size_t>& lineStarts, std::vector<std::string>& lines)
 {
     if (lines.size() < 2 || lineStarts.size() != lines.size())
         return;
     const std::string_view last = lines.back();
-    if (Unbreakable(last, rules).size() != 1 || width(last) > room / 3)
-        return;
     const size_t previousStart = lineStarts[lines.size() - 2], lastStart = lineStarts.back();
+    // One word: no place inside the last line where the text's own breaks
+    // (the same on every system) let a line end.
+    const size_t lastEnd = lastStart + last.size();
+    const bool oneWord = std::none_of(breaks.begin(), breaks.end(),
+                                      [&](size_t at) { return at > lastStart && at < lastEnd; });
+    if (!oneWord || width(last) > room / 3)
+        return;
     for (auto at = breaks.rbegin(); at != breaks.rend(); ++at) {
         if (*at >= lastStart || *at <= previousStart)
             continue;
@@ -180,7 +184,7 @@ std::vector<std::string> WrapLines(std::string_view text, double room, const Wid
         }
         start = line.empty() ? end : PastBlanks(text, end);
     }
-    AvoidAnOrphan(text, room, width, rules, breaks, lineStarts, lines);
+    AvoidAnOrphan(text, room, width, breaks, lineStarts, lines);
     return lines;
 }
 
