@@ -112,34 +112,29 @@ double WidestUnbreakable(std::string_view text, const Width& width, TextMeasure&
 }
 
 // A last line of one short word (a third of the room at most) reads as an
-// orphan: the last piece of the line before moves down to it when both
-// lines still fit. lineStarts are the lines' offsets in text.
-void AvoidAnOrphan(std::string_view text, double room, const Width& width, const std::vector<size_t>& breaks,
-                   const std::vector<size_t>& lineStarts, std::vector<std::string>& lines)
+// orphan: the last word of the line before moves down to it when both lines
+// still fit. Words are told by blanks alone, so that every system moves
+// the same word whatever its line breaking says inside words. lineStarts
+// are the lines' offsets in text.
+void AvoidAnOrphan(std::string_view text, double room, const Width& width, const std::vector<size_t>& lineStarts,
+                   std::vector<std::string>& lines)
 {
     if (lines.size() < 2 || lineStarts.size() != lines.size())
         return;
     const std::string_view last = lines.back();
+    if (last.find(' ') != std::string_view::npos || width(last) > room / 3)
+        return;
     const size_t previousStart = lineStarts[lines.size() - 2], lastStart = lineStarts.back();
-    // One word: no place inside the last line where the text's own breaks
-    // (the same on every system) let a line end.
-    const size_t lastEnd = lastStart + last.size();
-    const bool oneWord = std::none_of(breaks.begin(), breaks.end(),
-                                      [&](size_t at) { return at > lastStart && at < lastEnd; });
-    if (!oneWord || width(last) > room / 3)
+    const std::string_view previous = WithoutTrailingBlanks(text.substr(previousStart, lastStart - previousStart));
+    const size_t blank = previous.rfind(' ');
+    if (blank == std::string_view::npos)
         return;
-    for (auto at = breaks.rbegin(); at != breaks.rend(); ++at) {
-        if (*at >= lastStart || *at <= previousStart)
-            continue;
-        const std::string_view shorter = WithoutTrailingBlanks(text.substr(previousStart, *at - previousStart));
-        const size_t moved = PastBlanks(text, *at);
-        const std::string_view longer = WithoutTrailingBlanks(text.substr(moved));
-        if (shorter.empty() || width(longer) > room)
-            return;
-        lines[lines.size() - 2] = std::string(shorter);
-        lines.back() = std::string(longer);
+    const std::string_view shorter = WithoutTrailingBlanks(previous.substr(0, blank));
+    const std::string_view longer = WithoutTrailingBlanks(text.substr(PastBlanks(text, previousStart + blank)));
+    if (shorter.empty() || width(longer) > room)
         return;
-    }
+    lines[lines.size() - 2] = std::string(shorter);
+    lines.back() = std::string(longer);
 }
 
 }  // namespace
@@ -184,7 +179,7 @@ std::vector<std::string> WrapLines(std::string_view text, double room, const Wid
         }
         start = line.empty() ? end : PastBlanks(text, end);
     }
-    AvoidAnOrphan(text, room, width, breaks, lineStarts, lines);
+    AvoidAnOrphan(text, room, width, lineStarts, lines);
     return lines;
 }
 
