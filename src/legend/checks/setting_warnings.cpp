@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "legend/blanks.h"
 #include "legend/checks/colour_check.h"
 #include "legend/kinds/legend_kinds.h"
 #include "legend/numbers/label_format.h"
@@ -28,7 +29,7 @@ int TypedRows(const TypedLegend& legend, int categories)
 
 bool IsBlank(const std::string& text)
 {
-    return text.find_first_not_of(' ') == std::string::npos;
+    return WithoutOuterBlanks(text).empty();
 }
 
 // The categories found, named in one message: the one or the many ("1, 2,
@@ -49,25 +50,28 @@ std::optional<Message> NamedCategories(const std::vector<int>& found, MessageId 
     return Message(many, {more});
 }
 
-std::optional<Message> MissingColours(const TypedLegend& legend, int categories)
+// The typed rows whose cell (a category's colour or label) was left empty.
+std::vector<int> BlankCells(const TypedLegend& legend, int categories, std::string Category::*cell)
 {
-    std::vector<int> missing;
+    std::vector<int> blank;
     const int rows = TypedRows(legend, categories);
     for (int k = 1; k <= rows; ++k)
-        if (IsBlank(legend.CategoryAt(k).colour))
-            missing.push_back(k);
-    return NamedCategories(missing, MessageId::kCategoryWithoutColour, MessageId::kCategoriesWithoutColour);
+        if (IsBlank(legend.CategoryAt(k).*cell))
+            blank.push_back(k);
+    return blank;
+}
+
+std::optional<Message> MissingColours(const TypedLegend& legend, int categories)
+{
+    return NamedCategories(BlankCells(legend, categories, &Category::colour), MessageId::kCategoryWithoutColour,
+                           MessageId::kCategoriesWithoutColour);
 }
 
 // Typed labels left empty: the key shows a box without a name.
 std::optional<Message> MissingLabels(const TypedLegend& legend, int categories)
 {
-    std::vector<int> missing;
-    const int rows = TypedRows(legend, categories);
-    for (int k = 1; k <= rows; ++k)
-        if (IsBlank(legend.CategoryAt(k).label))
-            missing.push_back(k);
-    return NamedCategories(missing, MessageId::kCategoryWithoutLabel, MessageId::kCategoriesWithoutLabel);
+    return NamedCategories(BlankCells(legend, categories, &Category::label), MessageId::kCategoryWithoutLabel,
+                           MessageId::kCategoriesWithoutLabel);
 }
 
 // Categories drawn in the colour of an earlier one, as typed or as the

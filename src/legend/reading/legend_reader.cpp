@@ -200,19 +200,18 @@ TextStyle ReadTextStyle(const LegendForm& form)
             ReadWhole(form, Field::LabelSize)};
 }
 
-// A number of the range as the legend writes numbers; empty at `start`,
-// so that a legend drawn as before keeps its bytes.
-std::string NumberOrStart(const LegendForm& form, Field field, double start)
+// A number as the legend writes numbers; empty at `start`, so that a
+// legend drawn as before keeps its bytes.
+std::string NumberOrStart(double value, double start)
 {
-    const double value = ReadNumber(form, field);
     return value == start ? std::string() : GetalTekst(Real(value));
 }
 
 ShapeStyle ReadShapeStyle(const LegendForm& form)
 {
     ShapeStyle style;
-    style.outlineWidth = NumberOrStart(form, Field::OutlineWidth, 1);
     style.outlinePoints = ReadNumber(form, Field::OutlineWidth);
+    style.outlineWidth = NumberOrStart(style.outlinePoints, 1);
     const std::string colour(WithoutOuterBlanks(form.Text(Field::OutlineColour)));
     if (style.outlineWidth == "0")
         style.outlineColour = "none";
@@ -220,7 +219,7 @@ ShapeStyle ReadShapeStyle(const LegendForm& form)
         style.outlineColour = colour;
     if (style.outlineColour == "none")
         style.outlinePoints = 0;
-    style.fillOpacity = NumberOrStart(form, Field::FillOpacity, 1);
+    style.fillOpacity = NumberOrStart(ReadNumber(form, Field::FillOpacity), 1);
     style.frame = !FlagIsOn(form.Text(Field::NoFrame));
     return style;
 }
