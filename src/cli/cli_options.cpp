@@ -48,9 +48,10 @@ struct Option {
     }
 };
 
-std::optional<std::string> CheckText(std::string_view value)
+// Only a text of lines (a title, a description, a label) may hold line breaks.
+std::optional<std::string> CheckText(std::string_view value, bool lines)
 {
-    if (value.find_first_of("\r\n") != std::string_view::npos)
+    if (!lines && value.find_first_of("\r\n") != std::string_view::npos)
         return std::string("a TEXT cannot hold a line break");
     if (!legend::IsLegendText(value))
         return std::string("a TEXT must be UTF-8 text without control characters");
@@ -80,7 +81,7 @@ std::optional<std::string> SetSetting(Request& request, const Option& option, st
         request.form.Text(option.setting->field) = FlagOn(value) ? legend::kYes : legend::kNo;
         return std::nullopt;
     }
-    if (auto error = CheckText(value))
+    if (auto error = CheckText(value, option.setting->lines))
         return error;
     request.form.Text(option.setting->field) = std::string(value);
     return std::nullopt;
@@ -131,7 +132,7 @@ std::optional<std::string> SetCell(Request& request, const Option& option, std::
     const bool allDigits = !k.empty() && end == k.data() + k.size() && k.find_first_not_of("0123456789") == k.npos;
     if (!allDigits || (error == std::errc() && row == 0))
         return "row '" + std::string(k) + "' is not a whole number of at least 1";
-    if (auto textError = CheckText(value.substr(equals + 1)))
+    if (auto textError = CheckText(value.substr(equals + 1), column == legend::CategoryGrid::kLabel))
         return textError;
     if (column != legend::CategoryGrid::kColour)
         NoteStrayQuotes(request, option, value.substr(equals + 1), value);

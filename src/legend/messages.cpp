@@ -152,6 +152,7 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kNewerVersion, ENGINE_TEXT("legend", "has version %1; this program reads version %2 and earlier")},
     {MessageId::kMustBeText, ENGINE_TEXT("legend", "%1 must be a text")},
     {MessageId::kMustBeOneLine, ENGINE_TEXT("legend", "%1 must be one line without control characters")},
+    {MessageId::kMustBeWithoutControls, ENGINE_TEXT("legend", "%1 must be text without control characters")},
     {MessageId::kMustBeOneOf, ENGINE_TEXT("legend", "%1 must be %2")},
     {MessageId::kOrList, ENGINE_TEXT("legend", "%1 or %2")},
     {MessageId::kBadRows, ENGINE_TEXT("legend", "\"rows\" must be a list of objects with \"label\" and \"color\"")},

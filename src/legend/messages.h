@@ -125,6 +125,7 @@ enum class MessageId : std::uint8_t {
     kNewerVersion,
     kMustBeText,
     kMustBeOneLine,
+    kMustBeWithoutControls,
     kMustBeOneOf,
     kOrList,
     kBadRows,

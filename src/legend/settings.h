@@ -79,6 +79,7 @@ struct Setting {
     std::string_view unit = {};    // of a number: "pt" for points
     bool whole = false;            // a whole number: decimal digits alone
     bool leastExcluded = false;    // the range lies above `least`, which is not in it
+    bool lines = false;            // a text of lines: it may hold line breaks, each line drawn as its own
 
     constexpr bool IsFlag() const { return valueName.empty(); }
     constexpr bool HasRange() const { return most > least; }
@@ -101,10 +102,17 @@ inline constexpr double kMaxExponent = 2;
 // at most as wide.
 inline constexpr double kMaxLeaderWidth = 10;
 
+// A text setting whose text may hold line breaks.
+constexpr Setting OfLines(Setting setting)
+{
+    setting.lines = true;
+    return setting;
+}
+
 inline constexpr std::array kSettings = {
-    Setting{Field::EditLegendaTitel, "title", "Legend", "TEXT", "legend title"},
-    Setting{Field::EditOmschrijving1, "description1", "Description 1", "TEXT", "first line of description"},
-    Setting{Field::EditOmschrijving2, "description2", "Description 2", "TEXT", "second line of description"},
+    OfLines({Field::EditLegendaTitel, "title", "Legend", "TEXT", "legend title"}),
+    OfLines({Field::EditOmschrijving1, "description1", "Description 1", "TEXT", "first line of description"}),
+    OfLines({Field::EditOmschrijving2, "description2", "Description 2", "TEXT", "second line of description"}),
     Setting{Field::EditPaginaBreedte, "width", "160", "TEXT", "legend width in points", "", "", 0, 0, "pt"},
     Setting{Field::EditStraal, "size", "42", "TEXT", "radius of pie or circle, or height of bars, in points", "", "",
             0, 0, "pt"},

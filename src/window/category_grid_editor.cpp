@@ -8,6 +8,7 @@
 #include "legend/numbers/number_reading.h"
 #include "legend/parameters.h"
 #include "window/colour_text.h"
+#include "window/line_break_keys.h"
 #include "window/platform.h"
 #include "window/qt_text.h"
 
@@ -54,6 +55,8 @@ CategoryGridEditor::CategoryGridEditor(Platform& platform, QWidget* parent)
     // colour never scrolls the category numbers out of view.
     horizontalHeader()->setStretchLastSection(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A label may hold line breaks: each is a line of its own in the key.
+    setItemDelegateForColumn(legend::CategoryGrid::kLabel, new LineBreakDelegate(this));
 
     // A colour outside the forms every SVG reader shares is marked on its
     // swatch, explained in its tooltip and reported; the build still writes

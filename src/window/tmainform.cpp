@@ -25,6 +25,7 @@
 #include "window/category_grid_editor.h"
 #include "window/editable_box.h"
 #include "window/legend_preview.h"
+#include "window/line_break_keys.h"
 #include "window/platform.h"
 #include "window/qt_text.h"
 #include "window/settings_group.h"
@@ -306,6 +307,8 @@ QWidget* TMainForm::CreateInput(const WindowInput& input)
     case InputKind::LineEdit: {
         auto* edit = new QLineEdit(FromUtf8(std::string(legend::StartText(*input.field))), Client);
         edit->setPlaceholderText(tr(input.placeholder));
+        if (legend::SettingOf(*input.field).lines)
+            edit->setToolTip(tr("Shift+Enter starts a new line"));
         if (input.input == Input::EditCirkelKleur) {
             QPalette white = edit->palette();
             white.setColor(QPalette::Base, Qt::white);
@@ -330,6 +333,15 @@ QWidget* TMainForm::CreateInput(const WindowInput& input)
         return input.input == Input::ValuesAndLabels ? ValuesGroup : TextGroup;
     }
     return nullptr;
+}
+
+bool TMainForm::TakesLineBreaks(const QObject* watched) const
+{
+    const auto input = std::find(inputs_.begin(), inputs_.end(), watched);
+    if (input == inputs_.end())
+        return false;
+    const auto& field = kWindowInputs[static_cast<size_t>(input - inputs_.begin())].field;
+    return field && legend::SettingOf(*field).lines;
 }
 
 void TMainForm::SetFieldText(legend::Field field, const QString& text)
@@ -428,6 +440,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (HandleLegendDrop(event))
+        return true;
+    if (TakesLineBreaks(watched) && InsertLineBreak(watched, event))
         return true;
 
     if (event->type() == QEvent::FocusOut && !checkingField_) {

@@ -186,6 +186,8 @@ private:
     void ShowsLegendFile(const QString& path);
     // Opens a legend file dropped anywhere on the window; true when it was one.
     bool HandleLegendDrop(QEvent* event);
+    // Whether watched is the field of a text that may hold line breaks.
+    bool TakesLineBreaks(const QObject* watched) const;
     void RememberRecent(const QString& path);
     void ForgetRecent(const QString& path);
     // Builds the legend and shows it; a failure goes to the status bar.

@@ -318,8 +318,11 @@ TEST(CommandLine, RefusesAWrongCommandLine)
         {{"--color", "1.5=Red"}, "option '--color': row '1.5' is not a whole number of at least 1"},
         {{"--color", "=Red"}, "option '--color': row '' is not a whole number of at least 1"},
         {{"--label", "Red"}, "option '--label': 'Red' is not of the form K=TEXT"},
-        {{"--title", "two\nlines"}, "option '--title': a TEXT cannot hold a line break"},
-        {{"--label", "1=a\rb"}, "option '--label': a TEXT cannot hold a line break"},
+        // Titles, descriptions and labels hold lines; the other texts do not.
+        {{"--suffix", "two\nlines"}, "option '--suffix': a TEXT cannot hold a line break"},
+        {{"--color", "1=a\rb"}, "option '--color': a TEXT cannot hold a line break"},
+        {{"--font", "Arial\r\n"}, "option '--font': a TEXT cannot hold a line break"},
+        {{"--title", "two\nli\x07nes"}, "option '--title': a TEXT must be UTF-8 text without control characters"},
         {{"-o", ""}, "option '-o': the output file name is empty"},
         {{"--title", "L\xE9gende"}, "option '--title': a TEXT must be UTF-8 text without control characters"},
         {{"--color", "2=\x1B[31m"}, "option '--color': a TEXT must be UTF-8 text without control characters"},

@@ -58,6 +58,54 @@ TEST(WrapLines, BreaksAtBlanksAndInsideAWordOnlyWhenItIsTooWideAlone)
     EXPECT_EQ(pieces.back(), "ww");
 }
 
+TEST(TextLines, EndALineAtEveryLineBreak)
+{
+    const struct {
+        const char* text;
+        Lines lines;
+    } cases[] = {
+        {"Land use", {"Land use"}},
+        {"", {""}},
+        {"Land\nuse", {"Land", "use"}},
+        {"Land\r\nuse", {"Land", "use"}},  // as Windows ends lines: one break
+        {"Land\ruse", {"Land", "use"}},
+        {"Land\n\ruse", {"Land", "", "use"}},
+        {"Land\n\nuse\n", {"Land", "", "use", ""}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextLines(c.text), c.lines) << c.text;
+}
+
+// A line break typed ends a line whether the text wraps or not; each typed
+// line wraps on its own, and only the labels that hold a break take more
+// than one row's height.
+TEST(TextBlocks, TypedLineBreaksEndLines)
+{
+    LegendForm form = StartForm();
+    form.Text(Field::EditLegendaTitel) = "Population\r\ndensity";
+    form.Text(Field::EditOmschrijving1) = "per km2\nby municipality of the province";
+    form.grid.SetCell(CategoryGrid::kLabel, 2, "< 50\nrural");
+    LegendParameters p;
+    SvgText svg;
+    FixedTextMeasure measure;
+    ASSERT_EQ(BuildLegend(form, p, svg, measure).error, std::nullopt);
+    const std::string typed = svg.Text();
+    for (const char* line : {"y= \"19\" style=\"font-family:Arial;font-size:14;font-weight:bold\">Population<",
+                             "y= \"36\" style=\"font-family:Arial;font-size:14;font-weight:bold\">density<",
+                             "y= \"52\" style=\"font-family:Arial;font-size:12;font-weight:normal\">per km2<",
+                             ">by municipality of the province<", "<text x=\"13\" y=\"23\" style=\"font-family:Arial;font-size:10;\">&lt; 50<",
+                             "<text x=\"13\" y=\"36\" style=\"font-family:Arial;font-size:10;\">rural<",
+                             // the rows after the label of two lines move down by one line
+                             "<rect x=\"0\" y=\"39\" height=\"10\" width=\"10\" style=\"stroke:#000000; fill: Blue\"/>",
+                             "<text x=\"13\" y=\"49\" style=\"font-family:Arial;font-size:10;\">Label 3<"})
+        EXPECT_NE(typed.find(line), std::string::npos) << line;
+
+    form.Text(Field::Wrap) = "yes";
+    ASSERT_EQ(BuildLegend(form, p, svg, measure).error, std::nullopt);
+    for (const char* line : {">Population<", ">density<", ">per km2<", ">by municipality of<", ">the province<"})
+        EXPECT_NE(svg.Text().find(line), std::string::npos) << line;
+}
+
 TEST(TextBlocks, WrapToTheWidthAndLeaveOutEmptyDescriptions)
 {
     // Half the font size per character: 150 points hold 21 title characters

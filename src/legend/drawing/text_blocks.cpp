@@ -183,21 +183,42 @@ std::vector<std::string> WrapLines(std::string_view text, double room, const Wid
     return lines;
 }
 
+std::vector<std::string> TextLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    for (;;) {
+        const size_t end = text.find_first_of("\r\n");
+        lines.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos)
+            return lines;
+        text.remove_prefix(end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1));
+    }
+}
+
 std::vector<std::string> TextBlocks::LabelLines(const TypedLegend& legend, int category) const
 {
     const size_t index = static_cast<size_t>(category - 1);
     if (index < labels.size() && !labels[index].empty())
         return labels[index];
-    return {legend.CategoryAt(category).label};
+    return TextLines(legend.CategoryAt(category).label);
 }
 
 TextBlocks TypedBlocks(const TypedLegend& legend)
 {
     const auto description = [&](const std::string& text) {
-        return legend.omitEmptyDescriptions && text.empty() ? std::vector<std::string>{}
-                                                            : std::vector<std::string>{text};
+        return legend.omitEmptyDescriptions && text.empty() ? std::vector<std::string>{} : TextLines(text);
     };
-    return {{legend.title}, description(legend.description1), description(legend.description2), {}};
+    TextBlocks blocks{TextLines(legend.title), description(legend.description1), description(legend.description2), {}};
+    // Labels are listed only when one holds a line break: otherwise every
+    // row is one line, and the key need not hold its rows' heights.
+    const auto holdsABreak = [](const auto& category) {
+        return category.label.find_first_of("\r\n") != std::string::npos;
+    };
+    if (std::any_of(legend.categories.begin(), legend.categories.end(), holdsABreak)) {
+        for (const auto& category : legend.categories)
+            blocks.labels.push_back(TextLines(category.label));
+    }
+    return blocks;
 }
 
 TextBlocks EmptyBlocks(const TypedLegend& legend)
@@ -214,13 +235,19 @@ TextBlocks WrappedBlocks(const TypedLegend& legend, TextMeasure& measure, const 
 {
     TextBlocks blocks = TypedBlocks(legend);
     const TextStyle& style = legend.text;
+    // Each typed line wraps on its own: a line break typed stays one.
     const auto wrap = [&](std::vector<std::string>& lines, double size, bool bold, double room) {
-        if (lines.empty())
-            return;
         const Width width = [&](std::string_view text) { return measure.Width(text, style.family, size, bold); };
-        if (rooms.atLeastTheWidestWord)
-            room = std::max(room, WidestUnbreakable(lines.front(), width, measure));
-        lines = WrapLines(lines.front(), room, width, measure);
+        if (rooms.atLeastTheWidestWord) {
+            for (const std::string& typed : lines)
+                room = std::max(room, WidestUnbreakable(typed, width, measure));
+        }
+        std::vector<std::string> wrapped;
+        for (const std::string& typed : lines) {
+            std::vector<std::string> pieces = WrapLines(typed, room, width, measure);
+            wrapped.insert(wrapped.end(), std::make_move_iterator(pieces.begin()), std::make_move_iterator(pieces.end()));
+        }
+        lines = std::move(wrapped);
     };
     wrap(blocks.title, style.titleSize, true, rooms.titleBlock);
     wrap(blocks.description1, style.descriptionSize, false, rooms.titleBlock);

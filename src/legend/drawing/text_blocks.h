@@ -1,8 +1,8 @@
 #pragma once
 
 // The legend's blocks of text as lines: the title, the two descriptions and
-// the category labels, either as typed (one line each) or wrapped to the
-// room the legend gives them.
+// the category labels, either as typed or wrapped to the room the legend
+// gives them. A line break typed always ends a line.
 
 #include <functional>
 #include <string>
@@ -26,7 +26,11 @@ struct TextBlocks {
     std::vector<std::string> LabelLines(const TypedLegend& legend, int category) const;
 };
 
-// One line per block; a description that is empty has none when the form
+// The lines of a text as typed: it ends a line at every line feed,
+// carriage return, or the two together; a text without one is one line.
+std::vector<std::string> TextLines(std::string_view text);
+
+// The typed lines of each block; a description that is empty has none when the form
 // asks to leave such lines out.
 TextBlocks TypedBlocks(const TypedLegend& legend);
 

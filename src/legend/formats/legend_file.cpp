@@ -23,16 +23,19 @@ struct Problem {
     bool aboutTheWholeFile = false;  // "is not ...", else about one key
 };
 
-// A text, or a number as its shortest decimal text. A field holds one line
-// of characters that a legend can carry.
-std::string TextOf(const Json& value, std::string_view key)
+// A text, or a number as its shortest decimal text, of characters that a
+// legend can carry. Only a text of lines (a title, a description, a label)
+// may hold line breaks.
+std::string TextOf(const Json& value, std::string_view key, bool lines = false)
 {
     if (value.is_number())
         return value.dump();
     if (!value.is_string())
         throw Problem{{MessageId::kMustBeText, {Quoted(key)}}};
     std::string text = value.get<std::string>();
-    if (text.find_first_of("\r\n") != std::string::npos || !IsXmlText(text))
+    if (lines && !IsXmlText(text))
+        throw Problem{{MessageId::kMustBeWithoutControls, {Quoted(key)}}};
+    if (!lines && (text.find_first_of("\r\n") != std::string::npos || !IsXmlText(text)))
         throw Problem{{MessageId::kMustBeOneLine, {Quoted(key)}}};
     return text;
 }
@@ -73,7 +76,7 @@ void ReadRows(const Json& rows, CategoryGrid& grid)
                                : key == "color" ? CategoryGrid::kColour : -1;
             if (column < 0)
                 throw Problem{{MessageId::kUnknownKeyInRow, {Quoted(key), std::to_string(k)}}};
-            fresh.SetCell(column, k, TextOf(value, key));
+            fresh.SetCell(column, k, TextOf(value, key, column == CategoryGrid::kLabel));
         }
     }
     grid = std::move(fresh);
@@ -112,7 +115,7 @@ LegendForm FormOf(const Json& file)
                                             [&](const Setting& setting) { return setting.key == key; });
             if (known == kSettings.end())
                 throw Problem{{MessageId::kUnknownKey, {Quoted(key)}}};
-            form.Text(known->field) = known->IsFlag() ? FlagOf(value, key) : TextOf(value, key);
+            form.Text(known->field) = known->IsFlag() ? FlagOf(value, key) : TextOf(value, key, known->lines);
         }
     }
     return form;

@@ -46,6 +46,8 @@ std::string SettingsListJson()
         }
         if (!setting.unit.empty())
             entry["unit"] = setting.unit;
+        if (setting.lines)
+            entry["lines"] = true;
         list.push_back(std::move(entry));
     }
     return list.dump(2) + "\n";

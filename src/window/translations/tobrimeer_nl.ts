@@ -763,6 +763,10 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>Select &amp;all</source>
         <translation>&amp;Alles selecteren</translation>
     </message>
+    <message>
+        <source>Shift+Enter starts a new line</source>
+        <translation>Shift+Enter begint een nieuwe regel</translation>
+    </message>
 </context>
 <context>
     <name>legend</name>
@@ -993,6 +997,10 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
     <message>
         <source>%1 must be one line without control characters</source>
         <translation>%1 moet één regel zonder stuurtekens zijn</translation>
+    </message>
+    <message>
+        <source>%1 must be text without control characters</source>
+        <translation>%1 moet tekst zonder stuurtekens zijn</translation>
     </message>
     <message>
         <source>%1 must be %2</source>
