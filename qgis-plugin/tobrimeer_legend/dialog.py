@@ -7,17 +7,45 @@ from qgis.core import QgsMapLayerProxyModel, QgsPrintLayout, QgsProject, QgsVect
 from qgis.gui import QgsMapLayerComboBox
 import re
 
-from qgis.PyQt.QtCore import Qt, QTimer
+from qgis.PyQt.QtCore import QEvent, Qt, QTimer
 from qgis.PyQt.QtGui import QColor
 from qgis.PyQt.QtSvg import QSvgWidget
 from qgis.PyQt.QtWidgets import (QCheckBox, QComboBox, QDialog, QDialogButtonBox, QFormLayout, QHBoxLayout, QLabel,
-                                 QLineEdit, QScrollArea, QTableWidget, QTableWidgetItem, QVBoxLayout, QWidget)
+                                 QLineEdit, QScrollArea, QStyledItemDelegate, QTableWidget, QTableWidgetItem,
+                                 QVBoxLayout, QWidget)
 
 from .legend import TobrimeerError, add_legend, imported_settings, preview, program, settings_list
 
 NEW_LAYOUT = "New layout"
 # Typing pauses this long before the preview is drawn again.
 REDRAW_DELAY_MS = 400
+
+
+def is_new_line_key(event):
+    """Shift+Enter: the key that starts a new line in a text of lines (Enter alone keeps its meaning)."""
+    return (event.type() == QEvent.KeyPress and event.key() in (Qt.Key_Return, Qt.Key_Enter)
+            and event.modifiers() == Qt.ShiftModifier)
+
+
+class LinesEdit(QLineEdit):
+    """A title or description: Shift+Enter puts a line break at the cursor."""
+
+    def keyPressEvent(self, event):
+        if is_new_line_key(event):
+            self.insert("\n")
+            self.textEdited.emit(self.text())
+            return
+        super().keyPressEvent(event)
+
+
+class LinesDelegate(QStyledItemDelegate):
+    """A label's cell: Shift+Enter puts a line break at the cursor before Enter would end the editing."""
+
+    def eventFilter(self, editor, event):
+        if isinstance(editor, QLineEdit) and is_new_line_key(event):
+            editor.insert("\n")
+            return True
+        return super().eventFilter(editor, event)
 
 
 def label_of(setting):
@@ -98,6 +126,7 @@ class LegendDialog(QDialog):
         self.rows.setHorizontalHeaderLabels(["Label", "Colour"])
         self.rows.horizontalHeader().setStretchLastSection(True)
         self.rows.itemChanged.connect(self.row_changed)
+        self.rows.setItemDelegateForColumn(0, LinesDelegate(self.rows))
         form.addRow("Categories", self.rows)
         self.layouts = QComboBox(self)
         manager = QgsProject.instance().layoutManager()
@@ -143,7 +172,9 @@ class LegendDialog(QDialog):
             field.addItems(setting["choices"])
             field.currentTextChanged.connect(self.timer.start)
         else:
-            field = QLineEdit(self)
+            field = LinesEdit(self) if setting.get("lines") else QLineEdit(self)
+            if setting.get("lines"):
+                field.setPlaceholderText("Shift+Enter starts a new line")
             field.textEdited.connect(self.timer.start)
         return field
 

@@ -307,8 +307,9 @@ QWidget* TMainForm::CreateInput(const WindowInput& input)
     case InputKind::LineEdit: {
         auto* edit = new QLineEdit(FromUtf8(std::string(legend::StartText(*input.field))), Client);
         edit->setPlaceholderText(tr(input.placeholder));
-        if (legend::SettingOf(*input.field).lines)
-            edit->setToolTip(tr("Shift+Enter starts a new line"));
+        // An empty text of lines says how a line starts (the tooltips are the controls' own).
+        if (legend::SettingOf(*input.field).lines && edit->placeholderText().isEmpty())
+            edit->setPlaceholderText(tr("Shift+Enter starts a new line"));
         if (input.input == Input::EditCirkelKleur) {
             QPalette white = edit->palette();
             white.setColor(QPalette::Base, Qt::white);

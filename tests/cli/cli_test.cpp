@@ -82,8 +82,10 @@ TEST(CommandLine, WritesTheValuesAndLabelsOfTheSizeLegends)
 }
 
 // One golden document per behaviour of readable legends: the fixed series
-// at a map symbol's size (15 mm), texts wrapped to the width, an empty
-// description left out, and rows beyond six filled as the window fills them.
+// at a map symbol's size (15 mm), texts wrapped to the width, texts of
+// typed lines wrapped and fitted (each line on its own, no orphan), an
+// empty description left out, and rows beyond six filled as the window
+// fills them.
 TEST(CommandLine, WritesReadableLegendsAtMapSizes)
 {
     const struct {
@@ -95,6 +97,12 @@ TEST(CommandLine, WritesReadableLegendsAtMapSizes)
           "Population density of the municipalities of the province of Gelderland, 2023, per km2", "--label",
           "3=Arable land and permanent crops of the river clay"},
          "wrapped_texts.svg"},
+        {{"--type", "classes", "--categories", "3", "--fit", "--wrap", "--title",
+          "Land use, 2023\nArea of the municipalities of Gelderland by use of land", "--description1",
+          "In hectares\r\nSource: CBS", "--description2", "", "--omit-empty-descriptions", "--label",
+          "1=Arable land\n(crops)", "--label", "2=Grassland", "--label",
+          "3=Forest, nature and water of the Veluwe and the river area"},
+         "texts_in_lines.svg"},
         {{"--type", "circles", "--omit-empty-descriptions", "--description1", "", "--description2",
           "Circle: total area"},
          "omitted_description.svg"},

@@ -57,6 +57,9 @@ TEST(LegendFile, GivesBackEveryStateAndItsLegend)
     odd.grid.SetCell(CategoryGrid::kNumber, 9, "9");
     odd.grid.SetCell(CategoryGrid::kLabel, 9, "row beyond the count");
     odd.grid.SetCell(CategoryGrid::kColour, 2, "");
+    // Texts of lines keep their breaks, as typed.
+    odd.Text(Field::EditOmschrijving1) = "two\r\nlines";
+    odd.grid.SetCell(CategoryGrid::kLabel, 1, "< 50\n(rural)");
     forms.push_back(odd);
     LegendForm settings = StartForm();
     settings.diagramType = kCircleChart;

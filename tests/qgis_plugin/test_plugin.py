@@ -411,6 +411,26 @@ class Dialog(unittest.TestCase):
         self.assertIn(">Fields<", drawn)
         self.assertIn("fill: #ff0000", drawn)
 
+    def test_shift_enter_starts_a_new_line_of_a_title_or_a_label(self):
+        from qgis.PyQt.QtCore import Qt
+        from qgis.PyQt.QtTest import QTest
+        dialog = self.dialog()
+        title = dialog.fields["title"]
+        title.setText("Land use")
+        QTest.keyClick(title, Qt.Key_Return, Qt.ShiftModifier)
+        QTest.keyClicks(title, "2023")
+        self.assertEqual(dialog.text("title"), "Land use\n2023")
+        self.assertTrue(dialog.timer.isActive())
+        QTest.keyClick(dialog.fields["suffix"], Qt.Key_Return, Qt.ShiftModifier)  # one line only
+        self.assertEqual(dialog.text("suffix"), "")
+        dialog.rows.item(0, 0).setText("Arable land\n(crops)")
+        dialog.add()
+        legend = [item for item in self.layout.items() if tobrimeer_legend.legend.is_legend(item)][0]
+        with open(legend.picturePath(), encoding="utf-8") as svg:
+            drawn = svg.read()
+        for line in (">Land use<", ">2023<", ">Arable land<", ">(crops)<"):
+            self.assertIn(line, drawn)
+
     def test_redraws_once_typing_pauses(self):
         dialog = self.dialog()
         self.assertTrue(dialog.timer.isSingleShot())

@@ -1123,6 +1123,37 @@ private slots:
         QCOMPARE(form->Memo1->textCursor().selectedText().size(), form->Memo1->toPlainText().size());
     }
 
+    // Shift+Enter starts a new line in the title and in a label's cell;
+    // each line is a line of the legend. Enter alone still ends the cell.
+    void shiftEnterStartsANewLineOfATitleOrALabel()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->EditLegendaTitel->setFocus(Qt::TabFocusReason);
+        form->EditLegendaTitel->end(false);
+        QTest::keyClick(form->EditLegendaTitel, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(form->EditLegendaTitel, "2023");
+        QCOMPARE(form->EditLegendaTitel->text(), QStringLiteral("Legend\n2023"));
+        QTest::keyClick(form->EditMaxWaarde, Qt::Key_Return, Qt::ShiftModifier);  // a number takes none
+        QCOMPARE(form->EditMaxWaarde->text(), QStringLiteral("100"));
+
+        form->StringGrid1->setFocus(Qt::TabFocusReason);
+        form->StringGrid1->setCurrentCell(1, 1);
+        form->StringGrid1->editItem(form->StringGrid1->item(1, 1));
+        auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(cell);
+        cell->end(false);
+        QTest::keyClick(cell, Qt::Key_Enter, Qt::ShiftModifier);
+        QTest::keyClicks(cell, "(crops)");
+        QTest::keyClick(cell, Qt::Key_Return);
+        QTRY_COMPARE(form->StringGrid1->item(1, 1)->text(), QStringLiteral("Label 1\n(crops)"));  // committed later
+
+        form->BtnMaakSVG->click();
+        const QString code = form->Memo1->toPlainText();
+        for (const char* line : {"bold\">Legend</text>", "bold\">2023</text>", ">Label 1</text>", ">(crops)</text>"})
+            QVERIFY2(code.contains(QString::fromUtf8(line)), line);
+    }
+
     void cutAndPasteKeysLeaveTheProgramAloneAndSaveKeysSaveTheLegend()
     {
         form->show();
