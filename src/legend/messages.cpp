@@ -88,6 +88,7 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kReadAsDecimal, ENGINE_TEXT("legend", "%1 \"%2\" was read as %3; for %4 leave %5 out")},
     {MessageId::kMaximalValueName, ENGINE_TEXT("legend", "Maximal value")},
     {MessageId::kMinimalValueName, ENGINE_TEXT("legend", "Minimal value")},
+    {MessageId::kListedValueName, ENGINE_TEXT("legend", "Listed value")},
     {MessageId::kThePoint, ENGINE_TEXT("legend", "the point")},
     {MessageId::kTheComma, ENGINE_TEXT("legend", "the comma")},
     {MessageId::kAndList, ENGINE_TEXT("legend", "%1 and %2")},

@@ -80,6 +80,7 @@ enum class MessageId : std::uint8_t {
     kReadAsDecimal,
     kMaximalValueName,
     kMinimalValueName,
+    kListedValueName,
     kThePoint,
     kTheComma,
     kAndList,

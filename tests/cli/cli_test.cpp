@@ -769,6 +769,35 @@ TEST(CommandLine, ReadsGroupedNumbersAsMeant)
         EXPECT_NE(result.out.find(c.firstLabel), std::string::npos) << c.max << " with '" << c.thousands << "'";
         EXPECT_EQ(result.err, *c.said ? "tobrimeer-cli: warning: " + std::string(c.said) + "\n" : "") << c.max;
     }
+
+    // Listed values: a grouped number is one value, whether the list is
+    // separated by ';' or blanks (by ';' alone when blanks group).
+    const struct {
+        const char* values;
+        const char* thousands;
+        std::vector<const char*> labels;  // largest first
+        const char* said;
+    } lists[] = {
+        {"20,000; 10,000; 5,000", ",", {">20,000<", ">10,000<", ">5,000<"}, ""},
+        {"20,000 10,000", ",", {">20,000<", ">10,000<"}, ""},
+        {"20 000; 10 000", " ", {">20 000<", ">10 000<"}, ""},
+        {"20000; 1,5", ",", {">20,000<", ">1.5<"}, ""},
+        {"20000 2.500", ",", {">20,000<", ">2.5<"}, "Listed value \"2.500\" was read as 2.500; for 2500 leave the point out."},
+    };
+    for (const auto& c : lists) {
+        const RunResult result =
+            cli::Run({"--type", "circles", "--max", "25000", "--values", c.values, "--thousands", c.thousands});
+        ASSERT_EQ(result.exitCode, kSuccess) << c.values << ": " << result.err;
+        size_t at = 0;
+        for (const char* label : c.labels) {
+            at = result.out.find(label, at);
+            EXPECT_NE(at, std::string::npos) << c.values << ": " << label;
+        }
+        if (*c.said)
+            EXPECT_NE(result.err.find(c.said), std::string::npos) << result.err;
+        else
+            EXPECT_EQ(result.err.find("was read as"), std::string::npos) << result.err;
+    }
 }
 
 }  // namespace

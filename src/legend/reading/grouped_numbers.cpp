@@ -1,5 +1,6 @@
 #include "legend/reading/grouped_numbers.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "legend/blanks.h"
@@ -65,35 +66,83 @@ std::optional<std::string> WithoutGroupMarks(std::string_view text, std::string_
     return at == text.size() ? std::optional<std::string>(digits) : std::nullopt;
 }
 
+std::vector<std::string_view> ListedNumbers(std::string_view values, std::string_view separator)
+{
+    std::vector<std::string_view> numbers;
+    for (size_t start = 0; start <= values.size();) {
+        const size_t end = std::min(values.find(';', start), values.size());
+        const std::string_view piece = WithoutOuterBlanks(values.substr(start, end - start));
+        if (WithoutGroupMarks(piece, separator)) {
+            numbers.push_back(piece);
+        } else {
+            for (size_t at = 0; at < piece.size();) {
+                const size_t blank = std::min(piece.find(' ', at), piece.size());
+                if (blank > at)
+                    numbers.push_back(piece.substr(at, blank - at));
+                at = blank + 1;
+            }
+        }
+        start = end + 1;
+    }
+    return numbers;
+}
+
 namespace {
 
+// The settings of one number each, by the name their notes give them.
 constexpr std::pair<Field, MessageId> kGroupedFields[] = {{Field::EditMaxWaarde, MessageId::kMaximalValueName},
                                                           {Field::MinValue, MessageId::kMinimalValueName}};
+
+bool IsList(std::string_view values)
+{
+    values = WithoutOuterBlanks(values);
+    return values != "fixed" && values != "nice";
+}
+
+// Every number the form types that a thousands mark may group, with the
+// name its note gives it: the maximal and minimal values, each listed value.
+template <typename Visit>
+void ForEachNumber(const LegendForm& form, Visit visit)
+{
+    for (const auto& [field, name] : kGroupedFields)
+        visit(std::string_view(form.Text(field)), name);
+    if (IsList(form.Text(Field::Values)))
+        for (const std::string_view number : ListedNumbers(form.Text(Field::Values), form.Text(Field::Thousands)))
+            visit(number, MessageId::kListedValueName);
+}
 
 }  // namespace
 
 bool HasGroupedNumberFields(const LegendForm& form)
 {
-    for (const auto& [field, name] : kGroupedFields)
-        if (WithoutGroupMarks(form.Text(field), form.Text(Field::Thousands)))
-            return true;
-    return false;
+    bool grouped = false;
+    ForEachNumber(form, [&](std::string_view number, MessageId) {
+        grouped = grouped || WithoutGroupMarks(number, form.Text(Field::Thousands));
+    });
+    return grouped;
 }
 
 void UngroupNumberFields(LegendForm& form)
 {
+    const std::string& separator = form.Text(Field::Thousands);
     for (const auto& [field, name] : kGroupedFields)
-        if (auto digits = WithoutGroupMarks(form.Text(field), form.Text(Field::Thousands)))
+        if (auto digits = WithoutGroupMarks(form.Text(field), separator))
             form.Text(field) = std::move(*digits);
+    if (!IsList(form.Text(Field::Values)))
+        return;
+    std::string listed;
+    for (const std::string_view number : ListedNumbers(form.Text(Field::Values), separator))
+        listed += (listed.empty() ? "" : "; ") + WithoutGroupMarks(number, separator).value_or(std::string(number));
+    form.Text(Field::Values) = std::move(listed);
 }
 
 std::vector<Message> GroupingNotes(const LegendForm& form)
 {
     std::vector<Message> notes;
-    for (const auto& [field, name] : kGroupedFields) {
-        if (WithoutGroupMarks(form.Text(field), form.Text(Field::Thousands)))
-            continue;
-        const std::string_view typed = WithoutOuterBlanks(form.Text(field));
+    ForEachNumber(form, [&](std::string_view number, MessageId name) {
+        if (WithoutGroupMarks(number, form.Text(Field::Thousands)))
+            return;
+        const std::string_view typed = WithoutOuterBlanks(number);
         for (const char mark : {'.', ','}) {
             if (!LooksGrouped(typed, mark))
                 continue;
@@ -104,7 +153,7 @@ std::vector<Message> GroupingNotes(const LegendForm& form)
                              {Message(name), std::string(typed), asDecimal, whole,
                               Message(mark == '.' ? MessageId::kThePoint : MessageId::kTheComma)}});
         }
-    }
+    });
     return notes;
 }
 

@@ -19,11 +19,16 @@ namespace legend {
 // nothing when text is not grouped by it (blanks around it are kept out).
 std::optional<std::string> WithoutGroupMarks(std::string_view text, std::string_view separator);
 
-// Whether the maximal or minimal value is grouped by the legend's own
-// thousands separator.
+// The numbers of a list of values: separated by ';' or blanks, but a
+// number grouped by separator (a blank among them) is one.
+std::vector<std::string_view> ListedNumbers(std::string_view values, std::string_view separator);
+
+// Whether the maximal or minimal value, or a listed value, is grouped by
+// the legend's own thousands separator.
 bool HasGroupedNumberFields(const LegendForm& form);
 
-// Those values without the separator (the form's texts change).
+// Those values without the separator (the form's texts change; a list is
+// then separated by "; ").
 void UngroupNumberFields(LegendForm& form);
 
 // A note for each of those values whose only mark could have meant

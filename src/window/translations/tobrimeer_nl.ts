@@ -1482,5 +1482,9 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>the comma</source>
         <translation>de komma</translation>
     </message>
+    <message>
+        <source>Listed value</source>
+        <translation>Opgegeven waarde</translation>
+    </message>
 </context>
 </TS>
