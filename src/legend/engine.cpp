@@ -67,6 +67,7 @@ BuildReport Run(const TypedLegend& legend, TextMeasure& measure, const BuildOpti
         report.svg = svg.Take();
     if (outcome.error) {
         report.error = std::move(outcome.error);
+        report.errorSetting = outcome.errorSetting;
         return report;
     }
     report.warnings = std::move(outcome.warnings);
@@ -98,7 +99,7 @@ BuildReport Guarded(const BuildOptions& options, Build build)
     try {
         return build();
     } catch (const LegendError& error) {
-        return Refused(error.message(), std::nullopt, options);
+        return Refused(error.message(), error.setting(), options);
     } catch (const std::bad_alloc&) {
         return Refused(MessageId::kOutOfMemory, std::nullopt, options);
     } catch (const std::exception& error) {

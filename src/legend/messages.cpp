@@ -31,7 +31,7 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kRealExpected, ENGINE_TEXT("legend", "Real number expected, with point as decimal sign!")},
     {MessageId::kPositiveExpected, ENGINE_TEXT("legend", "Positive number expected!")},
     {MessageId::kNotAValidFloat, ENGINE_TEXT("legend", "'%1' is not a valid floating point value")},
-    {MessageId::kNotAValidInteger, ENGINE_TEXT("legend", "''%1'' is not a valid integer value")},
+    {MessageId::kNotAValidInteger, ENGINE_TEXT("legend", "'%1' is not a valid integer value")},
 
     {MessageId::kTooManyValues, ENGINE_TEXT("legend", "At most %1 values can be shown")},
     {MessageId::kNoValues, ENGINE_TEXT("legend", "Values: fixed, nice, or 1 to %1 numbers separated by ; or blanks")},
@@ -89,6 +89,8 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kMaximalValueName, ENGINE_TEXT("legend", "Maximal value")},
     {MessageId::kMinimalValueName, ENGINE_TEXT("legend", "Minimal value")},
     {MessageId::kListedValueName, ENGINE_TEXT("legend", "Listed value")},
+    {MessageId::kCategoriesName, ENGINE_TEXT("legend", "Categories")},
+    {MessageId::kSettingSays, ENGINE_TEXT("legend", "%1: %2")},
     {MessageId::kThePoint, ENGINE_TEXT("legend", "the point")},
     {MessageId::kTheComma, ENGINE_TEXT("legend", "the comma")},
     {MessageId::kAndList, ENGINE_TEXT("legend", "%1 and %2")},

@@ -81,6 +81,8 @@ enum class MessageId : std::uint8_t {
     kMaximalValueName,
     kMinimalValueName,
     kListedValueName,
+    kCategoriesName,
+    kSettingSays,
     kThePoint,
     kTheComma,
     kAndList,

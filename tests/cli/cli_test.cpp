@@ -279,12 +279,13 @@ TEST(CommandLine, ReportsAFailedBuildWithTheWindowsMessage)
         {{"--type", "circles", "--bar-width", "-42"}, "tobrimeer-cli: --bar-width: Positive number expected!\n"},
         {{"--max", "1e400", "--bar-width", "x"}, "tobrimeer-cli: --max: Floating point overflow.\n"},
         {{"--measures", "--width", "x"}, "tobrimeer-cli: --width: Real number expected, with point as decimal sign!\n"},
-        // The build's own messages, for texts the check passes or skips.
-        {{"--no-field-check", "--size", "4,2"}, "tobrimeer-cli: '4,2' is not a valid floating point value.\n"},
+        // The build's own messages, for texts the check passes or skips,
+        // naming the option whose text does not read.
+        {{"--no-field-check", "--size", "4,2"}, "tobrimeer-cli: --size: '4,2' is not a valid floating point value.\n"},
         {{"--no-field-check", "--bar-width", "abc", "--type", "bar"},
-         "tobrimeer-cli: 'abc' is not a valid floating point value.\n"},
-        {{"--categories", "abc"}, "tobrimeer-cli: ''abc'' is not a valid integer value.\n"},
-        {{"--categories", "600000000"}, "tobrimeer-cli: At most 100000 categories can be drawn.\n"},
+         "tobrimeer-cli: --bar-width: 'abc' is not a valid floating point value.\n"},
+        {{"--categories", "abc"}, "tobrimeer-cli: --categories: 'abc' is not a valid integer value.\n"},
+        {{"--categories", "600000000"}, "tobrimeer-cli: --categories: At most 100000 categories can be drawn.\n"},
         {{"--size", "1e308"}, "tobrimeer-cli: Floating point overflow.\n"},
     };
     for (const auto& c : cases) {

@@ -75,7 +75,7 @@ TEST(Engine, KeepsTheBuildsOwnReadersAndTheirPlaces)
     const BuildReport circles = BuildWith({{Field::EditMaxWaarde, "abc"}}, kCircleChart);
     ASSERT_TRUE(circles.error);
     EXPECT_EQ(circles.error->English(), "'abc' is not a valid floating point value");
-    EXPECT_FALSE(circles.errorSetting);
+    EXPECT_EQ(circles.errorSetting, Field::EditMaxWaarde);  // the failure names its setting
     ASSERT_TRUE(circles.svg);  // the part written before the body read it
     EXPECT_NE(circles.svg->find("Circles with labels"), std::string::npos);
 }

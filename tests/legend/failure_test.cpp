@@ -46,7 +46,7 @@ TEST(FailingBuild, BeforeTheTextIsReplacedKeepsTheTextAndWhatWasNotYetStored)
         {"4,2", "6", "'4,2' is not a valid floating point value", first},
         {"", "6", "'' is not a valid floating point value", first},
         {"1e400", "6", "Floating point overflow", first},
-        {"50", "abc", "''abc'' is not a valid integer value", {50, 2, 52, 153}},
+        {"50", "abc", "Categories: 'abc' is not a valid integer value", {50, 2, 52, 153}},
         {"50", "100001", "At most 100000 categories can be drawn", {50, 2, 52, 153}},
         {"50", "600000000", "At most 100000 categories can be drawn", {50, 2, 52, 153}},
         {"1e308", "6", "Floating point overflow", {1e308, 6, 52, 153}},

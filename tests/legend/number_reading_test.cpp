@@ -171,7 +171,7 @@ TEST(LeesGeheelGetal, NamesTheTextBetweenDoubledApostrophes)
         LeesGeheelGetal("abc");
         FAIL();
     } catch (const LegendError& error) {
-        EXPECT_STREQ(error.what(), "''abc'' is not a valid integer value");
+        EXPECT_STREQ(error.what(), "'abc' is not a valid integer value");
     }
 }
 

@@ -216,7 +216,7 @@ private slots:
         SelectType(2);
         form->EditParten->setCurrentText("abc");
         form->BtnMaakSVG->click();
-        QCOMPARE(LastMessage(), QStringLiteral("''abc'' is not a valid integer value."));
+        QCOMPARE(LastMessage(), QStringLiteral("Categories: 'abc' is not a valid integer value."));
     }
 
     void checksARealNumberFieldWhenLeft_data()

@@ -121,6 +121,7 @@ PlannedLegend PlanLegend(const TypedLegend& legend, LegendParameters& p, const P
         Run(legend, p, planned, request);
     } catch (const LegendError& error) {
         planned.error = error.message();
+        planned.errorSetting = error.setting();
     }
     return planned;
 }

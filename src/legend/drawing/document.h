@@ -23,6 +23,7 @@ inline constexpr std::string_view kHeaderLine2 =
 struct PlannedLegend {
     LegendPlan plan;
     std::optional<Message> error;
+    std::optional<Field> errorSetting;  // the setting whose text the error is about
     std::vector<Message> warnings;  // settings and values that make a misleading legend
 };
 

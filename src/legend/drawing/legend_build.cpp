@@ -71,6 +71,7 @@ BuildOutcome BuildLegend(const TypedLegend& legend, LegendParameters& p, SvgText
     if (planned.error) {
         WriteSvg(planned.plan, svg);
         outcome.error = std::move(planned.error);
+        outcome.errorSetting = planned.errorSetting;
         outcome.plan = std::move(planned.plan);
         return outcome;
     }

@@ -21,6 +21,7 @@ namespace legend {
 // written once; the checks measure each planned text once.
 struct BuildOutcome {
     std::optional<Message> error;  // as MaakSVGCode gives it
+    std::optional<Field> errorSetting;  // the setting whose text the error is about
     std::vector<Message> warnings;
     LegendPlan plan;
 };

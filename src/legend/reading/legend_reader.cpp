@@ -226,28 +226,34 @@ ShapeStyle ReadShapeStyle(const LegendForm& form)
 
 // The readers of the build's own fields, whose failures wait for their step.
 template <typename T, typename Read>
-Deferred<T> ReadLater(Read read)
+Deferred<T> ReadLater(Field field, Read read)
 {
     try {
         return Deferred<T>(read());
     } catch (const LegendError& error) {
-        return Deferred<T>(error.message());
+        return Deferred<T>(error.message(), field);
     }
 }
 
+// A count that is no whole number says it is the count.
 Deferred<int> ReadCategoryCount(const std::string& text)
 {
-    return ReadLater<int>([&] {
-        const int parts = LeesGeheelGetal(text);
+    return ReadLater<int>(Field::EditParten, [&] {
+        int parts = 0;
+        try {
+            parts = LeesGeheelGetal(text);
+        } catch (const LegendError& error) {
+            Fail({MessageId::kSettingSays, {Message(MessageId::kCategoriesName), error.message()}});
+        }
         if (parts > kMaxCategories)
             Fail({MessageId::kTooManyCategories, {std::to_string(kMaxCategories)}});
         return parts;
     });
 }
 
-Deferred<double> ReadStoredField(const std::string& text)
+Deferred<double> ReadStoredField(const LegendForm& form, Field field)
 {
-    return ReadLater<double>([&] { return StoreDouble(LeesReeelGetal(text)); });
+    return ReadLater<double>(field, [&] { return StoreDouble(LeesReeelGetal(form.Text(field))); });
 }
 
 std::vector<Category> ReadCategories(const LegendForm& form, const Deferred<int>& count)
@@ -332,14 +338,14 @@ TypedLegend Read(const LegendForm& form)
     legend.fit = FlagIsOn(form.Text(Field::FitWidth));
     legend.wrap = FlagIsOn(form.Text(Field::Wrap));
     legend.widthText = form.Text(Field::EditPaginaBreedte);
-    legend.width = ReadLater<Real>([&] { return LeesReeelGetal(legend.widthText); });
+    legend.width = ReadLater<Real>(Field::EditPaginaBreedte, [&] { return LeesReeelGetal(legend.widthText); });
     legend.sizeText = form.Text(Field::EditStraal);
-    legend.objectSize = ReadStoredField(legend.sizeText);
+    legend.objectSize = ReadStoredField(form, Field::EditStraal);
     legend.categoryCount = ReadCategoryCount(form.Text(Field::EditParten));
     legend.categories = ReadCategories(form, legend.categoryCount);
-    legend.maxValue = ReadStoredField(form.Text(Field::EditMaxWaarde));
+    legend.maxValue = ReadStoredField(form, Field::EditMaxWaarde);
     legend.circleColour = form.Text(Field::EditCirkelKleur);
-    legend.barWidth = ReadStoredField(form.Text(Field::EditStaafBreedte));
+    legend.barWidth = ReadStoredField(form, Field::EditStaafBreedte);
     if (legend.style == LegendStyle::Atlas)
         ApplyAtlasStyle(form, legend);
     return legend;
@@ -360,8 +366,9 @@ MeasuredForm ReadMeasuredForm(const LegendForm& form)
 {
     MeasuredForm measured;
     measured.kind = form.diagramType;
-    measured.width = ReadLater<Real>([&] { return LeesReeelGetal(form.Text(Field::EditPaginaBreedte)); });
-    measured.barWidth = ReadStoredField(form.Text(Field::EditStaafBreedte));
+    measured.width =
+        ReadLater<Real>(Field::EditPaginaBreedte, [&] { return LeesReeelGetal(form.Text(Field::EditPaginaBreedte)); });
+    measured.barWidth = ReadStoredField(form, Field::EditStaafBreedte);
     return measured;
 }
 

@@ -26,13 +26,14 @@ template <typename T>
 class Deferred {
 public:
     Deferred(T value) : value_(std::move(value)) {}
-    Deferred(Message failure) : value_(std::move(failure)) {}
+    Deferred(Message failure, Field setting) : value_(std::move(failure)), setting_(setting) {}
 
-    // The value, or the end of the build with the message of its failure.
+    // The value, or the end of the build with the message of its failure,
+    // which names the setting.
     const T& Get() const
     {
         if (const Message* failure = std::get_if<Message>(&value_))
-            Fail(*failure);
+            throw LegendError(*failure, setting_);
         return std::get<T>(value_);
     }
     // The value when it read; nothing otherwise.
@@ -40,6 +41,7 @@ public:
 
 private:
     std::variant<T, Message> value_;
+    Field setting_ = Field::EditLegendaTitel;  // of a failure
 };
 
 // A category's label and colour: the grid's cells, or for a row the grid

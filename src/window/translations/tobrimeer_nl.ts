@@ -823,10 +823,6 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <translation>&apos;%1&apos; is geen geldige drijvendekommawaarde</translation>
     </message>
     <message>
-        <source>&apos;&apos;%1&apos;&apos; is not a valid integer value</source>
-        <translation>&apos;&apos;%1&apos;&apos; is geen geldige gehele waarde</translation>
-    </message>
-    <message>
         <source>Font: a family name, without ; : { } &lt; &gt; &amp; \ or quotes</source>
         <translation>Lettertype: een familienaam, zonder ; : { } &lt; &gt; &amp; \ of aanhalingstekens</translation>
     </message>
@@ -1485,6 +1481,14 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
     <message>
         <source>Listed value</source>
         <translation>Opgegeven waarde</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is geen geldige gehele waarde</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorieën</translation>
     </message>
 </context>
 </TS>
