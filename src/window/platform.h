@@ -56,4 +56,8 @@ public:
     // (QWidget::saveGeometry), kept between runs; empty the first time.
     virtual QByteArray WindowGeometry() = 0;
     virtual void SetWindowGeometry(const QByteArray& geometry) = 0;
+    // How the code, the settings and the preview shared the window's width
+    // (QSplitter::saveState), kept the same way.
+    virtual QByteArray PaneWidths() = 0;
+    virtual void SetPaneWidths(const QByteArray& state) = 0;
 };

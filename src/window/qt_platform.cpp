@@ -164,3 +164,13 @@ void QtPlatform::SetWindowGeometry(const QByteArray& geometry)
 {
     QSettings().setValue(QStringLiteral("windowGeometry"), geometry);
 }
+
+QByteArray QtPlatform::PaneWidths()
+{
+    return QSettings().value(QStringLiteral("paneWidths")).toByteArray();
+}
+
+void QtPlatform::SetPaneWidths(const QByteArray& state)
+{
+    QSettings().setValue(QStringLiteral("paneWidths"), state);
+}

@@ -27,6 +27,8 @@ public:
     void SetRecentLegends(const QStringList& paths) override;
     QByteArray WindowGeometry() override;
     void SetWindowGeometry(const QByteArray& geometry) override;
+    QByteArray PaneWidths() override;
+    void SetPaneWidths(const QByteArray& state) override;
 
 private:
     QWidget* parent_;

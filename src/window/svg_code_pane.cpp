@@ -58,7 +58,9 @@ SvgCodePane::SvgCodePane(QWidget* parent) : QSplitter(Qt::Horizontal, parent)
     addWidget(side);
     addWidget(Preview);
     setChildrenCollapsible(false);
-    setStretchFactor(2, 1);  // the window's growth goes to the preview
+    // The window's growth goes to the code and the preview alike.
+    setStretchFactor(0, 1);
+    setStretchFactor(2, 1);
     setSizes({kCodeWidth, kSettingsWidth, kPreviewWidth});
 
     previewTimer_ = new QTimer(this);

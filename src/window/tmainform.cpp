@@ -144,6 +144,8 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
     // As large, and where, it was when it last closed; maximised if it was.
     if (const QByteArray geometry = platform_.WindowGeometry(); !geometry.isEmpty())
         restoreGeometry(geometry);
+    if (const QByteArray widths = platform_.PaneWidths(); !widths.isEmpty())
+        CodeAndPreview->restoreState(widths);
     Watch(this);
     FormCreate();
 }

@@ -21,6 +21,7 @@
 #include "window/category_grid_editor.h"
 #include "window/platform.h"
 #include "window/qt_text.h"
+#include "window/svg_code_pane.h"
 #include "window/settings_group.h"
 #include "files/legend_files.h"
 
@@ -243,6 +244,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
         return;
     }
     platform_.SetWindowGeometry(saveGeometry());
+    platform_.SetPaneWidths(CodeAndPreview->saveState());
     pendingField_ = nullptr;  // a field left on the way out is not checked any more
     event->accept();
 }

@@ -56,6 +56,8 @@ public:
     void SetRecentLegends(const QStringList& paths) override { recent = paths; }
     QByteArray WindowGeometry() override { return geometry; }
     void SetWindowGeometry(const QByteArray& saved) override { geometry = saved; }
+    QByteArray PaneWidths() override { return paneWidths; }
+    void SetPaneWidths(const QByteArray& saved) override { paneWidths = saved; }
 
     std::vector<Message> messages;
     QStringList questions;
@@ -72,4 +74,5 @@ public:
     std::optional<QString> saveLegendName;
     QStringList recent;
     QByteArray geometry;
+    QByteArray paneWidths;
 };

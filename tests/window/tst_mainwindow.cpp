@@ -1169,6 +1169,29 @@ private slots:
         QVERIFY(!platform->clipboard);
     }
 
+    // A wider window widens the code and the preview alike; the panes'
+    // widths a user set come back at the next start.
+    void theCodeAndThePreviewShareTheGrowthAndKeepTheirWidths()
+    {
+        form->show();
+        const QList<int> before = form->CodeAndPreview->sizes();
+        form->resize(form->width() + 400, form->height());
+        QCoreApplication::processEvents();
+        const QList<int> after = form->CodeAndPreview->sizes();
+        QVERIFY2(after[0] - before[0] >= 150, qPrintable(QString::number(after[0] - before[0])));
+        QVERIFY2(after[2] - before[2] >= 150, qPrintable(QString::number(after[2] - before[2])));
+        QCOMPARE(after[1], before[1]);  // the settings keep their width
+
+        form->CodeAndPreview->setSizes({500, after[1], after[0] + after[2] - 500});
+        const QList<int> set = form->CodeAndPreview->sizes();
+        QVERIFY(form->close());
+        delete form;
+        form = new TMainForm(*platform);
+        form->show();
+        QCoreApplication::processEvents();
+        QCOMPARE(form->CodeAndPreview->sizes(), set);
+    }
+
     // What a user expects of a desktop program between runs and after a save.
     void remembersItsSizeAndConfirmsSaves()
     {
