@@ -15,6 +15,7 @@
 
 #include "../legend/legend_test_support.h"
 #include "cli/cli_options.h"
+#include "modules/module_sources.h"
 
 namespace cli {
 namespace {
@@ -522,6 +523,11 @@ TEST_F(OutputFile, ALegendFileFirstGivesItsSvgBesideIt)
     EXPECT_EQ(toNamed.exitCode, kSuccess);
     EXPECT_EQ(toNamed.err, "");
     EXPECT_NE(ReadFile(named).find("<svg"), std::string::npos);
+    // Capitals, as Windows shows a name: the legend file still builds alone.
+    const std::string capitals = (folder_ / "LAND.TOBRIMEER").string();
+    std::filesystem::copy_file(legendFile, capitals);
+    EXPECT_EQ(cli::Run({capitals}).exitCode, kSuccess);
+    EXPECT_NE(ReadFile((folder_ / "LAND.svg").string()).find(">Kaart</text>"), std::string::npos);
     // What Windows users type for help.
     for (const std::string_view help : {"/?", "-?"})
         EXPECT_TRUE(cli::Run({help}).out.starts_with("Usage: tobrimeer-cli"));
@@ -724,6 +730,55 @@ TEST(CommandLine, KeepsWhatIsRightWhereNoTestHeldIt)
             expected += "tobrimeer-cli: warning: " + line + "\n";
         EXPECT_EQ(result.err, expected) << c.arguments[0] << " " << c.arguments[1];
     }
+}
+
+// The texts of an SVG's title lines: bold, at the title size.
+std::vector<std::string> TitleLines(const std::string& svg)
+{
+    std::vector<std::string> lines;
+    const std::string bold = "font-weight:bold\">";
+    for (size_t at = svg.find(bold); at != std::string::npos; at = svg.find(bold, at)) {
+        at += bold.size();
+        lines.push_back(svg.substr(at, svg.find('<', at) - at));
+    }
+    return lines;
+}
+
+// A wrapped title keeps a margin on both sides at every width, fitted or
+// not; a crowded nice series keeps its second-largest value; a legend file
+// of capitals builds alone; a label of the last category does not warn.
+TEST(CommandLine, KeepsWhatIsRightInWrappingSeriesAndFiles)
+{
+    const std::string title = "Population density of the municipalities of the province of Gelderland, 2023";
+    const auto measure = modules::MakeTextMeasure();
+    const auto width14 = [&](std::string_view text) { return measure->Width(text, "Arial", 14, true); };
+    const double widestWord = width14("municipalities");  // a fitted legend breaks no word
+    for (int width = 100; width <= 260; width += 9) {
+        for (const bool fit : {false, true}) {
+            std::vector<std::string_view> arguments = {"--type", "classes", "--wrap", "--title", title};
+            const std::string widthText = std::to_string(width);
+            arguments.insert(arguments.end(), {"--width", widthText});
+            if (fit)
+                arguments.push_back("--fit");
+            const RunResult result = cli::Run(arguments);
+            ASSERT_EQ(result.exitCode, kSuccess) << result.err;
+            const std::vector<std::string> lines = TitleLines(result.out);
+            EXPECT_GE(lines.size(), 2u) << width;
+            const double room = fit ? std::max(width - 10.0, widestWord) : width - 10.0;
+            for (const std::string& line : lines)
+                EXPECT_LE(width14(line), room) << width << (fit ? " fitted: " : ": ") << line;
+        }
+    }
+
+    const RunResult crowded = cli::Run({"--type", "circles", "--size", "4", "--values", "nice", "--max", "12138.6"});
+    EXPECT_NE(crowded.out.find(">10000</text>"), std::string::npos);
+    EXPECT_NE(crowded.out.find(">5000</text>"), std::string::npos);
+    EXPECT_EQ(crowded.out.find(">2000</text>"), std::string::npos);
+
+    const RunResult lastLabel = cli::Run({"--label", "6=Water"});
+    EXPECT_EQ(lastLabel.exitCode, kSuccess);
+    EXPECT_EQ(lastLabel.err, "");
+    EXPECT_NE(lastLabel.out.find(">Water</text>"), std::string::npos);
 }
 
 // Fitted and wrapped: texts wider than the width wrap at the width, then

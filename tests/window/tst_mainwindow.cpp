@@ -606,6 +606,13 @@ private slots:
         QVERIFY(form->isWindowModified());
         QVERIFY(!form->close());
         QCOMPARE(platform->questions, QStringList{"Save changes to the new legend?"});
+        // Save, then the save dialog cancelled: still open, nothing lost.
+        platform->saveChangesAnswer = Platform::SaveChanges::Save;
+        platform->saveLegendName = std::nullopt;
+        QVERIFY(!form->close());
+        QVERIFY(form->isWindowModified());
+        QCOMPARE(form->EditLegendaTitel->text(), QStringLiteral("changed"));
+        platform->saveChangesAnswer = Platform::SaveChanges::Cancel;
 
         platform->saveLegendName = path;
         QVERIFY(form->SaveLegendAs());
