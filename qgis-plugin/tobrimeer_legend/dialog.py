@@ -79,6 +79,7 @@ class LegendDialog(QDialog):
         self.iface = iface
         self.report = report
         self.fields = {}
+        self.kinds = {}  # the kinds of legend that read a setting, where not all do
         self.labels = {}  # each setting's label in the form
         self.imported = {}
         self.shown = {}  # each field's text as first shown
@@ -119,6 +120,8 @@ class LegendDialog(QDialog):
             field = self.make_field(setting)
             field.setToolTip(setting["help"])
             self.fields[setting["key"]] = field
+            if "kinds" in setting:
+                self.kinds[setting["key"]] = setting["kinds"]
             self.labels[setting["key"]] = label_of(setting)
             form.addRow(self.labels[setting["key"]], field)
         # The categories' labels and colours, as the style gives them.
@@ -154,6 +157,7 @@ class LegendDialog(QDialog):
         outer.addWidget(buttons)
         self.resize(760, 560)
         self.layer.layerChanged.connect(self.take_settings)
+        self.fields["type"].currentTextChanged.connect(self.follow_type)
         # Another layout may have a map of another scale, for sizes in map units.
         self.layouts.currentTextChanged.connect(self.timer.start)
         self.take_settings()
@@ -260,7 +264,15 @@ class LegendDialog(QDialog):
         for key in self.fields:
             self.set_value(key, self.imported.get(key, ""))
         self.show_rows(self.imported.get("rows", []))
+        self.follow_type()
         self.redraw()
+
+    def follow_type(self):
+        """Only the settings the chosen kind of legend reads can be changed; the others keep their texts."""
+        kind = self.text("type")
+        for key, kinds in self.kinds.items():
+            self.fields[key].setEnabled(kind in kinds)
+        self.rows.setEnabled(kind in self.kinds.get("categories", [kind]))
 
     def show_error(self, error):
         """The error, with the field it is about named and marked."""

@@ -431,6 +431,19 @@ class Dialog(unittest.TestCase):
         for line in (">Land use<", ">2023<", ">Arable land<", ">(crops)<"):
             self.assertIn(line, drawn)
 
+    def test_only_the_settings_the_kind_reads_can_be_changed(self):
+        dialog = self.dialog()
+        self.assertEqual(dialog.text("type"), "pie-circles")
+        enabled = lambda: {key for key in ("scaling", "bar-width", "circle-color", "circles", "start-angle", "title")
+                           if dialog.fields[key].isEnabled()}
+        self.assertEqual(enabled(), {"scaling", "start-angle", "title"})
+        self.assertTrue(dialog.rows.isEnabled())
+        dialog.fields["type"].setCurrentText("bar")
+        self.assertEqual(enabled(), {"bar-width", "title"})
+        dialog.fields["type"].setCurrentText("circles")
+        self.assertEqual(enabled(), {"scaling", "circle-color", "circles", "title"})
+        self.assertFalse(dialog.rows.isEnabled())
+
     def test_redraws_once_typing_pauses(self):
         dialog = self.dialog()
         self.assertTrue(dialog.timer.isSingleShot())

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "legend/kinds/legend_kinds.h"
 #include "legend/legend_form.h"
 #include "legend/settings.h"
 
@@ -18,13 +19,26 @@ Json Names(const auto& names)
     return list;
 }
 
+// The kinds that read a setting, for a form to disable it under the others.
+Json KindsThat(auto reads)
+{
+    Json kinds = Json::array();
+    for (const LegendKind& kind : kLegendKinds)
+        if (reads(kind))
+            kinds.push_back(std::string(kind.name));
+    return kinds;
+}
+
 Json ChoiceEntry(const ChoiceSetting& choice)
 {
-    return {{"key", choice.key},
-            {"default", choice.names[static_cast<size_t>(choice.start)]},
-            {"choices", Names(choice.names)},
-            {"help", choice.HelpText()},
-            {"flag", false}};
+    Json entry = {{"key", choice.key},
+                  {"default", choice.names[static_cast<size_t>(choice.start)]},
+                  {"choices", Names(choice.names)},
+                  {"help", choice.HelpText()},
+                  {"flag", false}};
+    if (&choice == &kCirclePositionsSetting)
+        entry["kinds"] = KindsThat([](const LegendKind& kind) { return kind.positions; });
+    return entry;
 }
 
 }  // namespace
@@ -48,6 +62,8 @@ std::string SettingsListJson()
             entry["unit"] = setting.unit;
         if (setting.lines)
             entry["lines"] = true;
+        if (std::find(kKindSettings.begin(), kKindSettings.end(), setting.field) != kKindSettings.end())
+            entry["kinds"] = KindsThat([&](const LegendKind& kind) { return kind.Reads(setting.field); });
         list.push_back(std::move(entry));
     }
     return list.dump(2) + "\n";
