@@ -1,11 +1,11 @@
 """Legends that keep up with the project: drawn again when their layer's style
-changes, and moved beside the project when a project saved for the first time
-is written."""
+changes (each legend lives in the project itself, so nothing is moved when
+it is saved)."""
 from functools import partial
 
 from qgis.PyQt.QtCore import QObject, QTimer
 
-from .legend import LAYER_PROPERTY, TobrimeerError, legend_items, move_unsaved_legends, update_legend
+from .legend import LAYER_PROPERTY, TobrimeerError, legend_items, update_legend
 
 # A style changes in bursts (Apply in the layer's properties sets renderer,
 # diagram and labels one after the other): the legends follow once it settles.
@@ -26,7 +26,6 @@ class LegendKeeper(QObject):
         self.timer.timeout.connect(self.draw_changed)
         project.layersAdded.connect(self.watch)
         project.layersWillBeRemoved.connect(self.forget)
-        project.writeProject.connect(self.before_write)
         self.watch(project.mapLayers().values())
 
     def watch(self, layers):
@@ -54,12 +53,6 @@ class LegendKeeper(QObject):
                 except TobrimeerError as error:
                     self.report("The legend %s was not drawn again: %s" % (item.id(), error))
 
-    def before_write(self, document=None):
-        try:
-            move_unsaved_legends(self.project)
-        except TobrimeerError as error:
-            self.report(str(error))
-
     def stop(self):
         """Lets go of every signal, as the plugin unloads."""
         self.timer.stop()
@@ -71,4 +64,3 @@ class LegendKeeper(QObject):
         self.watched = {}
         self.project.layersAdded.disconnect(self.watch)
         self.project.layersWillBeRemoved.disconnect(self.forget)
-        self.project.writeProject.disconnect(self.before_write)

@@ -4,8 +4,8 @@ add_legend(layout, layer, **options) and update_legend(item) work without the
 dialog, for scripts and tests. Options are the long options of tobrimeer-cli
 with underscores: values="nice", suffix=" ha", fit=True.
 """
-import atexit
-import hashlib
+import base64
+import binascii
 import json
 import os
 import platform
@@ -120,52 +120,6 @@ def export_style(layer, folder):
     return path
 
 
-_UNSAVED = []  # this session's folder for the legends of a project not saved yet
-
-
-def unsaved_folder():
-    """A folder of this QGIS session's own (never a shared one) for the legends
-    of a project not saved yet; they move beside the project when it is saved."""
-    if not _UNSAVED or not os.path.isdir(_UNSAVED[0]):
-        _UNSAVED[:] = [tempfile.mkdtemp(prefix="tobrimeer-unsaved-")]
-        # What is still there when QGIS ends belongs to no saved project.
-        atexit.register(shutil.rmtree, _UNSAVED[0], True)
-    return _UNSAVED[0]
-
-
-def legend_folder(project=None):
-    """A legends/ folder beside the project, or the session's own for an unsaved project."""
-    project_path = (project or QgsProject.instance()).fileName()
-    if not project_path:
-        return unsaved_folder()
-    folder = os.path.join(os.path.dirname(os.path.abspath(project_path)), "legends")
-    try:
-        os.makedirs(folder, exist_ok=True)
-    except OSError as error:
-        raise TobrimeerError("The legends cannot be kept beside the project: %s (%s)." %
-                             (error.strerror, folder)) from None
-    return folder
-
-
-def move_unsaved_legends(project):
-    """Before the project is written: legends drawn while it had no file move
-    to its legends/ folder, so that the project refers to files beside it."""
-    if not _UNSAVED or not project.fileName():
-        return
-    for item in legend_items(project):
-        path = item.picturePath()
-        if os.path.dirname(path) != _UNSAVED[0]:
-            continue
-        target = os.path.join(legend_folder(project), os.path.basename(path))
-        if os.path.exists(path):
-            try:
-                shutil.move(path, target)
-            except OSError as error:
-                raise TobrimeerError("The legend %s cannot be moved beside the project: %s." %
-                                     (item.id(), error.strerror)) from None
-        item.setPicturePath(target)
-
-
 # Names Windows keeps for its devices, whatever the extension.
 RESERVED_NAMES = ({"CON", "PRN", "AUX", "NUL"} |
                   {"%s%d" % (device, n) for device in ("COM", "LPT") for n in range(1, 10)})
@@ -179,34 +133,51 @@ def file_name(name):
     return safe
 
 
-def svg_stem_for(layer):
-    """legends/NAME; a layer whose name another layer's shares there gets its id too."""
-    name = file_name(layer.name())
-    shared = any(other.id() != layer.id() and file_name(other.name()) == name
-                 for other in QgsProject.instance().mapLayers().values())
-    if shared:
-        name += "-" + file_name(layer.id())[-12:]
-    return os.path.join(legend_folder(), name)
+EMBEDDED = "base64:"
 
 
-def stem_of(svg_path):
-    """The stem a legend's file was named from: NAME-0123abcd.svg -> NAME."""
-    return re.sub(r"(-[0-9a-f]{8})?\.svg$", "", svg_path)
+def picture_path_of(svg):
+    """The picture path that holds the legend itself: QGIS draws "base64:"
+    and the SVG's bytes, and keeps them in the project (undo, discarding
+    changes, Save As and mailing the project keep the legend as drawn)."""
+    return EMBEDDED + base64.b64encode(svg).decode("ascii")
 
 
-def draw_legend_file(layer, options, stem, extra=()):
-    """Writes the legend to STEM-HASH.svg, named after its content.
+def svg_of(item):
+    """The SVG bytes a legend item shows: held in its path, or in the file an
+    earlier version of the plugin drew; None when neither reads."""
+    path = item.picturePath()
+    if path.startswith(EMBEDDED):
+        try:
+            return base64.b64decode(path[len(EMBEDDED):], validate=True)
+        except (ValueError, binascii.Error):
+            return None
+    try:
+        with open(path, "rb") as svg:
+            return svg.read()
+    except OSError:
+        return None
 
-    QGIS keeps an SVG it has drawn for half a minute by its path: a legend
-    drawn again must get a new path, or the layout shows the old one.
-    """
-    temporary = stem + ".tmp.svg"
-    draw(layer, options, temporary, extra)
-    with open(temporary, "rb") as svg:
-        digest = hashlib.sha256(svg.read()).hexdigest()[:8]
-    path = "%s-%s.svg" % (stem, digest)
-    os.replace(temporary, path)
-    return path
+
+def draw_svg(layer, options, extra=()):
+    """The legend of the layer's style as SVG bytes."""
+    with tempfile.TemporaryDirectory(prefix="tobrimeer-") as folder:
+        path = os.path.join(folder, "legend.svg")
+        draw(layer, options, path, extra)
+        with open(path, "rb") as svg:
+            return svg.read()
+
+
+def export_legend(item, path):
+    """Writes the legend an item shows to an SVG file of the user's."""
+    svg = svg_of(item)
+    if svg is None:
+        raise TobrimeerError("The legend %s holds no SVG to export." % item.id())
+    try:
+        with open(path, "wb") as file:
+            file.write(svg)
+    except OSError as error:
+        raise TobrimeerError("%s cannot be written: %s." % (path, error.strerror)) from None
 
 
 def draw(layer, options, svg_path, extra=()):
@@ -225,20 +196,19 @@ def draw(layer, options, svg_path, extra=()):
         return [named(line.replace("tobrimeer-cli: ", "", 1)) for line in result.stderr.splitlines() if line]
 
 
-def size_in_points(svg_path):
+def size_in_points(svg):
     """The legend's width and height in points, as its svg element states them."""
-    with open(svg_path, encoding="utf-8") as svg:
-        head = svg.read(4096)
+    head = svg[:4096].decode("utf-8", "replace")
     match = re.search(r'<svg[^>]* width="([0-9.]+)pt" height="([0-9.]+)pt"', head)
     if not match:
-        raise TobrimeerError("%s is not a legend written by Tobrimeer." % svg_path)
+        raise TobrimeerError("This is not a legend written by Tobrimeer.")
     return float(match.group(1)), float(match.group(2))
 
 
-def place(item, svg_path):
+def place(item, svg):
     """Shows the SVG in the item at its true size."""
-    width, height = size_in_points(svg_path)
-    item.setPicturePath(svg_path)
+    width, height = size_in_points(svg)
+    item.setPicturePath(picture_path_of(svg), QgsLayoutItemPicture.FormatSVG)
     item.setResizeMode(QgsLayoutItemPicture.Zoom)
     item.attemptResize(QgsLayoutSize(width, height, QgsUnitTypes.LayoutPoints))
     item.refreshPicture()
@@ -248,11 +218,6 @@ def legend_items(project=None):
     """The legend items of every print layout of the project."""
     return [item for printed in (project or QgsProject.instance()).layoutManager().printLayouts()
             for item in printed.items() if is_legend(item)]
-
-
-def used_picture_paths(but=None):
-    """The files the project's legend items show (but one item's own)."""
-    return {item.picturePath() for item in legend_items() if item is not but}
 
 
 # The frame that marks a legend whose redraw failed.
@@ -308,18 +273,16 @@ def add_legend(layout, layer, **options):
     white background, unless no_frame=False."""
     if "no-frame" not in options:
         options = dict({"no_frame": True}, **options)
-    stem = svg_stem_for(layer)
     scale = map_scale_words(layout)
-    svg_path = draw_legend_file(layer, options, stem, scale)
+    svg = draw_svg(layer, options, scale)
     maps = maps_largest_first(layout)
     if maps and not {"width", "wrap", "fit"} & set(options):
         most = MOST_OF_MAP_WIDTH * maps[0].sceneBoundingRect().width() * 72 / 25.4  # in points
-        if size_in_points(svg_path)[0] > most:
-            os.remove(svg_path)
+        if size_in_points(svg)[0] > most:
             options = dict(options, fit=False, wrap=True, width=int(most))
-            svg_path = draw_legend_file(layer, options, stem, scale)
+            svg = draw_svg(layer, options, scale)
     item = QgsLayoutItemPicture(layout)
-    place(item, svg_path)
+    place(item, svg)
     if frame_by_item(options):
         item.setFrameEnabled(True)
         item.setFrameStrokeColor(QColor("black"))
@@ -336,14 +299,22 @@ def add_legend(layout, layer, **options):
 
 
 def update_legend(item):
-    """Draws the item's legend again from its layer's current style; one that
-    cannot be drawn is marked in the layout, and the error raised."""
+    """Draws the item's legend again from its layer's current style, as one
+    step of the layout's undo; one that cannot be drawn is marked in the
+    layout, and the error raised."""
+    stack = item.layout().undoStack() if item.layout() is not None else None
+    if stack is not None:
+        stack.beginCommand(item, "Update Tobrimeer legend")
     try:
-        draw_again(item)
-    except TobrimeerError as error:
-        mark_stale(item, str(error))
-        raise
-    unmark_stale(item)
+        try:
+            draw_again(item)
+        except TobrimeerError as error:
+            mark_stale(item, str(error))
+            raise
+        unmark_stale(item)
+    finally:
+        if stack is not None:
+            stack.endCommand()
     return item
 
 
@@ -351,17 +322,13 @@ def draw_again(item):
     layer = QgsProject.instance().mapLayer(item.customProperty(LAYER_PROPERTY, ""))
     if layer is None:
         raise TobrimeerError("The layer of this legend is no longer in the project.")
-    options = json.loads(item.customProperty(OPTIONS_PROPERTY, "{}") or "{}")
-    old_path = item.picturePath()
-    svg_path = draw_legend_file(layer, options, stem_of(old_path) if old_path else svg_stem_for(layer),
-                                map_scale_words(item.layout()))
-    place(item, svg_path)
-    # The file drawn before goes, unless another legend shows it.
-    if old_path and old_path != svg_path and old_path not in used_picture_paths(but=item):
-        try:
-            os.remove(old_path)
-        except OSError:
-            pass
+    try:
+        options = json.loads(item.customProperty(OPTIONS_PROPERTY, "{}") or "{}")
+    except ValueError:
+        raise TobrimeerError("The settings kept with this legend do not read; add it again.") from None
+    if not isinstance(options, dict):
+        raise TobrimeerError("The settings kept with this legend do not read; add it again.")
+    place(item, draw_svg(layer, options, map_scale_words(item.layout())))
 
 
 def is_legend(item):

@@ -4,10 +4,10 @@ import os
 from qgis.core import Qgis, QgsProject
 from qgis.PyQt import sip
 from qgis.PyQt.QtGui import QIcon
-from qgis.PyQt.QtWidgets import QAction, QPushButton
+from qgis.PyQt.QtWidgets import QAction, QFileDialog, QPushButton
 
 from .keeper import LegendKeeper
-from .legend import TobrimeerError, is_legend, update_legend
+from .legend import TobrimeerError, export_legend, file_name, is_legend, update_legend
 
 TITLE = "Tobrimeer legend..."
 MENU = "&Tobrimeer"
@@ -51,10 +51,14 @@ class TobrimeerLegendPlugin:
         add.triggered.connect(lambda: self.open_dialog(designer.masterLayout(), designer.messageBar()))
         update = QAction("Update Tobrimeer legend", designer.window())
         update.triggered.connect(lambda: self.update_selected(designer.layout(), designer.messageBar()))
+        export = QAction("Export Tobrimeer legend as SVG...", designer.window())
+        export.triggered.connect(lambda: self.export_selected(designer.layout(), designer.messageBar(),
+                                                              designer.window()))
         designer.layoutMenu().addAction(add)
         designer.layoutMenu().addAction(update)
+        designer.layoutMenu().addAction(export)
         designer.actionsToolbar().addAction(add)
-        self.actions += [add, update]
+        self.actions += [add, update, export]
 
     def say(self, bar, level, text, button=None):
         """One message in the bar (the main window's by default), in place of what the plugin said there before:
@@ -96,6 +100,23 @@ class TobrimeerLegendPlugin:
         button = QPushButton("Open layout")
         button.clicked.connect(lambda: self.iface.openLayoutDesigner(layout))
         self.say(bar, Qgis.Success, "The legend of %s is in the layout %s." % (layer_name, layout.name()), button)
+
+    def export_selected(self, layout, bar=None, parent=None, ask=QFileDialog.getSaveFileName):
+        """The selected legend as an SVG file of the user's (the project holds its own copy)."""
+        legends = [item for item in layout.selectedLayoutItems() if is_legend(item)]
+        if len(legends) != 1:
+            self.report("Select one Tobrimeer legend in the layout first.", bar)
+            return
+        name = file_name(legends[0].id().replace("Tobrimeer legend: ", "", 1))[:64] + ".svg"
+        path, _ = ask(parent, "Export Tobrimeer legend", name, "SVG (*.svg)")
+        if not path:
+            return
+        try:
+            export_legend(legends[0], path)
+        except TobrimeerError as error:
+            self.report(error, bar)
+            return
+        self.say(bar, Qgis.Success, "The legend is saved as %s." % path)
 
     def update_selected(self, layout, bar=None):
         legends = [item for item in layout.selectedLayoutItems() if is_legend(item)]

@@ -4,8 +4,8 @@ Makes a point layer with a pie diagram sized by a field in a new project,
 and opens the plugin's dialog from the Plugins menu as a user would; the
 shell clicks "Add to layout". Once the layout designer is open, exports the
 layout to PDF, changes a colour, updates the legend through the designer's
-"Update Tobrimeer legend" and exports again; saves the project for the first
-time (its legend goes beside it), changes a colour as the layer's properties
+"Update Tobrimeer legend" and exports again; undoes and redoes it; saves the project for the first
+time (it holds its legend), changes a colour as the layer's properties
 do and, without a click, exports the followed legend; adds a second legend
 through the designer's own entry (the shell clicks again); then QGIS quits.
 Files go to the folder in TOBRIMEER_GUI_OUT.
@@ -22,6 +22,12 @@ OUT = os.environ["TOBRIMEER_GUI_OUT"]
 sys.path.insert(0, os.path.join(os.environ["TOBRIMEER_SOURCE"], "tests", "qgis_plugin"))
 import pie_layers  # noqa: E402
 
+
+
+def shown(picture):
+    """The SVG the legend item holds."""
+    from tobrimeer_legend.legend import svg_of
+    return svg_of(picture) or b""
 
 
 def log(text):
@@ -83,13 +89,17 @@ def check_the_layout():
         if action.text() == "Update Tobrimeer legend":
             action.trigger()
             log("updated through the designer's menu")
-    with open(picture.picturePath()) as svg:
-        log("updated colour in the legend: %s" % ("#d95f02" in svg.read()))
+    log("updated colour in the legend: %s" % (b"#d95f02" in shown(picture)))
     export("layout-updated.pdf")
-    # Saved for the first time, the project takes its legend along.
+    # Undone in the designer, the legend drawn before comes back (never a blank one); redone, the update.
+    layout.undoStack().stack().undo()
+    log("undo shows the legend drawn before: %s" % (b"#d95f02" not in shown(picture) and b"<svg" in shown(picture)))
+    layout.undoStack().stack().redo()
+    log("redo shows the update: %s" % (b"#d95f02" in shown(picture)))
+    # Saved for the first time, the project holds its legend: nothing beside it.
     QgsProject.instance().write(os.path.join(OUT, "map.qgz"))
-    log("legend beside the saved project: %s" %
-        (os.path.dirname(picture.picturePath()) == os.path.join(OUT, "legends")))
+    log("the saved project holds its legend: %s" %
+        (picture.picturePath().startswith("base64:") and not os.path.exists(os.path.join(OUT, "legends"))))
     # Apply in the layer's diagram properties: a new renderer; the legend follows by itself.
     renderer = layer.diagramRenderer().clone()
     settings = renderer.diagramSettings()[0]
@@ -100,8 +110,7 @@ def check_the_layout():
 
 
 def followed(picture):
-    with open(picture.picturePath()) as svg:
-        log("legend followed the style without a click: %s" % ("#7570b3" in svg.read()))
+    log("legend followed the style without a click: %s" % (b"#7570b3" in shown(picture)))
     export("layout-followed.pdf")
     # The designer's own entry: the shell clicks "Add to layout" once more.
     open(os.path.join(OUT, "designer-dialog"), "w").close()

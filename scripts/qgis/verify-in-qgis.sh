@@ -2,10 +2,10 @@
 # The plugin in QGIS's own window, as a user meets it: installed from its zip
 # into a fresh profile as the plugin manager installs it, the dialog opened
 # from the Plugins menu, "Add to layout" clicked, the layout exported to PDF,
-# a colour changed and the legend updated from the layout designer, the new
-# project saved and a colour changed in the style, which the legend follows,
-# and a second legend added through the layout designer's own entry. Leaves
-# screenshots and PDF pages in OUT (default build/qgis-gui):
+# a colour changed and the legend updated from the layout designer, undone and
+# redone, the new project saved (it holds the legend) and a colour changed in
+# the style, which the legend follows, and a second legend added through the
+# layout designer's own entry. Leaves screenshots and PDF pages in OUT (default build/qgis-gui):
 #   scripts/qgis/verify-in-qgis.sh [OUT]
 set -euo pipefail
 cd "$(dirname "$0")/../.."

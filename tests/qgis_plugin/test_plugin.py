@@ -20,7 +20,7 @@ APPLICATION.initQgis()
 
 import tobrimeer_legend  # noqa: E402 (needs the application)
 from pie_layers import COLOURS, pie_layer  # noqa: E402
-from tobrimeer_legend.legend import TobrimeerError  # noqa: E402
+from tobrimeer_legend.legend import TobrimeerError, svg_of  # noqa: E402
 
 def cli_legend(layer, *options):
     """The SVG tobrimeer-cli writes for the same style."""
@@ -43,15 +43,13 @@ class AddLegend(unittest.TestCase):
         layer = pie_layer()
         item = tobrimeer_legend.add_legend(self.layout, layer, values="nice", suffix=" ha")
         self.assertIn(item, self.layout.items())
-        with open(item.picturePath(), "rb") as svg:
-            drawn = svg.read()
+        drawn = svg_of(item)
         self.assertEqual(drawn, cli_legend(layer, "--values", "nice", "--suffix", " ha", "--no-frame"))
         # The item draws the frame and the white background: QGIS's own switches work.
         self.assertNotIn(b"Legend frame", drawn)
         self.assertTrue(item.frameEnabled() and item.hasBackground())
         own = tobrimeer_legend.add_legend(self.layout, layer, no_frame=False)
-        with open(own.picturePath(), "rb") as svg:
-            self.assertIn(b"Legend frame", svg.read())
+        self.assertIn(b"Legend frame", svg_of(own))
         self.assertFalse(own.frameEnabled() or own.hasBackground())
         for label in (b">Arable land<", b">Grassland<", b">Forest<", b">5000 ha<", b'r= "28.3465"'):
             self.assertIn(label, drawn)
@@ -90,8 +88,7 @@ class AddLegend(unittest.TestCase):
         wrapped = tobrimeer_legend.add_legend(self.layout, pie_layer(), title=title)
         self.assertEqual(json.loads(wrapped.customProperty("tobrimeer/options")),
                          {"title": title, "fit": False, "wrap": True, "width": 102, "no_frame": True})
-        with open(wrapped.picturePath(), "rb") as svg:
-            self.assertIn(b'width="102pt"', svg.read())
+        self.assertIn(b'width="102pt"', svg_of(wrapped))
         # Told how wide, or to fit: as told.
         fitted = tobrimeer_legend.add_legend(self.layout, pie_layer(), title=title, fit=True)
         self.assertEqual(json.loads(fitted.customProperty("tobrimeer/options")),
@@ -107,8 +104,7 @@ class AddLegend(unittest.TestCase):
         renderer.setDiagramSettings(settings)
         layer.setDiagramRenderer(renderer)
         without_map = tobrimeer_legend.add_legend(self.layout, layer)
-        with open(without_map.picturePath(), encoding="utf-8") as svg:
-            self.assertNotIn("<circle", svg.read())  # classes and colours, no sizes
+        self.assertNotIn("<circle", svg_of(without_map).decode())  # classes and colours, no sizes
         map_item = QgsLayoutItemMap(self.layout)
         self.layout.addLayoutItem(map_item)
         map_item.attemptResize(QgsLayoutSize(100, 100, QgsUnitTypes.LayoutMillimeters))
@@ -116,8 +112,7 @@ class AddLegend(unittest.TestCase):
         map_item.setExtent(QgsRectangle(100000, 400000, 101000, 401000))  # 1 km on 100 mm: 1:10,000
         self.assertAlmostEqual(map_item.scale(), 10000, delta=1)
         item = tobrimeer_legend.add_legend(self.layout, layer)
-        with open(item.picturePath(), encoding="utf-8") as svg:
-            self.assertRegex(svg.read(), r" A2\.83\d*,2\.83")  # 20 m at 1:10,000: 2 mm across
+        self.assertRegex(svg_of(item).decode(), r" A2\.83\d*,2\.83")  # 20 m at 1:10,000: 2 mm across
 
     def test_update_legend_follows_a_changed_style(self):
         layer = pie_layer()
@@ -126,25 +121,54 @@ class AddLegend(unittest.TestCase):
         settings.categoryColors = [QColor("#ff0000")] + settings.categoryColors[1:]
         layer.diagramRenderer().setDiagramSettings(settings)
         tobrimeer_legend.update_legend(item)
-        with open(item.picturePath(), "rb") as svg:
-            drawn = svg.read()
+        drawn = svg_of(item)
         self.assertIn(b"#ff0000", drawn)
         self.assertNotIn(COLOURS[0].encode(), drawn)
 
-    def test_updates_keep_one_hash_in_the_name_and_the_files_other_legends_show(self):
+    def test_a_legend_lives_in_its_item_and_an_update_is_one_undo_step(self):
         layer = pie_layer()
         item = tobrimeer_legend.add_legend(self.layout, layer)
-        first = item.picturePath()
-        other = tobrimeer_legend.add_legend(self.layout, layer)  # the same legend: the same file
-        self.assertEqual(other.picturePath(), first)
+        self.assertTrue(item.picturePath().startswith("base64:"))
+        first = svg_of(item)
+        self.assertEqual(first, cli_legend(layer, "--no-frame"))
         settings = layer.diagramRenderer().diagramSettings()[0]
         settings.categoryColors = [QColor("#ff0000")] + settings.categoryColors[1:]
         layer.diagramRenderer().setDiagramSettings(settings)
         tobrimeer_legend.update_legend(item)
-        tobrimeer_legend.update_legend(item)
-        self.assertRegex(os.path.basename(item.picturePath()), r"^[^-]+-[0-9a-f]{8}\.svg$")  # one hash, never two
-        self.assertNotEqual(item.picturePath(), first)
-        self.assertTrue(os.path.exists(first))  # the other legend still shows it
+        second = svg_of(item)
+        self.assertIn(b"#ff0000", second)
+        stack = self.layout.undoStack().stack()
+        self.assertEqual(stack.undoText(), "Update Tobrimeer legend")
+        stack.undo()
+        self.assertEqual(svg_of(item), first)  # undone: the legend drawn before, never a blank one
+        stack.redo()
+        self.assertEqual(svg_of(item), second)
+
+    def test_a_legend_of_an_earlier_file_is_taken_in_when_drawn_again(self):
+        layer = pie_layer()
+        item = tobrimeer_legend.add_legend(self.layout, layer)
+        with tempfile.TemporaryDirectory() as folder:
+            old = os.path.join(folder, "municipalities-0123abcd.svg")
+            with open(old, "wb") as svg:
+                svg.write(svg_of(item))
+            item.setPicturePath(old)
+            self.assertEqual(svg_of(item), cli_legend(layer, "--no-frame"))  # shown from its file
+            tobrimeer_legend.update_legend(item)
+        self.assertTrue(item.picturePath().startswith("base64:"))
+        self.assertEqual(svg_of(item), cli_legend(layer, "--no-frame"))
+        item.setPicturePath("base64:not base64!")
+        self.assertIsNone(svg_of(item))
+
+    def test_exports_the_legend_it_shows(self):
+        from tobrimeer_legend.legend import export_legend
+        item = tobrimeer_legend.add_legend(self.layout, pie_layer())
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "legend.svg")
+            export_legend(item, path)
+            with open(path, "rb") as svg:
+                self.assertEqual(svg.read(), svg_of(item))
+            with self.assertRaisesRegex(TobrimeerError, "cannot be written"):
+                export_legend(item, os.path.join(folder, "no such folder", "legend.svg"))
 
     def test_a_diagram_size_legend_gives_title_and_circles_in_one_step(self):
         layer = pie_layer("energy")
@@ -153,8 +177,7 @@ class AddLegend(unittest.TestCase):
         legend.setClasses([QgsDataDefinedSizeLegend.SizeClass(v, str(v)) for v in (25, 50, 100, 200)])
         layer.diagramRenderer().setDataDefinedSizeLegend(legend)
         item = tobrimeer_legend.add_legend(self.layout, layer)
-        with open(item.picturePath(), "rb") as svg:
-            drawn = svg.read()
+        drawn = svg_of(item)
         for text in (b">Energy sources<", b">200<", b">100<", b">50<", b">25<"):
             self.assertIn(text, drawn)
         self.assertNotIn(b"Description", drawn)
@@ -164,14 +187,9 @@ class AddLegend(unittest.TestCase):
         layer = pie_layer()
         item = tobrimeer_legend.add_legend(self.layout, layer, suffix=" ha", fit=True)
         before = self.layout.convertToLayoutUnits(item.sizeWithUnits())
-        first_file = item.picturePath()
         layer.diagramRenderer().setUpperSize(QSizeF(40, 40))  # twice the diameter
         tobrimeer_legend.update_legend(item)
-        # QGIS keeps a drawn SVG by its path: the new legend is a new file, the old one goes.
-        self.assertNotEqual(item.picturePath(), first_file)
-        self.assertFalse(os.path.exists(first_file))
-        with open(item.picturePath(), "rb") as svg:
-            drawn = svg.read()
+        drawn = svg_of(item)
         self.assertIn(b" ha<", drawn)
         self.assertIn(b'r= "56.6929"', drawn)
         after = self.layout.convertToLayoutUnits(item.sizeWithUnits())
@@ -181,31 +199,24 @@ class AddLegend(unittest.TestCase):
         layer = pie_layer()
         fitted = tobrimeer_legend.add_legend(self.layout, layer, fit=True, title="A title much wider than the legend")
         plain = tobrimeer_legend.add_legend(self.layout, layer, fit=False, title="A title much wider than the legend")
-        self.assertNotEqual(fitted.picturePath(), plain.picturePath())  # each legend its own file
-        fitted_width = tobrimeer_legend.legend.size_in_points(fitted.picturePath())[0]
-        self.assertEqual(tobrimeer_legend.legend.size_in_points(plain.picturePath())[0], 160)
+        fitted_width = tobrimeer_legend.legend.size_in_points(svg_of(fitted))[0]
+        self.assertEqual(tobrimeer_legend.legend.size_in_points(svg_of(plain))[0], 160)
         self.assertGreater(fitted_width, 160)
 
-    def test_legends_live_beside_the_project_one_file_per_layer(self):
-        with tempfile.TemporaryDirectory() as folder:
-            project = QgsProject.instance()
-            first, second = pie_layer("land use"), pie_layer("land/use")  # both "land_use"
+    def test_legends_go_with_the_project_wherever_it_is_saved(self):
+        project = QgsProject.instance()
+        first, second = pie_layer("land use"), pie_layer("land/use")
+        drawn = [svg_of(tobrimeer_legend.add_legend(self.layout, layer)) for layer in (first, second)]
+        with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as other:
             project.write(os.path.join(folder, "map.qgz"))
-            paths = {tobrimeer_legend.add_legend(self.layout, layer).picturePath() for layer in (first, second)}
-            self.assertEqual(len(paths), 2)
-            for path in paths:
-                self.assertEqual(os.path.dirname(path), os.path.join(folder, "legends"))
-                self.assertTrue(os.path.exists(path))
+            project.write(os.path.join(other, "copy.qgz"))  # Save As into another folder
+            self.assertEqual(os.listdir(folder), ["map.qgz"])  # no file beside it to go stale
+            for path in (os.path.join(folder, "map.qgz"), os.path.join(other, "copy.qgz")):
+                project.clear()
+                self.assertTrue(project.read(path))
+                shown = [svg_of(item) for item in tobrimeer_legend.legend.legend_items(project)]
+                self.assertEqual(sorted(shown), sorted(drawn))
             project.setFileName("")
-
-    def test_a_read_only_project_folder_is_said_in_words(self):
-        with tempfile.TemporaryDirectory() as folder:
-            QgsProject.instance().setFileName(os.path.join(folder, "map.qgz"))
-            refused = PermissionError(13, "Permission denied")
-            with mock.patch("tobrimeer_legend.legend.os.makedirs", side_effect=refused):
-                with self.assertRaisesRegex(TobrimeerError, "cannot be kept beside the project: Permission denied"):
-                    tobrimeer_legend.add_legend(self.layout, pie_layer())
-            QgsProject.instance().setFileName("")
 
     def test_windows_uses_the_carried_program_when_none_is_on_the_path(self):
         from tobrimeer_legend.legend import program
@@ -261,7 +272,7 @@ class AddLegend(unittest.TestCase):
 
 
 class KeepingUp(unittest.TestCase):
-    """Legends follow their layer's style, and an unsaved project's legends go with it when it is saved."""
+    """Legends follow their layer's style, and live in the project: what it saved is what it shows again."""
 
     def setUp(self):
         from tobrimeer_legend.keeper import LegendKeeper
@@ -293,19 +304,18 @@ class KeepingUp(unittest.TestCase):
         self.assertTrue(self.keeper.timer.isActive() and self.keeper.timer.isSingleShot())
         self.keeper.timer.stop()
         self.keeper.draw_changed()
-        with open(item.picturePath(), "rb") as svg:
-            self.assertIn(b"#00aa00", svg.read())
+        self.assertIn(b"#00aa00", svg_of(item))
         self.assertFalse(self.keeper.timer.isActive())  # drawing is no change of style: no redraw loop
         self.assertEqual(self.said, [])
 
     def test_a_legend_that_cannot_be_drawn_again_is_marked_until_it_is(self):
         layer = pie_layer()
         item = tobrimeer_legend.add_legend(self.layout, layer)
-        shown = item.picturePath()
+        shown = svg_of(item)
         with mock.patch.dict(os.environ, {"PATH": "/nonexistent"}):
             self.recolour(layer, "#ff0000")
             self.keeper.timer.timeout.emit()
-        self.assertEqual(item.picturePath(), shown)  # the old legend stays, marked
+        self.assertEqual(svg_of(item), shown)  # the old legend stays, marked
         self.assertTrue(item.frameEnabled())
         self.assertEqual(item.frameStrokeColor().name(), "#d00000")
         self.assertIn("tobrimeer-cli was not found", item.toolTip())
@@ -318,22 +328,21 @@ class KeepingUp(unittest.TestCase):
         self.assertAlmostEqual(item.frameStrokeWidth().length(), 1)
         self.assertEqual(item.toolTip(), "")
 
-    def test_an_unsaved_projects_legends_move_beside_it_when_it_is_saved(self):
-        import zipfile
-        item = tobrimeer_legend.add_legend(self.layout, pie_layer())
-        unsaved = os.path.dirname(item.picturePath())
-        self.assertTrue(os.path.basename(unsaved).startswith("tobrimeer-unsaved-"))  # this session's own folder
+    def test_discarding_changes_keeps_the_legend_drawn_before(self):
+        project = QgsProject.instance()
+        layer = pie_layer()
+        tobrimeer_legend.add_legend(self.layout, layer)
         with tempfile.TemporaryDirectory() as folder:
-            QgsProject.instance().write(os.path.join(folder, "map.qgz"))
-            moved = item.picturePath()
-            self.assertEqual(os.path.dirname(moved), os.path.join(folder, "legends"))
-            self.assertTrue(os.path.isfile(moved))
-            self.assertNotIn(os.path.basename(moved), os.listdir(unsaved))
-            with zipfile.ZipFile(os.path.join(folder, "map.qgz")) as saved:
-                project_text = saved.read("map.qgs").decode()
-            self.assertIn("legends/" + os.path.basename(moved), project_text)
-            self.assertNotIn(unsaved, project_text)
-            QgsProject.instance().setFileName("")
+            path = os.path.join(folder, "map.qgz")
+            project.write(path)
+            saved = [svg_of(item) for item in tobrimeer_legend.legend.legend_items(project)]
+            self.recolour(layer, "#ff0000")  # redrawn, then closed without saving
+            self.keeper.timer.timeout.emit()
+            self.assertIn(b"#ff0000", svg_of(tobrimeer_legend.legend.legend_items(project)[0]))
+            project.clear()
+            self.assertTrue(project.read(path))
+            self.assertEqual([svg_of(item) for item in tobrimeer_legend.legend.legend_items(project)], saved)
+            project.setFileName("")
 
 
 class Dialog(unittest.TestCase):
@@ -406,8 +415,7 @@ class Dialog(unittest.TestCase):
         self.assertEqual(dialog.options(), {"label": ["1=Fields"], "color": ["3=#ff0000"]})
         dialog.add()
         legend = [item for item in self.layout.items() if tobrimeer_legend.legend.is_legend(item)][0]
-        with open(legend.picturePath(), encoding="utf-8") as svg:
-            drawn = svg.read()
+        drawn = svg_of(legend).decode()
         self.assertIn(">Fields<", drawn)
         self.assertIn("fill: #ff0000", drawn)
 
@@ -426,8 +434,7 @@ class Dialog(unittest.TestCase):
         dialog.rows.item(0, 0).setText("Arable land\n(crops)")
         dialog.add()
         legend = [item for item in self.layout.items() if tobrimeer_legend.legend.is_legend(item)][0]
-        with open(legend.picturePath(), encoding="utf-8") as svg:
-            drawn = svg.read()
+        drawn = svg_of(legend).decode()
         for line in (">Land use<", ">2023<", ">Arable land<", ">(crops)<"):
             self.assertIn(line, drawn)
 
@@ -534,7 +541,8 @@ class Plugin(unittest.TestCase):
         designer.masterLayout.return_value = printed
         designer.layout.return_value.selectedLayoutItems = mock.MagicMock(return_value=[])
         plugin.add_to_designer(designer)
-        add, update = plugin.actions[-2:]
+        add, update, export = plugin.actions[-3:]
+        self.assertEqual(export.text(), "Export Tobrimeer legend as SVG...")
         opened = []
         with mock.patch("tobrimeer_legend.dialog.LegendDialog") as dialog:
             dialog.side_effect = lambda iface, layout, report: opened.append(layout) or mock.DEFAULT
@@ -545,6 +553,16 @@ class Plugin(unittest.TestCase):
         designer.messageBar().createMessage.assert_called_once_with("Tobrimeer", "Select a Tobrimeer legend in the "
                                                                     "layout first.")
         iface.messageBar().createMessage.assert_not_called()
+        # Export writes the selected legend's own SVG where the user says.
+        legend = tobrimeer_legend.add_legend(printed, pie_layer())
+        with tempfile.TemporaryDirectory() as folder:
+            chosen = os.path.join(folder, "chosen.svg")
+            ask = mock.MagicMock(return_value=(chosen, "SVG (*.svg)"))
+            designer.layout.return_value.selectedLayoutItems = mock.MagicMock(return_value=[legend])
+            plugin.export_selected(designer.layout(), designer.messageBar(), window, ask)
+            self.assertEqual(ask.call_args[0][2], "municipalities.svg")
+            with open(chosen, "rb") as svg:
+                self.assertEqual(svg.read(), svg_of(legend))
         # A closed designer takes its entries along; unloading still works.
         from qgis.PyQt import sip
         sip.delete(window)
