@@ -7,7 +7,7 @@ from qgis.core import QgsMapLayerProxyModel, QgsPrintLayout, QgsProject, QgsVect
 from qgis.gui import QgsMapLayerComboBox
 import re
 
-from qgis.PyQt.QtCore import QEvent, Qt, QTimer
+from qgis.PyQt.QtCore import QEvent, QObject, Qt, QTimer
 from qgis.PyQt.QtGui import QColor
 from qgis.PyQt.QtSvg import QSvgWidget
 from qgis.PyQt.QtWidgets import (QCheckBox, QComboBox, QDialog, QDialogButtonBox, QFormLayout, QHBoxLayout, QLabel,
@@ -48,6 +48,17 @@ class LinesDelegate(QStyledItemDelegate):
         return super().eventFilter(editor, event)
 
 
+class WheelOnlyWithFocus(QObject):
+    """Scrolling the dialog never changes a list it passes over: a list takes
+    the wheel only once it has the focus, as QGIS's own dialogs do."""
+
+    def eventFilter(self, watched, event):
+        if event.type() == QEvent.Wheel and not watched.hasFocus():
+            event.ignore()
+            return True
+        return False
+
+
 def label_of(setting):
     """"Bar width (pt)": the key in words, with the unit of a number."""
     words = setting["key"].replace("-", " ").capitalize()
@@ -79,6 +90,7 @@ class LegendDialog(QDialog):
         self.iface = iface
         self.report = report
         self.fields = {}
+        self.wheel_guard = WheelOnlyWithFocus(self)
         self.kinds = {}  # the kinds of legend that read a setting, where not all do
         self.labels = {}  # each setting's label in the form
         self.imported = {}
@@ -166,15 +178,14 @@ class LegendDialog(QDialog):
         if setting["flag"]:
             field = QCheckBox(self)
             field.toggled.connect(self.timer.start)
-        elif setting["choices"] and setting["key"] in ("type", "circles"):
-            field = QComboBox(self)
-            field.addItems(setting["choices"])
-            field.currentTextChanged.connect(self.timer.start)
         elif setting["choices"]:
             field = QComboBox(self)
-            field.setEditable(True)
+            # The type and the circle positions are chosen; the others may be typed too.
+            field.setEditable(setting["key"] not in ("type", "circles"))
             field.addItems(setting["choices"])
             field.currentTextChanged.connect(self.timer.start)
+            field.setFocusPolicy(Qt.StrongFocus)
+            field.installEventFilter(self.wheel_guard)
         else:
             field = LinesEdit(self) if setting.get("lines") else QLineEdit(self)
             if setting.get("lines"):

@@ -451,6 +451,21 @@ class Dialog(unittest.TestCase):
         self.assertEqual(enabled(), {"scaling", "circle-color", "circles", "title"})
         self.assertFalse(dialog.rows.isEnabled())
 
+    def test_the_wheel_changes_no_list_it_passes_over(self):
+        from qgis.PyQt.QtCore import QPoint, QPointF, Qt
+        from qgis.PyQt.QtGui import QWheelEvent
+        dialog = self.dialog()
+        scaling = dialog.fields["scaling"]
+        before = scaling.currentText()
+
+        def wheel():
+            event = QWheelEvent(QPointF(5, 5), QPointF(5, 5), QPoint(0, 0), QPoint(0, -120), Qt.NoButton,
+                                Qt.NoModifier, Qt.NoScrollPhase, False)
+            APPLICATION.sendEvent(scaling, event)
+        wheel()
+        self.assertEqual(scaling.currentText(), before)
+        self.assertFalse(dialog.timer.isActive())
+
     def test_redraws_once_typing_pauses(self):
         dialog = self.dialog()
         self.assertTrue(dialog.timer.isSingleShot())
