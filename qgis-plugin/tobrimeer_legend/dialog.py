@@ -84,8 +84,9 @@ ERROR_STYLE = "border: 1px solid #b00020"
 
 
 class LegendDialog(QDialog):
-    def __init__(self, iface, layout, report):
-        super().__init__(iface.mainWindow())
+    def __init__(self, iface, layout, report, parent=None):
+        """parent: the window the dialog was opened from (a layout designer stays in front), else QGIS's."""
+        super().__init__(parent or iface.mainWindow())
         self.setWindowTitle("Tobrimeer legend")
         self.iface = iface
         self.report = report
@@ -323,15 +324,17 @@ class LegendDialog(QDialog):
             return
         manager = QgsProject.instance().layoutManager()
         layout = self.chosen_layout()
-        if layout is None:
+        new = layout is None
+        if new:
             layout = QgsPrintLayout(QgsProject.instance())
             layout.initializeDefaults()
             layout.setName(manager.generateUniqueTitle())
-            manager.addLayout(layout)
         try:
             add_legend(layout, layer, **self.options())
         except TobrimeerError as error:
-            self.show_error(error)
+            self.show_error(error)  # a new layout that holds nothing is never added
             return
+        if new:
+            manager.addLayout(layout)
         self.added = layout
         self.accept()

@@ -48,7 +48,8 @@ class TobrimeerLegendPlugin:
         """
         add = QAction(self.icon, TITLE, designer.window())
         # The print layout itself (designer.layout() is its QgsLayout base, without a name).
-        add.triggered.connect(lambda: self.open_dialog(designer.masterLayout(), designer.messageBar()))
+        add.triggered.connect(lambda: self.open_dialog(designer.masterLayout(), designer.messageBar(),
+                                                       designer.window()))
         update = QAction("Update Tobrimeer legend", designer.window())
         update.triggered.connect(lambda: self.update_selected(designer.layout(), designer.messageBar()))
         export = QAction("Export Tobrimeer legend as SVG...", designer.window())
@@ -80,10 +81,10 @@ class TobrimeerLegendPlugin:
         """Errors go to the message bar, never up as a Python exception."""
         self.say(bar, Qgis.Critical, str(error))
 
-    def open_dialog(self, layout, bar=None):
+    def open_dialog(self, layout, bar=None, parent=None):
         try:
             from .dialog import LegendDialog
-            dialog = LegendDialog(self.iface, layout, lambda error: self.report(error, bar))
+            dialog = LegendDialog(self.iface, layout, lambda error: self.report(error, bar), parent)
             dialog.exec()
         except TobrimeerError as error:
             self.report(error, bar)

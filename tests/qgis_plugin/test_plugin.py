@@ -466,6 +466,19 @@ class Dialog(unittest.TestCase):
         self.assertEqual(scaling.currentText(), before)
         self.assertFalse(dialog.timer.isActive())
 
+    def test_a_failed_add_leaves_no_empty_layout(self):
+        from tobrimeer_legend.dialog import NEW_LAYOUT
+        dialog = self.dialog()
+        dialog.layouts.setCurrentText(NEW_LAYOUT)
+        before = len(QgsProject.instance().layoutManager().printLayouts())
+        with mock.patch.dict(os.environ, {"PATH": "/nonexistent"}):
+            dialog.add()
+            dialog.add()
+        self.assertIn("tobrimeer-cli was not found", dialog.error.text())
+        self.assertEqual(len(QgsProject.instance().layoutManager().printLayouts()), before)
+        dialog.add()
+        self.assertEqual(len(QgsProject.instance().layoutManager().printLayouts()), before + 1)
+
     def test_redraws_once_typing_pauses(self):
         dialog = self.dialog()
         self.assertTrue(dialog.timer.isSingleShot())
@@ -560,10 +573,10 @@ class Plugin(unittest.TestCase):
         self.assertEqual(export.text(), "Export Tobrimeer legend as SVG...")
         opened = []
         with mock.patch("tobrimeer_legend.dialog.LegendDialog") as dialog:
-            dialog.side_effect = lambda iface, layout, report: opened.append(layout) or mock.DEFAULT
+            dialog.side_effect = lambda iface, layout, report, parent: opened.append((layout, parent)) or mock.DEFAULT
             dialog.return_value.added = None
             add.trigger()
-        self.assertEqual([layout.name() for layout in opened], ["Map"])
+        self.assertEqual([(layout.name(), parent) for layout, parent in opened], [("Map", window)])  # in front of it
         update.trigger()
         designer.messageBar().createMessage.assert_called_once_with("Tobrimeer", "Select a Tobrimeer legend in the "
                                                                     "layout first.")
