@@ -137,8 +137,8 @@ inline constexpr std::array kSettings = {
     Setting{Field::Prefix, "prefix", "", "TEXT", "text before every value label"},
     Setting{Field::Suffix, "suffix", "", "TEXT", "text after every value label"},
     Setting{Field::ValueLabels, "value-labels", "", "TEXT",
-            "labels of the listed values in their order, separated by ; (an empty one, or none: the number with "
-            "prefix and suffix)"},
+            "labels of the listed values in their order, separated by ; (\\; for a ; of a label's own; an empty "
+            "one, or none: the number with prefix and suffix)"},
     Setting{Field::Font, "font", "Arial", "FAMILY", "font family of every text"},
     Setting{Field::TitleSize, "title-size", "14", "N", "font size of the title in points, {least} to {most}", "",
             "10|12|14|16|18|20|24", kSmallestFontSize, kLargestFontSize, "pt", true},

@@ -134,6 +134,11 @@ TEST(CommandLine, WritesTheListedValuesOwnLabels)
     ASSERT_NE(small, std::string::npos);
     EXPECT_LT(large, middle);  // largest circle first
     EXPECT_LT(middle, small);
+    // "\\;" is a semicolon of a label's own.
+    const RunResult semicolon =
+        cli::Run({"--type", "circles", "--max", "5000", "--values", "5000; 500", "--value-labels", "wind\\; sun ; \\;"});
+    EXPECT_NE(semicolon.out.find(">wind; sun<"), std::string::npos);
+    EXPECT_NE(semicolon.out.find(">;<"), std::string::npos);
     const RunResult unlisted = cli::Run({"--type", "circles", "--values", "nice", "--value-labels", "a;b"});
     EXPECT_NE(unlisted.err.find("the value labels name listed values"), std::string::npos) << unlisted.err;
 }

@@ -93,6 +93,27 @@ TEST(WrapLines, BreakWhereUnicodeAllows)
         EXPECT_EQ(WrapLines(c.text, c.room, Bytes, fonts), c.lines) << c.text;
 }
 
+// A flag whose letters include Z (South Africa, Azerbaijan, Zimbabwe), and
+// a Z alone, wrap like any other flag: libunibreak 1.1 would stop the
+// program at the last regional indicator as at the others.
+TEST(WrapLines, TakeFlagsWithAZLikeAnyOther)
+{
+    FontMeasure fonts;
+    const struct {
+        const char* text;
+        double room;
+        Lines lines;
+    } cases[] = {
+        // Eight bytes a flag.
+        {"\U0001F1FF\U0001F1E6 Zuid-Afrika", 8, {"\U0001F1FF\U0001F1E6", "Zuid-", "Afrika"}},
+        {"\U0001F1E6\U0001F1FF Azerbaijan", 8, {"\U0001F1E6\U0001F1FF", "Azerbai-", "jan"}},
+        {"\U0001F1FF\U0001F1E6\U0001F1FF\U0001F1FC", 8, {"\U0001F1FF\U0001F1E6", "\U0001F1FF\U0001F1FC"}},
+        {"\U0001F1FF", 2, {"\U0001F1FF"}},  // half a flag, wider than the room
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WrapLines(c.text, c.room, Bytes, fonts), c.lines) << c.text;
+}
+
 // Without fonts a text is estimated no narrower than the default family
 // draws it, in any script: the table for its characters, an em for others.
 TEST(EstimatedWidth, IsNeverBelowTheDefaultFamilysWidth)
@@ -127,6 +148,58 @@ TEST(FontMeasure, MeasuresWhatTheFamilyLacksInTheFontThatHasIt)
     const std::string devanagari = "\u0915\u0916\u0917";  // three glyphs in Lohit Devanagari, which has no bold
     EXPECT_NEAR(fonts.Width(devanagari, "Arial", 24, true), fonts.Width(devanagari, "Arial", 24, false) + 3, 0.01);
     EXPECT_EQ(fonts.FallbackNote("Arial"), std::nullopt);
+}
+
+// A Devanagari word with a zero-width joiner (a half form before the next
+// consonant) is shaped whole in the font that has the script, the joiner
+// with it: as wide as that font draws the word, narrower than its two
+// halves measured alone, and wrapped as one word.
+TEST(FontMeasure, ShapesADevanagariWordWithAJoinerWhole)
+{
+    FontMeasure fonts;
+    const std::string joiner = "\u200D";
+    const struct {
+        std::string word;
+        bool bold;
+    } cases[] = {
+        {"\u0915\u094D" + joiner + "\u0937", false},                          // half KA, SSA
+        {"\u0915\u094D" + joiner + "\u0937\u0947\u0924\u094D\u0930", false},  // the same in a longer word
+        {"\u0915\u094D" + joiner + "\u0937\u0947\u0924\u094D\u0930", true},   // emboldened: Lohit has no bold
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word + (c.bold ? " bold" : ""));
+        const auto width = [&](std::string_view text) { return fonts.Width(text, "Arial", 10, c.bold); };
+        const double whole = fonts.Width(c.word, "Lohit Devanagari", 10, c.bold);
+        EXPECT_DOUBLE_EQ(width(c.word), whole);
+        const size_t at = c.word.find(joiner);
+        EXPECT_LT(whole, width(c.word.substr(0, at)) + width(c.word.substr(at + joiner.size())));
+        const std::string two = c.word + " " + c.word;
+        EXPECT_EQ(Pieces(fonts, two), (Lines{c.word + " ", c.word}));
+        EXPECT_EQ(WrapLines(two, whole, width, fonts), (Lines{c.word, c.word}));
+    }
+}
+
+// A family this machine lacks is measured in Liberation Sans, not in what
+// fontconfig offers in its place (here DejaVu Sans, which runs wider).
+TEST(FontMeasure, MeasuresAMissingFamilyInLiberationSans)
+{
+    FontMeasure fonts;
+    const struct {
+        const char* family;
+        const char* text;
+        bool bold;
+    } cases[] = {
+        {"No Such Family", "Land use", false},
+        {"No Such Family", "Population 2024", true},
+        {"Tobrimeer Missing Serif", "Wij", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.family) + ": " + c.text);
+        EXPECT_DOUBLE_EQ(fonts.Width(c.text, c.family, 12, c.bold), fonts.Width(c.text, "Liberation Sans", 12, c.bold));
+        const auto note = fonts.FallbackNote(c.family);
+        ASSERT_TRUE(note);
+        EXPECT_NE(note->English().find("measured with Liberation Sans"), std::string::npos) << note->English();
+    }
 }
 
 }  // namespace

@@ -304,6 +304,45 @@ TEST(QgisStyle, ReadsRulesDisplacementsAndSymbolsAsQgisShowsThem)
     EXPECT_EQ(roads.categories[0].colour, "#e60000");
 }
 
+// A grouping rule with neither a label nor a filter adds no name of its
+// own: the rules under it follow its parent's label ("Water: Lake", not
+// ": Lake" or "Lake"), and stand alone under such a rule at the top.
+TEST(QgisStyle, AnUnnamedGroupingRuleKeepsItsParentsLabel)
+{
+    const struct {
+        const char* rules;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {"<rule key=\"a\" label=\"Water\"><rule key=\"b\"><rule key=\"c\" label=\"Lake\" symbol=\"0\"/></rule></rule>",
+         {"Water: Lake"}},
+        // Two unnamed levels, one with an empty label.
+        {"<rule key=\"a\" label=\"Water\"><rule key=\"b\" label=\"\"><rule key=\"c\"><rule key=\"d\" label=\"Lake\" "
+         "symbol=\"0\"/></rule></rule></rule>",
+         {"Water: Lake"}},
+        // A rule named by its filter.
+        {"<rule key=\"a\" label=\"Water\"><rule key=\"b\"><rule key=\"c\" filter=\"depth &gt; 2\" symbol=\"0\"/>"
+         "</rule></rule>",
+         {"Water: depth > 2"}},
+        // A parent that is a class of its own.
+        {"<rule key=\"a\" label=\"Water\" symbol=\"1\"><rule key=\"b\"><rule key=\"c\" label=\"Lake\" symbol=\"0\"/>"
+         "</rule></rule>",
+         {"Water", "Water: Lake"}},
+        {"<rule key=\"a\"><rule key=\"b\" label=\"Lake\" symbol=\"0\"/></rule>", {"Lake"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rules);
+        const std::string style =
+            std::string("<qgis version=\"3.22\"><renderer-v2 type=\"RuleRenderer\"><rules>") + c.rules +
+            "</rules><symbols><symbol name=\"0\" type=\"fill\"><layer class=\"SimpleFill\"><prop k=\"color\" "
+            "v=\"0,0,200,255\"/></layer></symbol><symbol name=\"1\" type=\"fill\"><layer class=\"SimpleFill\"><prop "
+            "k=\"color\" v=\"0,100,0,255\"/></layer></symbol></symbols></renderer-v2></qgis>";
+        std::vector<std::string> labels;
+        for (const auto& category : ReadQgisStyleBytes(style, "r", std::nullopt, UnpackZippedProject).categories)
+            labels.push_back(category.label);
+        EXPECT_EQ(labels, c.labels);
+    }
+}
+
 TEST(QgisStyle, KeepsItsUnitsSourcesAndOpacities)
 {
     const auto field = [](const QgisLegend& style, Field f) {
@@ -437,6 +476,60 @@ TEST(QgisStyle, TakesTheSizeLegendsLabelsAndTheDiagramsPenAsQgisSavedThem)
     ApplyQgisLegend(ReadQgisStyle(Fixture("pie_hidden_pen.qml"), std::nullopt, UnpackZippedProject), hidden);
     EXPECT_EQ(hidden.Text(Field::OutlineWidth), "0");
     EXPECT_EQ(hidden.Text(Field::ValueLabels), "");  // "25 MW" ...: the numbers with a suffix
+}
+
+// A pen colour without alpha ("#333333") is opaque: the pie keeps its
+// outline, whether penAlpha says how opaque or is left out.
+TEST(QgisStyle, KeepsTheOutlineOfAPenColourWithoutAlpha)
+{
+    const std::string pie = Replaced(ReadText(Fixture("pie_area.qml")), "penWidth=\"0\"", "penWidth=\"0.5\"");
+    for (const char* pen : {"penColor=\"#333333\" penAlpha=\"255\"", "penColor=\"#333333\"",
+                            "penColor=\"#333333\" penAlpha=\"128\""}) {
+        SCOPED_TRACE(pen);
+        const std::string style = Replaced(Replaced(pie, "penAlpha=\"255\"", ""), "penColor=\"#000000\"", pen);
+        LegendForm form = StartForm();
+        ApplyQgisLegend(ReadQgisStyleBytes(style, "p", std::nullopt, UnpackZippedProject), form);
+        EXPECT_NEAR(std::stod(form.Text(Field::OutlineWidth)), 0.5 * 72 / 25.4, 1e-9);
+        EXPECT_EQ(form.Text(Field::OutlineColour), "#333333");
+        EXPECT_NE(Build(form).find("stroke:#333333; stroke-width: 1.41732"), std::string::npos);
+    }
+}
+
+// A size legend's label holding ';' (which separates the value labels) is
+// never cut there: no circle takes a piece of it, and the values stay.
+// A label holding ";" stays whole, on its own circle, beside the others.
+TEST(QgisStyle, DoesNotCutASizeLegendLabelAtASemicolon)
+{
+    const struct {
+        const char* fixture;
+        const char* label;  // QGIS's
+        const char* withSemicolon;
+        const char* values;
+        std::vector<std::string> pieces;
+        std::vector<std::string> labels;  // from the largest circle down
+    } cases[] = {
+        {"pie_size_legend_collapsed.qml", "label=\"25 MW\"", "label=\"klein; 25 MW\"", "25; 50; 100; 200",
+         {"klein", "25 MW"}, {">200 MW<", ">100 MW<", ">50 MW<", ">klein; 25 MW<"}},
+        {"pie_size_legend_collapsed.qml", "label=\"100 MW\"", "label=\"middel;100 MW\"", "25; 50; 100; 200",
+         {"middel", "100 MW"}, {">200 MW<", ">middel;100 MW<", ">50 MW<", ">25 MW<"}},
+        {"markers_size_legend.qml", "label=\"500\"", "label=\"weinig; 500\"", "5000; 2000; 500", {"weinig"},
+         {">weinig; 500<"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.withSemicolon);
+        const std::string style = Replaced(ReadText(Fixture(c.fixture)), c.label, c.withSemicolon);
+        LegendForm form = StartForm();
+        ApplyQgisLegend(ReadQgisStyleBytes(style, "s", std::nullopt, UnpackZippedProject), form);
+        EXPECT_EQ(form.Text(Field::Values), c.values);
+        const std::string svg = Build(form);
+        for (const std::string& piece : c.pieces)
+            EXPECT_EQ(svg.find(">" + piece + "<"), std::string::npos) << piece;
+        size_t at = 0;
+        for (const std::string& label : c.labels) {
+            at = svg.find(label, at);
+            EXPECT_NE(at, std::string::npos) << label;
+        }
+    }
 }
 
 // A diagram in map units without the map's scale: its classes, not its sizes.

@@ -301,6 +301,15 @@ private:
         Note(MessageId::kMarkerSize, {NumberText(maxSize), UnitName(unit), NumberText(maxValue), NumberText(exponent)});
     }
 
+    // A label as one item of the value labels: its own semicolons escaped.
+    static std::string EscapedSemicolons(std::string_view label)
+    {
+        std::string escaped;
+        for (const char c : label)
+            escaped += c == ';' ? std::string("\\;") : std::string(1, c);
+        return escaped;
+    }
+
     // QGIS's own size legend (a marker's or a diagram's): its classes are
     // the values to show, its title the title, its labels' common ending the
     // suffix, and its layout the circles' where the legend can draw it.
@@ -310,7 +319,7 @@ private:
             return;
         std::string values, suffix;
         std::vector<std::string> labels;
-        bool sameSuffix = true, ownLabels = false, separable = true;
+        bool sameSuffix = true, ownLabels = false;
         for (xml_node item : sizeLegend.child("classes").children("class")) {
             const auto value = ReadNumber(item.attribute("size").value());
             if (!value)
@@ -323,16 +332,15 @@ private:
             sameSuffix = sameSuffix && numbered && (values == number || ending == suffix);
             suffix = ending;
             // A label QGIS shows otherwise ("2'000", "small") is the value's own.
-            labels.emplace_back(label);
+            labels.emplace_back(EscapedSemicolons(label));
             ownLabels = ownLabels || (!label.empty() && !numbered);
-            separable = separable && label.find(';') == std::string_view::npos;
         }
         if (!values.empty()) {
             legend_.values = values;
             Note(MessageId::kSizeLegendValues, {values});
             if (sameSuffix && !suffix.empty())
                 legend_.suffix = suffix;
-            if (!sameSuffix && ownLabels && separable) {
+            if (!sameSuffix && ownLabels) {
                 std::string joined;
                 for (size_t k = 0; k < labels.size(); ++k)
                     joined += (k == 0 ? "" : "; ") + labels[k];

@@ -132,13 +132,19 @@ std::vector<std::string> ReadLabels(std::string_view text)
     std::vector<std::string> labels;
     if (WithoutOuterBlanks(text).empty())
         return labels;
-    for (size_t pos = 0;;) {
-        const size_t end = std::min(text.find(';', pos), text.size());
-        labels.emplace_back(WithoutOuterBlanks(text.substr(pos, end - pos)));
-        if (end == text.size())
-            return labels;
-        pos = end + 1;
+    std::string label;
+    for (size_t at = 0; at <= text.size(); ++at) {
+        if (at + 1 < text.size() && text[at] == '\\' && text[at + 1] == ';') {
+            label += ';';  // "\;": a semicolon of the label's own
+            ++at;
+        } else if (at == text.size() || text[at] == ';') {
+            labels.emplace_back(WithoutOuterBlanks(label));
+            label.clear();
+        } else {
+            label += text[at];
+        }
     }
+    return labels;
 }
 
 double ReadExponent(const LegendForm& form)
