@@ -277,7 +277,7 @@ void TMainForm::BtnAfsluitenClick()
 
 bool TMainForm::CopyKeyStaysWithControl(const QWidget* focus)
 {
-    // Copy takes the whole SVG text, unless a text box without a selection
-    // has the focus: the key is then that box's own.
-    return IsTextBox(focus) && !HasSelectedText(focus);
+    // The copy key copies what is selected in the text box with the focus;
+    // with nothing selected there, or elsewhere, it copies the whole SVG text.
+    return IsTextBox(focus) && HasSelectedText(focus);
 }

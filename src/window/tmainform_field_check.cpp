@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "legend/numbers/field_check.h"
+#include "legend/reading/grouped_numbers.h"
 #include "window/colour_text.h"
 #include "window/engine_text.h"
 #include "window/platform.h"
@@ -14,6 +15,11 @@
 
 bool TMainForm::CheckReal(QLineEdit* field)
 {
+    // A maximal value grouped by the legend's own thousands separator is
+    // read without it, as typed: its commas are no decimal marks.
+    if (field == EditMaxWaarde &&
+        legend::WithoutGroupMarks(field->text().toStdString(), FieldText(legend::Field::Thousands).toStdString()))
+        return true;
     const QString text = FromUtf8(legend::WithPoints(field->text().toStdString()));
     if (text != field->text())
         field->setText(text);

@@ -1,5 +1,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -896,6 +897,38 @@ private slots:
         QCOMPARE(LastMessage(), unknownKey.arg(broken.fileName()));
     }
 
+    // A maximal value grouped by the legend's own separator keeps its text on
+    // leaving the field and is read without it; a Dutch "23.417" with no
+    // separator is read as the rules say, and said in Dutch.
+    void readsGroupedNumbersAsMeantInEitherLanguage()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        SelectType(2);
+        form->ValuesGroup->SetText(legend::Field::Values, QStringLiteral("nice"));
+        form->ValuesGroup->SetText(legend::Field::Thousands, QStringLiteral(","));
+        LeaveField(form->EditMaxWaarde, QStringLiteral("23,417"), form->EditOmschrijving1);
+        QCOMPARE(form->EditMaxWaarde->text(), QStringLiteral("23,417"));
+        QVERIFY(platform->messages.empty());
+        form->BtnMaakSVG->click();
+        QVERIFY(form->Memo1->toPlainText().contains(QStringLiteral(">20,000</text>")));
+        QVERIFY(form->WarningsButton->isHidden());
+
+        const WindowTranslations dutch{QLocale(QStringLiteral("nl_NL"))};
+        delete form;
+        form = new TMainForm(*platform);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        SelectType(2);
+        form->ValuesGroup->SetText(legend::Field::Values, QStringLiteral("nice"));
+        LeaveField(form->EditMaxWaarde, QStringLiteral("23.417"), form->EditOmschrijving1);
+        form->BtnMaakSVG->click();
+        QVERIFY(form->Memo1->toPlainText().contains(QStringLiteral(">20</text>")));
+        QVERIFY2(form->StatusBar1->currentMessage().contains(
+                     QStringLiteral("\"23.417\" is gelezen als 23.417; laat voor 23417 de punt weg")),
+                 qPrintable(form->StatusBar1->currentMessage()));
+    }
+
     void everyEngineMessageHasItsDutchText()
     {
         // The translation file is made from the engine's table of messages;
@@ -1054,9 +1087,11 @@ private slots:
         QTest::addColumn<QString>("focus");
         QTest::addColumn<bool>("selection");
         QTest::addColumn<bool>("copied");
-        QTest::newRow("text area, part selected") << "Memo1" << true << true;
-        QTest::newRow("title, part selected") << "EditLegendaTitel" << true << true;
-        QTest::newRow("title, nothing selected") << "EditLegendaTitel" << false << false;
+        // A selection in a text box is that box's to copy; otherwise the key copies the SVG code.
+        QTest::newRow("text area, part selected") << "Memo1" << true << false;
+        QTest::newRow("text area, nothing selected") << "Memo1" << false << true;
+        QTest::newRow("title, part selected") << "EditLegendaTitel" << true << false;
+        QTest::newRow("title, nothing selected") << "EditLegendaTitel" << false << true;
         QTest::newRow("button") << "BtnMaakSVG" << false << true;
         QTest::newRow("categories combo box") << "EditParten" << true << true;
         QTest::newRow("grid") << "StringGrid1" << false << true;
@@ -1088,8 +1123,12 @@ private slots:
             cursor.setPosition(10, QTextCursor::KeepAnchor);
             memo->setTextCursor(cursor);
         }
+        QApplication::clipboard()->clear();
         QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(platform->clipboard.has_value(), copied);
+        if (selection && !copied)  // the box copied its selection itself
+            QCOMPARE(QApplication::clipboard()->text(),
+                     qobject_cast<QLineEdit*>(focused) ? QStringLiteral("Le") : HelpText().mid(3, 7));
         // The Edit menu's command copies wherever the focus is.
         platform->clipboard.reset();
         form->CopyAction->trigger();
