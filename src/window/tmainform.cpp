@@ -185,11 +185,16 @@ void TMainForm::CreateControls()
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setFixedHeight(kStatusBarHeight);
-    StatusBar1->addWidget(
-        new QLabel(tr("Sizes are in points (1 mm = 2.835 points). Build the SVG code, inspect it, then save it for "
-                      "your map."),
-                   StatusBar1),
-        1);
+    auto* hint = new QLabel(
+        tr("Sizes are in points (1 mm = 2.835 points). Build the SVG code, inspect it, then save it for your map."),
+        StatusBar1);
+    hint->setObjectName(QStringLiteral("StatusHint"));
+    StatusBar1->addWidget(hint, 1);
+    // The hint gives way to every message, and comes back when it is cleared
+    // (the status bar alone leaves it under a message shown before the window).
+    connect(StatusBar1, &QStatusBar::messageChanged, hint, [hint](const QString& message) {
+        hint->setVisible(message.isEmpty());
+    });
     WarningsButton = new QToolButton(StatusBar1);
     WarningsButton->setObjectName(QStringLiteral("WarningsButton"));
     WarningsButton->setAutoRaise(true);

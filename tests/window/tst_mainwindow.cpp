@@ -927,6 +927,11 @@ private slots:
         QVERIFY2(form->StatusBar1->currentMessage().contains(
                      QStringLiteral("\"23.417\" is gelezen als 23.417; laat voor 23417 de punt weg")),
                  qPrintable(form->StatusBar1->currentMessage()));
+        // The status bar's hint gives way to the warning, never under it.
+        auto* hint = form->StatusBar1->findChild<QLabel*>(QStringLiteral("StatusHint"));
+        QVERIFY(!hint->isVisible());
+        form->StatusBar1->clearMessage();
+        QVERIFY(hint->isVisible());
     }
 
     void everyEngineMessageHasItsDutchText()
