@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # From a fresh Debian 12 machine: install what is missing, build, run every
 # test, then the same tests under the sanitizers, a bounded fuzzing run, the
-# Windows build under Wine, and the checks of the Debian package.
+# Windows build under Wine, the plugin in QGIS's own window, and the checks of
+# the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cat <<'ABOUT'
@@ -27,6 +28,7 @@ scripts/arm64-test.sh | tee "$logs/arm64"
 scripts/web-test.sh | tee "$logs/web"
 scripts/fuzz.sh | tee "$logs/fuzz"
 scripts/windows-test.sh | tee "$logs/windows"
+scripts/qgis/verify-in-qgis.sh | tee "$logs/qgis"
 scripts/package-test.sh | tee "$logs/package"
 
 # One closing line for everything that ran.
@@ -37,7 +39,8 @@ done
 fuzzed=$(grep -c 'no finding' "$logs/fuzz")
 packaged=$(grep -oP '^package: \K\d+(?= passed, 0 failed)' "$logs/package")
 windows=$(grep -oP '^windows: \K\d+(?= passed, 0 failed)' "$logs/windows")
+qgis=$(grep -oP '^qgis window: \K\d+(?= passed, 0 failed)' "$logs/qgis")
 software=$(grep -oP '^software real: \K\d+(?= passed, \d+ skipped, 0 failed)' "$logs/software")
 arm64=$(grep -oP '^arm64: \K\d+(?= passed, \d+ skipped, 0 failed)' "$logs/arm64")
 web=$(grep -oP '^web: \K\d+(?= passed, \d+ skipped, 0 failed)' "$logs/web")
-echo "total: $((passed + fuzzed + packaged + windows + software + arm64 + web)) passed, 0 failed"
+echo "total: $((passed + fuzzed + packaged + windows + qgis + software + arm64 + web)) passed, 0 failed"

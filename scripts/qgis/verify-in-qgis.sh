@@ -54,3 +54,10 @@ pdftoppm -png -r 60 "$out/layout-updated.pdf" "$out/layout-updated"
 pdftoppm -png -r 60 "$out/layout-followed.pdf" "$out/layout-followed"
 pdftoppm -png -r 60 "$out/layout-designer.pdf" "$out/layout-designer"
 cat "$out/session.log"
+# Every step said True, and none failed: one closing line, as the test command counts it.
+checks=$(grep -c ': True$' "$out/session.log" || true)
+if grep -q ': False$\|^failed\|^no ' "$out/session.log" || [ "$checks" -lt 10 ]; then
+  echo "qgis window: $checks passed, 1 failed"
+  exit 1
+fi
+echo "qgis window: $checks passed, 0 failed"
