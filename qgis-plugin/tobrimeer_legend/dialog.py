@@ -14,7 +14,8 @@ from qgis.PyQt.QtWidgets import (QCheckBox, QComboBox, QDialog, QDialogButtonBox
                                  QLineEdit, QScrollArea, QStyledItemDelegate, QTableWidget, QTableWidgetItem,
                                  QVBoxLayout, QWidget)
 
-from .legend import TobrimeerError, add_legend, imported_settings, preview, program, settings_list
+from .legend import (TobrimeerError, add_legend, edit_legend, imported_settings, kept_options, legend_layer, preview,
+                     program, settings_list)
 
 NEW_LAYOUT = "New layout"
 # Typing pauses this long before the preview is drawn again.
@@ -84,10 +85,12 @@ ERROR_STYLE = "border: 1px solid #b00020"
 
 
 class LegendDialog(QDialog):
-    def __init__(self, iface, layout, report, parent=None):
-        """parent: the window the dialog was opened from (a layout designer stays in front), else QGIS's."""
+    def __init__(self, iface, layout, report, parent=None, item=None):
+        """parent: the window the dialog was opened from (a layout designer stays in front), else QGIS's.
+        item: a placed legend to edit, whose kept settings the form shows; Apply draws it again."""
         super().__init__(parent or iface.mainWindow())
         self.setWindowTitle("Tobrimeer legend")
+        self.item = item
         self.iface = iface
         self.report = report
         self.fields = {}
@@ -109,7 +112,8 @@ class LegendDialog(QDialog):
         self.notes = QLabel(self)
         self.notes.setWordWrap(True)
         buttons = QDialogButtonBox(QDialogButtonBox.Close, self)
-        self.add_button = buttons.addButton("Add to layout", QDialogButtonBox.AcceptRole)
+        self.add_button = buttons.addButton("Apply" if item is not None else "Add to layout",
+                                            QDialogButtonBox.AcceptRole)
         buttons.accepted.connect(self.add)
         buttons.rejected.connect(self.reject)
         try:
@@ -125,7 +129,10 @@ class LegendDialog(QDialog):
 
         self.layer = QgsMapLayerComboBox(self)
         self.layer.setFilters(QgsMapLayerProxyModel.VectorLayer)
-        if iface.activeLayer() is not None:
+        if item is not None and legend_layer(item) is not None:
+            self.layer.setLayer(legend_layer(item))
+            self.layer.setEnabled(False)  # a placed legend keeps its layer
+        elif iface.activeLayer() is not None:
             self.layer.setLayer(iface.activeLayer())
         form = QFormLayout()
         form.addRow("Layer", self.layer)
@@ -276,8 +283,35 @@ class LegendDialog(QDialog):
         for key in self.fields:
             self.set_value(key, self.imported.get(key, ""))
         self.show_rows(self.imported.get("rows", []))
+        if self.item is not None:
+            self.show_kept(kept_options(self.item))
         self.follow_type()
         self.redraw()
+
+    def show_kept(self, options):
+        """A placed legend's own settings over what the style gives: shown as changed."""
+        for key, value in options.items():
+            key = key.replace("_", "-")
+            if key in ("label", "color"):
+                column = 0 if key == "label" else 1
+                for each in value:
+                    row, _, text = str(each).partition("=")
+                    if row.isdigit() and 0 < int(row) <= self.rows.rowCount():
+                        self.rows.blockSignals(True)
+                        self.rows.item(int(row) - 1, column).setText(text)
+                        self.rows.blockSignals(False)
+                        if column == 1:
+                            self.paint_swatch(int(row) - 1)
+            elif key in self.fields:
+                field = self.fields[key]
+                field.blockSignals(True)
+                if isinstance(field, QCheckBox):
+                    field.setChecked(value in (True, "yes", "true"))
+                elif isinstance(field, QLineEdit):
+                    field.setText(str(value))
+                else:
+                    field.setCurrentText(str(value))
+                field.blockSignals(False)
 
     def follow_type(self):
         """Only the settings the chosen kind of legend reads can be changed; the others keep their texts."""
@@ -321,6 +355,15 @@ class LegendDialog(QDialog):
         layer = self.layer.currentLayer()
         if layer is None:
             self.show_error("Choose a layer first.")
+            return
+        if self.item is not None:
+            try:
+                edit_legend(self.item, self.options())
+            except TobrimeerError as error:
+                self.show_error(error)
+                return
+            self.added = self.item.layout()
+            self.accept()
             return
         manager = QgsProject.instance().layoutManager()
         layout = self.chosen_layout()

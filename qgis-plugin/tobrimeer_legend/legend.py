@@ -265,6 +265,18 @@ def frame_by_item(options):
     return options.get("no-frame", options.get("no_frame", True)) in (True, "yes")
 
 
+def frame_as_told(item, options):
+    """The item's frame and white background when it draws them (the
+    picture then has none of its own), else none: one frame either way."""
+    by_item = frame_by_item(options)
+    item.setFrameEnabled(by_item)
+    item.setBackgroundEnabled(by_item)
+    if by_item:
+        item.setFrameStrokeColor(QColor("black"))
+        item.setFrameStrokeWidth(QgsLayoutMeasurement(1, QgsUnitTypes.LayoutPoints))
+        item.setBackgroundColor(QColor("white"))
+
+
 def add_legend(layout, layer, **options):
     """Adds the layer's legend to the layout as a picture item and returns it:
     beside the map, over nothing, with an id of its own. A fitted legend wider
@@ -283,12 +295,7 @@ def add_legend(layout, layer, **options):
             svg = draw_svg(layer, options, scale)
     item = QgsLayoutItemPicture(layout)
     place(item, svg)
-    if frame_by_item(options):
-        item.setFrameEnabled(True)
-        item.setFrameStrokeColor(QColor("black"))
-        item.setFrameStrokeWidth(QgsLayoutMeasurement(1, QgsUnitTypes.LayoutPoints))
-        item.setBackgroundEnabled(True)
-        item.setBackgroundColor(QColor("white"))
+    frame_as_told(item, options)
     x, y = free_spot(layout, item)
     layout.addLayoutItem(item)
     item.attemptMove(QgsLayoutPoint(x, y, QgsUnitTypes.LayoutMillimeters))
@@ -318,17 +325,50 @@ def update_legend(item):
     return item
 
 
-def draw_again(item):
-    layer = QgsProject.instance().mapLayer(item.customProperty(LAYER_PROPERTY, ""))
-    if layer is None:
-        raise TobrimeerError("The layer of this legend is no longer in the project.")
+def legend_layer(item):
+    """The layer a legend item shows, or None when it left the project."""
+    return QgsProject.instance().mapLayer(item.customProperty(LAYER_PROPERTY, ""))
+
+
+def kept_options(item):
+    """The settings a legend item keeps (the options of tobrimeer-cli it was drawn with)."""
     try:
         options = json.loads(item.customProperty(OPTIONS_PROPERTY, "{}") or "{}")
     except ValueError:
         raise TobrimeerError("The settings kept with this legend do not read; add it again.") from None
     if not isinstance(options, dict):
         raise TobrimeerError("The settings kept with this legend do not read; add it again.")
+    return options
+
+
+def draw_again(item, options=None):
+    layer = legend_layer(item)
+    if layer is None:
+        raise TobrimeerError("The layer of this legend is no longer in the project.")
+    options = kept_options(item) if options is None else options
     place(item, draw_svg(layer, options, map_scale_words(item.layout())))
+    item.setCustomProperty(OPTIONS_PROPERTY, json.dumps(options))
+
+
+def edit_legend(item, options):
+    """Draws a placed legend with the settings the dialog gives and keeps them
+    on the item, as one step of the layout's undo; nothing changes when the
+    legend cannot be drawn."""
+    if "no-frame" not in options and "no_frame" not in options:
+        options = dict({"no_frame": True}, **options)  # as it was added: the item draws the frame
+    stack = item.layout().undoStack() if item.layout() is not None else None
+    if stack is not None:
+        stack.beginCommand(item, "Edit Tobrimeer legend")
+    try:
+        draw_again(item, options)
+    except TobrimeerError:
+        if stack is not None:
+            stack.cancelCommand()
+        raise
+    unmark_stale(item)
+    frame_as_told(item, options)
+    if stack is not None:
+        stack.endCommand()
 
 
 def is_legend(item):

@@ -52,14 +52,17 @@ class TobrimeerLegendPlugin:
                                                        designer.window()))
         update = QAction("Update Tobrimeer legend", designer.window())
         update.triggered.connect(lambda: self.update_selected(designer.layout(), designer.messageBar()))
+        edit = QAction("Edit Tobrimeer legend...", designer.window())
+        edit.triggered.connect(lambda: self.edit_selected(designer.layout(), designer.messageBar(), designer.window()))
         export = QAction("Export Tobrimeer legend as SVG...", designer.window())
         export.triggered.connect(lambda: self.export_selected(designer.layout(), designer.messageBar(),
                                                               designer.window()))
         designer.layoutMenu().addAction(add)
+        designer.layoutMenu().addAction(edit)
         designer.layoutMenu().addAction(update)
         designer.layoutMenu().addAction(export)
         designer.actionsToolbar().addAction(add)
-        self.actions += [add, update, export]
+        self.actions += [add, update, export, edit]
 
     def say(self, bar, level, text, button=None):
         """One message in the bar (the main window's by default), in place of what the plugin said there before:
@@ -80,6 +83,23 @@ class TobrimeerLegendPlugin:
     def report(self, error, bar=None):
         """Errors go to the message bar, never up as a Python exception."""
         self.say(bar, Qgis.Critical, str(error))
+
+    def edit_selected(self, layout, bar=None, parent=None):
+        """The dialog with the selected legend's own settings; Apply draws it again, one undo step."""
+        legends = [item for item in layout.selectedLayoutItems() if is_legend(item)]
+        if len(legends) != 1:
+            self.report("Select one Tobrimeer legend in the layout first.", bar)
+            return
+        try:
+            from .dialog import LegendDialog
+            dialog = LegendDialog(self.iface, legends[0].layout(), lambda error: self.report(error, bar), parent,
+                                  legends[0])
+            dialog.exec()
+        except TobrimeerError as error:
+            self.report(error, bar)
+            return
+        if dialog.added is not None:
+            self.say(bar, Qgis.Success, "The legend %s is drawn with its new settings." % legends[0].id())
 
     def open_dialog(self, layout, bar=None, parent=None):
         try:

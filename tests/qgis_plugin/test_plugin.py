@@ -479,6 +479,35 @@ class Dialog(unittest.TestCase):
         dialog.add()
         self.assertEqual(len(QgsProject.instance().layoutManager().printLayouts()), before + 1)
 
+    def test_edits_a_placed_legend_in_one_undo_step(self):
+        from tobrimeer_legend.dialog import LegendDialog
+        item = tobrimeer_legend.add_legend(self.layout, self.layer, suffix=" ha", label=["1=Fields"])
+        drawn = svg_of(item)
+        dialog = LegendDialog(self.iface, self.layout, [].append, None, item)
+        self.assertEqual(dialog.add_button.text(), "Apply")
+        self.assertFalse(dialog.layer.isEnabled())
+        self.assertEqual(dialog.text("suffix"), " ha")  # its own settings, over the style's
+        self.assertEqual(dialog.rows.item(0, 0).text(), "Fields")
+        dialog.fields["title"].setText("Land use, corrected")
+        dialog.add()
+        self.assertIs(dialog.added, self.layout)
+        edited = svg_of(item)
+        for text in (b">Land use, corrected<", b">Fields<", b" ha<"):
+            self.assertIn(text, edited)
+        self.assertTrue(item.frameEnabled())  # one frame: the item's
+        self.assertNotIn(b"Legend frame", edited)
+        self.assertEqual(json.loads(item.customProperty("tobrimeer/options"))["title"], "Land use, corrected")
+        stack = self.layout.undoStack().stack()
+        self.assertEqual(stack.undoText(), "Edit Tobrimeer legend")
+        stack.undo()
+        self.assertEqual(svg_of(item), drawn)
+        # Unticking "No frame": the picture's own frame, and the item's none.
+        again = LegendDialog(self.iface, self.layout, [].append, None, item)
+        again.fields["no-frame"].setChecked(False)
+        again.add()
+        self.assertIn(b"Legend frame", svg_of(item))
+        self.assertFalse(item.frameEnabled())
+
     def test_redraws_once_typing_pauses(self):
         dialog = self.dialog()
         self.assertTrue(dialog.timer.isSingleShot())
@@ -569,7 +598,8 @@ class Plugin(unittest.TestCase):
         designer.masterLayout.return_value = printed
         designer.layout.return_value.selectedLayoutItems = mock.MagicMock(return_value=[])
         plugin.add_to_designer(designer)
-        add, update, export = plugin.actions[-3:]
+        add, update, export, edit = plugin.actions[-4:]
+        self.assertEqual(edit.text(), "Edit Tobrimeer legend...")
         self.assertEqual(export.text(), "Export Tobrimeer legend as SVG...")
         opened = []
         with mock.patch("tobrimeer_legend.dialog.LegendDialog") as dialog:
