@@ -1,11 +1,14 @@
 """Legends that keep up with the project: drawn again when their layer's style
-changes (each legend lives in the project itself, so nothing is moved when
-it is saved)."""
+changes, and when the scale of their layout's map changes (sizes in map
+units follow it). Each legend lives in the project itself, so nothing is
+moved when it is saved."""
 from functools import partial
 
+from qgis.core import QgsLayoutItemMap
 from qgis.PyQt.QtCore import QObject, QTimer
 
 from .legend import LAYER_PROPERTY, TobrimeerError, legend_items, update_legend
+from .placement import map_scale_words
 
 # A style changes in bursts (Apply in the layer's properties sets renderer,
 # diagram and labels one after the other): the legends follow once it settles.
@@ -20,6 +23,11 @@ class LegendKeeper(QObject):
         self.report = report
         self.watched = {}  # layer id -> (layer, slot)
         self.changed = set()  # ids of layers whose style changed since the last redraw
+        self.scales = {}  # each watched layout's map scale as the legends were drawn at, by its name
+        self.rescaled = set()  # names of layouts whose map scale changed since the last redraw
+        # The layouts' and maps' signals die with them; once stopped, what
+        # they still send is not heard (disconnecting from a deleted one crashes).
+        self.stopped = False
         self.timer = QTimer(self)
         self.timer.setSingleShot(True)
         self.timer.setInterval(SETTLE_MS)
@@ -27,6 +35,10 @@ class LegendKeeper(QObject):
         project.layersAdded.connect(self.watch)
         project.layersWillBeRemoved.connect(self.forget)
         self.watch(project.mapLayers().values())
+        manager = project.layoutManager()
+        manager.layoutAdded.connect(lambda name: self.watch_layout(manager.layoutByName(name)))
+        for layout in manager.printLayouts():
+            self.watch_layout(layout)
 
     def watch(self, layers):
         for layer in layers:
@@ -34,6 +46,32 @@ class LegendKeeper(QObject):
                 slot = partial(self.style_changed, layer.id())
                 layer.styleChanged.connect(slot)
                 self.watched[layer.id()] = (layer, slot)
+
+    def watch_layout(self, layout):
+        if layout is None or self.stopped:
+            return
+        self.scales[layout.name()] = map_scale_words(layout)
+        for item in layout.items():
+            self.watch_map(layout, item)
+        layout.itemAdded.connect(partial(self.watch_map, layout))
+
+    def watch_map(self, layout, item):
+        if isinstance(item, QgsLayoutItemMap) and not self.stopped:
+            for signal in (item.extentChanged, item.sizePositionChanged):
+                signal.connect(partial(self.map_changed, layout))
+
+    def map_changed(self, layout):
+        """A map moved, zoomed or was resized: only a new scale draws the layout's legends again."""
+        if self.stopped:
+            return
+        try:
+            name, scale = layout.name(), map_scale_words(layout)
+        except RuntimeError:  # the layout is gone
+            return
+        if self.scales.get(name) != scale:
+            self.scales[name] = scale
+            self.rescaled.add(name)
+            self.timer.start()
 
     def forget(self, layers):
         """Layers leave the project (by id or as layers: the signal has both forms)."""
@@ -46,8 +84,9 @@ class LegendKeeper(QObject):
 
     def draw_changed(self):
         changed, self.changed = self.changed, set()
+        rescaled, self.rescaled = self.rescaled, set()
         for item in legend_items(self.project):
-            if item.customProperty(LAYER_PROPERTY, "") in changed:
+            if item.customProperty(LAYER_PROPERTY, "") in changed or item.layout().name() in rescaled:
                 try:
                     update_legend(item)
                 except TobrimeerError as error:
@@ -62,5 +101,6 @@ class LegendKeeper(QObject):
             except (RuntimeError, TypeError):  # the layer is gone already
                 pass
         self.watched = {}
+        self.stopped = True
         self.project.layersAdded.disconnect(self.watch)
         self.project.layersWillBeRemoved.disconnect(self.forget)

@@ -346,7 +346,9 @@ def draw_again(item, options=None):
     if layer is None:
         raise TobrimeerError("The layer of this legend is no longer in the project.")
     options = kept_options(item) if options is None else options
-    place(item, draw_svg(layer, options, map_scale_words(item.layout())))
+    svg = draw_svg(layer, options, map_scale_words(item.layout()))
+    if svg != svg_of(item) or not item.picturePath().startswith(EMBEDDED):  # the same legend again is no change
+        place(item, svg)
     item.setCustomProperty(OPTIONS_PROPERTY, json.dumps(options))
 
 

@@ -18,7 +18,7 @@ def map_scale_words(layout):
     """--map-scale with the scale of the layout's largest map, which turns
     sizes in map units into points; nothing without a map."""
     maps = maps_largest_first(layout) if layout is not None else []
-    return ["--map-scale", "%.6g" % maps[0].scale()] if maps and maps[0].scale() > 0 else []
+    return ["--map-scale", "%.15g" % maps[0].scale()] if maps and maps[0].scale() > 0 else []  # every digit
 
 
 def free_spot(layout, item):

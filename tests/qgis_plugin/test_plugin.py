@@ -328,6 +328,38 @@ class KeepingUp(unittest.TestCase):
         self.assertAlmostEqual(item.frameStrokeWidth().length(), 1)
         self.assertEqual(item.toolTip(), "")
 
+    def test_map_unit_sizes_follow_a_new_scale_of_the_layouts_map(self):
+        from qgis.core import QgsCoordinateReferenceSystem, QgsLayoutItemMap, QgsLayoutSize, QgsRectangle, QgsUnitTypes
+        from tobrimeer_legend.placement import map_scale_words
+        layer = pie_layer()
+        renderer = layer.diagramRenderer().clone()
+        settings = renderer.diagramSettings()[0]
+        settings.sizeType = QgsUnitTypes.RenderMapUnits  # 20 m across at the most
+        renderer.setDiagramSettings(settings)
+        layer.setDiagramRenderer(renderer)
+        map_item = QgsLayoutItemMap(self.layout)
+        self.layout.addLayoutItem(map_item)  # watched from its adding on
+        map_item.attemptResize(QgsLayoutSize(100, 100, QgsUnitTypes.LayoutMillimeters))
+        map_item.setCrs(QgsCoordinateReferenceSystem("EPSG:28992"))
+        map_item.setExtent(QgsRectangle(100000, 400000, 101000, 401000))  # 1:10,000
+        item = tobrimeer_legend.add_legend(self.layout, layer)
+        self.assertRegex(svg_of(item).decode(), r" A2\.83\d*,2\.83")  # 2 mm across
+        self.keeper.timer.stop()
+        self.keeper.draw_changed()
+        steps = self.layout.undoStack().stack().count()
+        map_item.setExtent(QgsRectangle(100000, 400000, 100500, 400500))  # 1:5,000
+        self.assertTrue(self.keeper.timer.isActive())
+        self.keeper.timer.stop()
+        self.keeper.draw_changed()
+        self.assertRegex(svg_of(item).decode(), r" A5\.66\d*,5\.66")  # 4 mm across
+        self.assertEqual(self.layout.undoStack().stack().count(), steps + 1)
+        map_item.setExtent(QgsRectangle(100100, 400000, 100600, 400500))  # moved, same scale: nothing
+        self.assertFalse(self.keeper.timer.isActive())
+        # The scale goes with every digit.
+        map_item.setExtent(QgsRectangle(0, 0, 1234567.8, 1234567.8))
+        self.assertEqual(map_scale_words(self.layout)[1], "%.15g" % map_item.scale())
+        self.assertGreater(len(map_scale_words(self.layout)[1]), 7)
+
     def test_discarding_changes_keeps_the_legend_drawn_before(self):
         project = QgsProject.instance()
         layer = pie_layer()
