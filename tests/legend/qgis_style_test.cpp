@@ -404,8 +404,36 @@ TEST(QgisStyle, KeepsItsUnitsSourcesAndOpacities)
         ReadQgisStyleBytes(Replaced(penned, "penAlpha=\"255\"", "penAlpha=\"0\""), "h", std::nullopt, UnpackZippedProject);
     EXPECT_EQ(field(hidden, Field::OutlineWidth), "0");
     const QgisLegend hairline = ReadQgisStyleBytes(pie, "a", std::nullopt, UnpackZippedProject);
-    EXPECT_EQ(field(hairline, Field::OutlineWidth), "1");  // QGIS's hairline: the legend's own outline
+    EXPECT_EQ(field(hairline, Field::OutlineWidth), "0.25");  // QGIS's hairline: as thin on paper
     EXPECT_EQ(field(hairline, Field::FillOpacity), "1");
+
+    // A size marker as the map draws it: its fill's opacity, its outline's colour and width.
+    const struct {
+        std::vector<std::pair<std::string, std::string>> replaced;
+        const char *opacity, *outlineWidth, *outlineColour;
+    } looks[] = {
+        {{}, "1", "0.25", "#232323"},  // a hairline outline of its own colour
+        {{{"51,102,204,255", "51,102,204,128"}}, "0.5", "0.25", "#232323"},
+        {{{"alpha=\"1\" clip_to_extent", "alpha=\"0.19\" clip_to_extent"},
+          {"35,35,35,255", "255,255,255,255"},
+          {"value=\"0\" name=\"outline_width\"", "value=\"0.5\" name=\"outline_width\""},
+          {"v=\"0\" k=\"outline_width\"", "v=\"0.5\" k=\"outline_width\""}},
+         "0.19", "1.4173228346456694", "#ffffff"},
+        {{{"value=\"solid\" name=\"outline_style\"", "value=\"no\" name=\"outline_style\""},
+          {"v=\"solid\" k=\"outline_style\"", "v=\"no\" k=\"outline_style\""}},
+         "1", "0", "black"},
+        {{{"35,35,35,255", "35,35,35,0"}}, "1", "0", "black"},
+    };
+    for (const auto& look : looks) {
+        std::string style = markers;
+        for (const auto& [from, to] : look.replaced)
+            style = Replaced(style, from, to);
+        const QgisLegend marker = ReadQgisStyleBytes(style, "m", std::nullopt, UnpackZippedProject);
+        SCOPED_TRACE(look.replaced.empty() ? "as saved" : look.replaced.back().second);
+        EXPECT_EQ(field(marker, Field::FillOpacity), look.opacity);
+        EXPECT_EQ(field(marker, Field::OutlineWidth), look.outlineWidth);
+        EXPECT_EQ(field(marker, Field::OutlineColour), look.outlineColour);
+    }
 }
 
 // A project offers exactly the layers the import can build, and says why

@@ -15,6 +15,9 @@
 namespace legend {
 namespace {
 
+// QGIS draws a line of width 0 one device pixel wide: on paper, this thin.
+constexpr double kHairline = 0.25;
+
 using pugi::xml_node;
 
 // Reads one layer's style (or a .qml's root) into a QgisLegend.
@@ -298,6 +301,7 @@ private:
         legend_.minSize = NumberText(minSize * *perUnit / 2);
         if (const auto colour = SymbolColour(symbol))
             legend_.circleColour = colour->hex;
+        ReadMarkerLook(symbol, layer);
         Note(MessageId::kMarkerSize, {NumberText(maxSize), UnitName(unit), NumberText(maxValue), NumberText(exponent)});
     }
 
@@ -496,9 +500,32 @@ private:
             Note(MessageId::kDiagramByAreaFromLower);
     }
 
+    // A marker as the map draws it: its fill's opacity (the colour's alpha,
+    // the symbol's and the layer's opacity), and its outline's colour and
+    // width, none where QGIS draws none; a width of 0 is QGIS's hairline.
+    void ReadMarkerLook(xml_node symbol, xml_node layer)
+    {
+        const auto fill = ReadRgba(LayerProperty(layer, "color").value_or(""));
+        const double opacity = (fill ? fill->alpha / 255.0 : 1.0) *
+                               std::clamp(symbol.attribute("alpha").as_double(1.0), 0.0, 1.0) * opacity_;
+        if (opacity < 1)
+            legend_.fillOpacity = NumberText(std::round(opacity * 100) / 100);
+        const auto outline = ReadRgba(LayerProperty(layer, "outline_color").value_or(""));
+        if (LayerProperty(layer, "outline_style").value_or("solid") == "no" || (outline && outline->alpha == 0)) {
+            legend_.outlineWidth = "0";
+            return;
+        }
+        const auto width = ReadNumber(LayerProperty(layer, "outline_width").value_or(""));
+        const auto perUnit = PointsPer(LayerProperty(layer, "outline_width_unit").value_or("MM"));
+        if (width && perUnit)
+            legend_.outlineWidth = NumberText(*width > 0 ? std::min(*width * *perUnit, kMaxLeaderWidth) : kHairline);
+        if (outline)
+            legend_.outlineColour = outline->hex;
+    }
+
     // The diagram's opacity is the fill's; its pen the outline: none when
     // invisible, else its colour and width. A pen of width 0 is QGIS's
-    // hairline, which keeps the legend's own thin outline.
+    // hairline.
     void ReadPenAndOpacity(xml_node category)
     {
         if (const auto opacity = ReadNumber(category.attribute("opacity").value()); opacity && *opacity < 1)
@@ -511,9 +538,9 @@ private:
         }
         const auto width = ReadNumber(category.attribute("penWidth").value());
         const auto perUnit = PointsPer(category.attribute("lineSizeType").as_string("MM"));
-        if (!width || !(*width > 0) || !perUnit)
+        if (!width || !perUnit)
             return;
-        legend_.outlineWidth = NumberText(std::min(*width * *perUnit, kMaxLeaderWidth));
+        legend_.outlineWidth = NumberText(*width > 0 ? std::min(*width * *perUnit, kMaxLeaderWidth) : kHairline);
         if (pen)
             legend_.outlineColour = pen->hex;
     }
