@@ -296,7 +296,14 @@ def add_legend(layout, layer, **options):
     item = QgsLayoutItemPicture(layout)
     place(item, svg)
     frame_as_told(item, options)
-    x, y = free_spot(layout, item)
+    spot = free_spot(layout, item)
+    if spot is None:
+        size = item.sceneBoundingRect()
+        page = layout.convertToLayoutUnits(layout.pageCollection().page(0).pageSize())
+        raise TobrimeerError("The legend is %.0f × %.0f mm, larger than the page (%.0f × %.0f mm): give it a smaller "
+                             "width to wrap to, or fewer categories." %
+                             (size.width(), size.height(), page.width(), page.height()))
+    x, y = spot
     layout.addLayoutItem(item)
     item.attemptMove(QgsLayoutPoint(x, y, QgsUnitTypes.LayoutMillimeters))
     item.setId(unused_id(layout, "Tobrimeer legend: %s" % layer.name()))

@@ -1,7 +1,7 @@
 """Where a legend goes in a layout: beside the largest map, over nothing,
 with an id of its own; and the scale it is drawn at."""
 from qgis.core import QgsLayoutItem, QgsLayoutItemMap, QgsLayoutItemPage
-from qgis.PyQt.QtCore import QRectF
+from qgis.PyQt.QtCore import QPointF, QRectF
 
 
 # Millimetres between a legend and what stands beside it, and from the page's edge.
@@ -22,32 +22,50 @@ def map_scale_words(layout):
 
 
 def free_spot(layout, item):
-    """Where on the first page the item overlaps nothing: beside a map item
-    (right, below, left, above), else the first free place from the top left;
-    the top left margin when the page is full."""
+    """Where the item overlaps nothing and stays inside a page: beside a map
+    (right, below, left, above), else the first free place on a page from its
+    top left; on a new page when every page is full. None when the item is
+    larger than a page."""
     size = item.sceneBoundingRect()
-    page = layout.pageCollection().page(0).sceneBoundingRect() if layout.pageCollection().pageCount() else None
+    pages = layout.pageCollection()
     others = [other.sceneBoundingRect().adjusted(-GAP_MM, -GAP_MM, GAP_MM, GAP_MM) for other in layout.items()
               if isinstance(other, QgsLayoutItem) and not isinstance(other, QgsLayoutItemPage) and other is not item]
+    if pages.pageCount() == 0:
+        return 0.0, 0.0
 
-    def fits(x, y):
+    def fits(page, x, y):
         spot = QRectF(x, y, size.width(), size.height())
-        inside = page is None or page.adjusted(GAP_MM, GAP_MM, -GAP_MM, -GAP_MM).contains(spot)
-        return inside and not any(spot.intersects(other) for other in others)
+        return (page.adjusted(GAP_MM, GAP_MM, -GAP_MM, -GAP_MM).contains(spot) and
+                not any(spot.intersects(other) for other in others))
 
-    for map_item in maps_largest_first(layout):
-        frame = map_item.sceneBoundingRect()
-        for x, y in ((frame.right() + GAP_MM, frame.top()), (frame.left(), frame.bottom() + GAP_MM),
-                     (frame.left() - GAP_MM - size.width(), frame.top()),
-                     (frame.left(), frame.top() - GAP_MM - size.height())):
-            if fits(x, y):
-                return x, y
-    if page is not None:
+    def first_free(page):
+        for map_item in maps_largest_first(layout):
+            frame = map_item.sceneBoundingRect()
+            for x, y in ((frame.right() + GAP_MM, frame.top()), (frame.left(), frame.bottom() + GAP_MM),
+                         (frame.left() - GAP_MM - size.width(), frame.top()),
+                         (frame.left(), frame.top() - GAP_MM - size.height())):
+                if fits(page, x, y):
+                    return x, y
         for y in range(int(page.top()) + GAP_MM, int(page.bottom()), GAP_MM):
             for x in range(int(page.left()) + GAP_MM, int(page.right()), GAP_MM):
-                if fits(x, y):
+                if fits(page, x, y):
                     return x, y
-    return (page.left() if page is not None else 0) + GAP_MM, (page.top() if page is not None else 0) + GAP_MM
+        return None
+
+    for index in range(pages.pageCount()):
+        spot = first_free(pages.page(index).sceneBoundingRect())
+        if spot is not None:
+            return spot
+    last = pages.page(pages.pageCount() - 1)
+    if not last.sceneBoundingRect().adjusted(GAP_MM, GAP_MM, -GAP_MM, -GAP_MM).contains(
+            QRectF(0, 0, size.width(), size.height()).translated(last.sceneBoundingRect().topLeft() +
+                                                                 QPointF(GAP_MM, GAP_MM))):
+        return None
+    page = QgsLayoutItemPage(layout)
+    page.setPageSize(last.pageSize())
+    pages.addPage(page)
+    frame = page.sceneBoundingRect()
+    return frame.left() + GAP_MM, frame.top() + GAP_MM
 
 
 def unused_id(layout, wanted):

@@ -79,6 +79,23 @@ class AddLegend(unittest.TestCase):
         self.assertEqual(first.id(), "Tobrimeer legend: %s" % layer.name())
         self.assertEqual(second.id(), "Tobrimeer legend: %s (2)" % layer.name())
 
+    def test_a_full_page_sends_the_legend_to_a_new_page_and_one_too_large_is_said(self):
+        from qgis.core import QgsLayoutItemMap, QgsLayoutPoint, QgsLayoutSize, QgsUnitTypes
+        map_item = QgsLayoutItemMap(self.layout)
+        self.layout.addLayoutItem(map_item)
+        map_item.attemptMove(QgsLayoutPoint(5, 5, QgsUnitTypes.LayoutMillimeters))
+        map_item.attemptResize(QgsLayoutSize(287, 200, QgsUnitTypes.LayoutMillimeters))  # the whole A4 page
+        layer = pie_layer()
+        item = tobrimeer_legend.add_legend(self.layout, layer)
+        pages = self.layout.pageCollection()
+        self.assertEqual(pages.pageCount(), 2)
+        self.assertTrue(pages.page(1).sceneBoundingRect().contains(item.sceneBoundingRect()))
+        self.assertFalse(item.sceneBoundingRect().intersects(map_item.sceneBoundingRect()))
+        before = len(self.layout.items())
+        with self.assertRaisesRegex(TobrimeerError, r"larger than the page \(297 × 210 mm\)"):
+            tobrimeer_legend.add_legend(self.layout, layer, width=1200, fit=False, title="Wide")
+        self.assertEqual(len(self.layout.items()), before)  # nothing put over anything
+
     def test_a_legend_wider_than_most_of_the_map_wraps_to_it(self):
         from qgis.core import QgsLayoutItemMap, QgsLayoutSize, QgsUnitTypes
         map_item = QgsLayoutItemMap(self.layout)
