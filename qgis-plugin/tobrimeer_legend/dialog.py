@@ -251,11 +251,13 @@ class LegendDialog(QDialog):
             value = self.value(key)
             if value != self.shown.get(key, value):
                 options[key] = value
-        # Categories whose label or colour the user changed, as --label K=TEXT and --color K=TEXT.
+        # Classes whose label or colour the user changed, by the class's label
+        # in the style: they stay with the class, whatever its row later.
         imported_rows = self.imported.get("rows", [])
-        for column, key in enumerate(("label", "color")):
-            changed = ["%d=%s" % (k + 1, self.rows.item(k, column).text()) for k in range(self.rows.rowCount())
-                       if k < len(imported_rows) and self.rows.item(k, column).text() != imported_rows[k].get(key, "")]
+        for column, (key, field) in enumerate((("relabel", "label"), ("recolour", "color"))):
+            changed = {imported_rows[k].get("label", ""): self.rows.item(k, column).text()
+                       for k in range(min(self.rows.rowCount(), len(imported_rows)))
+                       if self.rows.item(k, column).text() != imported_rows[k].get(field, "")}
             if changed:
                 options[key] = changed
         return options
@@ -292,7 +294,17 @@ class LegendDialog(QDialog):
         """A placed legend's own settings over what the style gives: shown as changed."""
         for key, value in options.items():
             key = key.replace("_", "-")
-            if key in ("label", "color"):
+            if key in ("relabel", "recolour"):
+                column = 0 if key == "relabel" else 1
+                labels = [row.get("label", "") for row in self.imported.get("rows", [])]
+                for name, text in value.items():
+                    if name in labels and labels.index(name) < self.rows.rowCount():
+                        self.rows.blockSignals(True)
+                        self.rows.item(labels.index(name), column).setText(text)
+                        self.rows.blockSignals(False)
+                        if column == 1:
+                            self.paint_swatch(labels.index(name))
+            elif key in ("label", "color"):
                 column = 0 if key == "label" else 1
                 for each in value:
                     row, _, text = str(each).partition("=")

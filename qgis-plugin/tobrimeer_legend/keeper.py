@@ -87,8 +87,11 @@ class LegendKeeper(QObject):
         rescaled, self.rescaled = self.rescaled, set()
         for item in legend_items(self.project):
             if item.customProperty(LAYER_PROPERTY, "") in changed or item.layout().name() in rescaled:
+                notes = []
                 try:
-                    update_legend(item)
+                    update_legend(item, notes)
+                    for note in notes:  # a class that left the style took its own label or colour along
+                        self.report("The legend %s: %s" % (item.id(), note))
                 except TobrimeerError as error:
                     self.report("The legend %s was not drawn again: %s" % (item.id(), error))
 

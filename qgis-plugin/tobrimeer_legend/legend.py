@@ -159,13 +159,45 @@ def svg_of(item):
         return None
 
 
-def draw_svg(layer, options, extra=()):
-    """The legend of the layer's style as SVG bytes."""
+def draw_svg(layer, options, extra=(), notes=None):
+    """The legend of the layer's style as SVG bytes; what the program said
+    goes to notes when given."""
     with tempfile.TemporaryDirectory(prefix="tobrimeer-") as folder:
         path = os.path.join(folder, "legend.svg")
-        draw(layer, options, path, extra)
+        said = draw(layer, options, path, extra)
+        if notes is not None:
+            notes.extend(said)
         with open(path, "rb") as svg:
             return svg.read()
+
+
+# The user's own labels and colours of classes, by the class's label as the
+# style gives it: they stay with their class when classes come and go.
+CLASS_OVERRIDES = (("relabel", "label"), ("recolour", "color"))
+
+
+def by_row(layer, options):
+    """The options with the labels and colours given by class as rows of
+    today's style (--label K=TEXT, --color K=TEXT), and a note for each class
+    that is gone."""
+    if not any(options.get(key) for key, _ in CLASS_OVERRIDES):
+        return options, []
+    with tempfile.TemporaryDirectory(prefix="tobrimeer-") as folder:
+        saved = os.path.join(folder, "rows.tobrimeer")
+        draw(layer, {}, os.path.join(folder, "rows.svg"), ["--save-legend", saved])
+        with open(saved, encoding="utf-8") as file:
+            labels = [row.get("label", "") for row in json.load(file).get("rows", [])]
+    options = dict(options)
+    notes = []
+    for key, option in CLASS_OVERRIDES:
+        for name, text in (options.pop(key, None) or {}).items():
+            if name in labels:
+                options.setdefault(option, [])
+                options[option] = list(options[option]) + ["%d=%s" % (labels.index(name) + 1, text)]
+            else:
+                notes.append("The class \"%s\" is no longer in the style: its own %s is dropped." %
+                             (name, "label" if option == "label" else "colour"))
+    return options, notes
 
 
 def export_legend(item, path):
@@ -183,6 +215,7 @@ def export_legend(item, path):
 def draw(layer, options, svg_path, extra=()):
     """Writes the legend of the layer's style to svg_path; returns what the
     program said on the way (warnings, and with --verbose what the import took)."""
+    options, dropped = by_row(layer, options)
     with tempfile.TemporaryDirectory(prefix="tobrimeer-") as folder:
         style = export_style(layer, folder)
         # The exported style is a temporary file: name the layer instead.
@@ -193,7 +226,7 @@ def draw(layer, options, svg_path, extra=()):
                          ["-o", svg_path])
         except TobrimeerError as error:
             raise TobrimeerError(named(str(error))) from None
-        return [named(line.replace("tobrimeer-cli: ", "", 1)) for line in result.stderr.splitlines() if line]
+        return dropped + [named(line.replace("tobrimeer-cli: ", "", 1)) for line in result.stderr.splitlines() if line]
 
 
 def size_in_points(svg):
@@ -312,7 +345,7 @@ def add_legend(layout, layer, **options):
     return item
 
 
-def update_legend(item):
+def update_legend(item, notes=None):
     """Draws the item's legend again from its layer's current style, as one
     step of the layout's undo; one that cannot be drawn is marked in the
     layout, and the error raised."""
@@ -321,7 +354,7 @@ def update_legend(item):
         stack.beginCommand(item, "Update Tobrimeer legend")
     try:
         try:
-            draw_again(item)
+            draw_again(item, notes=notes)
         except TobrimeerError as error:
             mark_stale(item, str(error))
             raise
@@ -348,12 +381,15 @@ def kept_options(item):
     return options
 
 
-def draw_again(item, options=None):
+def draw_again(item, options=None, notes=None):
     layer = legend_layer(item)
     if layer is None:
         raise TobrimeerError("The layer of this legend is no longer in the project.")
     options = kept_options(item) if options is None else options
-    svg = draw_svg(layer, options, map_scale_words(item.layout()))
+    said = []
+    svg = draw_svg(layer, options, map_scale_words(item.layout()), said)
+    if notes is not None:
+        notes.extend(line for line in said if line.startswith("The class "))
     if svg != svg_of(item) or not item.picturePath().startswith(EMBEDDED):  # the same legend again is no change
         place(item, svg)
     item.setCustomProperty(OPTIONS_PROPERTY, json.dumps(options))

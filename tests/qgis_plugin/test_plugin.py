@@ -461,7 +461,7 @@ class Dialog(unittest.TestCase):
         dialog.rows.item(2, 1).setText("#ff0000")
         self.assertTrue(dialog.timer.isActive())
         self.assertEqual(dialog.rows.item(2, 1).background().color().name(), "#ff0000")
-        self.assertEqual(dialog.options(), {"label": ["1=Fields"], "color": ["3=#ff0000"]})
+        self.assertEqual(dialog.options(), {"relabel": {"Arable land": "Fields"}, "recolour": {"Forest": "#ff0000"}})
         dialog.add()
         legend = [item for item in self.layout.items() if tobrimeer_legend.legend.is_legend(item)][0]
         drawn = svg_of(legend).decode()
@@ -556,6 +556,27 @@ class Dialog(unittest.TestCase):
         again.add()
         self.assertIn(b"Legend frame", svg_of(item))
         self.assertFalse(item.frameEnabled())
+
+    def test_a_changed_label_stays_with_its_class(self):
+        item = tobrimeer_legend.add_legend(self.layout, self.layer, relabel={"Grassland": "Meadows",
+                                                                              "Arable land": "Fields"})
+        self.assertIn(b">Meadows<", svg_of(item))
+        # The class "Arable land" leaves the diagram: its label goes with it, Grassland's stays on Grassland.
+        renderer = self.layer.diagramRenderer().clone()
+        settings = renderer.diagramSettings()[0]
+        settings.categoryAttributes = settings.categoryAttributes[1:]
+        settings.categoryColors = settings.categoryColors[1:]
+        settings.categoryLabels = settings.categoryLabels[1:]
+        renderer.setDiagramSettings(settings)
+        self.layer.setDiagramRenderer(renderer)
+        notes = []
+        tobrimeer_legend.legend.draw_svg(self.layer, tobrimeer_legend.legend.kept_options(item), (), notes)
+        self.assertIn('The class "Arable land" is no longer in the style: its own label is dropped.', notes)
+        tobrimeer_legend.update_legend(item)
+        drawn = svg_of(item)
+        self.assertIn(b">Meadows<", drawn)
+        self.assertNotIn(b">Fields<", drawn)
+        self.assertNotIn(b">Grassland<", drawn)
 
     def test_redraws_once_typing_pauses(self):
         dialog = self.dialog()
