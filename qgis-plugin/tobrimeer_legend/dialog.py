@@ -11,7 +11,7 @@ from qgis.PyQt.QtCore import QEvent, QObject, Qt, QTimer
 from qgis.PyQt.QtGui import QColor
 from qgis.PyQt.QtSvg import QSvgWidget
 from qgis.PyQt.QtWidgets import (QCheckBox, QComboBox, QDialog, QDialogButtonBox, QFormLayout, QHBoxLayout, QLabel,
-                                 QLineEdit, QScrollArea, QStyledItemDelegate, QTableWidget, QTableWidgetItem,
+                                 QLineEdit, QScrollArea, QSizePolicy, QStyledItemDelegate, QTableWidget, QTableWidgetItem,
                                  QVBoxLayout, QWidget)
 
 from .legend import (TobrimeerError, add_legend, edit_legend, imported_settings, kept_options, legend_layer, preview,
@@ -129,6 +129,9 @@ class LegendDialog(QDialog):
 
         self.layer = QgsMapLayerComboBox(self)
         self.layer.setFilters(QgsMapLayerProxyModel.VectorLayer)
+        # A long layer name is cut in the list, never widening the dialog beyond the screen.
+        self.layer.setSizeAdjustPolicy(QComboBox.AdjustToMinimumContentsLengthWithIcon)
+        self.layer.setMinimumContentsLength(30)
         if item is not None and legend_layer(item) is not None:
             self.layer.setLayer(legend_layer(item))
             self.layer.setEnabled(False)  # a placed legend keeps its layer
@@ -152,6 +155,7 @@ class LegendDialog(QDialog):
         self.rows.setItemDelegateForColumn(0, LinesDelegate(self.rows))
         form.addRow("Categories", self.rows)
         self.layouts = QComboBox(self)
+        self.layouts.setSizeAdjustPolicy(QComboBox.AdjustToMinimumContentsLengthWithIcon)
         manager = QgsProject.instance().layoutManager()
         self.layouts.addItems([printed.name() for printed in manager.printLayouts()] + [NEW_LAYOUT])
         # The designer's own layout; from the main window a new one, unless the user picks another.
@@ -166,6 +170,8 @@ class LegendDialog(QDialog):
 
         self.picture = QSvgWidget(self)
         self.picture.setMinimumSize(280, 280)
+        # The preview takes the room the dialog has: a wide legend never widens it.
+        self.picture.setSizePolicy(QSizePolicy.Ignored, QSizePolicy.Ignored)
         side = QVBoxLayout()
         side.addWidget(self.picture, 1)
         side.addWidget(self.error)
@@ -178,8 +184,9 @@ class LegendDialog(QDialog):
         self.resize(760, 560)
         self.layer.layerChanged.connect(self.take_settings)
         self.fields["type"].currentTextChanged.connect(self.follow_type)
-        # Another layout may have a map of another scale, for sizes in map units.
-        self.layouts.currentTextChanged.connect(self.timer.start)
+        # Another layout may have a map of another scale, for sizes in map units:
+        # the form shows what the style gives at that scale, as the preview draws it.
+        self.layouts.currentTextChanged.connect(self.follow_layout)
         self.take_settings()
 
     def make_field(self, setting):
@@ -289,6 +296,24 @@ class LegendDialog(QDialog):
             self.show_kept(kept_options(self.item))
         self.follow_type()
         self.redraw()
+
+    def follow_layout(self):
+        """The import at the chosen layout's scale: each setting the user has not changed follows it."""
+        layer = self.layer.currentLayer()
+        if layer is None:
+            return
+        try:
+            imported = imported_settings(layer, self.chosen_layout())
+        except TobrimeerError as error:
+            self.show_error(error)
+            return
+        changed = self.options()
+        self.imported = imported
+        for key in self.fields:
+            if key not in changed:
+                self.set_value(key, imported.get(key, ""))
+        self.follow_type()
+        self.timer.start()
 
     def show_kept(self, options):
         """A placed legend's own settings over what the style gives: shown as changed."""

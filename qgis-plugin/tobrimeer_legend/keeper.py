@@ -36,7 +36,7 @@ class LegendKeeper(QObject):
         project.layersWillBeRemoved.connect(self.forget)
         self.watch(project.mapLayers().values())
         manager = project.layoutManager()
-        manager.layoutAdded.connect(lambda name: self.watch_layout(manager.layoutByName(name)))
+        manager.layoutAdded.connect(self.layout_added)
         for layout in manager.printLayouts():
             self.watch_layout(layout)
 
@@ -46,6 +46,9 @@ class LegendKeeper(QObject):
                 slot = partial(self.style_changed, layer.id())
                 layer.styleChanged.connect(slot)
                 self.watched[layer.id()] = (layer, slot)
+
+    def layout_added(self, name):
+        self.watch_layout(self.project.layoutManager().layoutByName(name))
 
     def watch_layout(self, layout):
         if layout is None or self.stopped:
@@ -105,5 +108,6 @@ class LegendKeeper(QObject):
                 pass
         self.watched = {}
         self.stopped = True
+        self.project.layoutManager().layoutAdded.disconnect(self.layout_added)
         self.project.layersAdded.disconnect(self.watch)
         self.project.layersWillBeRemoved.disconnect(self.forget)

@@ -212,6 +212,19 @@ def export_legend(item, path):
         raise TobrimeerError("%s cannot be written: %s." % (path, error.strerror)) from None
 
 
+# What the program says in its own words, as a QGIS user does it in the plugin.
+QGIS_WORDS = (
+    ("give the map's scale (--map-scale) to take them", "put a map in the layout to take them"),
+    ("--font and --label-size set the legend's", "the settings Font and Label size set the legend's"),
+)
+
+
+def in_qgis_words(text):
+    for own, plugin in QGIS_WORDS:
+        text = text.replace(own, plugin)
+    return text
+
+
 def draw(layer, options, svg_path, extra=()):
     """Writes the legend of the layer's style to svg_path; returns what the
     program said on the way (warnings, and with --verbose what the import took)."""
@@ -219,7 +232,7 @@ def draw(layer, options, svg_path, extra=()):
     with tempfile.TemporaryDirectory(prefix="tobrimeer-") as folder:
         style = export_style(layer, folder)
         # The exported style is a temporary file: name the layer instead.
-        named = lambda text: text.replace('"%s"' % style, "The style of %s" % layer.name())  # noqa: E731
+        named = lambda text: in_qgis_words(text.replace('"%s"' % style, "The style of %s" % layer.name()))  # noqa: E731
         try:
             # The layer's name is the title when the style gives none.
             result = run(["--qgis-style", style, "--qgis-layer", layer.name()] + list(extra) + arguments(options) +

@@ -278,6 +278,9 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kUnitPixels, ENGINE_TEXT("legend", "pixels")},
     {MessageId::kUnitPercent, ENGINE_TEXT("legend", "percent")},
     {MessageId::kUnitMetersAtScale, ENGINE_TEXT("legend", "meters at scale")},
+    {MessageId::kUnitMillimeters, ENGINE_TEXT("legend", "millimeters")},
+    {MessageId::kUnitPoints, ENGINE_TEXT("legend", "points")},
+    {MessageId::kUnitInches, ENGINE_TEXT("legend", "inches")},
 }};
 
 static_assert([] {

@@ -214,6 +214,9 @@ enum class MessageId : std::uint8_t {
     kUnitPixels,
     kUnitPercent,
     kUnitMetersAtScale,
+    kUnitMillimeters,
+    kUnitPoints,
+    kUnitInches,
 
     kCount
 };

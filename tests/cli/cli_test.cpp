@@ -442,7 +442,7 @@ TEST(CommandLine, TakesTheLegendFromAQgisStyle)
         EXPECT_NE(pie.out.find(drawn), std::string::npos) << drawn;
     EXPECT_EQ(pie.err,
               "tobrimeer-cli: Layer \"municipalities\" of the project.\n"
-              "tobrimeer-cli: Pie diagram with 3 attributes, sizes in MM, scaled by area.\n");
+              "tobrimeer-cli: Pie diagram with 3 attributes, sizes in millimeters, scaled by area.\n");
     // Without options: the layer's name as title, the atlas style's round
     // values, no placeholder descriptions.
     const RunResult plain = cli::Run({"--qgis-style", project, "--qgis-layer", "municipalities"});

@@ -245,7 +245,7 @@ TEST(QgisStyle, TakesWhatStylesFromTheWildHold)
     std::string tiny = ReadText(Fixture("pie_size_legend_collapsed.qml"));
     tiny = Replaced(tiny, "minimumSize=\"2\"", "minimumSize=\"6\"");
     EXPECT_TRUE(Said(ReadQgisStyleBytes(tiny, "tiny", std::nullopt, UnpackZippedProject),
-                     "QGIS draws diagrams no smaller than 6 MM across; the legend's smallest circle (25) is smaller."));
+                     "QGIS draws diagrams no smaller than 6 millimeters across; the legend's smallest circle (25) is smaller."));
 }
 
 // Corners of the reader where a slip gives a wrong import.

@@ -578,6 +578,28 @@ class Dialog(unittest.TestCase):
         self.assertNotIn(b">Fields<", drawn)
         self.assertNotIn(b">Grassland<", drawn)
 
+    def test_the_form_follows_the_chosen_layouts_scale_and_speaks_qgiss_words(self):
+        from tobrimeer_legend import dialog as dialog_module
+        from tobrimeer_legend.dialog import NEW_LAYOUT
+        from tobrimeer_legend.legend import in_qgis_words
+        dialog = self.dialog()
+        dialog.fields["suffix"].setText(" ha")  # the user's own: kept
+        at_scale = dict(dialog.imported, type="pie-circles", size="31", max="16419.8")
+        with mock.patch.object(dialog_module, "imported_settings", return_value=at_scale):
+            dialog.layouts.setCurrentText(NEW_LAYOUT)
+        self.assertEqual((dialog.text("size"), dialog.text("max"), dialog.text("suffix")), ("31", "16419.8", " ha"))
+        self.assertEqual(dialog.options(), {"suffix": " ha"})  # the rest is what the style gives
+        self.assertEqual(in_qgis_words("The diagram sizes are in map units: its classes and colours are taken, its "
+                                       "sizes are not; give the map's scale (--map-scale) to take them."),
+                         "The diagram sizes are in map units: its classes and colours are taken, its sizes are not; "
+                         "put a map in the layout to take them.")
+
+    def test_a_long_layer_name_keeps_the_dialog_on_the_screen(self):
+        long_named = pie_layer("Gemeenten " * 31)  # 310 characters
+        self.iface.activeLayer.return_value = long_named
+        dialog = self.dialog()
+        self.assertLess(dialog.sizeHint().width(), 1400)
+
     def test_redraws_once_typing_pauses(self):
         dialog = self.dialog()
         self.assertTrue(dialog.timer.isSingleShot())

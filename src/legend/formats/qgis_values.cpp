@@ -65,6 +65,9 @@ constexpr std::pair<std::string_view, MessageId> kUnitNames[] = {
     {"Percentage", MessageId::kUnitPercent},
     {"RenderMetersInMapUnits", MessageId::kUnitMetersAtScale},
     {"MetersInMapUnits", MessageId::kUnitMetersAtScale},
+    {"MM", MessageId::kUnitMillimeters},
+    {"Point", MessageId::kUnitPoints},
+    {"Inch", MessageId::kUnitInches},
 };
 
 // The name QGIS shows for its own word; a word it has no other name for, as it stands.

@@ -1490,5 +1490,17 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>Categories</source>
         <translation>Categorieën</translation>
     </message>
+    <message>
+        <source>millimeters</source>
+        <translation>millimeter</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>punten</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>inch</translation>
+    </message>
 </context>
 </TS>
