@@ -79,6 +79,31 @@ class AddLegend(unittest.TestCase):
         self.assertEqual(first.id(), "Tobrimeer legend: %s" % layer.name())
         self.assertEqual(second.id(), "Tobrimeer legend: %s (2)" % layer.name())
 
+    def test_goes_beside_the_largest_map_at_its_scale_and_a_third_legend_returns_too(self):
+        from qgis.core import (QgsCoordinateReferenceSystem, QgsLayoutItemMap, QgsLayoutPoint, QgsLayoutSize,
+                               QgsRectangle, QgsUnitTypes)
+        maps = []
+        for left, side, metres in ((10, 40, 400), (60, 120, 600)):  # 1:20,000 small, 1:10,000 large
+            map_item = QgsLayoutItemMap(self.layout)
+            self.layout.addLayoutItem(map_item)
+            map_item.attemptMove(QgsLayoutPoint(left, 10, QgsUnitTypes.LayoutMillimeters))
+            map_item.attemptResize(QgsLayoutSize(side, side, QgsUnitTypes.LayoutMillimeters))
+            map_item.setCrs(QgsCoordinateReferenceSystem("EPSG:28992"))
+            map_item.setExtent(QgsRectangle(100000, 400000, 100000 + metres * 2, 400000 + metres * 2))
+            maps.append(map_item)
+        small, large = maps
+        self.assertNotAlmostEqual(small.scale(), large.scale(), delta=1)
+        layer = pie_layer()
+        renderer = layer.diagramRenderer().clone()
+        settings = renderer.diagramSettings()[0]
+        settings.sizeType = QgsUnitTypes.RenderMapUnits
+        renderer.setDiagramSettings(settings)
+        layer.setDiagramRenderer(renderer)
+        items = [tobrimeer_legend.add_legend(self.layout, layer) for _ in range(3)]
+        self.assertEqual(len({item.id() for item in items}), 3)  # the third returns too, with an id of its own
+        self.assertAlmostEqual(items[0].positionWithUnits().x(), large.sceneBoundingRect().right() + 5)
+        self.assertEqual(svg_of(items[0]), cli_legend(layer, "--no-frame", "--map-scale", "%.15g" % large.scale()))
+
     def test_a_full_page_sends_the_legend_to_a_new_page_and_one_too_large_is_said(self):
         from qgis.core import QgsLayoutItemMap, QgsLayoutPoint, QgsLayoutSize, QgsUnitTypes
         map_item = QgsLayoutItemMap(self.layout)
