@@ -7,7 +7,7 @@ from qgis.PyQt.QtGui import QIcon
 from qgis.PyQt.QtWidgets import QAction, QFileDialog, QPushButton
 
 from .keeper import LegendKeeper
-from .legend import TobrimeerError, export_legend, file_name, is_legend, update_legend
+from .legend import TobrimeerError, export_legend, file_name, is_legend, legend_layer, update_legend
 
 TITLE = "Tobrimeer legend..."
 MENU = "&Tobrimeer"
@@ -89,6 +89,9 @@ class TobrimeerLegendPlugin:
         legends = [item for item in layout.selectedLayoutItems() if is_legend(item)]
         if len(legends) != 1:
             self.report("Select one Tobrimeer legend in the layout first.", bar)
+            return
+        if legend_layer(legends[0]) is None:
+            self.report("The layer of this legend is no longer in the project: it cannot be edited.", bar)
             return
         try:
             from .dialog import LegendDialog

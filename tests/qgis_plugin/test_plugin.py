@@ -104,6 +104,26 @@ class AddLegend(unittest.TestCase):
         self.assertAlmostEqual(items[0].positionWithUnits().x(), large.sceneBoundingRect().right() + 5)
         self.assertEqual(svg_of(items[0]), cli_legend(layer, "--no-frame", "--map-scale", "%.15g" % large.scale()))
 
+    def test_a_legend_item_damaged_outside_the_plugin_is_said_and_keeps_what_it_shows(self):
+        from tobrimeer_legend.legend import export_legend
+        layer = pie_layer()
+        item = tobrimeer_legend.add_legend(self.layout, layer)
+        shown = item.picturePath()
+        for options, said in (("{not json", "do not read"), ("[1, 2]", "do not read")):
+            item.setCustomProperty("tobrimeer/options", options)
+            with self.assertRaisesRegex(TobrimeerError, said):
+                tobrimeer_legend.update_legend(item)
+            self.assertEqual(item.picturePath(), shown)  # what it showed stays, marked
+            self.assertIn(said, item.toolTip())
+        item.setCustomProperty("tobrimeer/options", "{}")
+        QgsProject.instance().removeMapLayer(layer.id())
+        with self.assertRaisesRegex(TobrimeerError, "no longer in the project"):
+            tobrimeer_legend.update_legend(item)
+        item.setPicturePath("base64:%%%")
+        with tempfile.TemporaryDirectory() as folder:
+            with self.assertRaisesRegex(TobrimeerError, "holds no SVG to export"):
+                export_legend(item, os.path.join(folder, "x.svg"))
+
     def test_a_full_page_sends_the_legend_to_a_new_page_and_one_too_large_is_said(self):
         from qgis.core import QgsLayoutItemMap, QgsLayoutPoint, QgsLayoutSize, QgsUnitTypes
         map_item = QgsLayoutItemMap(self.layout)
