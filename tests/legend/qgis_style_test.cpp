@@ -385,6 +385,12 @@ TEST(QgisStyle, KeepsItsUnitsSourcesAndOpacities)
     faint = Replaced(classes, "<layerOpacity>1</layerOpacity>", "<layerOpacity>0.5</layerOpacity>");
     EXPECT_TRUE(Said(ReadQgisStyleBytes(faint, "f", std::nullopt, UnpackZippedProject), "Class \"Grassland\": its colour is 50 % opaque"));
 
+    // Classes all alike translucent: the legend fills them so, and says nothing.
+    const QgisLegend alike = ReadQgisStyleBytes(Replaced(pie, "colorOpacity=\"1\"", "colorOpacity=\"0.5\""), "h",
+                                                std::nullopt, UnpackZippedProject);
+    EXPECT_EQ(field(alike, Field::FillOpacity), "0.5");
+    EXPECT_FALSE(Said(alike, "opaque in QGIS"));
+
     // An older QGIS writes a translucent colour as #AARRGGBB, without colorOpacity.
     const std::string argb = Replaced(ReadText(Fixture("pie_area.qml")), "color=\"#e6c86e\" colorOpacity=\"1\"",
                                       "color=\"#80e6c86e\"");

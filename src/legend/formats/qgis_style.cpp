@@ -47,6 +47,7 @@ public:
         // Classes alone (a categorized or graduated map): a legend of its classes.
         if (!diagram && !sized)
             legend_.diagramType = kClasses;
+        TakeTheClassesOpacity();
     }
 
 private:
@@ -111,13 +112,33 @@ private:
     }
 
     // A class's colour, and how opaque QGIS draws it: the colour's own
-    // alpha times the layer's opacity.
+    // alpha times the layer's opacity (see TakeTheClassesOpacity).
     void AddCategory(const std::string& label, const Colour& colour)
     {
-        const double opaque = colour.alpha / 255.0 * opacity_;
-        if (opaque < 1)
-            Note(MessageId::kTranslucentClass, {Quoted(label), std::to_string(std::lround(opaque * 100))});
+        classOpacities_.push_back(colour.alpha / 255.0 * opacity_);
         legend_.categories.push_back({label, colour.hex});
+    }
+
+    // Classes all as opaque as each other are filled so (as a layer's opacity
+    // makes them); where they differ, each translucent one is said.
+    void TakeTheClassesOpacity()
+    {
+        if (classOpacities_.empty())
+            return;
+        const auto percent = [](double opaque) { return std::lround(opaque * 100); };
+        const bool alike = std::all_of(classOpacities_.begin(), classOpacities_.end(),
+                                       [&](double opaque) { return percent(opaque) == percent(classOpacities_[0]); });
+        if (alike) {
+            if (percent(classOpacities_[0]) < 100) {
+                const double fill = ReadNumber(legend_.fillOpacity.value_or("1")).value_or(1.0);
+                legend_.fillOpacity = NumberText(percent(classOpacities_[0] * fill) / 100.0);
+            }
+            return;
+        }
+        for (size_t k = 0; k < classOpacities_.size(); ++k)
+            if (percent(classOpacities_[k]) < 100)
+                Note(MessageId::kTranslucentClass,
+                     {Quoted(legend_.categories[k].label), std::to_string(percent(classOpacities_[k]))});
     }
 
     // A rule-based renderer: each active rule with a symbol is a class, in
@@ -387,6 +408,7 @@ private:
         if (!legend_.categories.empty())
             Note(MessageId::kDiagramReplacesClasses);
         legend_.categories.clear();
+        classOpacities_.clear();
         for (xml_node attribute : category.children("attribute")) {
             std::string label = attribute.attribute("label").value();
             if (label.empty()) {
@@ -562,6 +584,7 @@ private:
     double mapScale_ = 0;
     bool saidScale_ = false;
     double opacity_ = 1;
+    std::vector<double> classOpacities_;  // of each class taken, as QGIS draws it
 };
 
 std::string ListOfNames(const std::vector<std::string>& names)
