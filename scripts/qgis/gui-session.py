@@ -7,7 +7,8 @@ layout to PDF, changes a colour, updates the legend through the designer's
 "Update Tobrimeer legend" and exports again; undoes and redoes it; saves the project for the first
 time (it holds its legend), changes a colour as the layer's properties
 do and, without a click, exports the followed legend; adds a second legend
-through the designer's own entry (the shell clicks again); then QGIS quits.
+through the designer's own entry (the shell clicks again); saves the project
+and opens it again; then QGIS quits.
 Files go to the folder in TOBRIMEER_GUI_OUT.
 """
 import os
@@ -127,6 +128,14 @@ def from_the_designer():
     legends = [item for item in layout.items() if isinstance(item, QgsLayoutItemPicture)]
     log("added through the designer's entry to its layout: %s" % (len(legends) == 2))
     export("layout-designer.pdf")
+    # Saved and opened again, the project shows the legends it saved.
+    saved = sorted(shown(legend) for legend in legends)
+    path = os.path.join(OUT, "map.qgz")
+    QgsProject.instance().write(path)
+    iface.addProject(path)
+    reopened = QgsProject.instance().layoutManager().printLayouts()[0]
+    again = sorted(shown(item) for item in reopened.items() if isinstance(item, QgsLayoutItemPicture))
+    log("reopened, the project shows the legends it saved: %s" % (again == saved and len(again) == 2))
     QTimer.singleShot(3000, lambda: open(os.path.join(OUT, "done"), "w").close())
 
 

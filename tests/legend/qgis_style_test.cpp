@@ -442,6 +442,29 @@ TEST(QgisStyle, KeepsItsUnitsSourcesAndOpacities)
     }
 }
 
+// A class's box shows what QGIS paints for it: a fill without a brush
+// paints its outline's colour; without either, the next layer down.
+TEST(QgisStyle, TakesTheColourAClassPaints)
+{
+    const std::string classes = ReadText(Fixture("landuse_categorized.qml"));
+    const auto first = [](std::string text, const std::string& what, const std::string& with) {
+        return text.replace(text.find(what), what.size(), with);
+    };
+    const std::string hollow =
+        first(first(classes, "value=\"solid\" name=\"style\"", "value=\"no\" name=\"style\""),
+              "v=\"solid\" k=\"style\"", "v=\"no\" k=\"style\"");
+    const QgisLegend style = ReadQgisStyleBytes(hollow, "h", std::nullopt, UnpackZippedProject);
+    EXPECT_EQ(style.categories[0].colour, "#232323");  // its outline
+    EXPECT_EQ(style.categories[1].colour, "#7fc97f");  // a filled one keeps its fill
+    const std::string nothing =
+        first(first(hollow, "value=\"solid\" name=\"outline_style\"", "value=\"no\" name=\"outline_style\""),
+              "v=\"solid\" k=\"outline_style\"", "v=\"no\" k=\"outline_style\"");
+    const QgisLegend painted = ReadQgisStyleBytes(nothing, "n", std::nullopt, UnpackZippedProject);
+    // A class that paints nothing is left out, and said.
+    EXPECT_EQ(painted.categories.size(), style.categories.size() - 1);
+    EXPECT_TRUE(Said(painted, "Class \"Arable land\" skipped: its symbol has no colour to take."));
+}
+
 // A project offers exactly the layers the import can build, and says why
 // it leaves one out when the user names it.
 TEST(QgisStyle, OffersOnlyLayersThatBuild)

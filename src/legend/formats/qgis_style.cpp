@@ -90,11 +90,12 @@ private:
                             : Message(MessageId::kNothingWithRenderer, {RendererName(type)});
     }
 
-    // The colour of a symbol: its first enabled layer with a fill or marker colour.
     // A symbol's colour as its legend patch shows it: that of its topmost
-    // enabled layer that draws one (QGIS lists the layers bottom first, so a
+    // enabled layer that paints one (QGIS lists the layers bottom first, so a
     // road's casing lies under its fill line, an icon's background under it).
-    std::optional<Colour> SymbolColour(xml_node symbol)
+    // A layer paints its fill, or its outline where it has no brush; a layer
+    // of its own symbol (a marker line, a centroid fill) paints that symbol's.
+    static std::optional<Colour> SymbolColour(xml_node symbol)
     {
         std::vector<xml_node> layers;
         for (xml_node layer : symbol.children("layer"))
@@ -102,7 +103,15 @@ private:
         for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
             if (std::string_view(layer->attribute("enabled").as_string("1")) == "0")
                 continue;
-            for (const char* property : {"color", "line_color"}) {
+            if (const xml_node own = layer->child("symbol"))
+                if (const auto colour = SymbolColour(own))
+                    return colour;
+            const bool brush = LayerProperty(*layer, "style").value_or("solid") != "no";
+            const bool outline = LayerProperty(*layer, "outline_style").value_or("solid") != "no";
+            for (const char* property : {"color", "line_color", "outline_color"}) {
+                if ((property == std::string_view("color") && !brush) ||
+                    (property == std::string_view("outline_color") && (brush || !outline)))
+                    continue;
                 if (const auto text = LayerProperty(*layer, property))
                     if (const auto colour = ReadRgba(*text); colour && colour->alpha > 0)
                         return colour;
