@@ -59,6 +59,9 @@ bool IsExpectedFailure(const legend::Message& message, const legend::LegendForm&
     }
     case MessageId::kNotAValidInteger:
         return message.Values().at(0).Text() == form.Text(Field::EditParten);
+    // A setting's failure with the setting's name before it.
+    case MessageId::kSettingSays:
+        return IsExpectedFailure(message.Values().at(1), form);
     default:
         return false;
     }
