@@ -391,6 +391,17 @@ TEST(QgisStyle, KeepsItsUnitsSourcesAndOpacities)
     EXPECT_EQ(field(alike, Field::FillOpacity), "0.5");
     EXPECT_FALSE(Said(alike, "opaque in QGIS"));
 
+    // A symbol's own opacity counts, and so does QGIS 2's layer transparency.
+    const auto classesOpacity = [&](const std::string& style) {
+        const QgisLegend read = ReadQgisStyleBytes(style, "o", std::nullopt, UnpackZippedProject);
+        return field(read, Field::FillOpacity);
+    };
+    const std::string opaque = Replaced(classes, "0,0,255,128", "0,0,255,255");  // Glasshouses as the others
+    EXPECT_EQ(classesOpacity(opaque), "1");
+    EXPECT_EQ(classesOpacity(Replaced(opaque, "alpha=\"1\"", "alpha=\"0.4\"")), "0.4");
+    EXPECT_EQ(classesOpacity(Replaced(opaque, "<layerOpacity>1</layerOpacity>", "<layerTransparency>25</layerTransparency>")),
+              "0.75");
+
     // An older QGIS writes a translucent colour as #AARRGGBB, without colorOpacity.
     const std::string argb = Replaced(ReadText(Fixture("pie_area.qml")), "color=\"#e6c86e\" colorOpacity=\"1\"",
                                       "color=\"#80e6c86e\"");

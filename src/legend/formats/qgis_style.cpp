@@ -35,7 +35,10 @@ public:
     void Read(xml_node style)
     {
         CheckKind(style);
-        opacity_ = std::clamp(ReadNumber(style.child_value("layerOpacity")).value_or(1.0), 0.0, 1.0);
+        // QGIS 2 kept a layer's transparency in percent instead.
+        const auto transparency = ReadNumber(style.child_value("layerTransparency"));
+        opacity_ = std::clamp(ReadNumber(style.child_value("layerOpacity")).value_or(1.0 - transparency.value_or(0) / 100),
+                              0.0, 1.0);
         const xml_node renderer = ClassRenderer(style.child("renderer-v2"));
         ReadClasses(renderer);
         const bool sized = ReadMarkerSize(renderer);
@@ -105,7 +108,7 @@ private:
                 continue;
             if (const xml_node own = layer->child("symbol"))
                 if (const auto colour = SymbolColour(own))
-                    return colour;
+                    return WithSymbolOpacity(*colour, symbol);
             const bool brush = LayerProperty(*layer, "style").value_or("solid") != "no";
             const bool outline = LayerProperty(*layer, "outline_style").value_or("solid") != "no";
             for (const char* property : {"color", "line_color", "outline_color"}) {
@@ -114,10 +117,18 @@ private:
                     continue;
                 if (const auto text = LayerProperty(*layer, property))
                     if (const auto colour = ReadRgba(*text); colour && colour->alpha > 0)
-                        return colour;
+                        return WithSymbolOpacity(*colour, symbol);
             }
         }
         return std::nullopt;
+    }
+
+    // A colour as the symbol draws it: its alpha times the symbol's opacity.
+    static Colour WithSymbolOpacity(Colour colour, xml_node symbol)
+    {
+        const double opacity = std::clamp(symbol.attribute("alpha").as_double(1.0), 0.0, 1.0);
+        colour.alpha = static_cast<int>(std::lround(colour.alpha * opacity));
+        return colour;
     }
 
     // A class's colour, and how opaque QGIS draws it: the colour's own
