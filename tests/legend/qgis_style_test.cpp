@@ -328,6 +328,10 @@ TEST(QgisStyle, AnUnnamedGroupingRuleKeepsItsParentsLabel)
          "</rule></rule>",
          {"Water", "Water: Lake"}},
         {"<rule key=\"a\"><rule key=\"b\" label=\"Lake\" symbol=\"0\"/></rule>", {"Lake"}},
+        // An unlabelled parent's filter names no group: it goes before no child.
+        {"<rule key=\"a\" filter=\"kind = 'water'\"><rule key=\"b\" label=\"Lake\" symbol=\"0\"/></rule>", {"Lake"}},
+        // A rule without label or filter that draws takes its parent's label.
+        {"<rule key=\"a\" label=\"Water\"><rule key=\"b\" symbol=\"0\"/></rule>", {"Water"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rules);

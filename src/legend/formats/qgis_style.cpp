@@ -170,15 +170,16 @@ private:
                    const std::string& parentLabel = {})
     {
         for (xml_node rule : rules.children("rule")) {
-            std::string label = rule.attribute("label").value();
-            if (label.empty())
-                label = rule.attribute("filter").value();
+            // A rule is named by its label; one without is shown by its filter,
+            // which names no group: only labels go before the rules below.
+            const std::string named = rule.attribute("label").value();
+            std::string label = named.empty() ? std::string(rule.attribute("filter").value()) : named;
             if (std::string_view(rule.attribute("checkstate").as_string("1")) == "0") {
                 Note(MessageId::kRuleSwitchedOff, {Quoted(label)});
                 continue;
             }
-            if (!parentLabel.empty() && !label.empty())
-                label = parentLabel + ": " + label;
+            if (!parentLabel.empty())
+                label = label.empty() ? parentLabel : parentLabel + ": " + label;
             if (const xml_node symbol = rule.attribute("symbol") ? FindSymbol(symbols, rule) : xml_node()) {
                 if (const auto colour = SymbolColour(symbol)) {
                     if (!HasCategory(label, colour->hex)) {
@@ -189,7 +190,8 @@ private:
                     Note(MessageId::kRuleWithoutColour, {Quoted(label)});
                 }
             }
-            ReadRules(rule, symbols, taken, label.empty() ? parentLabel : label);
+            ReadRules(rule, symbols, taken,
+                      named.empty() ? parentLabel : (parentLabel.empty() ? named : parentLabel + ": " + named));
         }
     }
 
