@@ -214,6 +214,9 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
      ENGINE_TEXT("legend", "The merged features' own renderer (\"%1\") gives the classes.")},
     {MessageId::kTranslucentClass,
      ENGINE_TEXT("legend", "Class %1: its colour is %2 % opaque in QGIS; the legend fills it opaque.")},
+    {MessageId::kClassesOfOneColour,
+     ENGINE_TEXT("legend", "The %1 classes have one colour: QGIS tells them apart by size or line width, which the "
+                           "key's boxes do not show.")},
     {MessageId::kRuleSwitchedOff, ENGINE_TEXT("legend", "Rule %1 skipped: it is switched off in QGIS.")},
     {MessageId::kRuleWithoutColour, ENGINE_TEXT("legend", "Rule %1 skipped: its symbol has no colour to take.")},
     {MessageId::kRulesTaken, ENGINE_TEXT("legend", "%1 rules of a rule-based renderer.")},

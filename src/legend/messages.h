@@ -167,6 +167,7 @@ enum class MessageId : std::uint8_t {
     kDisplacementRenderer,
     kMergedRenderer,
     kTranslucentClass,
+    kClassesOfOneColour,
     kRuleSwitchedOff,
     kRuleWithoutColour,
     kRulesTaken,

@@ -475,6 +475,19 @@ TEST(QgisStyle, TakesTheColourAClassPaints)
         first(first(hollow, "value=\"solid\" name=\"outline_style\"", "value=\"no\" name=\"outline_style\""),
               "v=\"solid\" k=\"outline_style\"", "v=\"no\" k=\"outline_style\"");
     const QgisLegend painted = ReadQgisStyleBytes(nothing, "n", std::nullopt, UnpackZippedProject);
+    // Classes of one colour (a graduated renderer of sizes) are said; of many, not.
+    EXPECT_FALSE(Said(style, "classes have one colour"));
+    std::string sized = "<qgis version=\"3.22\"><renderer-v2 type=\"graduatedSymbol\" attr=\"pop\"><ranges>";
+    std::string symbols;
+    for (int k = 0; k < 3; ++k) {
+        sized += "<range lower=\"" + std::to_string(k) + "\" upper=\"" + std::to_string(k + 1) + "\" symbol=\"" +
+                 std::to_string(k) + "\" render=\"true\"/>";
+        symbols += "<symbol name=\"" + std::to_string(k) + "\" type=\"marker\"><layer class=\"SimpleMarker\"><prop "
+                   "k=\"color\" v=\"200,0,0,255\"/><prop k=\"size\" v=\"" + std::to_string(2 + 2 * k) + "\"/></layer></symbol>";
+    }
+    sized += "</ranges><symbols>" + symbols + "</symbols></renderer-v2></qgis>";
+    EXPECT_TRUE(Said(ReadQgisStyleBytes(sized, "s", std::nullopt, UnpackZippedProject),
+                     "The 3 classes have one colour: QGIS tells them apart by size or line width"));
     // A class that paints nothing is left out, and said.
     EXPECT_EQ(painted.categories.size(), style.categories.size() - 1);
     EXPECT_TRUE(Said(painted, "Class \"Arable land\" skipped: its symbol has no colour to take."));

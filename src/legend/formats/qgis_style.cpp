@@ -246,6 +246,13 @@ private:
         }
         Note(categorized ? MessageId::kCategorizedClasses : MessageId::kGraduatedClasses,
              {std::to_string(taken), Quoted(renderer.attribute("attr").value())});
+        // Classes QGIS tells apart by size or line width alone (a graduated
+        // renderer of sizes) would be boxes alike: said.
+        const auto& categories = legend_.categories;
+        if (categories.size() > 1 && std::all_of(categories.begin(), categories.end(), [&](const auto& category) {
+                return category.colour == categories.front().colour;
+            }))
+            Note(MessageId::kClassesOfOneColour, {std::to_string(categories.size())});
     }
 
     // A marker's data-defined size through a size-scale transformer (QGIS's

@@ -1502,5 +1502,9 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>inches</source>
         <translation>inch</translation>
     </message>
+    <message>
+        <source>The %1 classes have one colour: QGIS tells them apart by size or line width, which the key&apos;s boxes do not show.</source>
+        <translation>De %1 klassen hebben één kleur: QGIS onderscheidt ze door grootte of lijndikte, wat de vakjes van de legenda niet tonen.</translation>
+    </message>
 </context>
 </TS>
