@@ -100,6 +100,7 @@ class LegendDialog(QDialog):
         self.imported = {}
         self.shown = {}  # each field's text as first shown
         self.added = None  # the layout the legend went into
+        self.new_page = False  # whether it went on a page of its own, the others being full
         self.timer = QTimer(self)
         self.timer.setSingleShot(True)
         self.timer.setInterval(REDRAW_DELAY_MS)
@@ -149,6 +150,7 @@ class LegendDialog(QDialog):
             form.addRow(self.labels[setting["key"]], field)
         # The categories' labels and colours, as the style gives them.
         self.rows = QTableWidget(0, 2, self)
+        self.rows.setMinimumHeight(120)  # a few classes in view
         self.rows.setHorizontalHeaderLabels(["Label", "Colour"])
         self.rows.horizontalHeader().setStretchLastSection(True)
         self.rows.itemChanged.connect(self.row_changed)
@@ -166,7 +168,7 @@ class LegendDialog(QDialog):
         holder = QWidget(settings_area)
         holder.setLayout(form)
         settings_area.setWidget(holder)
-        settings_area.setMinimumWidth(360)
+        settings_area.setMinimumWidth(480)  # lists with their arrows, no scroll bar across
 
         self.picture = QSvgWidget(self)
         self.picture.setMinimumSize(280, 280)
@@ -181,7 +183,7 @@ class LegendDialog(QDialog):
         columns.addLayout(side, 1)
         outer.addLayout(columns)
         outer.addWidget(buttons)
-        self.resize(760, 560)
+        self.resize(960, 640)
         self.layer.layerChanged.connect(self.take_settings)
         self.fields["type"].currentTextChanged.connect(self.follow_type)
         # Another layout may have a map of another scale, for sizes in map units:
@@ -399,12 +401,14 @@ class LegendDialog(QDialog):
             except TobrimeerError as error:
                 self.show_error(error)
                 return
+            # Apply keeps the dialog open for the next change; Close ends it.
             self.added = self.item.layout()
-            self.accept()
+            self.notes.setText("The legend in the layout is drawn with these settings.")
             return
         manager = QgsProject.instance().layoutManager()
         layout = self.chosen_layout()
         new = layout is None
+        pages = layout.pageCollection().pageCount() if layout is not None else 1
         if new:
             layout = QgsPrintLayout(QgsProject.instance())
             layout.initializeDefaults()
@@ -417,4 +421,5 @@ class LegendDialog(QDialog):
         if new:
             manager.addLayout(layout)
         self.added = layout
+        self.new_page = layout.pageCollection().pageCount() > pages
         self.accept()

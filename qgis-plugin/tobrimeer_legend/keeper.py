@@ -92,7 +92,7 @@ class LegendKeeper(QObject):
             if item.customProperty(LAYER_PROPERTY, "") in changed or item.layout().name() in rescaled:
                 notes = []
                 try:
-                    update_legend(item, notes)
+                    update_legend(item, notes, following=True)
                     for note in notes:  # a class that left the style took its own label or colour along
                         self.report("The legend %s: %s" % (item.id(), note))
                 except TobrimeerError as error:

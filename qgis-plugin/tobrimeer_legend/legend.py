@@ -18,7 +18,7 @@ from qgis.core import QgsLayoutItemPicture, QgsLayoutMeasurement, QgsLayoutPoint
 from qgis.PyQt.QtCore import QEventLoop, QProcess, QTimer
 from qgis.PyQt.QtGui import QColor
 
-from .placement import free_spot, map_scale_words, maps_largest_first, unused_id
+from .placement import free_spot, map_scale_words, maps_largest_first, overlapped, unused_id
 
 PROGRAM = "tobrimeer-cli"
 LAYER_PROPERTY = "tobrimeer/layer"
@@ -342,29 +342,39 @@ def add_legend(layout, layer, **options):
     item = QgsLayoutItemPicture(layout)
     place(item, svg)
     frame_as_told(item, options)
-    spot = free_spot(layout, item)
-    if spot is None:
-        size = item.sceneBoundingRect()
-        page = layout.convertToLayoutUnits(layout.pageCollection().page(0).pageSize())
-        raise TobrimeerError("The legend is %.0f × %.0f mm, larger than the page (%.0f × %.0f mm): give it a smaller "
-                             "width to wrap to, or fewer categories." %
-                             (size.width(), size.height(), page.width(), page.height()))
-    x, y = spot
-    layout.addLayoutItem(item)
-    item.attemptMove(QgsLayoutPoint(x, y, QgsUnitTypes.LayoutMillimeters))
-    item.setId(unused_id(layout, "Tobrimeer legend: %s" % layer.name()))
-    item.setCustomProperty(LAYER_PROPERTY, layer.id())
-    item.setCustomProperty(OPTIONS_PROPERTY, json.dumps(options))
+    # Adding it is one step of the layout's undo, a new page with it.
+    layout.undoStack().beginMacro("Add Tobrimeer legend")
+    try:
+        spot = free_spot(layout, item)
+        if spot is None:
+            size = item.sceneBoundingRect()
+            page = layout.convertToLayoutUnits(layout.pageCollection().page(0).pageSize())
+            raise TobrimeerError("The legend is %.0f × %.0f mm, larger than the page (%.0f × %.0f mm): give it a "
+                                 "smaller width to wrap to, or fewer categories." %
+                                 (size.width(), size.height(), page.width(), page.height()))
+        x, y = spot
+        layout.addLayoutItem(item)
+        item.attemptMove(QgsLayoutPoint(x, y, QgsUnitTypes.LayoutMillimeters))
+        item.setId(unused_id(layout, "Tobrimeer legend: %s" % layer.name()))
+        item.setCustomProperty(LAYER_PROPERTY, layer.id())
+        item.setCustomProperty(OPTIONS_PROPERTY, json.dumps(options))
+    finally:
+        layout.undoStack().endMacro()
     return item
 
 
-def update_legend(item, notes=None):
+# Redraws that follow the style or the map one after another are one undo step.
+FOLLOWING_COMMAND = 0x7B01
+
+
+def update_legend(item, notes=None, following=False):
     """Draws the item's legend again from its layer's current style, as one
-    step of the layout's undo; one that cannot be drawn is marked in the
-    layout, and the error raised."""
+    step of the layout's undo (redraws that follow one after another as
+    one); one that cannot be drawn is marked in the layout, and the error
+    raised."""
     stack = item.layout().undoStack() if item.layout() is not None else None
     if stack is not None:
-        stack.beginCommand(item, "Update Tobrimeer legend")
+        stack.beginCommand(item, "Update Tobrimeer legend", FOLLOWING_COMMAND if following else 0)
     try:
         try:
             draw_again(item, notes=notes)
@@ -404,7 +414,13 @@ def draw_again(item, options=None, notes=None):
     if notes is not None:
         notes.extend(line for line in said if line.startswith("The class "))
     if svg != svg_of(item) or not item.picturePath().startswith(EMBEDDED):  # the same legend again is no change
+        before = overlapped(item)
         place(item, svg)
+        # Grown over another item (a map whose scale grew it), it moves to free space.
+        if overlapped(item) - before:
+            spot = free_spot(item.layout(), item)
+            if spot is not None:
+                item.attemptMove(QgsLayoutPoint(spot[0], spot[1], QgsUnitTypes.LayoutMillimeters))
     item.setCustomProperty(OPTIONS_PROPERTY, json.dumps(options))
 
 

@@ -68,6 +68,14 @@ def free_spot(layout, item):
     return frame.left() + GAP_MM, frame.top() + GAP_MM
 
 
+def overlapped(item):
+    """The uuids of the items (not pages) an item overlaps."""
+    frame = item.sceneBoundingRect()
+    return {other.uuid() for other in item.layout().items()
+            if isinstance(other, QgsLayoutItem) and not isinstance(other, QgsLayoutItemPage) and other is not item and
+            frame.intersects(other.sceneBoundingRect())}
+
+
 def unused_id(layout, wanted):
     """The id, or with a number when another item of the layout has it."""
     taken = {other.id() for other in layout.items() if isinstance(other, QgsLayoutItem)}

@@ -101,8 +101,8 @@ class TobrimeerLegendPlugin:
         except TobrimeerError as error:
             self.report(error, bar)
             return
-        if dialog.added is not None:
-            self.say(bar, Qgis.Success, "The legend %s is drawn with its new settings." % legends[0].id())
+        if dialog.added is not None and legend_layer(legends[0]) is not None:
+            self.say(bar, Qgis.Success, "The legend of %s is drawn with its new settings." % legend_layer(legends[0]).name())
 
     def open_dialog(self, layout, bar=None, parent=None):
         try:
@@ -114,16 +114,20 @@ class TobrimeerLegendPlugin:
             return
         if dialog.added is None:
             return
-        self.say_added(dialog.added, dialog.layer.currentLayer().name(), bar)
+        self.say_added(dialog.added, dialog.layer.currentLayer().name(), bar, dialog.new_page, layout is None)
         # From the main window the user cannot see the layout yet: open it.
         if layout is None:
             self.iface.openLayoutDesigner(dialog.added)
 
-    def say_added(self, layout, layer_name, bar=None):
-        """What was done, in the message bar, with a way to the layout."""
-        button = QPushButton("Open layout")
-        button.clicked.connect(lambda: self.iface.openLayoutDesigner(layout))
-        self.say(bar, Qgis.Success, "The legend of %s is in the layout %s." % (layer_name, layout.name()), button)
+    def say_added(self, layout, layer_name, bar=None, new_page=False, offer_layout=True):
+        """What was done, in the message bar, with a way to the layout when the user is not in it."""
+        button = None
+        if offer_layout:
+            button = QPushButton("Open layout")
+            button.clicked.connect(lambda: self.iface.openLayoutDesigner(layout))
+        where = (" on a new page %d, the others being full" % layout.pageCollection().pageCount()) if new_page else ""
+        self.say(bar, Qgis.Success, "The legend of %s is in the layout %s%s." % (layer_name, layout.name(), where),
+                 button)
 
     def export_selected(self, layout, bar=None, parent=None, ask=QFileDialog.getSaveFileName):
         """The selected legend as an SVG file of the user's (the project holds its own copy)."""
@@ -132,7 +136,9 @@ class TobrimeerLegendPlugin:
             self.report("Select one Tobrimeer legend in the layout first.", bar)
             return
         name = file_name(legends[0].id().replace("Tobrimeer legend: ", "", 1))[:64] + ".svg"
-        path, _ = ask(parent, "Export Tobrimeer legend", name, "SVG (*.svg)")
+        # Beside the project, where a user keeps what belongs to it.
+        folder = QgsProject.instance().absolutePath()
+        path, _ = ask(parent, "Export Tobrimeer legend", os.path.join(folder, name) if folder else name, "SVG (*.svg)")
         if not path:
             return
         try:

@@ -206,6 +206,14 @@ class AddLegend(unittest.TestCase):
         stack.redo()
         self.assertEqual(svg_of(item), second)
 
+    def test_adding_a_legend_is_one_undo_step(self):
+        stack = self.layout.undoStack().stack()
+        before = stack.count()
+        item = tobrimeer_legend.add_legend(self.layout, pie_layer())
+        self.assertEqual((stack.count(), stack.undoText()), (before + 1, "Add Tobrimeer legend"))
+        stack.undo()
+        self.assertNotIn(item.uuid(), [other.uuid() for other in self.layout.items() if hasattr(other, "uuid")])
+
     def test_a_legend_of_an_earlier_file_is_taken_in_when_drawn_again(self):
         layer = pie_layer()
         item = tobrimeer_legend.add_legend(self.layout, layer)
@@ -399,8 +407,10 @@ class KeepingUp(unittest.TestCase):
         settings.sizeType = QgsUnitTypes.RenderMapUnits  # 20 m across at the most
         renderer.setDiagramSettings(settings)
         layer.setDiagramRenderer(renderer)
+        from qgis.core import QgsLayoutPoint
         map_item = QgsLayoutItemMap(self.layout)
         self.layout.addLayoutItem(map_item)  # watched from its adding on
+        map_item.attemptMove(QgsLayoutPoint(150, 100, QgsUnitTypes.LayoutMillimeters))
         map_item.attemptResize(QgsLayoutSize(100, 100, QgsUnitTypes.LayoutMillimeters))
         map_item.setCrs(QgsCoordinateReferenceSystem("EPSG:28992"))
         map_item.setExtent(QgsRectangle(100000, 400000, 101000, 401000))  # 1:10,000
@@ -409,13 +419,23 @@ class KeepingUp(unittest.TestCase):
         self.keeper.timer.stop()
         self.keeper.draw_changed()
         steps = self.layout.undoStack().stack().count()
+        # Put just above the map by hand: grown, it would lie over the map.
+        height = item.sceneBoundingRect().height()
+        item.attemptMove(QgsLayoutPoint(150, 100 - 1 - height, QgsUnitTypes.LayoutMillimeters))
+        steps = self.layout.undoStack().stack().count()
         map_item.setExtent(QgsRectangle(100000, 400000, 100500, 400500))  # 1:5,000
         self.assertTrue(self.keeper.timer.isActive())
         self.keeper.timer.stop()
         self.keeper.draw_changed()
         self.assertRegex(svg_of(item).decode(), r" A5\.66\d*,5\.66")  # 4 mm across
         self.assertEqual(self.layout.undoStack().stack().count(), steps + 1)
-        map_item.setExtent(QgsRectangle(100100, 400000, 100600, 400500))  # moved, same scale: nothing
+        map_item.setExtent(QgsRectangle(100000, 400000, 100100, 400100))  # 1:1,000: the legend grows
+        self.keeper.timer.stop()
+        self.keeper.draw_changed()
+        self.assertGreater(item.sceneBoundingRect().height(), height + 10)
+        self.assertFalse(item.sceneBoundingRect().intersects(map_item.sceneBoundingRect()))  # moved to free space
+        self.assertEqual(self.layout.undoStack().stack().count(), steps + 1)  # redraws following the map: one step
+        map_item.setExtent(QgsRectangle(100050, 400000, 100150, 400100))  # moved, same scale: nothing
         self.assertFalse(self.keeper.timer.isActive())
         # The scale goes with every digit.
         map_item.setExtent(QgsRectangle(0, 0, 1234567.8, 1234567.8))
@@ -715,6 +735,14 @@ class Plugin(unittest.TestCase):
         self.assertEqual(bar.createMessage.call_args.args, ("Tobrimeer", "1 legend drawn again from the current style."))
         self.assertEqual(bar.pushWidget.call_args.args[1], Qgis.Success)
         bar.popWidget.assert_called_once_with(refused)
+        # Added on a new page from the designer: said, and no button to the layout the user is in.
+        printed.setName("Map")
+        printed.initializeDefaults()
+        plugin.say_added(printed, "municipalities", bar, new_page=True, offer_layout=False)
+        self.assertEqual(bar.createMessage.call_args.args,
+                         ("Tobrimeer", "The legend of municipalities is in the layout Map on a new page 1, the others "
+                                       "being full."))
+        bar.createMessage.return_value.layout().addWidget.assert_not_called()
         plugin.unload()
         self.assertEqual(plugin.actions, [])
 
