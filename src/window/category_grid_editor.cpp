@@ -22,12 +22,15 @@ constexpr int kRowHeight = 16;
                                                       QT_TRANSLATE_NOOP("CategoryGridEditor", "Label"),
                                                       QT_TRANSLATE_NOOP("CategoryGridEditor", "Color")};
 
-// The count as the build reads it; nothing for a count the grid does not follow.
+// The count as the build reads it (none below 1: the build draws no row);
+// nothing for a text the build does not read as a count.
 std::optional<int> CategoryCount(const QString& text)
 {
     const auto count = legend::ParseInteger(text.toStdString());
-    if (!count || *count < 1)
+    if (!count)
         return std::nullopt;
+    if (*count < 1)
+        return 0;
     // No legend draws more rows than this; a build still reads the count and says so.
     return std::min(*count, legend::kMaxCategories);
 }
@@ -94,9 +97,9 @@ void CategoryGridEditor::AddRows(int rows, const legend::CategoryGrid& grid)
 void CategoryGridEditor::ShowGrid(const legend::CategoryGrid& grid, const QString& countText)
 {
     setRowCount(0);
-    const int count = CategoryCount(countText).value_or(0);
-    AddRows(std::max(grid.RowCount(), count + 1), grid);
-    HideRowsBeyond(count > 0 ? count : rowCount());
+    const std::optional<int> count = CategoryCount(countText);
+    AddRows(std::max(grid.RowCount(), count.value_or(0) + 1), grid);
+    HideRowsBeyond(count ? *count : rowCount());
 }
 
 void CategoryGridEditor::FollowCount(const QString& countText)

@@ -434,14 +434,19 @@ private slots:
         QVERIFY(svg.find("fill:#377eb8;") != std::string::npos);
         QVERIFY(svg.find(">Label 9<") != std::string::npos);
 
-        // Fewer rows hide the others with their texts; counts the build does
-        // not read leave the grid as it is.
+        // Fewer rows hide the others with their texts; a count below 1 draws
+        // no row and shows none; texts the build does not read as a count
+        // leave the grid as it is.
         form->StringGrid1->item(8, 1)->setText("Water");
         form->EditParten->setCurrentText("2");
         QCOMPARE(shownRows(), 2);
-        for (const char* unread : {"", "0", "-3", "abc"}) {
+        for (const char* unread : {"", "abc"}) {
             form->EditParten->setCurrentText(unread);
             QCOMPARE(shownRows(), 2);
+        }
+        for (const char* none : {"0", "-3"}) {
+            form->EditParten->setCurrentText(none);
+            QCOMPARE(shownRows(), 0);
         }
         form->EditParten->setCurrentText("8");
         QCOMPARE(shownRows(), 8);
