@@ -217,6 +217,8 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kClassesOfOneColour,
      ENGINE_TEXT("legend", "The %1 classes have one colour: QGIS tells them apart by size or line width, which the "
                            "key's boxes do not show.")},
+    {MessageId::kSizeClasses,
+     ENGINE_TEXT("legend", "%1 classes of a graduated renderer of sizes on %2, drawn at their sizes.")},
     {MessageId::kRuleSwitchedOff, ENGINE_TEXT("legend", "Rule %1 skipped: it is switched off in QGIS.")},
     {MessageId::kRuleWithoutColour, ENGINE_TEXT("legend", "Rule %1 skipped: its symbol has no colour to take.")},
     {MessageId::kRulesTaken, ENGINE_TEXT("legend", "%1 rules of a rule-based renderer.")},

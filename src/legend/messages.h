@@ -168,6 +168,7 @@ enum class MessageId : std::uint8_t {
     kMergedRenderer,
     kTranslucentClass,
     kClassesOfOneColour,
+    kSizeClasses,
     kRuleSwitchedOff,
     kRuleWithoutColour,
     kRulesTaken,

@@ -488,6 +488,24 @@ TEST(QgisStyle, TakesTheColourAClassPaints)
     sized += "</ranges><symbols>" + symbols + "</symbols></renderer-v2></qgis>";
     EXPECT_TRUE(Said(ReadQgisStyleBytes(sized, "s", std::nullopt, UnpackZippedProject),
                      "The 3 classes have one colour: QGIS tells them apart by size or line width"));
+
+    // QGIS's method "Size": the classes' circles at their diameters, each labelled as QGIS labels it.
+    const std::string bySize = Replaced(sized, "attr=\"pop\"", "attr=\"pop\" graduatedMethod=\"GraduatedSize\"");
+    const QgisLegend sizes = ReadQgisStyleBytes(Replaced(bySize, "upper=\"1\"", "upper=\"1\" label=\"&lt; 1; few\""),
+                                                "g", std::nullopt, UnpackZippedProject);
+    EXPECT_TRUE(Said(sizes, "3 classes of a graduated renderer of sizes on \"pop\", drawn at their sizes."));
+    LegendForm form = StartForm();
+    ApplyQgisLegend(sizes, form);
+    EXPECT_EQ(form.diagramType, kCircleChart);
+    const std::string svg = Build(form);
+    const double mm = 72 / 25.4;
+    for (const double diameter : {2.0, 4.0, 6.0}) {  // each class's marker size, across
+        char radius[32];
+        std::snprintf(radius, sizeof radius, "r= \"%g\"", diameter * mm / 2);
+        EXPECT_NE(svg.find(radius), std::string::npos) << radius << "\n" << svg;
+    }
+    for (const char* label : {">&lt; 1; few<", ">1 - 2<", ">2 - 3<"})
+        EXPECT_NE(svg.find(label), std::string::npos) << label;
     // A class that paints nothing is left out, and said.
     EXPECT_EQ(painted.categories.size(), style.categories.size() - 1);
     EXPECT_TRUE(Said(painted, "Class \"Arable land\" skipped: its symbol has no colour to take."));

@@ -40,8 +40,10 @@ public:
         opacity_ = std::clamp(ReadNumber(style.child_value("layerOpacity")).value_or(1.0 - transparency.value_or(0) / 100),
                               0.0, 1.0);
         const xml_node renderer = ClassRenderer(style.child("renderer-v2"));
-        ReadClasses(renderer);
-        const bool sized = ReadMarkerSize(renderer);
+        const bool sizeClasses = ReadSizeClasses(renderer);
+        if (!sizeClasses)
+            ReadClasses(renderer);
+        const bool sized = sizeClasses || ReadMarkerSize(renderer);
         if (sized)
             ReadSizeLegend(renderer.child("data-defined-size-legend"), false);
         const bool diagram = ReadDiagram(style);
@@ -253,6 +255,68 @@ private:
                 return category.colour == categories.front().colour;
             }))
             Note(MessageId::kClassesOfOneColour, {std::to_string(categories.size())});
+    }
+
+    // A graduated renderer of sizes (QGIS's method "Size"): markers of one
+    // colour whose size tells the classes apart. Its legend is the classes'
+    // circles (or squares) at their sizes, nested on one foot, each labelled
+    // as QGIS labels it: listed values of the largest size's fractions, drawn
+    // at that size linearly, so that each circle has its class's diameter.
+    bool ReadSizeClasses(xml_node renderer)
+    {
+        if (std::string_view(renderer.attribute("type").value()) != "graduatedSymbol" ||
+            std::string_view(renderer.attribute("graduatedMethod").value()) != "GraduatedSize")
+            return false;
+        std::map<std::string, xml_node> symbols;
+        for (xml_node symbol : renderer.child("symbols").children("symbol"))
+            symbols[symbol.attribute("name").value()] = symbol;
+        struct SizeClass {
+            std::string label;
+            double points;
+        };
+        std::vector<SizeClass> classes;
+        xml_node first;
+        for (xml_node range : renderer.child("ranges").children("range")) {
+            if (std::string_view(range.attribute("render").as_string("true")) == "false")
+                continue;
+            const xml_node symbol = FindSymbol(symbols, range);
+            const xml_node layer = symbol.child("layer");
+            if (std::string_view(symbol.attribute("type").value()) != "marker" || !layer)
+                return false;
+            const auto size = ReadNumber(LayerProperty(layer, "size").value_or(""));
+            const auto perUnit = PointsPerUnit(LayerProperty(layer, "size_unit").value_or("MM"));
+            if (!size || !(*size > 0) || !perUnit)
+                return false;
+            std::string label = range.attribute("label").value();
+            if (label.empty())
+                label = std::string(range.attribute("lower").value()) + " - " + range.attribute("upper").value();
+            classes.push_back({label, *size * *perUnit});
+            if (!first)
+                first = symbol;
+        }
+        if (classes.size() < 2)
+            return false;
+        double largest = 0;
+        for (const SizeClass& each : classes)
+            largest = std::max(largest, each.points);
+        std::string values, labels;
+        for (const SizeClass& each : classes) {
+            values += (values.empty() ? "" : "; ") + NumberText(each.points / largest);
+            labels += (labels.empty() ? "" : "; ") + EscapedSemicolons(each.label);
+        }
+        const xml_node layer = first.child("layer");
+        legend_.diagramType = IsSquareMarker(layer) ? kSquares : kCircleChart;
+        legend_.circlePositions = kOverlapping;
+        legend_.objectSize = NumberText(largest / 2);
+        legend_.maxValue = "1";
+        legend_.scaling = "linear";
+        legend_.values = values;
+        legend_.valueLabels = labels;
+        if (const auto colour = SymbolColour(first))
+            legend_.circleColour = colour->hex;
+        ReadMarkerLook(first, layer);
+        Note(MessageId::kSizeClasses, {std::to_string(classes.size()), Quoted(renderer.attribute("attr").value())});
+        return true;
     }
 
     // A marker's data-defined size through a size-scale transformer (QGIS's

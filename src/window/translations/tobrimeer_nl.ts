@@ -1506,5 +1506,9 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>The %1 classes have one colour: QGIS tells them apart by size or line width, which the key&apos;s boxes do not show.</source>
         <translation>De %1 klassen hebben één kleur: QGIS onderscheidt ze door grootte of lijndikte, wat de vakjes van de legenda niet tonen.</translation>
     </message>
+    <message>
+        <source>%1 classes of a graduated renderer of sizes on %2, drawn at their sizes.</source>
+        <translation>%1 klassen van een gegradueerde weergave van groottes op %2, op hun grootte getekend.</translation>
+    </message>
 </context>
 </TS>
