@@ -203,6 +203,15 @@ private:
                            [&](const auto& category) { return category.label == label && category.colour == colour; });
     }
 
+    // Symbols are stored in string order ("0", "1", "10", "2"): join by name.
+    static std::map<std::string, xml_node> SymbolsByName(xml_node renderer)
+    {
+        std::map<std::string, xml_node> symbols;
+        for (xml_node symbol : renderer.child("symbols").children("symbol"))
+            symbols[symbol.attribute("name").value()] = symbol;
+        return symbols;
+    }
+
     static xml_node FindSymbol(const std::map<std::string, xml_node>& symbols, xml_node item)
     {
         const auto symbol = symbols.find(item.attribute("symbol").value());
@@ -216,10 +225,7 @@ private:
         const bool rules = type == "RuleRenderer";
         if (!categorized && !rules && type != "graduatedSymbol")
             return;
-        // Symbols are stored in string order ("0", "1", "10", "2"): join by name.
-        std::map<std::string, xml_node> symbols;
-        for (xml_node symbol : renderer.child("symbols").children("symbol"))
-            symbols[symbol.attribute("name").value()] = symbol;
+        const std::map<std::string, xml_node> symbols = SymbolsByName(renderer);
         if (rules) {
             int taken = 0;
             ReadRules(renderer.child("rules"), symbols, taken);
@@ -267,9 +273,7 @@ private:
         if (std::string_view(renderer.attribute("type").value()) != "graduatedSymbol" ||
             std::string_view(renderer.attribute("graduatedMethod").value()) != "GraduatedSize")
             return false;
-        std::map<std::string, xml_node> symbols;
-        for (xml_node symbol : renderer.child("symbols").children("symbol"))
-            symbols[symbol.attribute("name").value()] = symbol;
+        const std::map<std::string, xml_node> symbols = SymbolsByName(renderer);
         struct SizeClass {
             std::string label;
             double points;

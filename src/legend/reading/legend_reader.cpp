@@ -1,5 +1,7 @@
 #include "legend/reading/legend_reader.h"
 
+#include "legend/reading/grouped_numbers.h"
+
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -104,22 +106,18 @@ ValueSeries ReadSeries(const LegendForm& form)
     if (mode == "nice")
         return {SeriesKind::Nice, {}};
     ValueSeries series{SeriesKind::List, {}};
-    for (size_t pos = 0; pos < mode.size();) {
-        const size_t end = std::min(mode.find_first_of("; ", pos), mode.size());
-        if (end > pos) {
-            if (series.listed.size() == kMaxListedValues)
-                Refuse(Field::Values, {MessageId::kTooManyValues, {std::to_string(kMaxListedValues)}});
-            const std::string_view item = mode.substr(pos, end - pos);
-            auto value = StoredReal(item);
-            if (Message* failure = std::get_if<Message>(&value)) {
-                // A number too large for the legend is said as such; anything else is no number at all.
-                if (failure->Id() == MessageId::kNotAValidFloat)
-                    Refuse(Field::Values, {MessageId::kNotANumberOrSeries, {std::string(item)}});
-                Refuse(Field::Values, std::move(*failure));
-            }
-            series.listed.push_back(std::get<double>(value));
+    // Grouped numbers lost their marks before (UngroupNumberFields): split as typed.
+    for (const std::string_view item : ListedNumbers(mode, {})) {
+        if (series.listed.size() == kMaxListedValues)
+            Refuse(Field::Values, {MessageId::kTooManyValues, {std::to_string(kMaxListedValues)}});
+        auto value = StoredReal(item);
+        if (Message* failure = std::get_if<Message>(&value)) {
+            // A number too large for the legend is said as such; anything else is no number at all.
+            if (failure->Id() == MessageId::kNotAValidFloat)
+                Refuse(Field::Values, {MessageId::kNotANumberOrSeries, {std::string(item)}});
+            Refuse(Field::Values, std::move(*failure));
         }
-        pos = end + 1;
+        series.listed.push_back(std::get<double>(value));
     }
     if (series.listed.empty())
         Refuse(Field::Values, {MessageId::kNoValues, {std::to_string(kMaxListedValues)}});
