@@ -220,16 +220,29 @@ class LegendDialog(QDialog):
         return str(self.value(key))
 
     def set_value(self, key, value):
+        """The field as the style gives it: the text it is compared with to tell a change."""
+        self.put_value(key, value, lambda text: shown_number(str(text)))
+        self.shown[key] = self.value(key)
+
+    def put_value(self, key, value, text_of=str):
+        """The field shows value (a text field as text_of gives it), without a redraw."""
         field = self.fields[key]
         field.blockSignals(True)
         if isinstance(field, QCheckBox):
             field.setChecked(value in (True, "yes", "true"))
         elif isinstance(field, QLineEdit):
-            field.setText(shown_number(str(value)))
+            field.setText(text_of(value))
         else:
             field.setCurrentText(str(value))
         field.blockSignals(False)
-        self.shown[key] = self.value(key)
+
+    def put_cell(self, row, column, text):
+        """A category's label (column 0) or colour (1), without a redraw."""
+        self.rows.blockSignals(True)
+        self.rows.item(row, column).setText(text)
+        self.rows.blockSignals(False)
+        if column == 1:
+            self.paint_swatch(row)
 
     def show_rows(self, rows):
         self.rows.blockSignals(True)
@@ -326,31 +339,15 @@ class LegendDialog(QDialog):
                 labels = [row.get("label", "") for row in self.imported.get("rows", [])]
                 for name, text in value.items():
                     if name in labels and labels.index(name) < self.rows.rowCount():
-                        self.rows.blockSignals(True)
-                        self.rows.item(labels.index(name), column).setText(text)
-                        self.rows.blockSignals(False)
-                        if column == 1:
-                            self.paint_swatch(labels.index(name))
+                        self.put_cell(labels.index(name), column, text)
             elif key in ("label", "color"):
                 column = 0 if key == "label" else 1
                 for each in value:
                     row, _, text = str(each).partition("=")
                     if row.isdigit() and 0 < int(row) <= self.rows.rowCount():
-                        self.rows.blockSignals(True)
-                        self.rows.item(int(row) - 1, column).setText(text)
-                        self.rows.blockSignals(False)
-                        if column == 1:
-                            self.paint_swatch(int(row) - 1)
+                        self.put_cell(int(row) - 1, column, text)
             elif key in self.fields:
-                field = self.fields[key]
-                field.blockSignals(True)
-                if isinstance(field, QCheckBox):
-                    field.setChecked(value in (True, "yes", "true"))
-                elif isinstance(field, QLineEdit):
-                    field.setText(str(value))
-                else:
-                    field.setCurrentText(str(value))
-                field.blockSignals(False)
+                self.put_value(key, value)
 
     def follow_type(self):
         """Only the settings the chosen kind of legend reads can be changed; the others keep their texts."""

@@ -13,6 +13,7 @@ import re
 import shutil
 import tempfile
 from collections import namedtuple
+from contextlib import contextmanager
 
 from qgis.core import QgsLayoutItemPicture, QgsLayoutMeasurement, QgsLayoutPoint, QgsLayoutSize, QgsProject, QgsUnitTypes
 from qgis.PyQt.QtCore import QEventLoop, QProcess, QTimer
@@ -160,13 +161,14 @@ def svg_of(item):
 
 
 def draw_svg(layer, options, extra=(), notes=None):
-    """The legend of the layer's style as SVG bytes; what the program said
-    goes to notes when given."""
+    """The legend of the layer's style as SVG bytes; a note for each class
+    whose own label or colour was dropped goes to notes when given."""
+    options, dropped = by_row(layer, options)
+    if notes is not None:
+        notes.extend(dropped)
     with tempfile.TemporaryDirectory(prefix="tobrimeer-") as folder:
         path = os.path.join(folder, "legend.svg")
-        said = draw(layer, options, path, extra)
-        if notes is not None:
-            notes.extend(said)
+        draw(layer, options, path, extra)
         with open(path, "rb") as svg:
             return svg.read()
 
@@ -182,11 +184,7 @@ def by_row(layer, options):
     that is gone."""
     if not any(options.get(key) for key, _ in CLASS_OVERRIDES):
         return options, []
-    with tempfile.TemporaryDirectory(prefix="tobrimeer-") as folder:
-        saved = os.path.join(folder, "rows.tobrimeer")
-        draw(layer, {}, os.path.join(folder, "rows.svg"), ["--save-legend", saved])
-        with open(saved, encoding="utf-8") as file:
-            labels = [row.get("label", "") for row in json.load(file).get("rows", [])]
+    labels = [row.get("label", "") for row in imported_settings(layer).get("rows", [])]
     options = dict(options)
     notes = []
     for key, option in CLASS_OVERRIDES:
@@ -363,6 +361,25 @@ def add_legend(layout, layer, **options):
     return item
 
 
+@contextmanager
+def undo_step(item, text, merge=0, keep_failed=False):
+    """What changes the item inside is one step of its layout's undo (steps
+    of the same merge id, one after another, are one); a failure inside
+    takes the step back, unless keep_failed (a legend marked stale keeps
+    its mark)."""
+    stack = item.layout().undoStack() if item.layout() is not None else None
+    if stack is None:
+        yield
+        return
+    stack.beginCommand(item, text, merge)
+    try:
+        yield
+    except BaseException:
+        stack.endCommand() if keep_failed else stack.cancelCommand()
+        raise
+    stack.endCommand()
+
+
 # Redraws that follow the style or the map one after another are one undo step.
 FOLLOWING_COMMAND = 0x7B01
 
@@ -372,19 +389,13 @@ def update_legend(item, notes=None, following=False):
     step of the layout's undo (redraws that follow one after another as
     one); one that cannot be drawn is marked in the layout, and the error
     raised."""
-    stack = item.layout().undoStack() if item.layout() is not None else None
-    if stack is not None:
-        stack.beginCommand(item, "Update Tobrimeer legend", FOLLOWING_COMMAND if following else 0)
-    try:
+    with undo_step(item, "Update Tobrimeer legend", FOLLOWING_COMMAND if following else 0, keep_failed=True):
         try:
             draw_again(item, notes=notes)
         except TobrimeerError as error:
             mark_stale(item, str(error))
             raise
         unmark_stale(item)
-    finally:
-        if stack is not None:
-            stack.endCommand()
     return item
 
 
@@ -409,10 +420,7 @@ def draw_again(item, options=None, notes=None):
     if layer is None:
         raise TobrimeerError("The layer of this legend is no longer in the project.")
     options = kept_options(item) if options is None else options
-    said = []
-    svg = draw_svg(layer, options, map_scale_words(item.layout()), said)
-    if notes is not None:
-        notes.extend(line for line in said if line.startswith("The class "))
+    svg = draw_svg(layer, options, map_scale_words(item.layout()), notes)
     if svg != svg_of(item) or not item.picturePath().startswith(EMBEDDED):  # the same legend again is no change
         before = overlapped(item)
         place(item, svg)
@@ -430,19 +438,10 @@ def edit_legend(item, options):
     legend cannot be drawn."""
     if "no-frame" not in options and "no_frame" not in options:
         options = dict({"no_frame": True}, **options)  # as it was added: the item draws the frame
-    stack = item.layout().undoStack() if item.layout() is not None else None
-    if stack is not None:
-        stack.beginCommand(item, "Edit Tobrimeer legend")
-    try:
+    with undo_step(item, "Edit Tobrimeer legend"):
         draw_again(item, options)
-    except TobrimeerError:
-        if stack is not None:
-            stack.cancelCommand()
-        raise
-    unmark_stale(item)
-    frame_as_told(item, options)
-    if stack is not None:
-        stack.endCommand()
+        unmark_stale(item)
+        frame_as_told(item, options)
 
 
 def is_legend(item):

@@ -84,11 +84,18 @@ class TobrimeerLegendPlugin:
         """Errors go to the message bar, never up as a Python exception."""
         self.say(bar, Qgis.Critical, str(error))
 
+    def selected_legends(self, layout, bar, one=False):
+        """The legends selected in the layout (exactly one when one is asked for); none, said."""
+        legends = [item for item in layout.selectedLayoutItems() if is_legend(item)]
+        if not legends or (one and len(legends) != 1):
+            self.report("Select %s Tobrimeer legend in the layout first." % ("one" if one else "a"), bar)
+            return []
+        return legends
+
     def edit_selected(self, layout, bar=None, parent=None):
         """The dialog with the selected legend's own settings; Apply draws it again, one undo step."""
-        legends = [item for item in layout.selectedLayoutItems() if is_legend(item)]
-        if len(legends) != 1:
-            self.report("Select one Tobrimeer legend in the layout first.", bar)
+        legends = self.selected_legends(layout, bar, one=True)
+        if not legends:
             return
         if legend_layer(legends[0]) is None:
             self.report("The layer of this legend is no longer in the project: it cannot be edited.", bar)
@@ -131,9 +138,8 @@ class TobrimeerLegendPlugin:
 
     def export_selected(self, layout, bar=None, parent=None, ask=QFileDialog.getSaveFileName):
         """The selected legend as an SVG file of the user's (the project holds its own copy)."""
-        legends = [item for item in layout.selectedLayoutItems() if is_legend(item)]
-        if len(legends) != 1:
-            self.report("Select one Tobrimeer legend in the layout first.", bar)
+        legends = self.selected_legends(layout, bar, one=True)
+        if not legends:
             return
         name = file_name(legends[0].id().replace("Tobrimeer legend: ", "", 1))[:64] + ".svg"
         # Beside the project, where a user keeps what belongs to it.
@@ -149,9 +155,8 @@ class TobrimeerLegendPlugin:
         self.say(bar, Qgis.Success, "The legend is saved as %s." % path)
 
     def update_selected(self, layout, bar=None):
-        legends = [item for item in layout.selectedLayoutItems() if is_legend(item)]
+        legends = self.selected_legends(layout, bar)
         if not legends:
-            self.report("Select a Tobrimeer legend in the layout first.", bar)
             return
         updated = 0
         for item in legends:

@@ -22,6 +22,18 @@ import tobrimeer_legend  # noqa: E402 (needs the application)
 from pie_layers import COLOURS, pie_layer  # noqa: E402
 from tobrimeer_legend.legend import TobrimeerError, svg_of  # noqa: E402
 
+def map_unit_pie_layer():
+    """The pie layer with its diagram sizes in map units: 20 m across at the most."""
+    from qgis.core import QgsUnitTypes
+    layer = pie_layer()
+    renderer = layer.diagramRenderer().clone()
+    settings = renderer.diagramSettings()[0]
+    settings.sizeType = QgsUnitTypes.RenderMapUnits
+    renderer.setDiagramSettings(settings)
+    layer.setDiagramRenderer(renderer)
+    return layer
+
+
 def cli_legend(layer, *options):
     """The SVG tobrimeer-cli writes for the same style."""
     with tempfile.TemporaryDirectory() as folder:
@@ -93,12 +105,7 @@ class AddLegend(unittest.TestCase):
             maps.append(map_item)
         small, large = maps
         self.assertNotAlmostEqual(small.scale(), large.scale(), delta=1)
-        layer = pie_layer()
-        renderer = layer.diagramRenderer().clone()
-        settings = renderer.diagramSettings()[0]
-        settings.sizeType = QgsUnitTypes.RenderMapUnits
-        renderer.setDiagramSettings(settings)
-        layer.setDiagramRenderer(renderer)
+        layer = map_unit_pie_layer()
         items = [tobrimeer_legend.add_legend(self.layout, layer) for _ in range(3)]
         self.assertEqual(len({item.id() for item in items}), 3)  # the third returns too, with an id of its own
         self.assertAlmostEqual(items[0].positionWithUnits().x(), large.sceneBoundingRect().right() + 5)
@@ -159,12 +166,7 @@ class AddLegend(unittest.TestCase):
     def test_sizes_in_map_units_follow_the_layouts_map_scale(self):
         from qgis.core import (QgsCoordinateReferenceSystem, QgsLayoutItemMap, QgsLayoutSize, QgsRectangle,
                                QgsUnitTypes)
-        layer = pie_layer()
-        renderer = layer.diagramRenderer().clone()
-        settings = renderer.diagramSettings()[0]
-        settings.sizeType = QgsUnitTypes.RenderMapUnits  # 20 m across at the most
-        renderer.setDiagramSettings(settings)
-        layer.setDiagramRenderer(renderer)
+        layer = map_unit_pie_layer()
         without_map = tobrimeer_legend.add_legend(self.layout, layer)
         self.assertNotIn("<circle", svg_of(without_map).decode())  # classes and colours, no sizes
         map_item = QgsLayoutItemMap(self.layout)
@@ -401,12 +403,7 @@ class KeepingUp(unittest.TestCase):
     def test_map_unit_sizes_follow_a_new_scale_of_the_layouts_map(self):
         from qgis.core import QgsCoordinateReferenceSystem, QgsLayoutItemMap, QgsLayoutSize, QgsRectangle, QgsUnitTypes
         from tobrimeer_legend.placement import map_scale_words
-        layer = pie_layer()
-        renderer = layer.diagramRenderer().clone()
-        settings = renderer.diagramSettings()[0]
-        settings.sizeType = QgsUnitTypes.RenderMapUnits  # 20 m across at the most
-        renderer.setDiagramSettings(settings)
-        layer.setDiagramRenderer(renderer)
+        layer = map_unit_pie_layer()
         from qgis.core import QgsLayoutPoint
         map_item = QgsLayoutItemMap(self.layout)
         self.layout.addLayoutItem(map_item)  # watched from its adding on
