@@ -55,6 +55,14 @@ enum class Field {
     Style,       // "classic" or "atlas"
     StartAngle,  // degrees clockwise from 12 o'clock; empty: the style's
     Direction,   // "clockwise" or "counterclockwise"; empty: the style's
+    // How the key of categories is laid out.
+    ClassLabels,   // "rows": a label per box; "breaks": the break values at the boxes' boundaries
+    Breaks,        // the n + 1 break values of n classes
+    NoData,        // label of one more box, set apart, for features without a value; empty: none
+    NoDataColour,  // fill of that box
+    Orientation,   // "vertical" or "horizontal"
+    Columns,       // a vertical key of rows in this many columns, whole
+    KeyShape,      // "box", "outline", "line" or "circle"
 };
 
 // The texts of a flag: a setting that is on or off.
@@ -101,6 +109,8 @@ inline constexpr double kMaxExponent = 2;
 // Leaders and ticks are above 0 and at most this wide, in points; outlines
 // at most as wide.
 inline constexpr double kMaxLeaderWidth = 10;
+// Columns of a key.
+inline constexpr int kMinColumns = 1, kMaxColumns = 100;
 
 // A text setting whose text may hold line breaks.
 constexpr Setting OfLines(Setting setting)
@@ -181,6 +191,26 @@ inline constexpr std::array kSettings = {
             "the style's: 90 in classic, 0 in atlas", "|0|90|180|270", -360, 360},
     Setting{Field::Direction, "direction", "", "clockwise|counterclockwise", "which way the pie's slices run",
             "the style's: counterclockwise in classic, clockwise in atlas", "|clockwise|counterclockwise"},
+    Setting{Field::ClassLabels, "class-labels", "rows", "rows|breaks",
+            "how the key's classes are labelled: a label beside each box, or the break values at the "
+            "boundaries between touching boxes",
+            "", "rows|breaks"},
+    Setting{Field::Breaks, "breaks", "", "LIST",
+            "the break values of the classes, n + 1 for n classes, rising, separated by ; or blanks (with "
+            "--class-labels breaks)",
+            "none"},
+    Setting{Field::NoData, "no-data", "", "TEXT",
+            "label of one more key box, set apart from the classes, for features without a value", "none"},
+    Setting{Field::NoDataColour, "no-data-color", "#cccccc", "TEXT", "fill colour of the no-data box"},
+    Setting{Field::Orientation, "orientation", "vertical", "vertical|horizontal",
+            "the key in a column, or in a row with the labels under the boxes", "", "vertical|horizontal"},
+    Setting{Field::Columns, "columns", "1", "N",
+            "a vertical key of many rows in N columns, filled column by column, {least} to {most}", "",
+            "1|2|3|4", kMinColumns, kMaxColumns, {}, true},
+    Setting{Field::KeyShape, "key-shape", "box", "box|outline|line|circle",
+            "how each category's symbol is drawn: a filled box, an outline-only box, a line or a circle, in its "
+            "colour",
+            "", "box|outline|line|circle"},
 };
 
 inline constexpr int kFieldCount = static_cast<int>(kSettings.size());
@@ -195,7 +225,7 @@ static_assert([] {
     for (std::size_t i = 0; i < kSettings.size(); ++i)
         if (static_cast<std::size_t>(kSettings[i].field) != i)
             return false;
-    return static_cast<std::size_t>(Field::Direction) + 1 == kSettings.size();
+    return static_cast<std::size_t>(Field::KeyShape) + 1 == kSettings.size();
 }());
 
 // The names of the circle positions, by index: the values of the

@@ -108,6 +108,34 @@ const std::array<SettingsGroup::Setting, 15> SettingsGroup::kTextSettings = {{
      QT_TRANSLATE_NOOP("SettingsGroup", "Which way the pie's slices run; empty: the style's"), 6, 1},
 }};
 
+// The key's layout: its labels (rows or break values) with the breaks, the
+// no-data box, the orientation and columns, and the symbols' shape.
+const std::array<SettingsGroup::Setting, 7> SettingsGroup::kKeySettings = {{
+    {Field::ClassLabels, QT_TRANSLATE_NOOP("SettingsGroup", "Labels"), "EditClassLabels",
+     QT_TRANSLATE_NOOP("SettingsGroup",
+                       "rows: a label beside each box; breaks: the break values at the boundaries between boxes "
+                       "that touch"),
+     0, 0},
+    {Field::KeyShape, QT_TRANSLATE_NOOP("SettingsGroup", "Symbol"), "EditKeyShape",
+     QT_TRANSLATE_NOOP("SettingsGroup",
+                       "How each category is drawn: a filled box, an outline-only box, a line or a circle"),
+     0, 1},
+    {Field::Breaks, QT_TRANSLATE_NOOP("SettingsGroup", "Breaks"), "EditBreaks",
+     QT_TRANSLATE_NOOP("SettingsGroup",
+                       "The break values of the classes, one more than the classes, rising, separated by ; or blanks"),
+     1, 0},
+    {Field::NoData, QT_TRANSLATE_NOOP("SettingsGroup", "No data"), "EditNoData",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Label of one more box, set apart, for features without a value; empty: none"),
+     2, 0},
+    {Field::NoDataColour, QT_TRANSLATE_NOOP("SettingsGroup", "Colour"), "EditNoDataColour",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Fill colour of the no-data box"), 2, 1},
+    {Field::Orientation, QT_TRANSLATE_NOOP("SettingsGroup", "Orientation"), "EditOrientation",
+     QT_TRANSLATE_NOOP("SettingsGroup", "vertical: the key in a column; horizontal: in a row, labels under the boxes"),
+     3, 0},
+    {Field::Columns, QT_TRANSLATE_NOOP("SettingsGroup", "Columns"), "EditColumns",
+     QT_TRANSLATE_NOOP("SettingsGroup", "A vertical key of many rows in this many columns (%1 to %2)"), 3, 1},
+}};
+
 // The machine's font families are listed when the list is first opened:
 // gathering them takes Qt's whole font database, which the window's first
 // frame does not need.
@@ -147,6 +175,10 @@ constexpr const char* kChoiceWords[] = {
     QT_TRANSLATE_NOOP("SettingsGroup", "linear"),   QT_TRANSLATE_NOOP("SettingsGroup", "classic"),
     QT_TRANSLATE_NOOP("SettingsGroup", "atlas"),    QT_TRANSLATE_NOOP("SettingsGroup", "clockwise"),
     QT_TRANSLATE_NOOP("SettingsGroup", "counterclockwise"),
+    QT_TRANSLATE_NOOP("SettingsGroup", "rows"),     QT_TRANSLATE_NOOP("SettingsGroup", "breaks"),
+    QT_TRANSLATE_NOOP("SettingsGroup", "vertical"), QT_TRANSLATE_NOOP("SettingsGroup", "horizontal"),
+    QT_TRANSLATE_NOOP("SettingsGroup", "box"),      QT_TRANSLATE_NOOP("SettingsGroup", "outline"),
+    QT_TRANSLATE_NOOP("SettingsGroup", "line"),     QT_TRANSLATE_NOOP("SettingsGroup", "circle"),
 };
 
 QString ShownChoice(std::string_view keyword)
@@ -193,7 +225,7 @@ SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::
             // room up to the next setting.
             const bool wholeRow =
                 setting.field == Field::Values || setting.field == Field::ValueLabels || setting.field == Field::Font ||
-                setting.field == Field::Direction;
+                setting.field == Field::Direction || setting.field == Field::Breaks;
             grid->addWidget(label, setting.row, setting.column * 2);
             grid->addWidget(box, setting.row, setting.column * 2 + 1, 1, wholeRow ? 3 : 1);
             control = box;

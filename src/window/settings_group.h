@@ -14,7 +14,8 @@
 // editable box (or check box) per setting, giving the setting's text exactly
 // as the legend reads it (a choice shown translated gives its keyword). Two groups use it: "Values and labels"
 // (what the size circles and the bar scale show, and how their labels are
-// written) and "Text" (font, sizes and fitting the width).
+// written), "Text" (font, sizes and fitting the width) and "Key" (how the
+// categories' key is laid out).
 class SettingsGroup : public QGroupBox {
     Q_OBJECT
 
@@ -30,6 +31,7 @@ public:
     };
     static const std::array<Setting, 10> kSettings;     // "Values and labels"
     static const std::array<Setting, 15> kTextSettings;  // "Text"
+    static const std::array<Setting, 7> kKeySettings;    // "Key"
 
     SettingsGroup(const QString& title, const char* objectName, std::span<const Setting> settings,
                     QWidget* parent = nullptr);

@@ -49,7 +49,9 @@ SvgCodePane::SvgCodePane(QWidget* parent) : QSplitter(Qt::Horizontal, parent)
     sideLayout->setSpacing(2);
     ValuesGroup = new SettingsGroup(tr("Values and labels"), "ValuesAndLabels", SettingsGroup::kSettings, side);
     TextGroup = new SettingsGroup(tr("Text"), "TextSettings", SettingsGroup::kTextSettings, side);
+    KeyGroup = new SettingsGroup(tr("Key"), "KeySettings", SettingsGroup::kKeySettings, side);
     sideLayout->addWidget(ValuesGroup);
+    sideLayout->addWidget(KeyGroup);
     sideLayout->addWidget(TextGroup);
     sideLayout->addStretch(1);
     Preview = new LegendPreview(this);

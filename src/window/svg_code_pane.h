@@ -39,6 +39,7 @@ public:
     SettingsGroup* ValuesGroup;
     // The texts' font and sizes, fitting the width, wrapping.
     SettingsGroup* TextGroup;
+    SettingsGroup* KeyGroup;
     LegendPreview* Preview;
 
 private:

@@ -338,7 +338,9 @@ QWidget* TMainForm::CreateInput(const WindowInput& input)
         return MakeRadioGroup(Client, tr("Circle positions"), {tr("Overlapping"), tr("Separate")},
                               RadioGroupCirkelsItems);
     case InputKind::SettingsGroup:
-        return input.input == Input::ValuesAndLabels ? ValuesGroup : TextGroup;
+        return input.input == Input::ValuesAndLabels ? ValuesGroup
+               : input.input == Input::KeySettings   ? KeyGroup
+                                                     : TextGroup;
     }
     return nullptr;
 }
@@ -363,7 +365,15 @@ void TMainForm::SetFieldText(legend::Field field, const QString& text)
             box->setCurrentText(text);
         return;
     }
-    (ValuesGroup->Holds(field) ? ValuesGroup : TextGroup)->SetText(field, text);
+    GroupHolding(field)->SetText(field, text);
+}
+
+SettingsGroup* TMainForm::GroupHolding(legend::Field field) const
+{
+    for (SettingsGroup* group : SettingsGroups())
+        if (group->Holds(field))
+            return group;
+    return TextGroup;
 }
 
 QString TMainForm::FieldText(legend::Field field) const
@@ -375,7 +385,7 @@ QString TMainForm::FieldText(legend::Field field) const
             return edit->text();
         return static_cast<QComboBox*>(inputs_[i])->currentText();
     }
-    return (ValuesGroup->Holds(field) ? ValuesGroup : TextGroup)->Text(field);
+    return GroupHolding(field)->Text(field);
 }
 
 void TMainForm::CreateCodeAndPreview()
@@ -387,6 +397,7 @@ void TMainForm::CreateCodeAndPreview()
     Memo1 = CodeAndPreview->Memo1;
     ValuesGroup = CodeAndPreview->ValuesGroup;
     TextGroup = CodeAndPreview->TextGroup;
+    KeyGroup = CodeAndPreview->KeyGroup;
     Preview = CodeAndPreview->Preview;
 
     // A changed value or label setting redraws the legend when it is built
@@ -395,7 +406,7 @@ void TMainForm::CreateCodeAndPreview()
     settingsTimer_->setSingleShot(true);
     settingsTimer_->setInterval(kSettingsDelayMs);
     connect(settingsTimer_, &QTimer::timeout, this, &TMainForm::RebuildForNewSettings);
-    for (SettingsGroup* group : {ValuesGroup, TextGroup})
+    for (SettingsGroup* group : SettingsGroups())
         connect(group, &SettingsGroup::changed, settingsTimer_, qOverload<>(&QTimer::start));
 }
 
@@ -407,7 +418,7 @@ void TMainForm::SetTabOrder()
         // The circle positions stand under the circle colour, beside the fields before them.
         RadioGroupCirkelsItems->button(0), RadioGroupCirkelsItems->button(1), StringGrid1, Memo1};
     // The value and label settings sit beside the text area.
-    for (const SettingsGroup* group : {ValuesGroup, TextGroup})
+    for (const SettingsGroup* group : SettingsGroups())
         for (const auto& setting : group->Settings())
             order.push_back(group->findChild<QWidget*>(QString::fromLatin1(setting.objectName)));
     order.insert(order.end(), {ButtonToonIntro, BtnMaakSVG, ButtonToonMaten, BtnOpslaan, BtnAfsluiten});

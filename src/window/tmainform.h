@@ -132,6 +132,10 @@ public:
     SettingsGroup* ValuesGroup;
     // The texts' font and sizes, and fitting the width.
     SettingsGroup* TextGroup;
+    SettingsGroup* KeyGroup;
+    // The groups of settings beside the preview, and the one that holds a field.
+    std::array<SettingsGroup*, 3> SettingsGroups() const { return {ValuesGroup, TextGroup, KeyGroup}; }
+    SettingsGroup* GroupHolding(legend::Field field) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -200,7 +200,7 @@ void TMainForm::RadioButton3Click()
 void TMainForm::ApplyFieldSet(int diagramType)
 {
     if (const legend::LegendKind* kind = legend::KindOf(diagramType))
-        for (SettingsGroup* group : {ValuesGroup, TextGroup})
+        for (SettingsGroup* group : SettingsGroups())
             group->EnableFor(*kind);
     for (int i = 0; i < kInputCount; ++i)
         inputs_[static_cast<size_t>(i)]->setVisible(IsShown(static_cast<Input>(i), diagramType));

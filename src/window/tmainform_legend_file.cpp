@@ -86,7 +86,7 @@ void TMainForm::WatchForChanges()
     connect(StringGrid1, &QTableWidget::itemChanged, this, &TMainForm::MarkModified);
     for (QButtonGroup* choice : ChoiceButtons())
         connect(choice, &QButtonGroup::idToggled, this, &TMainForm::MarkModified);
-    for (SettingsGroup* group : {ValuesGroup, TextGroup})
+    for (SettingsGroup* group : SettingsGroups())
         connect(group, &SettingsGroup::changed, this, &TMainForm::MarkModified);
 }
 

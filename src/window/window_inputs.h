@@ -24,8 +24,9 @@ enum class Input {
     RadioGroupCirkels,
     ValuesAndLabels,
     TextSettings,
+    KeySettings,
 };
-inline constexpr int kInputCount = 13;
+inline constexpr int kInputCount = 14;
 
 enum class InputKind {
     LineEdit,       // one field's text
@@ -96,6 +97,8 @@ inline constexpr std::array<WindowInput, kInputCount> kWindowInputs = {{
     {Input::ValuesAndLabels, InputKind::SettingsGroup, std::nullopt, "ValuesAndLabels", nullptr, nullptr, {}, {}, "",
      "", legend::Field::Values},
     {Input::TextSettings, InputKind::SettingsGroup, std::nullopt, "TextSettings", nullptr, nullptr, {}, {}, "", "", std::nullopt},
+    {Input::KeySettings, InputKind::SettingsGroup, std::nullopt, "KeySettings", nullptr, nullptr, {}, {}, "", "",
+     legend::Field::EditParten},
 }};
 
 inline constexpr const WindowInput& InputOf(Input input)

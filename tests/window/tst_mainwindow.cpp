@@ -332,7 +332,7 @@ private slots:
         // are disabled) and the buttons.
         const legend::LegendKind& bar = *legend::KindOf(legend::kBarChart);
         qsizetype settings = 0;
-        for (const SettingsGroup* group : {form->ValuesGroup, form->TextGroup})
+        for (const SettingsGroup* group : form->SettingsGroups())
             for (const auto& setting : group->Settings()) {
                 auto* control = group->findChild<QWidget*>(setting.objectName);
                 QCOMPARE(forward.contains(control), bar.Reads(setting.field));

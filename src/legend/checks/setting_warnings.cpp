@@ -132,6 +132,27 @@ void CheckOutlineColour(const std::string& colour, std::vector<Message>& warning
         warnings.push_back({MessageId::kOutlineColour, {std::move(*problem)}});
 }
 
+// Key settings that the key's layout does not use, and more columns than rows.
+void CheckKeyLayout(const KeySettings& key, int categories, std::vector<Message>& warnings)
+{
+    if (key.columns > 1 && (key.breaks || key.horizontal))
+        warnings.push_back(MessageId::kColumnsNotUsed);
+    else if (key.columns > std::max(categories, 1))
+        warnings.push_back({MessageId::kColumnsBeyondRows,
+                            {std::to_string(key.columns), std::to_string(categories),
+                             std::to_string(std::max(categories, 1))}});
+    if (!key.breaks && !key.breakValues.empty())
+        warnings.push_back(MessageId::kBreaksNotDrawn);
+    if (!key.HasNoData() && key.noDataColour != StartText(Field::NoDataColour))
+        warnings.push_back(MessageId::kNoDataColourUnused);
+    if (key.HasNoData()) {
+        if (key.noDataColour.empty())
+            warnings.push_back(MessageId::kNoDataColourEmpty);
+        else if (auto problem = ColourProblem(key.noDataColour))
+            warnings.push_back({MessageId::kNoDataColour, {std::move(*problem)}});
+    }
+}
+
 }  // namespace
 
 std::vector<Message> SettingWarnings(const TypedLegend& legend, const LegendParameters& p)
@@ -157,6 +178,8 @@ std::vector<Message> SettingWarnings(const TypedLegend& legend, const LegendPara
         if (auto labels = MissingLabels(legend, p.AantalParten))
             warnings.push_back(std::move(*labels));
     }
+    if (kind && kind->HasKey())
+        CheckKeyLayout(legend.key, p.AantalParten, warnings);
     CheckOutlineColour(legend.outlineColour, warnings);
     return warnings;
 }

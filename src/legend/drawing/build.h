@@ -23,6 +23,9 @@ struct Build {
     // Where the size circles or the bar scale go, for the kinds that have
     // them; the body writes the labels once it has read the maximal value.
     SizeLegendPlan* sizes = nullptr;
+    // How wide a text is, for the layouts that place labels by their width
+    // (a key in columns or in a row); none: an estimate.
+    TextMeasure* measure = nullptr;
 
     const SizeLegendSettings& Settings() const { return legend.sizes; }
     // Category k's label and colour, k from 1.

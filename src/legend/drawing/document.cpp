@@ -68,7 +68,7 @@ void Run(const TypedLegend& legend, LegendParameters& p, PlannedLegend& planned,
     p.KopHoogte = StoreDouble(TitleLines(request.blocks, p).back().y + 2);
     // The size legend is planned before anything is written. An unknown
     // kind draws no body and keeps the previous height.
-    Build b{legend, kind ? *kind : kLegendKinds.front(), p, planned.plan, request.blocks};
+    Build b{legend, kind ? *kind : kLegendKinds.front(), p, planned.plan, request.blocks, nullptr, request.measure};
     std::optional<SizeLegendPlan> sizes;
     if (kind && kind->sizes != SizeLegendLayout::None) {
         sizes = PlanSizeLegend(b);

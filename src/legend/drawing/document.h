@@ -9,6 +9,7 @@
 #include "legend/messages.h"
 #include "legend/parameters.h"
 #include "legend/reading/typed_legend.h"
+#include "legend/text_measure.h"
 
 namespace legend {
 
@@ -32,6 +33,7 @@ struct PlannedLegend {
 struct PlanRequest {
     const TextBlocks& blocks;
     std::string_view frameWidth;
+    TextMeasure* measure = nullptr;  // for the layouts that place texts by their width
 };
 
 // Stores Straal, AantalParten, KopHoogte and LegendaHoogte, and plans the

@@ -45,7 +45,7 @@ std::optional<TextBlocks> Wrapped(const TypedLegend& legend, LegendParameters& p
     if (legend.fit) {
         LegendParameters drawing = p;
         const TextBlocks drawingOnly = EmptyBlocks(legend);
-        const PlannedLegend drawn = PlanLegend(legend, drawing, {drawingOnly, frameWidth});
+        const PlannedLegend drawn = PlanLegend(legend, drawing, {drawingOnly, frameWidth, &measure});
         if (drawn.error)
             return std::nullopt;
         width = std::max(width, SurveyPlan(drawn.plan, measure).reach.right + p.Marge);
@@ -63,10 +63,10 @@ BuildOutcome BuildLegend(const TypedLegend& legend, LegendParameters& p, SvgText
     const std::string_view frameWidth = fit ? std::string_view("1") : std::string_view(legend.widthText);
     p.FittedWidth.clear();
     const TextBlocks typed = TypedBlocks(legend);
-    PlannedLegend planned = PlanLegend(legend, p, {typed, frameWidth});
+    PlannedLegend planned = PlanLegend(legend, p, {typed, frameWidth, &measure});
     if (!planned.error && legend.wrap) {
         if (auto wrapped = Wrapped(legend, p, measure, frameWidth))
-            planned = PlanLegend(legend, p, {*wrapped, frameWidth});
+            planned = PlanLegend(legend, p, {*wrapped, frameWidth, &measure});
     }
     if (planned.error) {
         WriteSvg(planned.plan, svg);

@@ -66,22 +66,25 @@ struct PlanCircle {
     std::string fill;  // not yet escaped
 };
 
-// A straight line or a leader, stroked black; a polyline with more points
-// is a leader that bends.
+// A straight line or a leader, stroked black unless it has a colour of its
+// own (a category's line in the key); a polyline with more points is a
+// leader that bends.
 struct PlanLine {
     std::vector<PlanPoint> points;
     double width = 1;
+    std::string colour = {};  // not yet escaped; empty: black
 };
 
 enum class RectKind {
-    Bar,     // white, outlined
-    KeyBox,  // a category's colour
+    Bar,         // white, outlined
+    KeyBox,      // a category's colour
+    KeyOutline,  // no fill, outlined in a category's colour
 };
 struct PlanRect {
     RectKind kind;
     PlanPoint at;
     Real width, height;
-    std::string fill = {};  // KeyBox only; not yet escaped
+    std::string fill = {};  // KeyBox and KeyOutline only; not yet escaped
 };
 
 // The pie whose slices follow: centred on (radius, radius), its radius

@@ -17,16 +17,6 @@ PlanPoint LabelReach(const LegendParameters& p, Real labelX, Real labelY, bool a
     return {labelX - gapBeforeLabel, labelY - Real(p.LabelGrootte) * kCentredOnLine};
 }
 
-// The atlas style's least distance between two key rows, in label sizes.
-constexpr double kAtlasRowDistance = 1.2;
-
-Real AtlasRowStep(const LegendParameters& p)
-{
-    const Real classic = Real(p.VakGrootte) + p.VakAfstand;
-    const Real least = Real(p.LabelGrootte) * kAtlasRowDistance;
-    return std::max(classic.value(), least.value());
-}
-
 }  // namespace
 
 PlanText ValueLabel(const LegendParameters& p, Real x, Real y, std::string valueText)
@@ -51,66 +41,6 @@ void AppendLeaders(Build& b, const SizeLegendPlan& plan, Real (*from)(const Size
         }
         b.out.Add(std::move(leader));
     }
-}
-
-KeyBlock::KeyBlock(const Build& b) : atlas(b.legend.style == LegendStyle::Atlas)
-{
-    const int n = b.p.AantalParten;
-    // Without wrapped labels no row moves: nothing to hold.
-    if (b.blocks.labels.empty())
-        return;
-    extra.assign(static_cast<size_t>(std::max(n, 0)) + 1, Real(0));
-    const Real lineDistance = b.p.LabelGrootte + kLineGap;
-    for (int k = 0; k < n; ++k) {
-        const auto further = static_cast<double>(b.blocks.LabelLines(b.legend, k + 1).size() - 1);
-        extra[static_cast<size_t>(k) + 1] = extra[static_cast<size_t>(k)] + Real(further) * lineDistance;
-    }
-}
-
-Real KeyBlock::Below(Real above, const Build& b) const
-{
-    const Real step = atlas ? AtlasRowStep(b.p) : Real(b.p.VakGrootte) + b.p.VakAfstand;
-    const Real rows = step * Real(b.p.AantalParten);
-    // Whole rows first, then what wrapped labels add (nothing, one line each).
-    return (above + rows) + (extra.empty() ? Real(0) : extra.back());
-}
-
-void KeyBlock::Append(Build& b, Real groupY, Real boxWidth) const
-{
-    const LegendParameters& p = b.p;
-    const int n = p.AantalParten;
-    const Real labelX = boxWidth + p.VakAfstand;
-
-    b.Comment("Colored boxes with category names");
-    b.OpenGroup(p.Marge, groupY);
-    // Boxes step by VakGrootte + 3, labels by VakGrootte + VakAfstand: with
-    // the fixed VakAfstand of 3 each label's baseline meets its box's foot.
-    const Real lineDistance = p.LabelGrootte + kLineGap;
-    const bool wrapped = !b.blocks.labels.empty();
-    const Real atlasStep = AtlasRowStep(p);
-    // In the atlas style the first line's digits are centred on the box.
-    const Real atlasBaseline = Real(p.VakGrootte) / 2 + Real(p.LabelGrootte) * kCentredOnLine;
-    for (int k = 0; k < n; ++k) {
-        const Real y = atlas ? Real(k) * atlasStep + ExtraAt(k)
-                             : Real(k) * (Real(p.VakGrootte) + 3) + ExtraAt(k);
-        b.out.Add(PlanRect{RectKind::KeyBox, {0, y}, boxWidth, p.VakGrootte, b.CategoryAt(k + 1).colour});
-    }
-    const auto label = [&](Real y, const std::string& text) {
-        b.out.Add(PlanText{TextKind::KeyLabel, {labelX, y}, text, p.LabelGrootte});
-    };
-    for (int k = 0; k < n; ++k) {
-        Real y = atlas ? (Real(k) * atlasStep + atlasBaseline) + ExtraAt(k)
-                       : (Real(p.VakGrootte) + p.VakAfstand) * k + p.VakGrootte + ExtraAt(k);
-        if (!wrapped) {
-            label(y, b.CategoryAt(k + 1).label);
-            continue;
-        }
-        for (const std::string& line : b.blocks.LabelLines(b.legend, k + 1)) {
-            label(y, line);
-            y = y + lineDistance;
-        }
-    }
-    b.CloseGroup();
 }
 
 void AppendSizeSymbols(Build& b, const SizeSymbols& symbols)

@@ -6,31 +6,10 @@
 #include <vector>
 
 #include "legend/drawing/build.h"
+#include "legend/drawing/key_block.h"
 #include "legend/numbers/checked_real.h"
 
 namespace legend {
-
-// The colour key under a pie or the bars, or alone: one row per category,
-// a box and a label's lines. Its rows step by VakGrootte + VakAfstand; a
-// wrapped label's further lines push the rows below it down.
-struct KeyBlock {
-    // How far below its one-line place each row starts; one more entry
-    // than rows, the last the further lines of them all; empty when no
-    // label wraps.
-    std::vector<Real> extra;
-    Real ExtraAt(int k) const { return extra.empty() ? Real(0) : extra[static_cast<size_t>(k)]; }
-    // The atlas style: rows at least kAtlasRowDistance label sizes apart,
-    // each box centred on its label's digits.
-    bool atlas = false;
-
-    explicit KeyBlock(const Build& b);
-    // The legend's height with the key below `above` and a margin below it.
-    Real Below(Real above, const Build& b) const;
-    // A group of one box per category, then one label per line. The boxes
-    // are boxWidth wide (the bar width, or VakGrootte for square boxes);
-    // labels start VakAfstand to their right.
-    void Append(Build& b, Real groupY, Real boxWidth) const;
-};
 
 // A value label of the size circles or the bar scale.
 PlanText ValueLabel(const LegendParameters& p, Real x, Real y, std::string valueText);

@@ -62,6 +62,8 @@ public:
         rectStroke_ = "\" style=\"stroke:" + given(colour, "#000000") + "; " +
                       (shapes.outlineWidth.empty() ? "" : "stroke-width:" + shapes.outlineWidth + "; ");
         keyOpacity_ = shapes.fillOpacity.empty() ? "" : "; fill-opacity: " + shapes.fillOpacity;
+        // An outline-only box shows its colour in its outline: never none.
+        outlineOfAKey_ = shapes.outlinePoints > 0 ? given(shapes.outlineWidth, "1") : "1";
     }
 
     void operator()(const PlanFrame& frame)
@@ -133,8 +135,9 @@ public:
         if (line.points.size() == 2) {
             const PlanPoint& a = line.points[0];
             const PlanPoint& b = line.points[1];
+            const std::string colour = line.colour.empty() ? std::string("#000000") : XmlEscaped(line.colour);
             Line(kInGroup, "<line x1=\"", a.x, "\" y1=\"", a.y, "\" x2=\"", b.x, "\" y2=\"", b.y,
-                 "\" style=\"stroke:#000000;stroke-width:", width, ";\"/>");
+                 "\" style=\"stroke:", colour, ";stroke-width:", width, ";\"/>");
             return;
         }
         std::string list;
@@ -150,6 +153,12 @@ public:
 
     void operator()(const PlanRect& rect)
     {
+        if (rect.kind == RectKind::KeyOutline) {
+            Line(kInGroup, "<rect x=\"", rect.at.x, "\" y=\"", rect.at.y, "\" height=\"", rect.height, "\" width=\"",
+                 rect.width, "\" style=\"fill:none; stroke:", XmlEscaped(rect.fill), "; stroke-width:", outlineOfAKey_,
+                 "\"/>");
+            return;
+        }
         const bool bar = rect.kind == RectKind::Bar;
         const std::string fill = bar ? "fill:#FFFFFF" : "fill: " + XmlEscaped(rect.fill);
         Line(kInGroup, "<rect x=\"", rect.at.x, "\" y=\"", rect.at.y, "\" height=\"", rect.height, "\" width=\"",
@@ -188,7 +197,7 @@ private:
     const bool frame_;
     const std::string frameStroke_;  // empty: the frame keeps SVG's width of 1
     const Real frameInset_;          // 0: the frame on the picture's edge
-    std::string sliceEnd_, circleStroke_, circleOpacity_, rectStroke_, keyOpacity_;
+    std::string sliceEnd_, circleStroke_, circleOpacity_, rectStroke_, keyOpacity_, outlineOfAKey_;
     RecentNumbers numbers_;
     std::string line_;
     std::string pieRadius_;  // as typed, escaped

@@ -39,7 +39,9 @@ enum class SizeLegendLayout {
 inline constexpr std::array kKindSettings = {
     Field::EditParten,       Field::EditStraal, Field::EditMaxWaarde, Field::EditCirkelKleur,
     Field::EditStaafBreedte, Field::Values,     Field::Scaling,       Field::MinValue,
-    Field::MinSize,          Field::StartAngle, Field::Direction};
+    Field::MinSize,          Field::StartAngle, Field::Direction,     Field::ClassLabels,
+    Field::Breaks,           Field::NoData,     Field::NoDataColour,  Field::Orientation,
+    Field::Columns,          Field::KeyShape};
 
 struct LegendKind {
     std::string_view name;        // the "type" key's and option's value
@@ -76,16 +78,29 @@ Real ClassesHeight(const Build& b);
 void ClassesBody(Build& b);
 
 namespace kind_reads {
-inline constexpr std::array kPie = {Field::EditParten, Field::EditStraal, Field::StartAngle, Field::Direction};
-inline constexpr std::array kPieWithCircles = {Field::EditParten, Field::EditStraal, Field::EditMaxWaarde,
-                                               Field::Values,     Field::Scaling,    Field::MinValue,
-                                               Field::MinSize,    Field::StartAngle, Field::Direction};
+template <size_t A, size_t B>
+constexpr std::array<Field, A + B> Joined(const std::array<Field, A>& first, const std::array<Field, B>& second)
+{
+    std::array<Field, A + B> joined{};
+    std::copy(first.begin(), first.end(), joined.begin());
+    std::copy(second.begin(), second.end(), joined.begin() + A);
+    return joined;
+}
+// The key's layout, read by every kind that has a key.
+inline constexpr std::array kKey = {Field::ClassLabels, Field::Breaks,  Field::NoData,  Field::NoDataColour,
+                                    Field::Orientation, Field::Columns, Field::KeyShape};
+inline constexpr auto kPie = Joined(std::array{Field::EditParten, Field::EditStraal, Field::StartAngle, Field::Direction}, kKey);
+inline constexpr auto kPieWithCircles =
+    Joined(std::array{Field::EditParten, Field::EditStraal, Field::EditMaxWaarde, Field::Values, Field::Scaling,
+                      Field::MinValue, Field::MinSize, Field::StartAngle, Field::Direction},
+           kKey);
 inline constexpr std::array kSymbols = {Field::EditStraal, Field::EditMaxWaarde, Field::EditCirkelKleur,
                                         Field::Values,     Field::Scaling,       Field::MinValue,
                                         Field::MinSize};
-inline constexpr std::array kBar = {Field::EditParten, Field::EditStraal, Field::EditMaxWaarde,
-                                    Field::EditStaafBreedte, Field::Values};
-inline constexpr std::array kClasses = {Field::EditParten};
+inline constexpr auto kBar =
+    Joined(std::array{Field::EditParten, Field::EditStraal, Field::EditMaxWaarde, Field::EditStaafBreedte, Field::Values},
+           kKey);
+inline constexpr auto kClasses = Joined(std::array{Field::EditParten}, kKey);
 }  // namespace kind_reads
 
 inline constexpr std::array kLegendKinds = {

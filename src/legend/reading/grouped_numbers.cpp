@@ -99,16 +99,29 @@ bool IsList(std::string_view values)
     return values != "fixed" && values != "nice";
 }
 
+// The settings of many numbers each, by the name their notes give each of
+// them: the values are a list unless they name a series.
+struct GroupedList {
+    Field field;
+    MessageId name;
+    bool (*isList)(std::string_view text);
+};
+constexpr GroupedList kGroupedLists[] = {
+    {Field::Values, MessageId::kListedValueName, IsList},
+    {Field::Breaks, MessageId::kBreakValueName, [](std::string_view) { return true; }}};
+
 // Every number the form types that a thousands mark may group, with the
-// name its note gives it: the maximal and minimal values, each listed value.
+// name its note gives it: the maximal and minimal values, each listed
+// value and each break value.
 template <typename Visit>
 void ForEachNumber(const LegendForm& form, Visit visit)
 {
     for (const auto& [field, name] : kGroupedFields)
         visit(std::string_view(form.Text(field)), name);
-    if (IsList(form.Text(Field::Values)))
-        for (const std::string_view number : ListedNumbers(form.Text(Field::Values), form.Text(Field::Thousands)))
-            visit(number, MessageId::kListedValueName);
+    for (const GroupedList& list : kGroupedLists)
+        if (list.isList(form.Text(list.field)))
+            for (const std::string_view number : ListedNumbers(form.Text(list.field), form.Text(Field::Thousands)))
+                visit(number, list.name);
 }
 
 }  // namespace
@@ -128,12 +141,14 @@ void UngroupNumberFields(LegendForm& form)
     for (const auto& [field, name] : kGroupedFields)
         if (auto digits = WithoutGroupMarks(form.Text(field), separator))
             form.Text(field) = std::move(*digits);
-    if (!IsList(form.Text(Field::Values)))
-        return;
-    std::string listed;
-    for (const std::string_view number : ListedNumbers(form.Text(Field::Values), separator))
-        listed += (listed.empty() ? "" : "; ") + WithoutGroupMarks(number, separator).value_or(std::string(number));
-    form.Text(Field::Values) = std::move(listed);
+    for (const GroupedList& list : kGroupedLists) {
+        if (!list.isList(form.Text(list.field)))
+            continue;
+        std::string listed;
+        for (const std::string_view number : ListedNumbers(form.Text(list.field), separator))
+            listed += (listed.empty() ? "" : "; ") + WithoutGroupMarks(number, separator).value_or(std::string(number));
+        form.Text(list.field) = std::move(listed);
+    }
 }
 
 std::vector<Message> GroupingNotes(const LegendForm& form)

@@ -42,6 +42,7 @@ Message RangeMessage(Field field)
     case Field::OutlineWidth: return {MessageId::kBadOutlineWidth, {GetalTekst(Real(s.most))}};
     case Field::FillOpacity: return MessageId::kBadFillOpacity;
     case Field::StartAngle: return {MessageId::kBadStartAngle, {whole(s.least), whole(s.most)}};
+    case Field::Columns: return {MessageId::kBadColumns, {whole(s.least), whole(s.most)}};
     default: return {MessageId::kNotAValidFloat, {std::string()}};
     }
 }
@@ -302,6 +303,53 @@ PieTurn ReadPieTurn(const LegendForm& form, LegendStyle style)
     return turn;
 }
 
+// A choice of names: the index of the one typed, blanks around it ignored.
+template <size_t N>
+size_t ReadChoice(const LegendForm& form, Field field, const std::array<std::string_view, N>& names, MessageId bad)
+{
+    const std::string_view name = WithoutOuterBlanks(form.Text(field));
+    for (size_t i = 0; i < N; ++i)
+        if (name == names[i])
+            return i;
+    Refuse(field, bad);
+}
+
+// The break values, rising; a grouped number lost its marks before.
+std::vector<double> ReadBreaks(const LegendForm& form)
+{
+    std::vector<double> breaks;
+    for (const std::string_view item : ListedNumbers(form.Text(Field::Breaks), {})) {
+        auto value = StoredReal(item);
+        if (Message* failure = std::get_if<Message>(&value)) {
+            if (failure->Id() == MessageId::kNotAValidFloat)
+                Refuse(Field::Breaks, {MessageId::kBadBreak, {std::string(item)}});
+            Refuse(Field::Breaks, std::move(*failure));
+        }
+        const double v = std::get<double>(value);
+        if (!breaks.empty() && !(v > breaks.back()))
+            Refuse(Field::Breaks, {MessageId::kBreaksNotRising, {PlainNumber(Real(v)), PlainNumber(Real(breaks.back()))}});
+        breaks.push_back(v);
+    }
+    return breaks;
+}
+
+KeySettings ReadKeySettings(const LegendForm& form)
+{
+    KeySettings key;
+    key.breaks = ReadChoice(form, Field::ClassLabels, std::array<std::string_view, 2>{"rows", "breaks"},
+                            MessageId::kBadClassLabels) == 1;
+    key.breakValues = ReadBreaks(form);
+    key.noData = form.Text(Field::NoData);
+    if (WithoutOuterBlanks(key.noData).empty())
+        key.noData.clear();
+    key.noDataColour = std::string(WithoutOuterBlanks(form.Text(Field::NoDataColour)));
+    key.horizontal = ReadChoice(form, Field::Orientation, std::array<std::string_view, 2>{"vertical", "horizontal"},
+                                MessageId::kBadOrientation) == 1;
+    key.columns = ReadWhole(form, Field::Columns);
+    key.shape = static_cast<KeyShape>(ReadChoice(form, Field::KeyShape, kKeyShapeNames, MessageId::kBadKeyShape));
+    return key;
+}
+
 // Print's line weights and plain numbers; a width set to anything but its
 // start keeps what it was set to.
 void ApplyAtlasStyle(const LegendForm& form, TypedLegend& legend)
@@ -334,6 +382,7 @@ TypedLegend Read(const LegendForm& form)
     legend.text = ReadTextStyle(form);
     legend.shapes = ReadShapeStyle(form);
     legend.outlineColour = form.Text(Field::OutlineColour);
+    legend.key = ReadKeySettings(form);
     legend.sizes = ReadSizeLegendSettings(form);
     legend.title = form.Text(Field::EditLegendaTitel);
     legend.description1 = form.Text(Field::EditOmschrijving1);

@@ -4,7 +4,9 @@
 // flags and texts. Only the reader (legend_reader.h) makes one from a form's
 // texts; a caller with numbers of its own may fill one directly.
 
+#include <array>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <utility>
 #include <variant>
@@ -73,6 +75,27 @@ struct PieTurn {
     bool IsClassic() const { return startAngle == 90 && !clockwise; }
 };
 
+// How a category's symbol is drawn in the key.
+enum class KeyShape { Box, Outline, Line, Circle };
+inline constexpr std::array<std::string_view, 4> kKeyShapeNames = {"box", "outline", "line", "circle"};
+
+// How the key of categories is laid out.
+struct KeySettings {
+    KeyShape shape = KeyShape::Box;
+    // The break values at the boundaries between touching boxes instead of
+    // a label per box: n + 1 values for n classes, rising.
+    bool breaks = false;
+    std::vector<double> breakValues;
+    std::string noData;                  // one more box's label; empty: none
+    std::string noDataColour = "#cccccc";
+    bool horizontal = false;
+    int columns = 1;
+
+    bool HasNoData() const { return !noData.empty(); }
+    // The plain rows of one column, as the key was always drawn.
+    bool IsPlainColumn() const { return !breaks && !horizontal && columns == 1; }
+};
+
 struct TypedLegend {
     int kind = 0;             // index into the kinds table (the diagram type)
     int circlePositions = -1; // overlapping or separate; -1 while none is chosen
@@ -103,6 +126,7 @@ struct TypedLegend {
     TextStyle text;
     ShapeStyle shapes;
     std::string outlineColour = "black";  // as typed, for the colour check
+    KeySettings key;
 
     // Category k's label and colour, k from 1 (a row within the count).
     const Category& CategoryAt(int k) const { return categories[static_cast<size_t>(k - 1)]; }

@@ -439,6 +439,86 @@
         <source>counterclockwise</source>
         <translation>tegen de klok in</translation>
     </message>
+    <message>
+        <source>rows: a label beside each box; breaks: the break values at the boundaries between boxes that touch</source>
+        <translation>rijen: een label naast elk vakje; grenzen: de klassegrenzen op de grenzen tussen aansluitende vakjes</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbool</translation>
+    </message>
+    <message>
+        <source>How each category is drawn: a filled box, an outline-only box, a line or a circle</source>
+        <translation>Hoe elke categorie getekend wordt: een gevuld vakje, alleen de omtrek van een vakje, een lijn of een cirkel</translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <translation>Grenzen</translation>
+    </message>
+    <message>
+        <source>The break values of the classes, one more than the classes, rising, separated by ; or blanks</source>
+        <translation>De klassegrenzen, één meer dan er klassen zijn, oplopend, gescheiden door ; of spaties</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>Geen gegevens</translation>
+    </message>
+    <message>
+        <source>Label of one more box, set apart, for features without a value; empty: none</source>
+        <translation>Label van nog een vakje, apart gezet, voor objecten zonder waarde; leeg: geen</translation>
+    </message>
+    <message>
+        <source>Fill colour of the no-data box</source>
+        <translation>Vulkleur van het vakje voor geen gegevens</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Oriëntatie</translation>
+    </message>
+    <message>
+        <source>vertical: the key in a column; horizontal: in a row, labels under the boxes</source>
+        <translation>verticaal: de legenda in een kolom; horizontaal: in een rij, de labels onder de vakjes</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Kolommen</translation>
+    </message>
+    <message>
+        <source>A vertical key of many rows in this many columns (%1 to %2)</source>
+        <translation>Een verticale legenda van veel rijen in zoveel kolommen (%1 tot %2)</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>rijen</translation>
+    </message>
+    <message>
+        <source>breaks</source>
+        <translation>grenzen</translation>
+    </message>
+    <message>
+        <source>vertical</source>
+        <translation>verticaal</translation>
+    </message>
+    <message>
+        <source>horizontal</source>
+        <translation>horizontaal</translation>
+    </message>
+    <message>
+        <source>box</source>
+        <translation>vakje</translation>
+    </message>
+    <message>
+        <source>outline</source>
+        <translation>omtrek</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>lijn</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>cirkel</translation>
+    </message>
 </context>
 <context>
     <name>SvgCodePane</name>
@@ -453,6 +533,10 @@
     <message>
         <source>Text</source>
         <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Legenda-indeling</translation>
     </message>
 </context>
 <context>
@@ -1509,6 +1593,66 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
     <message>
         <source>%1 classes of a graduated renderer of sizes on %2, drawn at their sizes.</source>
         <translation>%1 klassen van een gegradueerde weergave van groottes op %2, op hun grootte getekend.</translation>
+    </message>
+    <message>
+        <source>Class labels: rows or breaks</source>
+        <translation>Klasselabels: rijen (rows) of grenzen (breaks)</translation>
+    </message>
+    <message>
+        <source>Breaks: &apos;%1&apos; is not a number</source>
+        <translation>Grenzen: &apos;%1&apos; is geen getal</translation>
+    </message>
+    <message>
+        <source>Breaks: each value must be above the one before it, and %1 is not above %2</source>
+        <translation>Grenzen: elke waarde moet boven de vorige liggen, en %1 ligt niet boven %2</translation>
+    </message>
+    <message>
+        <source>Breaks: %1 classes need %2 break values, not %3</source>
+        <translation>Grenzen: %1 klassen hebben %2 grenswaarden nodig, niet %3</translation>
+    </message>
+    <message>
+        <source>Breaks: a key of break values needs at least one class</source>
+        <translation>Grenzen: een legenda met grenswaarden heeft minstens één klasse nodig</translation>
+    </message>
+    <message>
+        <source>Orientation: vertical or horizontal</source>
+        <translation>Oriëntatie: verticaal (vertical) of horizontaal (horizontal)</translation>
+    </message>
+    <message>
+        <source>Columns: a whole number from %1 to %2</source>
+        <translation>Kolommen: een geheel getal van %1 tot %2</translation>
+    </message>
+    <message>
+        <source>Key shape: box, outline, line or circle</source>
+        <translation>Symbool: vakje (box), omtrek (outline), lijn (line) of cirkel (circle)</translation>
+    </message>
+    <message>
+        <source>%1 columns for %2 rows of the key: drawn in %3</source>
+        <translation>%1 kolommen voor %2 rijen van de legenda: getekend in %3</translation>
+    </message>
+    <message>
+        <source>columns are used only by a vertical key of row labels</source>
+        <translation>kolommen gelden alleen voor een verticale legenda met rijlabels</translation>
+    </message>
+    <message>
+        <source>the break values are drawn only with class labels at the breaks</source>
+        <translation>de grenswaarden worden alleen getekend met klasselabels op de grenzen</translation>
+    </message>
+    <message>
+        <source>the no-data colour is not drawn without a no-data text</source>
+        <translation>de kleur voor geen gegevens wordt niet getekend zonder tekst voor geen gegevens</translation>
+    </message>
+    <message>
+        <source>the no-data colour: %1</source>
+        <translation>de kleur voor geen gegevens: %1</translation>
+    </message>
+    <message>
+        <source>the no-data colour is empty</source>
+        <translation>de kleur voor geen gegevens is leeg</translation>
+    </message>
+    <message>
+        <source>Break value</source>
+        <translation>Grenswaarde</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,336 @@
+#include "legend/drawing/key_block.h"
+
+#include <algorithm>
+
+#include "legend/drawing/size_legend.h"
+#include "legend/drawing/text_blocks.h"
+#include "legend/legend_error.h"
+#include "legend/numbers/label_format.h"
+
+namespace legend {
+namespace {
+
+// The atlas style's least distance between two key rows, in label sizes.
+constexpr double kAtlasRowDistance = 1.2;
+// Between two columns of rows, and between the cells of a row, in label sizes.
+constexpr double kColumnGap = 1.5;
+constexpr double kCellGap = 1;
+// How far a label's digits reach above its baseline, in label sizes: labels
+// under the boxes start that far below the boxes' gap.
+constexpr double kDigitsAscent = 0.75;
+// Each box of a row of break values is at least this many boxes wide.
+constexpr int kBreakBoxWidths = 2;
+
+Real AtlasRowStep(const LegendParameters& p)
+{
+    const Real classic = Real(p.VakGrootte) + p.VakAfstand;
+    const Real least = Real(p.LabelGrootte) * kAtlasRowDistance;
+    return std::max(classic.value(), least.value());
+}
+
+double TextWidth(const Build& b, const std::string& text)
+{
+    if (b.measure)
+        return b.measure->Width(text, b.p.Lettertype, b.p.LabelGrootte, false);
+    FixedTextMeasure estimate(0.6);
+    return estimate.Width(text, b.p.Lettertype, b.p.LabelGrootte, false);
+}
+
+double WidestLine(const Build& b, const std::vector<std::string>& lines)
+{
+    double widest = 0;
+    for (const std::string& line : lines)
+        widest = std::max(widest, TextWidth(b, line));
+    return widest;
+}
+
+// A break value as the value labels are written, always in plain digits.
+std::string BreakText(const Build& b, double value)
+{
+    LabelFormat format = b.legend.sizes.format;
+    format.plain = true;
+    return FormatValueLabel(Real(value), format);
+}
+
+std::vector<std::string> BreakTexts(const Build& b)
+{
+    std::vector<std::string> texts;
+    texts.reserve(b.legend.key.breakValues.size());
+    for (const double value : b.legend.key.breakValues)
+        texts.push_back(BreakText(b, value));
+    return texts;
+}
+
+void AddLabel(Build& b, Real x, Real y, const std::string& text)
+{
+    b.out.Add(PlanText{TextKind::KeyLabel, {x, y}, text, b.p.LabelGrootte});
+}
+
+// A category's symbol in the box at `at`, as the key's shape draws it.
+void AddSymbol(Build& b, PlanPoint at, Real width, Real height, const std::string& colour)
+{
+    switch (b.legend.key.shape) {
+    case KeyShape::Box: b.out.Add(PlanRect{RectKind::KeyBox, at, width, height, colour}); return;
+    case KeyShape::Outline: b.out.Add(PlanRect{RectKind::KeyOutline, at, width, height, colour}); return;
+    case KeyShape::Line: {
+        // As wide as a line symbol is drawn on a map, and never thinner than the outlines.
+        constexpr double kKeyLineWidth = 2;
+        const Real middle = at.y + height / 2;
+        b.out.Add(PlanLine{{{at.x, middle}, {at.x + width, middle}}, kKeyLineWidth, colour});
+        return;
+    }
+    case KeyShape::Circle: {
+        const Real radius = std::min(width.value(), height.value()) / 2;
+        b.out.Add(PlanCircle{{at.x + width / 2, at.y + height / 2}, radius, colour});
+        return;
+    }
+    }
+}
+
+}  // namespace
+
+KeyBlock::KeyBlock(const Build& b)
+    : key_(b.legend.key), atlas_(b.legend.style == LegendStyle::Atlas), count_(b.p.AantalParten),
+      classes_(std::max(b.p.AantalParten, 0))
+{
+    if (key_.breaks) {
+        if (classes_ < 1)
+            throw LegendError(MessageId::kBreaksNeedAClass, Field::Breaks);
+        const size_t needed = static_cast<size_t>(classes_) + 1;
+        if (key_.breakValues.size() != needed)
+            throw LegendError({MessageId::kBreaksCount,
+                               {std::to_string(classes_), std::to_string(needed),
+                                std::to_string(key_.breakValues.size())}},
+                              Field::Breaks);
+    }
+    if (!key_.breaks && !key_.horizontal)
+        columns_ = std::clamp(key_.columns, 1, std::max(classes_, 1));
+    rowsPerColumn_ = (classes_ + columns_ - 1) / columns_;
+    // Without wrapped labels no row moves: nothing to hold.
+    if (b.blocks.labels.empty() || key_.breaks)
+        return;
+    extra_.assign(static_cast<size_t>(classes_) + 1, Real(0));
+    const Real lineDistance = b.p.LabelGrootte + kLineGap;
+    for (int k = 0; k < classes_; ++k) {
+        const auto lines = static_cast<int>(b.blocks.LabelLines(b.legend, k + 1).size());
+        mostLines_ = std::max(mostLines_, lines);
+        extra_[static_cast<size_t>(k) + 1] = extra_[static_cast<size_t>(k)] + Real(lines - 1) * lineDistance;
+    }
+}
+
+Real KeyBlock::RowStep(const Build& b) const
+{
+    return atlas_ ? AtlasRowStep(b.p) : Real(b.p.VakGrootte) + b.p.VakAfstand;
+}
+
+int KeyBlock::RowsIn(int column) const
+{
+    const int first = column * rowsPerColumn_;
+    return std::clamp(classes_ - first, 0, rowsPerColumn_);
+}
+
+Real KeyBlock::ColumnExtra(int column) const
+{
+    const int first = column * rowsPerColumn_;
+    return ExtraAt(first + RowsIn(column)) - ExtraAt(first);
+}
+
+Real KeyBlock::RowsBottom(const Build& b) const
+{
+    const Real step = RowStep(b);
+    if (columns_ == 1)
+        return step * Real(count_) + ExtraAt(classes_);
+    Real bottom = 0;
+    for (int c = 0; c < columns_; ++c)
+        bottom = std::max(bottom.value(), (step * Real(RowsIn(c)) + ColumnExtra(c)).value());
+    return bottom;
+}
+
+Real KeyBlock::NoDataRowTop(const Build& b) const
+{
+    return RowsBottom(b) + b.p.VakGrootte;
+}
+
+Real KeyBlock::Below(Real above, const Build& b) const
+{
+    const LegendParameters& p = b.p;
+    const Real L = p.LabelGrootte, V = p.VakGrootte, A = p.VakAfstand;
+    if (key_.horizontal) {
+        const int lines = key_.breaks ? 1 : mostLines_;
+        const Real lastBaseline = (V + A + L * kDigitsAscent) + Real(lines - 1) * (L + kLineGap);
+        return above + (lastBaseline + A);
+    }
+    if (key_.breaks) {
+        const Real step = RowStep(b);
+        Real bottom = (L / 2 + step * Real(classes_)) + L / 2;
+        if (key_.HasNoData())
+            bottom = (bottom + V) + step;
+        return above + (bottom + A);
+    }
+    const Real step = RowStep(b);
+    if (columns_ == 1 && !key_.HasNoData()) {
+        // Whole rows first, then what wrapped labels add (nothing, one line each).
+        const Real rows = step * Real(count_);
+        return (above + rows) + (extra_.empty() ? Real(0) : extra_.back());
+    }
+    Real bottom = RowsBottom(b);
+    if (key_.HasNoData())
+        bottom = NoDataRowTop(b) + step;
+    return above + bottom;
+}
+
+void KeyBlock::Append(Build& b, Real groupY, Real boxWidth) const
+{
+    b.Comment("Colored boxes with category names");
+    b.OpenGroup(b.p.Marge, groupY);
+    if (key_.horizontal && key_.breaks)
+        AppendRowOfBreaks(b, boxWidth);
+    else if (key_.horizontal)
+        AppendRowOfCells(b, boxWidth);
+    else if (key_.breaks)
+        AppendBreaks(b, boxWidth);
+    else
+        AppendRows(b, boxWidth);
+    b.CloseGroup();
+}
+
+void KeyBlock::AppendRows(Build& b, Real boxWidth) const
+{
+    const LegendParameters& p = b.p;
+    const int n = classes_;
+    const Real labelX = boxWidth + p.VakAfstand;
+    const Real atlasStep = AtlasRowStep(p);
+    // In the atlas style the first line's digits are centred on the box.
+    const Real atlasBaseline = Real(p.VakGrootte) / 2 + Real(p.LabelGrootte) * kCentredOnLine;
+    const Real lineDistance = p.LabelGrootte + kLineGap;
+    const bool wrapped = !extra_.empty();
+
+    // Each column starts right of the widest label of the one before.
+    std::vector<Real> columnX(static_cast<size_t>(columns_), Real(0));
+    for (int c = 1; c < columns_; ++c) {
+        double widest = 0;
+        for (int k = (c - 1) * rowsPerColumn_; k < c * rowsPerColumn_ && k < n; ++k)
+            widest = std::max(widest, WidestLine(b, b.blocks.LabelLines(b.legend, k + 1)));
+        columnX[static_cast<size_t>(c)] =
+            (columnX[static_cast<size_t>(c) - 1] + labelX) + (widest + Real(p.LabelGrootte) * kColumnGap);
+    }
+    const auto place = [&](int k) {
+        const int c = k / rowsPerColumn_, row = k % rowsPerColumn_;
+        return std::pair{c, row};
+    };
+    // Boxes step by VakGrootte + 3, labels by VakGrootte + VakAfstand: with
+    // the fixed VakAfstand of 3 each label's baseline meets its box's foot.
+    for (int k = 0; k < n; ++k) {
+        const auto [c, row] = place(k);
+        const Real moved = ExtraAt(k) - ExtraAt(c * rowsPerColumn_);
+        const Real y = atlas_ ? Real(row) * atlasStep + moved : Real(row) * (Real(p.VakGrootte) + 3) + moved;
+        AddSymbol(b, {columnX[static_cast<size_t>(c)], y}, boxWidth, p.VakGrootte, b.CategoryAt(k + 1).colour);
+    }
+    const Real noDataTop = key_.HasNoData() ? NoDataRowTop(b) : Real(0);
+    if (key_.HasNoData())
+        AddSymbol(b, {0, noDataTop}, boxWidth, p.VakGrootte, key_.noDataColour);
+    const auto baselineOf = [&](Real top, int row) {
+        return atlas_ ? (Real(row) * atlasStep + atlasBaseline) + top
+                      : (Real(p.VakGrootte) + p.VakAfstand) * row + p.VakGrootte + top;
+    };
+    for (int k = 0; k < n; ++k) {
+        const auto [c, row] = place(k);
+        const Real x = columns_ == 1 ? labelX : columnX[static_cast<size_t>(c)] + labelX;
+        Real y = baselineOf(ExtraAt(k) - ExtraAt(c * rowsPerColumn_), row);
+        if (!wrapped) {
+            AddLabel(b, x, y, b.CategoryAt(k + 1).label);
+            continue;
+        }
+        for (const std::string& line : b.blocks.LabelLines(b.legend, k + 1)) {
+            AddLabel(b, x, y, line);
+            y = y + lineDistance;
+        }
+    }
+    if (key_.HasNoData())
+        AddLabel(b, labelX, baselineOf(noDataTop, 0), key_.noData);
+}
+
+void KeyBlock::AppendBreaks(Build& b, Real boxWidth) const
+{
+    const LegendParameters& p = b.p;
+    const Real L = p.LabelGrootte, step = RowStep(b);
+    const Real top = L / 2;  // room for the upper half of the first value
+    const Real labelX = boxWidth + p.VakAfstand;
+    for (int k = 0; k < classes_; ++k)
+        b.out.Add(PlanRect{RectKind::KeyBox, {0, top + step * Real(k)}, boxWidth, step, b.CategoryAt(k + 1).colour});
+    const Real noDataTop = ((top + step * Real(classes_)) + L / 2) + p.VakGrootte;
+    if (key_.HasNoData())
+        b.out.Add(PlanRect{RectKind::KeyBox, {0, noDataTop}, boxWidth, step, key_.noDataColour});
+    const std::vector<std::string> texts = BreakTexts(b);
+    for (size_t i = 0; i < texts.size(); ++i)
+        AddLabel(b, labelX, (top + step * Real(static_cast<double>(i))) + L * kCentredOnLine, texts[i]);
+    if (key_.HasNoData())
+        AddLabel(b, labelX, (noDataTop + step / 2) + L * kCentredOnLine, key_.noData);
+}
+
+void KeyBlock::AppendRowOfCells(Build& b, Real boxWidth) const
+{
+    const LegendParameters& p = b.p;
+    const Real L = p.LabelGrootte, V = p.VakGrootte, A = p.VakAfstand;
+    const Real firstBaseline = (V + A) + L * kDigitsAscent;
+    const Real lineDistance = L + kLineGap;
+    struct Cell {
+        std::vector<std::string> lines;
+        std::string colour;
+        Real x = 0, width = 0;
+    };
+    std::vector<Cell> cells;
+    cells.reserve(static_cast<size_t>(classes_) + 1);
+    for (int k = 0; k < classes_; ++k)
+        cells.push_back({b.blocks.LabelLines(b.legend, k + 1), b.CategoryAt(k + 1).colour});
+    if (key_.HasNoData())
+        cells.push_back({{key_.noData}, key_.noDataColour});
+    Real x = 0;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (key_.HasNoData() && i + 1 == cells.size() && i > 0)
+            x = x + V;  // the no-data cell stands apart
+        cells[i].x = x;
+        cells[i].width = std::max(boxWidth.value(), static_cast<long double>(WidestLine(b, cells[i].lines)));
+        x = (x + cells[i].width) + L * kCellGap;
+    }
+    for (const Cell& cell : cells)
+        AddSymbol(b, {cell.x + (cell.width - boxWidth) / 2, 0}, boxWidth, V, cell.colour);
+    for (const Cell& cell : cells) {
+        Real y = firstBaseline;
+        for (const std::string& line : cell.lines) {
+            AddLabel(b, cell.x + (cell.width - TextWidth(b, line)) / 2, y, line);
+            y = y + lineDistance;
+        }
+    }
+}
+
+void KeyBlock::AppendRowOfBreaks(Build& b, Real boxWidth) const
+{
+    const LegendParameters& p = b.p;
+    const Real L = p.LabelGrootte, V = p.VakGrootte, A = p.VakAfstand;
+    const Real baseline = (V + A) + L * kDigitsAscent;
+    const std::vector<std::string> texts = BreakTexts(b);
+    std::vector<double> widths;
+    for (const std::string& text : texts)
+        widths.push_back(TextWidth(b, text));
+    // Boxes of one width, wide enough that two neighbouring values never meet.
+    Real box = boxWidth * kBreakBoxWidths;
+    for (size_t i = 0; i + 1 < widths.size(); ++i)
+        box = std::max(box.value(), ((widths[i] + widths[i + 1]) / 2 + L * kCellGap).value());
+    const Real left = widths.front() / 2;  // room for the left half of the first value
+    for (int k = 0; k < classes_; ++k)
+        b.out.Add(PlanRect{RectKind::KeyBox, {left + box * Real(k), 0}, box, V, b.CategoryAt(k + 1).colour});
+    const Real classesEnd = (left + box * Real(classes_)) + widths.back() / 2;
+    Real noDataLeft = 0;
+    if (key_.HasNoData()) {
+        const double textWidth = TextWidth(b, key_.noData);
+        noDataLeft = (classesEnd + L * kCellGap) + std::max(0.0, (textWidth - static_cast<double>(box.value())) / 2);
+        b.out.Add(PlanRect{RectKind::KeyBox, {noDataLeft, 0}, box, V, key_.noDataColour});
+    }
+    for (size_t i = 0; i < texts.size(); ++i)
+        AddLabel(b, (left + box * Real(static_cast<double>(i))) - widths[i] / 2, baseline, texts[i]);
+    if (key_.HasNoData())
+        AddLabel(b, (noDataLeft + box / 2) - TextWidth(b, key_.noData) / 2, baseline, key_.noData);
+}
+
+}  // namespace legend

@@ -1,0 +1,56 @@
+#pragma once
+
+// The colour key under a pie or the bars, or alone: a symbol and a label
+// per category. It is laid out in rows (in one column, or in several filled
+// column by column), in one row with the labels under the symbols, or as
+// boxes that touch with the break values at their boundaries; a no-data box
+// follows the classes, set apart by a gap.
+
+#include <string>
+#include <vector>
+
+#include "legend/drawing/build.h"
+#include "legend/numbers/checked_real.h"
+
+namespace legend {
+
+class KeyBlock {
+public:
+    // Refuses break values that do not give each class its two bounds.
+    explicit KeyBlock(const Build& b);
+    // The legend's height with the key below `above` and a margin below it.
+    Real Below(Real above, const Build& b) const;
+    // The key's group at groupY. The boxes are boxWidth wide (the bar
+    // width, or VakGrootte for square boxes); labels beside them start
+    // VakAfstand to their right.
+    void Append(Build& b, Real groupY, Real boxWidth) const;
+
+private:
+    // How far below its one-line place row k starts, by the further lines
+    // of the wrapped labels above it in its column.
+    Real ExtraAt(int k) const { return extra_.empty() ? Real(0) : extra_[static_cast<size_t>(k)]; }
+    Real ColumnExtra(int column) const;
+    int RowsIn(int column) const;
+    Real RowStep(const Build& b) const;
+    // The bottom of the tallest column of rows, from the key's top.
+    Real RowsBottom(const Build& b) const;
+    Real NoDataRowTop(const Build& b) const;
+
+    void AppendRows(Build& b, Real boxWidth) const;
+    void AppendBreaks(Build& b, Real boxWidth) const;
+    void AppendRowOfCells(Build& b, Real boxWidth) const;
+    void AppendRowOfBreaks(Build& b, Real boxWidth) const;
+
+    const KeySettings& key_;
+    bool atlas_;
+    int count_;    // the category count as stored, even below 1
+    int classes_;  // categories drawn
+    int columns_ = 1;
+    int rowsPerColumn_ = 0;
+    // One more entry than rows, the last the further lines of them all;
+    // empty when no label wraps.
+    std::vector<Real> extra_;
+    int mostLines_ = 1;  // of a label, for the row of labels under the boxes
+};
+
+}  // namespace legend
