@@ -117,6 +117,94 @@ TEST(CommandLine, WritesReadableLegendsAtMapSizes)
     }
 }
 
+// One golden document per layout of the key, in both styles: break values
+// at the boundaries with a no-data box, in a column and in a row; a key of
+// many rows in columns; a row of circles; outline-only boxes and lines.
+TEST(CommandLine, WritesKeysAsAtlasesDrawThem)
+{
+    const std::vector<std::string_view> choropleth = {
+        "--type", "classes", "--title", "Population density", "--description1", "inhabitants per km\u00b2",
+        "--description2", "", "--omit-empty-descriptions", "--categories", "5", "--color", "1=#fef0d9", "--color",
+        "2=#fdcc8a", "--color", "3=#fc8d59", "--color", "4=#e34a33", "--color", "5=#b30000", "--class-labels",
+        "breaks", "--breaks", "0; 50; 100; 250; 1,000; 5,000", "--thousands", ",", "--no-data", "No data", "--fit"};
+    const auto with = [&](std::vector<std::string_view> more) {
+        std::vector<std::string_view> arguments = choropleth;
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return arguments;
+    };
+    const struct {
+        std::vector<std::string_view> arguments;
+        const char* golden;
+    } cases[] = {
+        {with({}), "key_breaks.svg"},
+        {with({"--style", "atlas"}), "atlas_key_breaks.svg"},
+        {with({"--orientation", "horizontal"}), "key_breaks_row.svg"},
+        {with({"--orientation", "horizontal", "--style", "atlas"}), "atlas_key_breaks_row.svg"},
+        {{"--type", "classes", "--categories", "12", "--columns", "3", "--fit", "--label", "12=Last of twelve"},
+         "key_columns.svg"},
+        {{"--type", "pie", "--categories", "4", "--orientation", "horizontal", "--key-shape", "circle", "--style",
+          "atlas", "--no-data", "Unknown", "--fit"},
+         "atlas_key_row.svg"},
+        {{"--type", "classes", "--categories", "3", "--key-shape", "outline", "--outline-width", "0.5"},
+         "key_outlines.svg"},
+        {{"--type", "bar", "--categories", "3", "--key-shape", "line"}, "key_lines.svg"},
+    };
+    for (const auto& c : cases) {
+        const RunResult result = cli::Run(c.arguments);
+        EXPECT_EQ(result.exitCode, kSuccess) << c.golden << result.err;
+        EXPECT_EQ(result.err, "") << c.golden;
+        EXPECT_EQ(result.out, Golden(c.golden)) << c.golden;
+    }
+}
+
+// A key's settings that do not read end the run and name the setting; those
+// that read but change nothing, or less than asked, warn.
+TEST(CommandLine, SaysWhatIsWrongWithTheKey)
+{
+    const struct {
+        std::vector<std::string_view> arguments;
+        const char* said;
+        int exitCode;
+    } cases[] = {
+        {{"--class-labels", "breaks", "--categories", "3", "--breaks", "0; 10; 5; 20"},
+         "tobrimeer-cli: --breaks: each value must be above the one before it, and 5 is not above 10.\n",
+         kBuildFailed},
+        {{"--class-labels", "breaks", "--categories", "3", "--breaks", "0; 10; 20"},
+         "tobrimeer-cli: --breaks: 3 classes need 4 break values, not 3.\n", kBuildFailed},
+        {{"--class-labels", "breaks", "--categories", "2", "--breaks", "0; 10; 20; 30"},
+         "tobrimeer-cli: --breaks: 2 classes need 3 break values, not 4.\n", kBuildFailed},
+        {{"--class-labels", "breaks", "--categories", "3"},
+         "tobrimeer-cli: --breaks: 3 classes need 4 break values, not 0.\n", kBuildFailed},
+        {{"--class-labels", "breaks", "--categories", "0", "--breaks", "0"},
+         "tobrimeer-cli: --breaks: a key of break values needs at least one class.\n", kBuildFailed},
+        {{"--breaks", "0; ten; 20"}, "tobrimeer-cli: --breaks: 'ten' is not a number.\n", kBuildFailed},
+        {{"--columns", "0"}, "tobrimeer-cli: --columns: a whole number from 1 to 100.\n", kBuildFailed},
+        {{"--columns", "101"}, "tobrimeer-cli: --columns: a whole number from 1 to 100.\n", kBuildFailed},
+        {{"--orientation", "diagonal"}, "tobrimeer-cli: --orientation: vertical or horizontal.\n",
+         kBuildFailed},
+        {{"--class-labels", "ranges"}, "tobrimeer-cli: --class-labels: rows or breaks.\n", kBuildFailed},
+        {{"--key-shape", "star"}, "tobrimeer-cli: --key-shape: box, outline, line or circle.\n",
+         kBuildFailed},
+        {{"--columns", "8", "--fit"}, "tobrimeer-cli: warning: 8 columns for 6 rows of the key: drawn in 6.\n", kSuccess},
+        {{"--columns", "2", "--orientation", "horizontal", "--fit"},
+         "tobrimeer-cli: warning: columns are used only by a vertical key of row labels.\n", kSuccess},
+        {{"--breaks", "0; 1; 2; 3; 4; 5; 6"},
+         "tobrimeer-cli: warning: the break values are drawn only with class labels at the breaks.\n", kSuccess},
+        {{"--no-data-color", "white"},
+         "tobrimeer-cli: warning: the no-data colour is not drawn without a no-data text.\n", kSuccess},
+        {{"--type", "circles", "--columns", "2"}, "tobrimeer-cli: warning: --columns has no effect on a circle chart.\n",
+         kSuccess},
+    };
+    for (const auto& c : cases) {
+        const RunResult result = cli::Run(c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.said;
+        EXPECT_EQ(result.err, c.said);
+        if (c.exitCode != kSuccess) {
+            EXPECT_EQ(result.out, "");
+        }
+    }
+}
+
 // Outlines, fill opacity and the frame, as a layout item with its own frame
 // or a QGIS diagram's pen and opacity want them: each shape takes them.
 // Listed values with labels of their own, in the list's order whatever the

@@ -1,0 +1,152 @@
+// The key's layouts as properties of the plan, over a grid of kinds,
+// styles, orientations, labels, class counts, label sizes and columns:
+// break values stand on their boundaries, boxes touch, the no-data box
+// stands apart, columns fill column by column, and no label meets another
+// or leaves the frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "legend/engine.h"
+
+namespace legend {
+namespace {
+
+double D(Real r)
+{
+    return static_cast<double>(r.value());
+}
+
+struct Key {
+    std::vector<PlanRect> boxes;
+    std::vector<PlanText> labels;
+    double frameHeight = 0;
+    double top = 0;  // of the key's group in the legend
+};
+
+Key KeyOf(const LegendPlan& plan)
+{
+    Key key;
+    bool inKey = false;
+    for (const PlanElement& element : plan.elements) {
+        if (const auto* frame = std::get_if<PlanFrame>(&element))
+            key.frameHeight = D(frame->height);
+        else if (const auto* comment = std::get_if<PlanComment>(&element))
+            inKey = comment->text.find("Colored boxes") != std::string::npos;
+        else if (const auto* group = std::get_if<PlanGroup>(&element); group && inKey)
+            key.top = D(group->origin.y);
+        else if (const auto* rect = std::get_if<PlanRect>(&element); rect && inKey)
+            key.boxes.push_back(*rect);
+        else if (const auto* text = std::get_if<PlanText>(&element); text && text->kind == TextKind::KeyLabel)
+            key.labels.push_back(*text);
+    }
+    return key;
+}
+
+constexpr double kNear = 1e-9;
+constexpr double kCentredOnLine = 0.35;
+
+void CheckBreaks(const Key& key, int n, bool horizontal, bool noData, int L, FixedTextMeasure& measure)
+{
+    ASSERT_EQ(key.boxes.size(), static_cast<size_t>(n + (noData ? 1 : 0)));
+    ASSERT_EQ(key.labels.size(), static_cast<size_t>(n + 1 + (noData ? 1 : 0)));
+    for (int i = 0; i + 1 < n; ++i) {
+        const PlanRect &a = key.boxes[static_cast<size_t>(i)], &b = key.boxes[static_cast<size_t>(i) + 1];
+        if (horizontal)
+            EXPECT_NEAR(D(a.at.x) + D(a.width), D(b.at.x), kNear) << "boxes touch";
+        else
+            EXPECT_NEAR(D(a.at.y) + D(a.height), D(b.at.y), kNear) << "boxes touch";
+    }
+    for (int i = 0; i <= n; ++i) {
+        const PlanRect& box = key.boxes[static_cast<size_t>(std::min(i, n - 1))];
+        const PlanText& label = key.labels[static_cast<size_t>(i)];
+        if (horizontal) {
+            const double boundary = D(box.at.x) + (i == n ? D(box.width) : 0);
+            const double centre = D(label.at.x) + measure.Width(label.text, "", L, false) / 2;
+            EXPECT_NEAR(centre, boundary, kNear) << "value " << i << " centred on its boundary";
+        } else {
+            const double boundary = D(box.at.y) + (i == n ? D(box.height) : 0);
+            EXPECT_NEAR(D(label.at.y) - L * kCentredOnLine, boundary, kNear) << "value " << i << " on its boundary";
+        }
+    }
+    if (noData) {
+        const PlanRect &last = key.boxes[static_cast<size_t>(n) - 1], &apart = key.boxes.back();
+        const double gap = horizontal ? D(apart.at.x) - (D(last.at.x) + D(last.width))
+                                      : D(apart.at.y) - (D(last.at.y) + D(last.height));
+        EXPECT_GE(gap, L - kNear) << "no data stands apart";
+    }
+}
+
+void CheckColumns(const Key& key, int n, int columns, bool noData)
+{
+    ASSERT_EQ(key.boxes.size(), static_cast<size_t>(n + (noData ? 1 : 0)));
+    const int used = std::min(columns, n);
+    const int rows = (n + used - 1) / used;
+    for (int k = 0; k < n; ++k) {
+        const PlanRect& box = key.boxes[static_cast<size_t>(k)];
+        const PlanRect& top = key.boxes[static_cast<size_t>(k - k % rows)];
+        EXPECT_EQ(D(box.at.x), D(top.at.x)) << "row " << k << " in its column";
+        if (k % rows != 0)
+            continue;
+        EXPECT_NEAR(D(box.at.y), D(key.boxes[0].at.y), kNear) << "columns start level";
+        if (k >= rows) {
+            EXPECT_GT(D(box.at.x), D(key.boxes[static_cast<size_t>(k - rows)].at.x)) << "columns left to right";
+        }
+    }
+}
+
+TEST(KeyLayout, HoldsItsRulesOverTheGrid)
+{
+    for (const int kind : {kClasses, kPieChart, kBarChart})
+        for (const char* style : {"classic", "atlas"})
+            for (const char* orientation : {"vertical", "horizontal"})
+                for (const char* labels : {"rows", "breaks"})
+                    for (const int n : {1, 5, 12})
+                        for (const int L : {6, 10, 16})
+                            for (const int columns : {1, 3})
+                                for (const bool noData : {false, true}) {
+                                    const bool breaks = std::string(labels) == "breaks";
+                                    const bool horizontal = std::string(orientation) == "horizontal";
+                                    if (columns > 1 && (breaks || horizontal))
+                                        continue;
+                                    LegendForm form = ChosenStartForm();
+                                    form.diagramType = kind;
+                                    form.Text(Field::Style) = style;
+                                    form.Text(Field::Orientation) = orientation;
+                                    form.Text(Field::ClassLabels) = labels;
+                                    form.Text(Field::EditParten) = std::to_string(n);
+                                    form.Text(Field::LabelSize) = std::to_string(L);
+                                    form.Text(Field::Columns) = std::to_string(columns);
+                                    form.Text(Field::FitWidth) = std::string(kYes);
+                                    form.Text(Field::Thousands) = ",";
+                                    std::string values;
+                                    for (int i = 0; i <= n; ++i)
+                                        values += std::to_string(i * i * 250) + " ";
+                                    if (breaks)
+                                        form.Text(Field::Breaks) = values;
+                                    if (noData)
+                                        form.Text(Field::NoData) = "No data";
+                                    SCOPED_TRACE(std::to_string(kind) + " " + style + " " + orientation + " " + labels +
+                                                 " n " + std::to_string(n) + " L " + std::to_string(L) + " columns " +
+                                                 std::to_string(columns) + (noData ? " no data" : ""));
+                                    FixedTextMeasure measure;
+                                    const BuildReport report = BuildLegend(form, measure);
+                                    ASSERT_TRUE(report.Built()) << report.error->English();
+                                    for (const Message& warning : report.warnings)
+                                        EXPECT_NE(warning.Id(), MessageId::kTextsOverlap) << warning.English();
+                                    const Key key = KeyOf(report.plan);
+                                    if (breaks)
+                                        CheckBreaks(key, n, horizontal, noData, L, measure);
+                                    else if (!horizontal)
+                                        CheckColumns(key, n, columns, noData);
+                                    for (const PlanText& label : key.labels)
+                                        EXPECT_LE(key.top + D(label.at.y) + 0.25 * L, key.frameHeight) << "inside the frame";
+                                    for (const PlanRect& box : key.boxes)
+                                        EXPECT_LE(key.top + D(box.at.y) + D(box.height), key.frameHeight) << "inside the frame";
+                                }
+}
+
+}  // namespace
+}  // namespace legend
