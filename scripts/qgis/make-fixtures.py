@@ -292,6 +292,48 @@ def categorized_lines(name):
     return save_style(styled, name, {"classes": [["River", "#2166ac"], ["Canal", "#67a9cf"]]})
 
 
+def graduated_with_gap(name):
+    """Ranges that leave a gap (50 to 60): the classes keep their labels."""
+    styled = layer("Polygon", "density", [("density", "double")])
+    ranges, classes = [], []
+    for lower, upper, colour in [(0, 50, "#edf8fb"), (60, 200, "#b2e2e2"), (200, 1000, "#66c2a4")]:
+        label = "%d - %d" % (lower, upper)
+        ranges.append(QgsRendererRange(lower, upper, QgsFillSymbol.createSimple({"color": colour}), label))
+        classes.append([label, colour])
+    styled.setRenderer(QgsGraduatedSymbolRenderer("density", ranges))
+    return save_style(styled, name, {"classes": classes})
+
+
+def rules_with_else(name):
+    """Rules for the values a map shows, and an ELSE rule without a label for
+    the features none of them takes: the key's no-data box."""
+    styled = layer("Polygon", "turnout", [("turnout", "double")])
+    root = QgsRuleBasedRenderer.Rule(None)
+    classes = []
+    for label, colour, test in (("Below 60 %", "#fee8c8", "\"turnout\" < 60"),
+                                ("60 % and more", "#e34a33", "\"turnout\" >= 60")):
+        root.appendChild(QgsRuleBasedRenderer.Rule(QgsFillSymbol.createSimple({"color": colour}), 0, 0, test, label))
+        classes.append([label, colour])
+    root.appendChild(QgsRuleBasedRenderer.Rule(QgsFillSymbol.createSimple({"color": "#bdbdbd"}), 0, 0, "ELSE", ""))
+    styled.setRenderer(QgsRuleBasedRenderer(root))
+    return save_style(styled, name, {"classes": classes, "no-data": ["No data", "#bdbdbd"]})
+
+
+def hollow_categorized(name):
+    """Hollow fills (outlines only) by category, with QGIS's "all other
+    values" category: outline-only boxes and a no-data box."""
+    styled = layer("Polygon", "districts", [("district", "string")])
+    categories, classes = [], []
+    for value, colour in (("North", "#1b9e77"), ("South", "#d95f02")):
+        symbol = QgsFillSymbol.createSimple({"style": "no", "outline_color": colour, "outline_width": "0.5"})
+        categories.append(QgsRendererCategory(value, symbol, value))
+        classes.append([value, colour])
+    other = QgsFillSymbol.createSimple({"style": "no", "outline_color": "#7570b3"})
+    categories.append(QgsRendererCategory("", other, "Not assigned"))
+    styled.setRenderer(QgsCategorizedSymbolRenderer("district", categories))
+    return save_style(styled, name, {"classes": classes, "no-data": ["Not assigned", "#7570b3"]})
+
+
 def switched_off_project(name, land_use, markers):
     """A project whose diagram layer has its diagram switched off and whose
     marker layer has its data-defined size switched off: neither is offered;
@@ -366,6 +408,10 @@ def main():
     clustered("cluster.qml")
     expression_size("markers_expression_size.qml")
     categorized_lines("lines_categorized.qml")
+    graduated_with_gap("graduated_gap.qml")
+    rules_with_else("rules_else.qml")
+    hollow_categorized("hollow_categorized.qml")
+    categorized("landuse_points.qml", "Point")
     markers = sized_markers("markers_area.qml", QgsSizeScaleTransformer.Area, 0.5, 0)
     switched_off_project("switched_off.qgs", categorized("landuse_categorized.qml", "Polygon"), markers)
 

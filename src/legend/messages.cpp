@@ -281,6 +281,9 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
      ENGINE_TEXT("legend", "The diagram scales by area from a lower value above 0: the legend's circles follow "
                            "QGIS's only approximately.")},
     {MessageId::kLayerOfProject, ENGINE_TEXT("legend", "Layer %1 of the project.")},
+    {MessageId::kNoDataTaken, ENGINE_TEXT("legend", "The class for features without a value is the key's no-data box, %1.")},
+    {MessageId::kBreaksTaken, ENGINE_TEXT("legend", "The ranges' bounds are the key's %1 break values.")},
+    {MessageId::kRangesNotJoined, ENGINE_TEXT("legend", "The ranges leave gaps or overlap: each class keeps its label beside its box.")},
 
     {MessageId::kRendererSingleSymbol, ENGINE_TEXT("legend", "Single symbol")},
     {MessageId::kRendererCategorized, ENGINE_TEXT("legend", "Categorized")},

@@ -213,6 +213,9 @@ enum class MessageId : std::uint8_t {
     kDiagramMinimum,
     kDiagramByAreaFromLower,
     kLayerOfProject,
+    kNoDataTaken,
+    kBreaksTaken,
+    kRangesNotJoined,
 
     // QGIS's own names of its renderers and units, as its dialogs show them.
     kRendererSingleSymbol,

@@ -75,6 +75,12 @@ TEST(QgisStyle, DrawsWhatQgisDrawsForEveryFixture)
             EXPECT_EQ(style.categories[k].label, expected["classes"][k][0]);
             EXPECT_EQ(style.categories[k].colour, expected["classes"][k][1]);
         }
+        // The class QGIS draws for the features no other class takes.
+        EXPECT_EQ(style.noData.has_value(), expected.contains("no-data"));
+        if (style.noData && expected.contains("no-data")) {
+            EXPECT_EQ(*style.noData, expected["no-data"][0]);
+            EXPECT_EQ(style.noDataColour, expected["no-data"][1]);
+        }
         if (expected.value("diameters", nlohmann::json::array()).empty())
             continue;
         LegendForm form = StartForm();
@@ -102,6 +108,39 @@ TEST(QgisStyle, DrawsWhatQgisDrawsForEveryFixture)
         for (size_t i = 0; i < radii.size(); ++i)
             EXPECT_NEAR(2 * radii[i], diameters[i], 0.01) << "value " << i;
     }
+}
+
+// The key as QGIS draws the classes: joined ranges as break values (gaps
+// keep the labels), the shape the classes' symbols share.
+TEST(QgisStyle, TakesTheKeyAsQgisDrawsTheClasses)
+{
+    const struct {
+        const char* fixture;
+        const char* classLabels;
+        const char* breaks;
+        const char* keyShape;
+    } cases[] = {
+        {"density_graduated.qml", "breaks", "0; 50; 200; 1000; 5000", "box"},
+        {"graduated_gap.qml", "rows", "", "box"},
+        {"lines_categorized.qml", "rows", "", "line"},
+        {"rule_based.qml", "rows", "", "line"},
+        {"hollow_categorized.qml", "rows", "", "outline"},
+        {"landuse_points.qml", "rows", "", "circle"},
+        {"landuse_categorized.qml", "rows", "", "box"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        LegendForm form = StartForm();
+        ApplyQgisLegend(ReadQgisStyle(Fixture(c.fixture), std::nullopt, UnpackZippedProject), form);
+        EXPECT_EQ(form.Text(Field::ClassLabels), c.classLabels);
+        EXPECT_EQ(form.Text(Field::Breaks), c.breaks);
+        EXPECT_EQ(form.Text(Field::KeyShape), c.keyShape);
+        LegendParameters parameters;
+        SvgText svg;
+        EXPECT_FALSE(MaakSVGCode(form, parameters, svg));
+    }
+    const QgisLegend gap = ReadQgisStyle(Fixture("graduated_gap.qml"), std::nullopt, UnpackZippedProject);
+    EXPECT_NE(std::find(gap.report.begin(), gap.report.end(), Message(MessageId::kRangesNotJoined)), gap.report.end());
 }
 
 TEST(QgisStyle, TakesTheTypeSizeRuleAndSizeLegend)

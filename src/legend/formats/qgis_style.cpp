@@ -135,10 +135,77 @@ private:
 
     // A class's colour, and how opaque QGIS draws it: the colour's own
     // alpha times the layer's opacity (see TakeTheClassesOpacity).
-    void AddCategory(const std::string& label, const Colour& colour)
+    void AddCategory(const std::string& label, const Colour& colour, xml_node symbol = {})
     {
         classOpacities_.push_back(colour.alpha / 255.0 * opacity_);
+        classShapes_.push_back(symbol ? KeyShapeOf(symbol) : "box");
         legend_.categories.push_back({label, colour.hex});
+    }
+
+    // How a class's key shows its symbol: a line symbol as a line, a marker
+    // whose topmost layer is a circle as a circle, a fill whose topmost layer
+    // has no brush as an outline-only box; anything else as a filled box.
+    static std::string_view KeyShapeOf(xml_node symbol)
+    {
+        const std::string_view type = symbol.attribute("type").value();
+        if (type == "line")
+            return "line";
+        xml_node top;
+        for (xml_node layer : symbol.children("layer"))
+            if (std::string_view(layer.attribute("enabled").as_string("1")) != "0")
+                top = layer;
+        if (!top || top.child("symbol"))
+            return "box";
+        if (type == "marker")
+            return LayerProperty(top, "name").value_or("circle") == "circle" ? "circle" : "box";
+        if (type == "fill" && LayerProperty(top, "style").value_or("solid") == "no")
+            return "outline";
+        return "box";
+    }
+
+    // The classes' symbols drawn alike in the key: the shape they share.
+    void TakeTheClassesShape()
+    {
+        if (classShapes_.empty() || classShapes_.front() == "box")
+            return;
+        if (std::all_of(classShapes_.begin(), classShapes_.end(),
+                        [&](std::string_view shape) { return shape == classShapes_.front(); }))
+            legend_.keyShape = std::string(classShapes_.front());
+    }
+
+    // A class QGIS draws for the features no other class takes ("all other
+    // values", an empty or NULL value, a rule ELSE) is the key's no-data
+    // box, apart from the classes.
+    void TakeAsNoData(const std::string& label, const Colour& colour)
+    {
+        const bool named = !label.empty() && label != "ELSE" && label != "NULL";
+        legend_.noData = named ? label : "No data";
+        legend_.noDataColour = colour.hex;
+        Note(MessageId::kNoDataTaken, {Quoted(*legend_.noData)});
+    }
+
+    // The ranges' bounds as break values when each range starts where the one
+    // before ended, rising; otherwise the ranges keep their labels as rows.
+    void TakeTheBreaks(const std::vector<std::pair<double, double>>& ranges)
+    {
+        if (ranges.empty())
+            return;
+        bool joined = true;
+        for (size_t i = 0; i < ranges.size(); ++i) {
+            joined = joined && ranges[i].first < ranges[i].second;
+            if (i > 0)
+                joined = joined && ranges[i].first == ranges[i - 1].second;
+        }
+        if (!joined) {
+            Note(MessageId::kRangesNotJoined);
+            return;
+        }
+        std::string breaks = NumberText(ranges.front().first);
+        for (const auto& range : ranges)
+            breaks += "; " + NumberText(range.second);
+        legend_.breaks = breaks;
+        legend_.classLabels = "breaks";
+        Note(MessageId::kBreaksTaken, {std::to_string(ranges.size() + 1)});
     }
 
     // Classes all as opaque as each other are filled so (as a layer's opacity
@@ -184,8 +251,10 @@ private:
                 label = label.empty() ? parentLabel : parentLabel + ": " + label;
             if (const xml_node symbol = rule.attribute("symbol") ? FindSymbol(symbols, rule) : xml_node()) {
                 if (const auto colour = SymbolColour(symbol)) {
-                    if (!HasCategory(label, colour->hex)) {
-                        AddCategory(label, *colour);
+                    if (std::string_view(rule.attribute("filter").value()) == "ELSE" && !legend_.noData) {
+                        TakeAsNoData(named, *colour);
+                    } else if (!HasCategory(label, colour->hex)) {
+                        AddCategory(label, *colour, symbol);
                         ++taken;
                     }
                 } else {
@@ -230,10 +299,12 @@ private:
             int taken = 0;
             ReadRules(renderer.child("rules"), symbols, taken);
             Note(MessageId::kRulesTaken, {std::to_string(taken)});
+            TakeTheClassesShape();
             return;
         }
         const xml_node list = renderer.child(categorized ? "categories" : "ranges");
         int taken = 0;
+        std::vector<std::pair<double, double>> ranges;
         for (xml_node item : list.children(categorized ? "category" : "range")) {
             std::string label = item.attribute("label").value();
             if (label.empty())
@@ -249,7 +320,14 @@ private:
                 Note(MessageId::kClassWithoutColour, {Quoted(label)});
                 continue;
             }
-            AddCategory(label, *colour);
+            const std::string_view value = item.attribute("value").value();
+            if (categorized && (value.empty() || value == "NULL") && !legend_.noData) {
+                TakeAsNoData(item.attribute("label").value(), *colour);
+                continue;
+            }
+            AddCategory(label, *colour, symbol->second);
+            if (!categorized)
+                ranges.emplace_back(item.attribute("lower").as_double(), item.attribute("upper").as_double());
             ++taken;
         }
         Note(categorized ? MessageId::kCategorizedClasses : MessageId::kGraduatedClasses,
@@ -261,6 +339,8 @@ private:
                 return category.colour == categories.front().colour;
             }))
             Note(MessageId::kClassesOfOneColour, {std::to_string(categories.size())});
+        TakeTheBreaks(ranges);
+        TakeTheClassesShape();
     }
 
     // A graduated renderer of sizes (QGIS's method "Size"): markers of one
@@ -681,7 +761,8 @@ private:
     double mapScale_ = 0;
     bool saidScale_ = false;
     double opacity_ = 1;
-    std::vector<double> classOpacities_;  // of each class taken, as QGIS draws it
+    std::vector<double> classOpacities_;
+    std::vector<std::string_view> classShapes_;  // the key shape of each class's symbol  // of each class taken, as QGIS draws it
 };
 
 std::string ListOfNames(const std::vector<std::string>& names)
@@ -850,6 +931,9 @@ void ApplyQgisLegend(const QgisLegend& legend, LegendForm& form)
         {&legend.outlineWidth, Field::OutlineWidth}, {&legend.outlineColour, Field::OutlineColour},
         {&legend.fillOpacity, Field::FillOpacity}, {&legend.valueLabels, Field::ValueLabels},
         {&legend.startAngle, Field::StartAngle},   {&legend.direction, Field::Direction},
+        {&legend.classLabels, Field::ClassLabels}, {&legend.breaks, Field::Breaks},
+        {&legend.noData, Field::NoData},           {&legend.noDataColour, Field::NoDataColour},
+        {&legend.keyShape, Field::KeyShape},
     };
     for (const auto& [text, field] : fields)
         if (*text)

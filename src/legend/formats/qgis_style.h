@@ -34,6 +34,9 @@ struct QgisLegend {
     std::optional<std::string> outlineWidth, outlineColour, fillOpacity;
     // Where a pie diagram's first slice starts and which way they run.
     std::optional<std::string> startAngle, direction;
+    // The key: break values at the ranges' bounds, the no-data class, and
+    // the shape the classes' symbols share.
+    std::optional<std::string> classLabels, breaks, noData, noDataColour, keyShape;
     std::string layerName;  // the project's layer read; empty for a style file
     // What was read, from where, what was skipped and why: one line each.
     std::vector<Message> report;

@@ -1654,5 +1654,17 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>Break value</source>
         <translation>Grenswaarde</translation>
     </message>
+    <message>
+        <source>The class for features without a value is the key&apos;s no-data box, %1.</source>
+        <translation>De klasse voor objecten zonder waarde is het vakje voor geen gegevens van de legenda, %1.</translation>
+    </message>
+    <message>
+        <source>The ranges&apos; bounds are the key&apos;s %1 break values.</source>
+        <translation>De grenzen van de klassen zijn de %1 grenswaarden van de legenda.</translation>
+    </message>
+    <message>
+        <source>The ranges leave gaps or overlap: each class keeps its label beside its box.</source>
+        <translation>De klassen laten gaten of overlappen: elke klasse houdt haar label naast haar vakje.</translation>
+    </message>
 </context>
 </TS>
