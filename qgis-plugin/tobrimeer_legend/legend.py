@@ -19,7 +19,7 @@ from qgis.core import QgsLayoutItemPicture, QgsLayoutMeasurement, QgsLayoutPoint
 from qgis.PyQt.QtCore import QEventLoop, QProcess, QTimer
 from qgis.PyQt.QtGui import QColor
 
-from .placement import free_spot, map_scale_words, maps_largest_first, overlapped, unused_id
+from .placement import GAP_MM, free_spot, map_scale_words, maps_largest_first, overlapped, unused_id
 
 PROGRAM = "tobrimeer-cli"
 LAYER_PROPERTY = "tobrimeer/layer"
@@ -321,6 +321,32 @@ def frame_as_told(item, options):
         item.setBackgroundColor(QColor("white"))
 
 
+# A key never takes more columns than this to fit on a page.
+MOST_COLUMNS = 8
+
+
+def in_columns_to_fit(layout, layer, options, svg, scale):
+    """A legend taller than the page's room, in as few columns of its key as
+    bring it within the room (as QGIS splits a long legend); as it was when
+    columns do not shorten it (a legend without a key) or none suffice."""
+    pages = layout.pageCollection()
+    if pages.pageCount() == 0:
+        return options, svg
+    room = (layout.convertToLayoutUnits(pages.page(0).pageSize()).height() - 2 * GAP_MM) * 72 / 25.4  # in points
+    height = size_in_points(svg)[1]
+    columns = 1
+    while height > room and columns < MOST_COLUMNS:
+        columns += 1
+        wider = dict(options, columns=columns)
+        if "width" in wider and not wider.get("fit"):
+            wider["width"] = int(float(wider["width"]) * columns)
+        taller = draw_svg(layer, wider, scale)
+        if size_in_points(taller)[1] >= height:
+            break
+        options, svg, height = wider, taller, size_in_points(taller)[1]
+    return options, svg
+
+
 def add_legend(layout, layer, **options):
     """Adds the layer's legend to the layout as a picture item and returns it:
     beside the map, over nothing, with an id of its own. A fitted legend wider
@@ -337,6 +363,8 @@ def add_legend(layout, layer, **options):
         if size_in_points(svg)[0] > most:
             options = dict(options, fit=False, wrap=True, width=int(most))
             svg = draw_svg(layer, options, scale)
+    if "columns" not in options:
+        options, svg = in_columns_to_fit(layout, layer, options, svg, scale)
     item = QgsLayoutItemPicture(layout)
     place(item, svg)
     frame_as_told(item, options)
@@ -347,8 +375,8 @@ def add_legend(layout, layer, **options):
         if spot is None:
             size = item.sceneBoundingRect()
             page = layout.convertToLayoutUnits(layout.pageCollection().page(0).pageSize())
-            raise TobrimeerError("The legend is %.0f × %.0f mm, larger than the page (%.0f × %.0f mm): give it a "
-                                 "smaller width to wrap to, or fewer categories." %
+            raise TobrimeerError("The legend is %.0f × %.0f mm, larger than the page (%.0f × %.0f mm) even with "
+                                 "its key in columns: give it a smaller width to wrap to, or fewer categories." %
                                  (size.width(), size.height(), page.width(), page.height()))
         x, y = spot
         layout.addLayoutItem(item)

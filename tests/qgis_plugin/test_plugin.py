@@ -148,6 +148,30 @@ class AddLegend(unittest.TestCase):
             tobrimeer_legend.add_legend(self.layout, layer, width=1200, fit=False, title="Wide")
         self.assertEqual(len(self.layout.items()), before)  # nothing put over anything
 
+    def test_a_key_taller_than_the_page_takes_columns_and_a_hollow_line_or_point_class_its_shape(self):
+        from qgis.core import QgsCategorizedSymbolRenderer, QgsFillSymbol, QgsMarkerSymbol, QgsRendererCategory
+        many = QgsVectorLayer("Polygon?crs=EPSG:28992&field=kind:string", "forty kinds", "memory")
+        many.setRenderer(QgsCategorizedSymbolRenderer("kind", [
+            QgsRendererCategory("k%d" % k, QgsFillSymbol.createSimple({"color": "%d,%d,128" % (k * 6, 255 - k * 6)}),
+                                "Kind %d" % k) for k in range(40)]))
+        QgsProject.instance().addMapLayer(many)
+        item = tobrimeer_legend.add_legend(self.layout, many, **{"label-size": "14"})
+        options = json.loads(item.customProperty("tobrimeer/options"))
+        self.assertGreaterEqual(options["columns"], 2)
+        page = self.layout.pageCollection().page(0).sceneBoundingRect()
+        self.assertTrue(page.contains(item.sceneBoundingRect()))
+        # Hollow fills are outline-only boxes; point markers circles.
+        hollow = QgsVectorLayer("Polygon?crs=EPSG:28992&field=kind:string", "hollow", "memory")
+        hollow.setRenderer(QgsCategorizedSymbolRenderer("kind", [
+            QgsRendererCategory("a", QgsFillSymbol.createSimple({"style": "no", "outline_color": "#1b9e77"}), "A")]))
+        points = QgsVectorLayer("Point?crs=EPSG:28992&field=kind:string", "points", "memory")
+        points.setRenderer(QgsCategorizedSymbolRenderer("kind", [
+            QgsRendererCategory("a", QgsMarkerSymbol.createSimple({"color": "#d95f02"}), "A")]))
+        for layer in (hollow, points):
+            QgsProject.instance().addMapLayer(layer)
+        self.assertIn(b'style="fill:none; stroke:#1b9e77', svg_of(tobrimeer_legend.add_legend(self.layout, hollow)))
+        self.assertIn(b'<circle', svg_of(tobrimeer_legend.add_legend(self.layout, points)))
+
     def test_a_legend_wider_than_most_of_the_map_wraps_to_it(self):
         from qgis.core import QgsLayoutItemMap, QgsLayoutSize, QgsUnitTypes
         map_item = QgsLayoutItemMap(self.layout)

@@ -12,8 +12,7 @@ namespace {
 
 // The atlas style's least distance between two key rows, in label sizes.
 constexpr double kAtlasRowDistance = 1.2;
-// Between two columns of rows, and between the cells of a row, in label sizes.
-constexpr double kColumnGap = 1.5;
+// Between the cells of a row, in label sizes.
 constexpr double kCellGap = 1;
 // How far a label's digits reach above its baseline, in label sizes: labels
 // under the boxes start that far below the boxes' gap.
@@ -212,7 +211,7 @@ void KeyBlock::AppendRows(Build& b, Real boxWidth) const
         for (int k = (c - 1) * rowsPerColumn_; k < c * rowsPerColumn_ && k < n; ++k)
             widest = std::max(widest, WidestLine(b, b.blocks.LabelLines(b.legend, k + 1)));
         columnX[static_cast<size_t>(c)] =
-            (columnX[static_cast<size_t>(c) - 1] + labelX) + (widest + Real(p.LabelGrootte) * kColumnGap);
+            (columnX[static_cast<size_t>(c) - 1] + labelX) + (widest + Real(p.LabelGrootte) * kKeyColumnGap);
     }
     const auto place = [&](int k) {
         const int c = k / rowsPerColumn_, row = k % rowsPerColumn_;

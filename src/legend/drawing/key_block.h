@@ -14,6 +14,9 @@
 
 namespace legend {
 
+// Between two columns of rows, in label sizes.
+inline constexpr double kKeyColumnGap = 1.5;
+
 class KeyBlock {
 public:
     // Refuses break values that do not give each class its two bounds.

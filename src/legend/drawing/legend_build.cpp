@@ -6,6 +6,7 @@
 #include "legend/checks/legend_reach.h"
 #include "legend/checks/width_bound.h"
 #include "legend/drawing/document.h"
+#include "legend/drawing/key_block.h"
 #include "legend/drawing/svg_writer.h"
 #include "legend/numbers/float_chars.h"
 
@@ -28,7 +29,12 @@ TextRooms RoomsAt(double width, const TypedLegend& legend, const LegendParameter
     const double* barWidth = legend.barWidth.If();
     const bool bars = kind && kind->Reads(Field::EditStaafBreedte);
     const double boxWidth = bars ? (barWidth ? *barWidth : 0) : p.VakGrootte;
-    return {width - 2 * p.Marge, width - 2 * p.Marge - boxWidth - p.VakAfstand, legend.fit};
+    // A key in columns shares the width among them, a column gap apart.
+    const double columns = legend.key.IsPlainColumn() || legend.key.breaks || legend.key.horizontal
+                               ? 1
+                               : std::max(legend.key.columns, 1);
+    const double keyRoom = (width - 2 * p.Marge - (columns - 1) * kKeyColumnGap * legend.text.labelSize) / columns;
+    return {width - 2 * p.Marge, keyRoom - boxWidth - p.VakAfstand, legend.fit};
 }
 
 // The text blocks wrapped to the room a build gives them, or nothing when
