@@ -7,7 +7,7 @@ from qgis.core import QgsMapLayerProxyModel, QgsPrintLayout, QgsProject, QgsVect
 from qgis.gui import QgsMapLayerComboBox
 import re
 
-from qgis.PyQt.QtCore import QEvent, QObject, Qt, QTimer
+from qgis.PyQt.QtCore import QCoreApplication, QEvent, QObject, Qt, QTimer
 from qgis.PyQt.QtGui import QColor
 from qgis.PyQt.QtSvg import QSvgWidget
 from qgis.PyQt.QtWidgets import (QCheckBox, QComboBox, QDialog, QDialogButtonBox, QFormLayout, QHBoxLayout, QLabel,
@@ -105,6 +105,13 @@ class LegendDialog(QDialog):
         self.timer.setSingleShot(True)
         self.timer.setInterval(REDRAW_DELAY_MS)
         self.timer.timeout.connect(self.redraw)
+        # QGIS quitting, or its project closed or replaced, ends the dialog:
+        # nothing is drawn for a layer or layout that is gone.
+        self.closers = [(QgsProject.instance().cleared, self.close_unchanged),
+                        (QCoreApplication.instance().aboutToQuit, self.close_unchanged)]
+        for signal, slot in self.closers:
+            signal.connect(slot)
+        self.finished.connect(self.let_go)
 
         outer = QVBoxLayout(self)
         self.error = QLabel(self)
@@ -367,6 +374,19 @@ class LegendDialog(QDialog):
             self.fields[key].setStyleSheet(ERROR_STYLE)
             text = "%s: %s" % (self.labels[key], text[match.end():])
         self.error.setText(text)
+
+    def close_unchanged(self):
+        """Ends the dialog without a change: what it would draw for is gone."""
+        self.timer.stop()
+        self.reject()
+
+    def let_go(self):
+        for signal, slot in self.closers:
+            try:
+                signal.disconnect(slot)
+            except (TypeError, RuntimeError):  # already let go
+                pass
+        self.closers = []
 
     def redraw(self):
         layer = self.layer.currentLayer()

@@ -3,8 +3,9 @@ import os
 
 from qgis.core import Qgis, QgsProject
 from qgis.PyQt import sip
+from qgis.PyQt.QtCore import QEvent, QObject, Qt, QTimer
 from qgis.PyQt.QtGui import QIcon
-from qgis.PyQt.QtWidgets import QAction, QFileDialog, QPushButton
+from qgis.PyQt.QtWidgets import QAction, QFileDialog, QGraphicsView, QPushButton
 
 from .keeper import LegendKeeper
 from .legend import TobrimeerError, export_legend, file_name, is_legend, legend_layer, update_legend
@@ -13,10 +14,35 @@ TITLE = "Tobrimeer legend..."
 MENU = "&Tobrimeer"
 
 
+class LegendDoubleClick(QObject):
+    """Opens the dialog of a Tobrimeer legend double-clicked in a designer's
+    view, in place of QGIS's own item properties; any other double-click is
+    QGIS's."""
+
+    def __init__(self, view, edit):
+        super().__init__(view.viewport())
+        self.view = view
+        self.edit = edit
+        view.viewport().installEventFilter(self)
+
+    def eventFilter(self, watched, event):  # noqa: N802 (Qt's name)
+        if event.type() != QEvent.MouseButtonDblClick or event.button() != Qt.LeftButton:
+            return False
+        layout = self.view.currentLayout()
+        item = layout.layoutItemAt(self.view.mapToScene(event.pos())) if layout is not None else None
+        if item is None or not is_legend(item):
+            return False
+        layout.setSelectedItem(item)
+        # The dialog opens once the click is handled, not inside it.
+        QTimer.singleShot(0, self.edit)
+        return True
+
+
 class TobrimeerLegendPlugin:
     def __init__(self, iface):
         self.iface = iface
         self.actions = []
+        self.double_clicks = []  # one per designer: a double-clicked legend opens its dialog
         self.said = {}  # the message shown last in each message bar
         self.icon = QIcon(os.path.join(os.path.dirname(__file__), "icon.svg"))
 
@@ -40,6 +66,11 @@ class TobrimeerLegendPlugin:
             if not sip.isdeleted(action):  # a closed designer took its own along
                 action.deleteLater()
         self.actions = []
+        for watcher in self.double_clicks:
+            if not sip.isdeleted(watcher) and not sip.isdeleted(watcher.view):
+                watcher.view.viewport().removeEventFilter(watcher)
+                watcher.deleteLater()
+        self.double_clicks = []
 
     def add_to_designer(self, designer):
         """The same entry in each layout designer, and "Update legend" for a selected legend.
@@ -63,6 +94,9 @@ class TobrimeerLegendPlugin:
         designer.layoutMenu().addAction(export)
         designer.actionsToolbar().addAction(add)
         self.actions += [add, update, export, edit]
+        view = designer.view()
+        if isinstance(view, QGraphicsView):
+            self.double_clicks.append(LegendDoubleClick(view, edit.trigger))
 
     def say(self, bar, level, text, button=None):
         """One message in the bar (the main window's by default), in place of what the plugin said there before:

@@ -614,6 +614,19 @@ class Dialog(unittest.TestCase):
         dialog.add()
         self.assertEqual(len(QgsProject.instance().layoutManager().printLayouts()), before + 1)
 
+    def test_a_project_closed_under_the_open_dialog_ends_it_without_a_change(self):
+        from qgis.PyQt.QtWidgets import QDialog
+        dialog = self.dialog()
+        dialog.show()
+        dialog.timer.start()
+        QgsProject.instance().clear()  # as QGIS does when it quits or opens another project
+        self.assertFalse(dialog.isVisible())
+        self.assertEqual(dialog.result(), QDialog.Rejected)
+        self.assertFalse(dialog.timer.isActive())
+        self.assertIsNone(dialog.added)
+        self.assertEqual(dialog.closers, [])
+        QgsProject.instance().clear()  # let go: no second close
+
     def test_edits_a_placed_legend_in_one_undo_step(self):
         from tobrimeer_legend.dialog import LegendDialog
         item = tobrimeer_legend.add_legend(self.layout, self.layer, suffix=" ha", label=["1=Fields"])
@@ -807,6 +820,28 @@ class Plugin(unittest.TestCase):
             self.assertEqual(ask.call_args[0][2], "municipalities.svg")
             with open(chosen, "rb") as svg:
                 self.assertEqual(svg.read(), svg_of(legend))
+        # A double-clicked legend opens its own dialog; elsewhere QGIS's double-click stays.
+        from qgis.gui import QgsLayoutView
+        from qgis.PyQt.QtCore import QPoint, Qt
+        from qgis.PyQt.QtTest import QTest
+        view = QgsLayoutView(window)
+        view.setCurrentLayout(printed)
+        view.resize(800, 600)
+        window.setCentralWidget(view)
+        window.show()
+        designer.view.return_value = view
+        plugin.add_to_designer(designer)
+        edited = []
+        with mock.patch.object(plugin, "edit_selected", side_effect=lambda layout, bar, parent: edited.append(
+                [item for item in printed.selectedLayoutItems()])):
+            view.centerOn(legend)
+            QTest.mouseDClick(view.viewport(), Qt.LeftButton, Qt.NoModifier,
+                              view.mapFromScene(legend.sceneBoundingRect().center()))
+            APPLICATION.processEvents()
+            self.assertEqual(edited, [[legend]])
+            QTest.mouseDClick(view.viewport(), Qt.LeftButton, Qt.NoModifier, QPoint(1, 1))
+            APPLICATION.processEvents()
+            self.assertEqual(len(edited), 1)
         # A closed designer takes its entries along; unloading still works.
         from qgis.PyQt import sip
         sip.delete(window)
