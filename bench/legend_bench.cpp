@@ -155,6 +155,35 @@ BENCHMARK(BM_FittedBuild)
     ->ArgNames({"categories", "wrap"})
     ->Unit(benchmark::kMillisecond);
 
+// The key's layouts at scale, fitted, with the machine's fonts: in four
+// columns (layout 0), in a row (1), break values in a column (2) and in a
+// row (3). Each stays linear in the classes: ns_per_category alike at
+// 1,000 and 100,000.
+void BM_KeyLayouts(benchmark::State& state)
+{
+    const int categories = static_cast<int>(state.range(0));
+    legend::LegendForm form = FormOf(legend::kClasses, categories);
+    form.Text(legend::Field::FitWidth) = "yes";
+    const int layout = static_cast<int>(state.range(1));
+    if (layout == 0)
+        form.Text(legend::Field::Columns) = "4";
+    if (layout == 1 || layout == 3)
+        form.Text(legend::Field::Orientation) = "horizontal";
+    if (layout >= 2) {
+        form.Text(legend::Field::ClassLabels) = "breaks";
+        std::string breaks;
+        for (int k = 0; k <= categories; ++k)
+            breaks += std::to_string(k * 10) + " ";
+        form.Text(legend::Field::Breaks) = breaks;
+    }
+    form.Text(legend::Field::NoData) = "No data";
+    CheckedBuild(state, form, categories);
+}
+BENCHMARK(BM_KeyLayouts)
+    ->ArgsProduct({{1000, 100000}, {0, 1, 2, 3}})
+    ->ArgNames({"categories", "layout"})
+    ->Unit(benchmark::kMillisecond);
+
 // Chinese labels, each wider than the key's room, fitted and wrapped: every
 // character from the fallback font, and line breaks between ideographs.
 void BM_ChineseLabels(benchmark::State& state)

@@ -1,6 +1,7 @@
 #include "legend/checks/legend_reach.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 
 namespace legend {
@@ -143,15 +144,42 @@ constexpr double kOverlapTolerance = 0.5;
 // At most this many overlapping pairs are named one by one.
 constexpr size_t kNamedOverlaps = 3;
 
-// Pairs of texts whose boxes overlap, found by sweeping the boxes from the top.
+// How crowded the boxes lie along one axis: their extents summed over the
+// span they cover. A sweep along the less crowded axis meets each box's
+// few neighbours only (a column of labels from the top, a row from the left).
+template <typename Start, typename End>
+double Crowding(const std::vector<TextBox>& boxes, Start start, End end)
+{
+    double least = std::numeric_limits<double>::infinity(), most = -least, summed = 0;
+    for (const TextBox& box : boxes) {
+        least = std::min(least, start(box));
+        most = std::max(most, end(box));
+        summed += end(box) - start(box);
+    }
+    return most > least ? summed / (most - least) : std::numeric_limits<double>::infinity();
+}
+
+// Pairs of texts whose boxes overlap, found by sweeping the boxes along the
+// axis on which they are least crowded.
 std::vector<Message> OverlapFindings(std::vector<TextBox> boxes, TextMeasure& measure)
 {
-    std::sort(boxes.begin(), boxes.end(), [](const TextBox& a, const TextBox& b) { return a.top < b.top; });
+    const auto top = [](const TextBox& box) { return box.top; };
+    const auto bottom = [](const TextBox& box) { return box.bottom; };
+    const auto left = [](const TextBox& box) { return box.left; };
+    const auto right = [](const TextBox& box) { return box.right; };
+    const bool down = boxes.empty() || Crowding(boxes, top, bottom) <= Crowding(boxes, left, right);
+    // Along the sweep, and across it.
+    const auto start = [&](const TextBox& box) { return down ? box.top : box.left; };
+    const auto end = [&](const TextBox& box) { return down ? box.bottom : box.right; };
+    const auto acrossStart = [&](const TextBox& box) { return down ? box.left : box.top; };
+    const auto acrossEnd = [&](const TextBox& box) { return down ? box.right : box.bottom; };
+    std::sort(boxes.begin(), boxes.end(), [&](const TextBox& a, const TextBox& b) { return start(a) < start(b); });
     std::vector<Message> findings;
     size_t more = 0;
     for (size_t i = 0; i < boxes.size(); ++i) {
-        for (size_t j = i + 1; j < boxes.size() && boxes[j].top < boxes[i].bottom - kOverlapTolerance; ++j) {
-            const double across = std::min(boxes[i].right, boxes[j].right) - std::max(boxes[i].left, boxes[j].left);
+        for (size_t j = i + 1; j < boxes.size() && start(boxes[j]) < end(boxes[i]) - kOverlapTolerance; ++j) {
+            const double across = std::min(acrossEnd(boxes[i]), acrossEnd(boxes[j])) -
+                                  std::max(acrossStart(boxes[i]), acrossStart(boxes[j]));
             if (across <= kOverlapTolerance)
                 continue;
             if (findings.size() < kNamedOverlaps)
