@@ -106,7 +106,8 @@ TEST(KeyLayout, HoldsItsRulesOverTheGrid)
                     for (const int n : {1, 5, 12})
                         for (const int L : {6, 10, 16})
                             for (const int columns : {1, 3})
-                                for (const bool noData : {false, true}) {
+                                for (const bool noData : {false, true})
+                                    for (const bool wrap : {false, true}) {
                                     const bool breaks = std::string(labels) == "breaks";
                                     const bool horizontal = std::string(orientation) == "horizontal";
                                     if (columns > 1 && (breaks || horizontal))
@@ -128,9 +129,20 @@ TEST(KeyLayout, HoldsItsRulesOverTheGrid)
                                         form.Text(Field::Breaks) = values;
                                     if (noData)
                                         form.Text(Field::NoData) = "No data";
+                                    // Long labels wrapped: rows below a wrapped one move down in its column only.
+                                    if (wrap) {
+                                        form.Text(Field::Wrap) = std::string(kYes);
+                                        form.Text(Field::FitWidth) = std::string(kNo);
+                                        form.Text(Field::EditPaginaBreedte) = "400";
+                                        for (int k = 1; k <= n; ++k)
+                                            form.grid.SetCell(CategoryGrid::kLabel, k,
+                                                              "Class " + std::to_string(k) +
+                                                                  (k % 2 ? " with a label long enough to wrap" : ""));
+                                    }
                                     SCOPED_TRACE(std::to_string(kind) + " " + style + " " + orientation + " " + labels +
                                                  " n " + std::to_string(n) + " L " + std::to_string(L) + " columns " +
-                                                 std::to_string(columns) + (noData ? " no data" : ""));
+                                                 std::to_string(columns) + (noData ? " no data" : "") +
+                                                 (wrap ? " wrapped" : ""));
                                     FixedTextMeasure measure;
                                     const BuildReport report = BuildLegend(form, measure);
                                     ASSERT_TRUE(report.Built()) << report.error->English();
@@ -145,7 +157,7 @@ TEST(KeyLayout, HoldsItsRulesOverTheGrid)
                                         EXPECT_LE(key.top + D(label.at.y) + 0.25 * L, key.frameHeight) << "inside the frame";
                                     for (const PlanRect& box : key.boxes)
                                         EXPECT_LE(key.top + D(box.at.y) + D(box.height), key.frameHeight) << "inside the frame";
-                                }
+                                    }
 }
 
 }  // namespace
