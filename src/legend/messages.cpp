@@ -68,6 +68,7 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kColumnsBeyondRows, ENGINE_TEXT("legend", "%1 columns for %2 rows of the key: drawn in %3")},
     {MessageId::kColumnsNotUsed, ENGINE_TEXT("legend", "columns are used only by a vertical key of row labels")},
     {MessageId::kBreaksNotDrawn, ENGINE_TEXT("legend", "the break values are drawn only with class labels at the breaks")},
+    {MessageId::kKeyShapeNotUsed, ENGINE_TEXT("legend", "boxes that touch at the break values are drawn as boxes whatever the key shape")},
     {MessageId::kNoDataColourUnused, ENGINE_TEXT("legend", "the no-data colour is not drawn without a no-data text")},
     {MessageId::kNoDataColour, ENGINE_TEXT("legend", "the no-data colour: %1")},
     {MessageId::kNoDataColourEmpty, ENGINE_TEXT("legend", "the no-data colour is empty")},

@@ -61,6 +61,7 @@ enum class MessageId : std::uint8_t {
     kColumnsBeyondRows,
     kColumnsNotUsed,
     kBreaksNotDrawn,
+    kKeyShapeNotUsed,
     kNoDataColourUnused,
     kNoDataColour,
     kNoDataColourEmpty,

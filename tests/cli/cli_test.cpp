@@ -119,7 +119,8 @@ TEST(CommandLine, WritesReadableLegendsAtMapSizes)
 
 // One golden document per layout of the key, in both styles: break values
 // at the boundaries with a no-data box, in a column and in a row; a key of
-// many rows in columns; a row of circles; outline-only boxes and lines.
+// many rows in columns; a row of circles; outline-only boxes and lines;
+// separate circles and squares side by side, labelled under them.
 TEST(CommandLine, WritesKeysAsAtlasesDrawThem)
 {
     const std::vector<std::string_view> choropleth = {
@@ -148,6 +149,13 @@ TEST(CommandLine, WritesKeysAsAtlasesDrawThem)
         {{"--type", "classes", "--categories", "3", "--key-shape", "outline", "--outline-width", "0.5"},
          "key_outlines.svg"},
         {{"--type", "bar", "--categories", "3", "--key-shape", "line"}, "key_lines.svg"},
+        {{"--type", "circles", "--circles", "separate", "--orientation", "horizontal", "--max", "5000", "--values",
+          "nice", "--style", "atlas", "--fit", "--thousands", ","},
+         "atlas_circles_row.svg"},
+        {{"--type", "squares", "--circles", "separate", "--orientation", "horizontal", "--max", "10", "--scaling",
+          "linear", "--values", "10; 8; 6; 4; 2", "--value-labels", "500 - 1,000; 100 - 500; 50 - 100; 10 - 50; 0 - 10",
+          "--fit"},
+         "squares_row.svg"},
     };
     for (const auto& c : cases) {
         const RunResult result = cli::Run(c.arguments);
@@ -190,6 +198,9 @@ TEST(CommandLine, SaysWhatIsWrongWithTheKey)
          "tobrimeer-cli: warning: columns are used only by a vertical key of row labels.\n", kSuccess},
         {{"--breaks", "0; 1; 2; 3; 4; 5; 6"},
          "tobrimeer-cli: warning: the break values are drawn only with class labels at the breaks.\n", kSuccess},
+        {{"--class-labels", "breaks", "--categories", "2", "--breaks", "0 1 2", "--key-shape", "circle"},
+         "tobrimeer-cli: warning: boxes that touch at the break values are drawn as boxes whatever the key shape.\n",
+         kSuccess},
         {{"--no-data-color", "white"},
          "tobrimeer-cli: warning: the no-data colour is not drawn without a no-data text.\n", kSuccess},
         {{"--type", "circles", "--columns", "2"}, "tobrimeer-cli: warning: --columns has no effect on a circle chart.\n",

@@ -82,18 +82,19 @@ void CheckBreaks(const Key& key, int n, bool horizontal, bool noData, int L, Fix
 void CheckColumns(const Key& key, int n, int columns, bool noData)
 {
     ASSERT_EQ(key.boxes.size(), static_cast<size_t>(n + (noData ? 1 : 0)));
+    // Every column asked for is used, the first ones with one row more
+    // where the rows do not divide.
     const int used = std::min(columns, n);
-    const int rows = (n + used - 1) / used;
-    for (int k = 0; k < n; ++k) {
-        const PlanRect& box = key.boxes[static_cast<size_t>(k)];
-        const PlanRect& top = key.boxes[static_cast<size_t>(k - k % rows)];
-        EXPECT_EQ(D(box.at.x), D(top.at.x)) << "row " << k << " in its column";
-        if (k % rows != 0)
-            continue;
-        EXPECT_NEAR(D(box.at.y), D(key.boxes[0].at.y), kNear) << "columns start level";
-        if (k >= rows) {
-            EXPECT_GT(D(box.at.x), D(key.boxes[static_cast<size_t>(k - rows)].at.x)) << "columns left to right";
+    int k = 0;
+    for (int c = 0; c < used; ++c) {
+        const int rows = n / used + (c < n % used ? 1 : 0);
+        const PlanRect& top = key.boxes[static_cast<size_t>(k)];
+        EXPECT_NEAR(D(top.at.y), D(key.boxes[0].at.y), kNear) << "column " << c << " starts level";
+        if (c > 0) {
+            EXPECT_GT(D(top.at.x), D(key.boxes[static_cast<size_t>(k) - 1].at.x)) << "columns left to right";
         }
+        for (int row = 0; row < rows; ++row, ++k)
+            EXPECT_EQ(D(key.boxes[static_cast<size_t>(k)].at.x), D(top.at.x)) << "row " << k << " in its column";
     }
 }
 
@@ -105,7 +106,7 @@ TEST(KeyLayout, HoldsItsRulesOverTheGrid)
                 for (const char* labels : {"rows", "breaks"})
                     for (const int n : {1, 5, 12})
                         for (const int L : {6, 10, 16})
-                            for (const int columns : {1, 3})
+                            for (const int columns : {1, 3, 5})
                                 for (const bool noData : {false, true})
                                     for (const bool wrap : {false, true}) {
                                     const bool breaks = std::string(labels) == "breaks";
@@ -158,6 +159,57 @@ TEST(KeyLayout, HoldsItsRulesOverTheGrid)
                                     for (const PlanRect& box : key.boxes)
                                         EXPECT_LE(key.top + D(box.at.y) + D(box.height), key.frameHeight) << "inside the frame";
                                     }
+}
+
+// Separate circles and squares in a row: on one foot, apart, each label
+// centred under its own symbol.
+TEST(KeyLayout, SymbolsInARowStandOnOneFootWithTheirLabelsUnderThem)
+{
+    for (const int kind : {kCircleChart, kSquares})
+        for (const char* style : {"classic", "atlas"})
+            for (const char* values : {"nice", "fixed", "5000; 2000; 20"})
+                for (const int L : {6, 10, 16}) {
+                    LegendForm form = ChosenStartForm();
+                    form.diagramType = kind;
+                    form.circlePositions = kSeparate;
+                    form.Text(Field::Style) = style;
+                    form.Text(Field::Orientation) = "horizontal";
+                    form.Text(Field::EditMaxWaarde) = "5000";
+                    form.Text(Field::Values) = values;
+                    form.Text(Field::LabelSize) = std::to_string(L);
+                    form.Text(Field::FitWidth) = std::string(kYes);
+                    SCOPED_TRACE(std::to_string(kind) + " " + style + " " + values + " L " + std::to_string(L));
+                    FixedTextMeasure measure;
+                    const BuildReport report = BuildLegend(form, measure);
+                    ASSERT_TRUE(report.Built()) << report.error->English();
+                    for (const Message& warning : report.warnings)
+                        EXPECT_NE(warning.Id(), MessageId::kTextsOverlap) << warning.English();
+                    struct Symbol {
+                        double left, right, bottom;
+                    };
+                    std::vector<Symbol> symbols;
+                    std::vector<PlanText> labels;
+                    for (const PlanElement& element : report.plan.elements) {
+                        if (const auto* c = std::get_if<PlanCircle>(&element))
+                            symbols.push_back({D(c->centre.x) - D(c->radius), D(c->centre.x) + D(c->radius),
+                                               D(c->centre.y) + D(c->radius)});
+                        else if (const auto* r = std::get_if<PlanRect>(&element))
+                            symbols.push_back({D(r->at.x), D(r->at.x) + D(r->width), D(r->at.y) + D(r->height)});
+                        else if (const auto* t = std::get_if<PlanText>(&element); t && t->kind == TextKind::ValueLabel)
+                            labels.push_back(*t);
+                    }
+                    ASSERT_GE(symbols.size(), 2u);
+                    ASSERT_EQ(symbols.size(), labels.size());
+                    for (size_t i = 0; i < symbols.size(); ++i) {
+                        EXPECT_NEAR(symbols[i].bottom, symbols[0].bottom, kNear) << "one foot";
+                        if (i > 0) {
+                            EXPECT_GT(symbols[i].left, symbols[i - 1].right) << "apart";
+                        }
+                        const double centre = D(labels[i].at.x) + measure.Width(labels[i].text, "", L, false) / 2;
+                        EXPECT_NEAR(centre, (symbols[i].left + symbols[i].right) / 2, kNear) << "label under its symbol";
+                        EXPECT_GT(D(labels[i].at.y) - 0.75 * L, symbols[i].bottom) << "label below the foot";
+                    }
+                }
 }
 
 }  // namespace

@@ -141,6 +141,8 @@ void CheckKeyLayout(const KeySettings& key, int categories, std::vector<Message>
         warnings.push_back({MessageId::kColumnsBeyondRows,
                             {std::to_string(key.columns), std::to_string(categories),
                              std::to_string(std::max(categories, 1))}});
+    if (key.breaks && key.shape != KeyShape::Box)
+        warnings.push_back(MessageId::kKeyShapeNotUsed);
     if (!key.breaks && !key.breakValues.empty())
         warnings.push_back(MessageId::kBreaksNotDrawn);
     if (!key.HasNoData() && key.noDataColour != StartText(Field::NoDataColour))

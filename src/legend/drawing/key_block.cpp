@@ -124,13 +124,27 @@ Real KeyBlock::RowStep(const Build& b) const
 
 int KeyBlock::RowsIn(int column) const
 {
-    const int first = column * rowsPerColumn_;
-    return std::clamp(classes_ - first, 0, rowsPerColumn_);
+    return classes_ / columns_ + (column < classes_ % columns_ ? 1 : 0);
+}
+
+int KeyBlock::FirstRowOf(int column) const
+{
+    return column * (classes_ / columns_) + std::min(column, classes_ % columns_);
+}
+
+std::pair<int, int> KeyBlock::PlaceOf(int k) const
+{
+    const int fuller = classes_ % columns_;  // the columns with one row more
+    const int inFuller = fuller * rowsPerColumn_;
+    if (k < inFuller)
+        return {k / rowsPerColumn_, k % rowsPerColumn_};
+    const int rows = classes_ / columns_;
+    return {fuller + (k - inFuller) / rows, (k - inFuller) % rows};
 }
 
 Real KeyBlock::ColumnExtra(int column) const
 {
-    const int first = column * rowsPerColumn_;
+    const int first = FirstRowOf(column);
     return ExtraAt(first + RowsIn(column)) - ExtraAt(first);
 }
 
@@ -208,20 +222,16 @@ void KeyBlock::AppendRows(Build& b, Real boxWidth) const
     std::vector<Real> columnX(static_cast<size_t>(columns_), Real(0));
     for (int c = 1; c < columns_; ++c) {
         double widest = 0;
-        for (int k = (c - 1) * rowsPerColumn_; k < c * rowsPerColumn_ && k < n; ++k)
+        for (int k = FirstRowOf(c - 1); k < FirstRowOf(c); ++k)
             widest = std::max(widest, WidestLine(b, b.blocks.LabelLines(b.legend, k + 1)));
         columnX[static_cast<size_t>(c)] =
             (columnX[static_cast<size_t>(c) - 1] + labelX) + (widest + Real(p.LabelGrootte) * kKeyColumnGap);
     }
-    const auto place = [&](int k) {
-        const int c = k / rowsPerColumn_, row = k % rowsPerColumn_;
-        return std::pair{c, row};
-    };
     // Boxes step by VakGrootte + 3, labels by VakGrootte + VakAfstand: with
     // the fixed VakAfstand of 3 each label's baseline meets its box's foot.
     for (int k = 0; k < n; ++k) {
-        const auto [c, row] = place(k);
-        const Real moved = ExtraAt(k) - ExtraAt(c * rowsPerColumn_);
+        const auto [c, row] = PlaceOf(k);
+        const Real moved = ExtraAt(k) - ExtraAt(FirstRowOf(c));
         const Real y = atlas_ ? Real(row) * atlasStep + moved : Real(row) * (Real(p.VakGrootte) + 3) + moved;
         AddSymbol(b, {columnX[static_cast<size_t>(c)], y}, boxWidth, p.VakGrootte, b.CategoryAt(k + 1).colour);
     }
@@ -233,9 +243,9 @@ void KeyBlock::AppendRows(Build& b, Real boxWidth) const
                       : (Real(p.VakGrootte) + p.VakAfstand) * row + p.VakGrootte + top;
     };
     for (int k = 0; k < n; ++k) {
-        const auto [c, row] = place(k);
+        const auto [c, row] = PlaceOf(k);
         const Real x = columns_ == 1 ? labelX : columnX[static_cast<size_t>(c)] + labelX;
-        Real y = baselineOf(ExtraAt(k) - ExtraAt(c * rowsPerColumn_), row);
+        Real y = baselineOf(ExtraAt(k) - ExtraAt(FirstRowOf(c)), row);
         if (!wrapped) {
             AddLabel(b, x, y, b.CategoryAt(k + 1).label);
             continue;

@@ -7,6 +7,7 @@
 // follows the classes, set apart by a gap.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "legend/drawing/build.h"
@@ -33,7 +34,12 @@ private:
     // of the wrapped labels above it in its column.
     Real ExtraAt(int k) const { return extra_.empty() ? Real(0) : extra_[static_cast<size_t>(k)]; }
     Real ColumnExtra(int column) const;
+    // Columns share the rows evenly, the first ones one more where they do
+    // not divide: 12 rows in 5 columns are 3, 3, 2, 2, 2.
     int RowsIn(int column) const;
+    int FirstRowOf(int column) const;
+    // The column and the row within it of category k, from 0.
+    std::pair<int, int> PlaceOf(int k) const;
     Real RowStep(const Build& b) const;
     // The bottom of the tallest column of rows, from the key's top.
     Real RowsBottom(const Build& b) const;
@@ -49,7 +55,7 @@ private:
     int count_;    // the category count as stored, even below 1
     int classes_;  // categories drawn
     int columns_ = 1;
-    int rowsPerColumn_ = 0;
+    int rowsPerColumn_ = 0;  // of the columns with the most rows
     // One more entry than rows, the last the further lines of them all;
     // empty when no label wraps.
     std::vector<Real> extra_;

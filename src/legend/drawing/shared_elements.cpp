@@ -17,6 +17,24 @@ PlanPoint LabelReach(const LegendParameters& p, Real labelX, Real labelY, bool a
     return {labelX - gapBeforeLabel, labelY - Real(p.LabelGrootte) * kCentredOnLine};
 }
 
+// Symbols side by side, each as wide as it or its label, CirkelAfstand and
+// a label size apart, each label centred under its symbol.
+void PlaceAcross(const Build& b, SizeLegendPlan& plan)
+{
+    const LegendParameters& p = b.p;
+    Real left = 0;
+    for (SizeMark& mark : plan.marks) {
+        const double labelWidth =
+            b.measure ? b.measure->Width(mark.label, p.Lettertype, p.LabelGrootte, false)
+                      : FixedTextMeasure(0.6).Width(mark.label, p.Lettertype, p.LabelGrootte, false);
+        const Real cell = std::max((2 * mark.radius).value(), static_cast<long double>(labelWidth));
+        const Real centre = left + cell / 2;
+        mark.x = centre - plan.cx;
+        mark.labelX = centre - labelWidth / 2;
+        left = (left + cell) + (Real(p.CirkelAfstand) + p.LabelGrootte);
+    }
+}
+
 }  // namespace
 
 PlanText ValueLabel(const LegendParameters& p, Real x, Real y, std::string valueText)
@@ -27,7 +45,7 @@ PlanText ValueLabel(const LegendParameters& p, Real x, Real y, std::string value
 void AppendValueLabels(Build& b, const SizeLegendPlan& plan)
 {
     for (const SizeMark& mark : plan.marks)
-        b.out.Add(ValueLabel(b.p, plan.labelX, mark.labelY, mark.label));
+        b.out.Add(ValueLabel(b.p, mark.labelX.value_or(plan.labelX), mark.labelY, mark.label));
 }
 
 void AppendLeaders(Build& b, const SizeLegendPlan& plan, Real (*from)(const SizeLegendPlan&, const SizeMark&))
@@ -48,8 +66,10 @@ void AppendSizeSymbols(Build& b, const SizeSymbols& symbols)
     b.Comment(std::string(symbols.comment));
     b.OpenGroup(b.p.Marge, BodyTop(b));
     b.LabelSizeMarks();
-    const SizeLegendPlan& plan = *b.sizes;
     const bool nested = b.legend.circlePositions == kOverlapping;
+    if (!nested && b.legend.key.horizontal)
+        PlaceAcross(b, *b.sizes);
+    const SizeLegendPlan& plan = *b.sizes;
     for (const SizeMark& mark : plan.marks)
         symbols.symbol(b, plan, mark, nested);
     if (nested)

@@ -111,6 +111,9 @@ void KeepLabelsApart(std::vector<SizeMark>& marks, double distance, int labelSiz
     }
 }
 
+// How far a label's digits reach above its baseline, in label sizes.
+constexpr double kLabelAscent = 0.75;
+
 Real LowestLabel(const std::vector<SizeMark>& marks, int labelSize)
 {
     return marks.back().labelY + Real(labelSize) * kDescent;
@@ -139,6 +142,7 @@ public:
           classic_(fixed_ && !rule_.HasFloor() && settings_.exponent == kAreaExponent),
           pie_(b.kind.sizes == SizeLegendLayout::AroundThePie),
           stacked_(!pie_ && b.legend.circlePositions != kOverlapping),
+          inARow_(stacked_ && b.legend.key.horizontal),
           atlas_(settings_.atlas),
           outline_(b.legend.shapes.outlinePoints),
           labelDistance_(atlas_ ? kAtlasLabelDistance : kLabelDistance),
@@ -161,6 +165,8 @@ public:
             PlaceConcentric(plan);
         else if (!stacked_)
             PlaceNested(plan);
+        else if (inARow_)
+            PlaceInARow(plan);
         else
             PlaceStacked(plan);
         if (!stacked_)
@@ -407,6 +413,21 @@ private:
         plan.labelX = plan.lineEnd;
     }
 
+    // Side by side on one foot, each labelled under it: the body places
+    // them across once their labels are written (PlaceAcross).
+    void PlaceInARow(SizeLegendPlan& plan) const
+    {
+        const Real largest = plan.marks.front().radius;
+        const Real foot = 2 * largest;
+        plan.cx = largest;
+        for (SizeMark& mark : plan.marks) {
+            mark.cy = foot - mark.radius;
+            mark.top = mark.cy - mark.radius;
+            mark.labelY = (foot + p_.VakAfstand) + Real(p_.LabelGrootte) * kLabelAscent;
+        }
+        plan.lineEnd = plan.labelX = 2 * largest + 5;
+    }
+
     // The body's height, and the legend's.
     void Measure(SizeLegendPlan& plan) const
     {
@@ -423,7 +444,7 @@ private:
         plan.bodyHeight = std::max(bottom.value(), LowestLabel(plan.marks, p_.LabelGrootte).value()) + plan.bodyDrop;
 
         const Real M = p_.Marge, K = p_.KopHoogte;
-        if (classic_ && stacked_)
+        if (classic_ && stacked_ && !inARow_)
             plan.legendHeight = StackedFixedHeight(p_) + extraSpace_;
         else
             plan.legendHeight = (3 * M + K) + plan.bodyHeight;
@@ -436,6 +457,7 @@ private:
     bool classic_;
     bool pie_;
     bool stacked_;
+    bool inARow_;  // stacked side by side instead of one under another
     bool atlas_;
     double outline_;        // the symbols' outline width, in points
     double labelDistance_;  // the least distance between two labels' baselines, in label sizes

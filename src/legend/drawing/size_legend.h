@@ -3,6 +3,7 @@
 // Where the size circles or the bar scale's ticks go, their leaders and
 // their labels: one plan for every value series, from which the bodies draw.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct SizeMark {
     bool labelled = true;  // ticks only: a crowded scale labels every second (third...) tick
     Real share = 0;     // the fixed series: the mark's share of the maximal value
     Real value = 0;     // the other series: the value shown
+    // Symbols side by side: how far right of the centre line this one's
+    // centre stands, and where its label, centred under it, starts.
+    Real x = 0;
+    std::optional<Real> labelX = std::nullopt;
 };
 
 struct SizeLegendPlan {

@@ -10,7 +10,7 @@ namespace {
 
 void Circle(Build& b, const SizeLegendPlan& plan, const SizeMark& circle, bool /*nested*/)
 {
-    b.out.Add(PlanCircle{{plan.cx, circle.cy}, circle.radius, b.legend.circleColour});
+    b.out.Add(PlanCircle{{plan.cx + circle.x, circle.cy}, circle.radius, b.legend.circleColour});
 }
 
 // Every leader starts at its circle's top.

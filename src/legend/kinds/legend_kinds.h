@@ -96,7 +96,7 @@ inline constexpr auto kPieWithCircles =
            kKey);
 inline constexpr std::array kSymbols = {Field::EditStraal, Field::EditMaxWaarde, Field::EditCirkelKleur,
                                         Field::Values,     Field::Scaling,       Field::MinValue,
-                                        Field::MinSize};
+                                        Field::MinSize,    Field::Orientation};
 inline constexpr auto kBar =
     Joined(std::array{Field::EditParten, Field::EditStraal, Field::EditMaxWaarde, Field::EditStaafBreedte, Field::Values},
            kKey);

@@ -19,7 +19,7 @@ Real RightEdge(const SizeLegendPlan& plan, const SizeMark&)
 void Square(Build& b, const SizeLegendPlan& plan, const SizeMark& square, bool nested)
 {
     const Real side = 2 * square.radius;
-    const Real left = nested ? RightEdge(plan, square) - side : plan.cx - square.radius;
+    const Real left = nested ? RightEdge(plan, square) - side : (plan.cx + square.x) - square.radius;
     b.out.Add(PlanRect{RectKind::KeyBox, {left, square.top}, side, side, b.legend.circleColour});
 }
 

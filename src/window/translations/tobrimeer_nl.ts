@@ -1666,5 +1666,9 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>The ranges leave gaps or overlap: each class keeps its label beside its box.</source>
         <translation>De klassen laten gaten of overlappen: elke klasse houdt haar label naast haar vakje.</translation>
     </message>
+    <message>
+        <source>boxes that touch at the break values are drawn as boxes whatever the key shape</source>
+        <translation>vakjes die aan de grenswaarden op elkaar aansluiten worden als vakjes getekend, welk symbool ook gekozen is</translation>
+    </message>
 </context>
 </TS>
