@@ -7,7 +7,8 @@ layout to PDF, changes a colour, updates the legend through the designer's
 "Update Tobrimeer legend" and exports again; undoes and redoes it; saves the project for the first
 time (it holds its legend), changes a colour as the layer's properties
 do and, without a click, exports the followed legend; adds a second legend
-through the designer's own entry (the shell clicks again); saves the project
+through the designer's own entry (the shell clicks again); opens a legend's
+own dialog by a double-click on it in the designer; saves the project
 and opens it again; then QGIS quits.
 Files go to the folder in TOBRIMEER_GUI_OUT.
 """
@@ -15,8 +16,10 @@ import os
 import sys
 
 from qgis.core import QgsLayoutExporter, QgsLayoutItemPicture, QgsLayoutPoint, QgsProject, QgsRectangle, QgsUnitTypes
-from qgis.PyQt.QtCore import QTimer
+from qgis.PyQt.QtCore import Qt, QTimer
 from qgis.PyQt.QtGui import QColor
+from qgis.PyQt.QtTest import QTest
+from qgis.PyQt.QtWidgets import QApplication
 from qgis.utils import iface, plugins
 
 OUT = os.environ["TOBRIMEER_GUI_OUT"]
@@ -128,6 +131,7 @@ def from_the_designer():
     legends = [item for item in layout.items() if isinstance(item, QgsLayoutItemPicture)]
     log("added through the designer's entry to its layout: %s" % (len(legends) == 2))
     export("layout-designer.pdf")
+    double_click_opens_the_legends_dialog(designer, legends[0])
     # Saved and opened again, the project shows the legends it saved.
     saved = sorted(shown(legend) for legend in legends)
     path = os.path.join(OUT, "map.qgz")
@@ -137,6 +141,32 @@ def from_the_designer():
     again = sorted(shown(item) for item in reopened.items() if isinstance(item, QgsLayoutItemPicture))
     log("reopened, the project shows the legends it saved: %s" % (again == saved and len(again) == 2))
     QTimer.singleShot(3000, lambda: open(os.path.join(OUT, "done"), "w").close())
+
+
+def double_click_opens_the_legends_dialog(designer, legend):
+    """A double-click on a legend in the designer opens its own dialog, to
+    edit it ("Apply"); closed again unchanged."""
+    seen = []
+
+    def close_it():
+        for widget in QApplication.topLevelWidgets():
+            if widget.isVisible() and widget.windowTitle() == "Tobrimeer legend" and hasattr(widget, "add_button"):
+                seen.append(widget.add_button.text())
+                widget.reject()
+        if not seen:
+            QTimer.singleShot(500, close_it)
+
+    QTimer.singleShot(1500, close_it)
+    view = designer.view()
+    view.ensureVisible(legend)
+    QTest.mouseDClick(view.viewport(), Qt.LeftButton, Qt.NoModifier,
+                      view.mapFromScene(legend.sceneBoundingRect().center()))
+    for _ in range(100):
+        if seen:
+            break
+        QApplication.processEvents()
+        QTest.qWait(50)
+    log("a double-clicked legend opens its own dialog: %s" % (seen == ["Apply"]))
 
 
 QTimer.singleShot(1500, open_dialog)

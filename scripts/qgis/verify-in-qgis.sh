@@ -4,8 +4,9 @@
 # from the Plugins menu, "Add to layout" clicked, the layout exported to PDF,
 # a colour changed and the legend updated from the layout designer, undone and
 # redone, the new project saved (it holds the legend) and a colour changed in
-# the style, which the legend follows, and a second legend added through the
-# layout designer's own entry. Leaves screenshots and PDF pages in OUT (default build/qgis-gui):
+# the style, which the legend follows, a second legend added through the
+# layout designer's own entry, and a legend's dialog opened by a double-click on it.
+# Leaves screenshots and PDF pages in OUT (default build/qgis-gui):
 #   scripts/qgis/verify-in-qgis.sh [OUT]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
