@@ -1,0 +1,102 @@
+// The engine's C functions as the page calls them: JSON text in, one JSON
+// object out, an error object for whatever does not read.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "legend/tobrimeer.h"
+#include "page/tobrimeer_page.h"
+
+namespace {
+
+using nlohmann::json;
+
+// The answer of a C function, released.
+json Answer(char* text)
+{
+    EXPECT_NE(text, nullptr);
+    json answer = json::parse(text ? text : "null");
+    tobrimeer_free(text);
+    return answer;
+}
+
+std::string Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+TEST(PageInterface, ListsEverySettingOnce)
+{
+    const json answer = Answer(tobrimeer_settings());
+    ASSERT_TRUE(answer["settings"].is_array());
+    std::set<std::string> keys;
+    for (const json& setting : answer["settings"])
+        EXPECT_TRUE(keys.insert(setting["key"].get<std::string>()).second) << setting["key"];
+    for (const char* key : {"type", "title", "categories", "style", "class-labels", "columns"})
+        EXPECT_TRUE(keys.count(key)) << key;
+}
+
+TEST(PageInterface, KeepsALegendFileThroughSavingAndOpening)
+{
+    const json saved = Answer(tobrimeer_legend_file(R"({"type": "bar", "title": "Wheat", "rows": [{"label": "A"}]})"));
+    ASSERT_TRUE(saved.contains("text")) << saved.dump();
+    const std::string text = saved["text"];
+    EXPECT_EQ(text.rfind("{\n  \"tobrimeer-legend\": 1,\n  \"type\": \"bar\",", 0), 0u) << text;
+    const json opened = Answer(tobrimeer_read_legend_file(text.c_str(), "wheat.tobrimeer"));
+    ASSERT_TRUE(opened.contains("settings")) << opened.dump();
+    EXPECT_EQ(opened["settings"]["title"], "Wheat");
+    EXPECT_EQ(opened["settings"]["rows"][0]["label"], "A");
+    // Opened and saved again, the same text.
+    EXPECT_EQ(Answer(tobrimeer_legend_file(opened["settings"].dump().c_str()))["text"], text);
+    // The built legend is the one its settings give.
+    const json built = Answer(tobrimeer_build(opened["settings"].dump().c_str()));
+    EXPECT_NE(built["svg"].get<std::string>().find(">Wheat<"), std::string::npos);
+}
+
+TEST(PageInterface, SaysWhatDoesNotRead)
+{
+    const struct {
+        json answer;
+        const char* said;
+    } cases[] = {
+        {Answer(tobrimeer_read_legend_file("{not json", "broken.tobrimeer")), "broken.tobrimeer"},
+        {Answer(tobrimeer_read_legend_file(R"({"tobrimeer-legend": 1, "colour": "red"})", "x.tobrimeer")), "colour"},
+        {Answer(tobrimeer_read_legend_file(nullptr, nullptr)), ""},
+        {Answer(tobrimeer_legend_file("[1, 2]")), ""},
+        {Answer(tobrimeer_import_qgis("PK\x03\x04 broken", 12, "map.qgz", "", "{}")), "map.qgz"},
+        {Answer(tobrimeer_import_qgis("<qgis></qgis>", 13, "empty.qml", "", "{}")), "empty.qml"},
+        {Answer(tobrimeer_import_qgis(nullptr, 0, nullptr, nullptr, nullptr)), ""},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.answer.contains("error")) << c.answer.dump();
+        EXPECT_NE(c.answer["error"].get<std::string>().find(c.said), std::string::npos) << c.answer.dump();
+    }
+}
+
+TEST(PageInterface, ImportsAQgisStyleOrAProjectsLayerOntoTheSettings)
+{
+    const std::string style = Bytes(QGIS_FIXTURE_DIR "/density_graduated.qml");
+    const json imported = Answer(tobrimeer_import_qgis(style.data(), style.size(), "density_graduated.qml", "",
+                                                       R"({"description2": "kept"})"));
+    ASSERT_TRUE(imported.contains("settings")) << imported.dump();
+    EXPECT_EQ(imported["settings"]["breaks"], "0; 50; 200; 1000; 5000");
+    EXPECT_EQ(imported["settings"]["categories"], "4");
+    EXPECT_FALSE(imported["notes"].empty());
+    // A project of several layers names them; one chosen is taken.
+    const std::string project = Bytes(QGIS_FIXTURE_DIR "/landuse.qgz");
+    const json choose = Answer(tobrimeer_import_qgis(project.data(), project.size(), "landuse.qgz", "", "{}"));
+    ASSERT_TRUE(choose.contains("layers")) << choose.dump();
+    EXPECT_EQ(choose["layers"], json::array({"density", "land use", "municipalities"}));
+    const json chosen = Answer(tobrimeer_import_qgis(project.data(), project.size(), "landuse.qgz", "density", "{}"));
+    EXPECT_EQ(chosen["settings"]["title"], "density") << chosen.dump();
+}
+
+}  // namespace
