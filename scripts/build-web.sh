@@ -5,7 +5,8 @@
 # through Node's own file system; and the engine's tests, legend_tests.js.
 # pugixml, zlib and libzip come from Debian's source packages, GoogleTest
 # from Debian's googletest sources (/usr/src/googletest), built once into
-# build-web/prefix.
+# build-web/prefix. The legend maker in the browser (web/) goes to
+# build-web/site/ and, in one file, build-web/tobrimeer.html.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -65,6 +66,12 @@ fi
 
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
 quietly emcmake cmake -S . -B "$out/build" "${web[@]}" -DTOBRIMEER_SOFTFLOAT_DIR="$softfloat" -DTOBRIMEER_WERROR=ON
-cmake --build "$out/build" --target tobrimeer-cli legend_tests >/dev/null
+cmake --build "$out/build" --target tobrimeer-cli legend_tests tobrimeer-engine >/dev/null
 cp "$out/build/bin/tobrimeer-cli.js" "$out/"
+# The legend maker in the browser: a folder any web server can serve, and
+# the same page as one file that works opened from disk.
+site=$out/site
+rm -rf "$site" && mkdir -p "$site"
+cp web/index.html web/app.js web/style.css "$out/build/bin/tobrimeer-engine.js" "$site/"
+node scripts/web-single-file.mjs "$site" "$out/tobrimeer.html"
 echo "$out/tobrimeer-cli.js"

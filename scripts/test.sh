@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # From a fresh Debian 12 machine: install what is missing, build, run every
 # test, then the same tests under the sanitizers, a bounded fuzzing run, the
-# Windows build under Wine, the plugin in QGIS's own window, and the checks of
-# the Debian package.
+# WebAssembly build and its page in two browsers, the Windows build under
+# Wine, the plugin in QGIS's own window, and the checks of the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cat <<'ABOUT'
@@ -14,7 +14,9 @@ build's libraries (/etc/apt/sources.list.d/tobrimeer-sources.sources),
 fetches those sources into build-windows/ and SoftFloat's (from edk2, 17 MB)
 into build-deps/, adds arm64 as a foreign architecture for the arm64
 build's libraries (run under qemu-user), and builds the WebAssembly one
-(emscripten; pugixml, zlib and libzip from Debian's sources) into build-web/.
+(emscripten; pugixml, zlib and libzip from Debian's sources) into build-web/,
+with the legend maker's page, tested in Chromium and Firefox ESR through
+puppeteer-core and axe-core (from npm, into build-web/page-test/).
 ABOUT
 scripts/install-deps.sh
 softfloat=$(scripts/fetch-softfloat.sh)
@@ -26,6 +28,7 @@ scripts/sanitize.sh | tee "$logs/sanitized"
 scripts/software-real-test.sh | tee "$logs/software"
 scripts/arm64-test.sh | tee "$logs/arm64"
 scripts/web-test.sh | tee "$logs/web"
+scripts/page-test.sh | tee "$logs/page"
 scripts/fuzz.sh | tee "$logs/fuzz"
 scripts/windows-test.sh | tee "$logs/windows"
 scripts/qgis/verify-in-qgis.sh | tee "$logs/qgis"
@@ -43,4 +46,5 @@ qgis=$(grep -oP '^qgis window: \K\d+(?= passed, 0 failed)' "$logs/qgis")
 software=$(grep -oP '^software real: \K\d+(?= passed, \d+ skipped, 0 failed)' "$logs/software")
 arm64=$(grep -oP '^arm64: \K\d+(?= passed, \d+ skipped, 0 failed)' "$logs/arm64")
 web=$(grep -oP '^web: \K\d+(?= passed, \d+ skipped, 0 failed)' "$logs/web")
-echo "total: $((passed + fuzzed + packaged + windows + qgis + software + arm64 + web)) passed, 0 failed"
+page=$(grep -oP '^page: \K\d+(?= passed, 0 failed)' "$logs/page")
+echo "total: $((passed + fuzzed + packaged + windows + qgis + software + arm64 + web + page)) passed, 0 failed"

@@ -1,6 +1,7 @@
 // The engine's C functions for the legend maker in the browser.
 #include "page/tobrimeer_page.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -12,6 +13,7 @@
 #include "legend/formats/legend_file.h"
 #include "legend/formats/qgis_style.h"
 #include "legend/formats/settings_list.h"
+#include "legend/parameters.h"
 #include "zip/zipped_project.h"
 
 namespace {
@@ -73,6 +75,17 @@ json SettingsOf(const legend::LegendForm& form)
 extern "C" char* tobrimeer_settings(void)
 {
     return Answer([] { return json{{"settings", json::parse(legend::SettingsListJson())}}; });
+}
+
+extern "C" char* tobrimeer_start_rows(int first, int count)
+{
+    return Answer([&] {
+        json rows = json::array();
+        for (int k = std::max(first, 1); k < std::max(first, 1) + std::clamp(count, 0, legend::kMaxCategories); ++k)
+            rows.push_back({{"label", legend::StartCell(legend::CategoryGrid::kLabel, k)},
+                            {"color", legend::StartCell(legend::CategoryGrid::kColour, k)}});
+        return json{{"rows", rows}};
+    });
 }
 
 extern "C" char* tobrimeer_legend_file(const char* settings_json)

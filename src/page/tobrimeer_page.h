@@ -5,6 +5,8 @@
  *
  *   tobrimeer_settings()                 the settings, as --list-settings gives them:
  *                                        {"settings": [...]}
+ *   tobrimeer_start_rows(first, count) the grid's rows first to first + count - 1 as a new legend starts them:
+ *                                        {"rows": [{"label": "...", "color": "..."}, ...]}
  *   tobrimeer_legend_file(settings)      a legend file's text for the settings:
  *                                        {"text": "..."} or {"error": "..."}
  *   tobrimeer_read_legend_file(text, name)
@@ -25,6 +27,7 @@ extern "C" {
 #endif
 
 char* tobrimeer_settings(void);
+char* tobrimeer_start_rows(int first, int count);
 char* tobrimeer_legend_file(const char* settings_json);
 char* tobrimeer_read_legend_file(const char* text, const char* file_name);
 char* tobrimeer_import_qgis(const char* bytes, size_t size, const char* file_name, const char* layer,

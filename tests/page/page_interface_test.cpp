@@ -44,6 +44,17 @@ TEST(PageInterface, ListsEverySettingOnce)
         EXPECT_TRUE(keys.count(key)) << key;
 }
 
+TEST(PageInterface, GivesTheRowsANewLegendStartsWith)
+{
+    const json rows = Answer(tobrimeer_start_rows(6, 3))["rows"];
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]["label"], "Label 6");
+    EXPECT_EQ(rows[0]["color"], "Cyan");
+    EXPECT_EQ(rows[2]["label"], "Label 8");
+    EXPECT_FALSE(rows[2]["color"].get<std::string>().empty());
+    EXPECT_TRUE(Answer(tobrimeer_start_rows(1, -5))["rows"].empty());
+}
+
 TEST(PageInterface, KeepsALegendFileThroughSavingAndOpening)
 {
     const json saved = Answer(tobrimeer_legend_file(R"({"type": "bar", "title": "Wheat", "rows": [{"label": "A"}]})"));

@@ -1,0 +1,16 @@
+// Puts the page's folder into one HTML file that works opened from disk:
+// its style sheet and scripts inline, nothing asked for outside it.
+//   node scripts/web-single-file.mjs SITE_FOLDER OUTPUT.html
+import { readFileSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+
+const [site, output] = process.argv.slice(2);
+const read = (name) => readFileSync(join(site, name), "utf8");
+// A script's text may not hold the end of its own element.
+const inlineScript = (text) => text.replace(/<\/(script)/gi, "<\\/$1").replace(/<!--/g, "<\\!--");
+
+let page = read("index.html");
+page = page.replace(/<link rel="stylesheet" href="([^"]+)">/g, (_, name) => `<style>\n${read(name)}</style>`);
+page = page.replace(/<script src="([^"]+)"><\/script>/g, (_, name) => `<script>\n${inlineScript(read(name))}</script>`);
+if (/<(script|link)[^>]+(src|href)=/.test(page)) throw new Error("a file is still asked for outside the page");
+writeFileSync(output, page);

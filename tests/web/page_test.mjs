@@ -1,0 +1,196 @@
+// The legend maker opened from disk in Chromium and Firefox, driven through
+// its controls as a user drives it: the command line's bytes for the golden
+// legends, legend files opened and saved, a QGIS project imported with its
+// layer chosen, the legend kept over a reload, no request outside the page,
+// the keyboard alone, and no accessibility violation (axe-core).
+//   node tests/web/page_test.mjs PAGE.html NODE_MODULES_FOLDER
+// Ends with "page: N passed, 0 failed".
+import { createRequire } from "node:module";
+import { readFileSync } from "node:fs";
+import { dirname, join } from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
+
+const [pagePath, modules] = process.argv.slice(2);
+const require = createRequire(join(modules, "node_modules", "index.js"));
+const puppeteer = require("puppeteer-core");
+const axePath = require.resolve("axe-core/axe.min.js");
+const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
+const golden = (name) => readFileSync(join(root, "tests", "legend", "golden", name), "utf8");
+const fixture = (name) => join(root, "tests", "qgis", name);
+const pageUrl = pathToFileURL(pagePath).href;
+
+const browsers = [
+  { name: "chromium", options: { executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] } },
+  { name: "firefox", options: { browser: "firefox", executablePath: "/usr/bin/firefox-esr" } },
+];
+
+// The golden legends whose settings are typed and chosen in the controls.
+const legends = [
+  { golden: "pie.svg", steps: [] },
+  { golden: "pie_3_categories.svg", steps: [["categories", "3"]] },
+  { golden: "pie_with_circles.svg", steps: [["type", "pie-circles"]] },
+  { golden: "circles_separate.svg", steps: [["type", "circles"], ["circles", "separate"]] },
+  { golden: "bar.svg", steps: [["type", "bar"]] },
+  { golden: "escaped_texts.svg",
+    steps: [["title", "A & B <x>"], ["description1", "Légende m²"], ["row-label-1", "Tom & \"Jerry\""]] },
+];
+
+let passed = 0, failed = 0;
+function check(what, ok, detail = "") {
+  if (ok) {
+    ++passed;
+    console.log(`ok: ${what}`);
+  } else {
+    ++failed;
+    console.log(`FAILED: ${what}${detail ? ": " + detail : ""}`);
+  }
+}
+
+// The page as first opened: nothing kept. Leaving a changed legend asks
+// first (beforeunload): the tests let it go.
+async function fresh(page) {
+  await page.evaluate(() => {
+    if (window.tobrimeerPage) tobrimeerPage.markSaved();
+    localStorage.clear();
+  });
+  await page.goto(pageUrl);
+  await page.waitForSelector("body[data-ready=yes]");
+}
+
+async function enter(page, key, value) {
+  if (key.startsWith("row-label-")) {
+    const row = Number(key.slice("row-label-".length));
+    const selector = `#grid tbody tr:nth-child(${row}) td:nth-child(2) input`;
+    await page.$eval(selector, (input) => { input.value = ""; });
+    await page.type(selector, value);
+    return;
+  }
+  const selector = `#setting-${key}`;
+  const tag = await page.$eval(selector, (input) => input.tagName);
+  if (tag === "SELECT") {
+    await page.select(selector, value);
+    return;
+  }
+  await page.$eval(selector, (input) => { input.value = ""; });
+  await page.type(selector, value);
+}
+
+const svgText = (page) => page.evaluate(() => tobrimeerPage.svgBlob().text());
+const settled = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
+
+async function testBrowser(browser, name) {
+  const page = await browser.newPage();
+  const outside = [];
+  page.on("request", (request) => {
+    if (!/^(file|data|blob):/.test(request.url())) outside.push(request.url());
+  });
+  await page.goto(pageUrl);
+  await fresh(page);
+  const started = Date.now();
+  await page.reload();
+  await page.waitForSelector("body[data-ready=yes]");
+  console.log(`${name}: first legend shown ${Date.now() - started} ms after opening`);
+
+  for (const legend of legends) {
+    await fresh(page);
+    for (const [key, value] of legend.steps) await enter(page, key, value);
+    await settled(page);
+    const svg = await svgText(page);
+    check(`${name}: ${legend.golden} through the controls`, svg === golden(legend.golden),
+      svg.slice(0, 300).replace(/\r\n/g, "⏎"));
+  }
+
+  // A kind's own settings can be changed once it is chosen, the others not.
+  await fresh(page);
+  const enabled = async () => page.$eval("#setting-max", (input) => !input.disabled);
+  const before = await enabled();
+  await page.select("#setting-type", "pie-circles");
+  check(`${name}: the settings the kind reads are the ones enabled`, !before && (await enabled()));
+
+  // A legend file opened and saved again gives its bytes; its settings show.
+  await fresh(page);
+  const legendInput = await page.$("#legend-file");
+  await legendInput.uploadFile(join(root, "tests", "legend", "golden", "land_use.tobrimeer"));
+  await page.waitForFunction(() => document.getElementById("setting-title").value === "Land use");
+  const saved = await page.evaluate(() => tobrimeerPage.legendFileBlob().text());
+  check(`${name}: a legend file opened and saved again`, saved === golden("land_use.tobrimeer"));
+
+  // A QGIS project: the layer chosen, its breaks taken.
+  await fresh(page);
+  await (await page.$("#qgis-file")).uploadFile(fixture("landuse.qgz"));
+  await page.waitForSelector("#layer-choice:not([hidden])");
+  await page.select("#layer", "density");
+  await page.click("#import-layer");
+  await page.waitForFunction(() => document.getElementById("setting-breaks").value === "0; 50; 200; 1000; 5000");
+  check(`${name}: a .qgz project's layer imported`, (await page.$eval("#setting-title", (i) => i.value)) === "density");
+  // Not a zip: said, nothing lost.
+  await (await page.$("#qgis-file")).uploadFile(fixture("landuse.qgs"));
+  await page.waitForFunction(() => /not|cannot|layer/i.test(document.getElementById("status").textContent));
+  check(`${name}: the imported legend stays after a failed import`,
+    (await page.$eval("#setting-breaks", (i) => i.value)) === "0; 50; 200; 1000; 5000");
+
+  // Kept over a reload.
+  await fresh(page);
+  await enter(page, "title", "Kept over a reload");
+  await settled(page);
+  const asks = await page.evaluate(() => {
+    const event = new Event("beforeunload", { cancelable: true });
+    window.dispatchEvent(event);
+    return event.defaultPrevented;
+  });
+  check(`${name}: leaving a changed legend asks first`, asks);
+  await page.evaluate(() => tobrimeerPage.markSaved());
+  await page.reload();
+  await page.waitForSelector("body[data-ready=yes]");
+  check(`${name}: the legend comes back after a reload`,
+    (await page.$eval("#setting-title", (i) => i.value)) === "Kept over a reload");
+
+  // The keyboard alone reaches the title and redraws the legend.
+  await fresh(page);
+  await page.evaluate(() => document.activeElement && document.activeElement.blur());
+  let reached = false;
+  for (let i = 0; i < 40 && !reached; ++i) {
+    await page.keyboard.press("Tab");
+    reached = await page.evaluate(() => document.activeElement && document.activeElement.id === "setting-title");
+  }
+  if (reached) {
+    await page.keyboard.down("Control");
+    await page.keyboard.press("a");
+    await page.keyboard.up("Control");
+    await page.keyboard.type("Keys");
+    await settled(page);
+  }
+  check(`${name}: the keyboard alone edits the title`, reached && (await svgText(page)).includes(">Keys<"));
+
+  // Bad text in a setting: said in the page, the last legend kept.
+  await enter(page, "title-size", "3");
+  await settled(page);
+  const said = await page.$eval("#warnings", (list) => list.textContent);
+  const marked = await page.$eval("#setting-title-size", (input) => input.getAttribute("aria-invalid"));
+  check(`${name}: a setting's bad text is said at its control`,
+    /Title size/.test(said) && marked === "true" && (await svgText(page)).includes(">Keys<"), said);
+
+  // axe-core finds no violation.
+  await fresh(page);
+  await page.addScriptTag({ path: axePath });
+  const violations = await page.evaluate(async () =>
+    (await axe.run(document, { resultTypes: ["violations"] })).violations.map((v) => `${v.id}: ${v.nodes.length}`));
+  check(`${name}: no accessibility violation`, violations.length === 0, violations.join(", "));
+
+  check(`${name}: nothing asked for outside the page`, outside.length === 0, outside.join(" "));
+  await page.close();
+}
+
+for (const { name, options } of browsers) {
+  let browser;
+  try {
+    browser = await puppeteer.launch({ headless: true, ...options });
+    await testBrowser(browser, name);
+  } catch (error) {
+    check(`${name}: the page's run`, false, error.stack || String(error));
+  } finally {
+    if (browser) await browser.close();
+  }
+}
+console.log(`page: ${passed} passed, ${failed} failed`);
+process.exit(failed === 0 && passed > 0 ? 0 : 1);

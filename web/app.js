@@ -1,0 +1,481 @@
+// The legend maker in the browser. The engine (WebAssembly, the same code as
+// the command line) builds every legend and reads and writes every file;
+// this page only gathers the settings, shows what the engine answers, and
+// keeps the legend in the browser's storage while it is edited.
+"use strict";
+
+(function () {
+  const STORAGE_KEY = "tobrimeer-legend";
+  // The grid shows this many rows at most; rows beyond it keep their texts.
+  const MOST_GRID_ROWS = 500;
+
+  // Where each setting stands, by its key; a setting not listed goes with
+  // the last group, so that a new one always has a control.
+  const GROUPS = [
+    ["Legend", ["type", "circles", "title", "description1", "description2", "width", "size", "categories", "max",
+      "circle-color", "bar-width"]],
+    ["Values and labels", ["values", "scaling", "min-value", "min-size", "decimals", "thousands", "decimal-mark",
+      "prefix", "suffix", "value-labels"]],
+    ["Key", ["class-labels", "breaks", "no-data", "no-data-color", "orientation", "columns", "key-shape"]],
+    ["Text and shapes", []],
+  ];
+
+  const $ = (id) => document.getElementById(id);
+
+  // The engine's C functions, with texts in and one JSON object out.
+  class Engine {
+    constructor(module) {
+      this.module = module;
+    }
+
+    text(pointer) {
+      const text = this.module.UTF8ToString(pointer);
+      this.module._tobrimeer_free(pointer);
+      return JSON.parse(text);
+    }
+
+    // Calls fn with each argument as a C string (null stays NULL).
+    call(fn, ...texts) {
+      const pointers = texts.map((text) => {
+        if (text === null) return 0;
+        const size = this.module.lengthBytesUTF8(text) + 1;
+        const pointer = this.module._malloc(size);
+        this.module.stringToUTF8(text, pointer, size);
+        return pointer;
+      });
+      try {
+        const result = this.module["_" + fn](...pointers);
+        if (!result) return { error: "Out of memory" };
+        return this.text(result);
+      } finally {
+        pointers.forEach((pointer) => pointer && this.module._free(pointer));
+      }
+    }
+
+    startRows(first, count) {
+      return this.text(this.module._tobrimeer_start_rows(first, count)).rows;
+    }
+
+    settingsList() {
+      return this.call("tobrimeer_settings").settings;
+    }
+
+    build(settings) {
+      return this.call("tobrimeer_build", JSON.stringify(settings));
+    }
+
+    legendFile(settings) {
+      return this.call("tobrimeer_legend_file", JSON.stringify(settings));
+    }
+
+    readLegendFile(text, name) {
+      return this.call("tobrimeer_read_legend_file", text, name);
+    }
+
+    importQgis(bytes, name, layer, settings) {
+      const pointer = this.module._malloc(Math.max(bytes.length, 1));
+      this.module.HEAPU8.set(bytes, pointer);
+      const strings = [name, layer || "", JSON.stringify(settings)].map((text) => {
+        const size = this.module.lengthBytesUTF8(text) + 1;
+        const at = this.module._malloc(size);
+        this.module.stringToUTF8(text, at, size);
+        return at;
+      });
+      try {
+        return this.text(this.module._tobrimeer_import_qgis(pointer, bytes.length, ...strings));
+      } finally {
+        this.module._free(pointer);
+        strings.forEach((at) => this.module._free(at));
+      }
+    }
+  }
+
+  // The page's state: the settings as a legend file holds them, and what
+  // the last build gave.
+  const state = {
+    engine: null,
+    list: [],
+    settings: null,
+    svg: "",
+    unsaved: false,
+    pendingQgis: null, // a project waiting for its layer to be chosen
+  };
+
+  function say(text) {
+    $("status").textContent = text;
+  }
+
+  function label(key) {
+    const words = key.replace(/-/g, " ");
+    return words.charAt(0).toUpperCase() + words.slice(1);
+  }
+
+  // One control per setting: a check box for a flag, a list of the names
+  // the engine accepts for the type and the circles, a box with suggestions
+  // for other choices, several lines where the text may hold line breaks.
+  function control(setting) {
+    const id = "setting-" + setting.key;
+    const row = document.createElement("div");
+    row.className = "setting";
+    const name = document.createElement("label");
+    name.htmlFor = id;
+    name.textContent = label(setting.key);
+    let input;
+    if (setting.flag) {
+      input = document.createElement("input");
+      input.type = "checkbox";
+    } else if (setting.key === "type" || setting.key === "circles") {
+      input = document.createElement("select");
+      for (const choice of setting.choices) {
+        const option = document.createElement("option");
+        option.value = choice;
+        option.textContent = choice;
+        input.append(option);
+      }
+    } else if (setting.lines) {
+      input = document.createElement("textarea");
+      input.rows = 1;
+    } else {
+      input = document.createElement("input");
+      input.type = "text";
+      if (setting.choices.length) {
+        const list = document.createElement("datalist");
+        list.id = id + "-choices";
+        for (const choice of setting.choices) {
+          const option = document.createElement("option");
+          option.value = choice;
+          list.append(option);
+        }
+        row.append(list);
+        input.setAttribute("list", list.id);
+      }
+    }
+    input.id = id;
+    input.dataset.key = setting.key;
+    input.title = setting.help;
+    input.addEventListener(setting.flag || input.tagName === "SELECT" ? "change" : "input", () => {
+      state.settings[setting.key] = setting.flag ? (input.checked ? "yes" : "no") : input.value;
+      if (setting.key === "type") enableForKind();
+      changed();
+    });
+    row.prepend(name);
+    row.append(input);
+    return row;
+  }
+
+  function makeControls() {
+    const groups = $("groups");
+    const placed = new Set(GROUPS.flatMap(([, keys]) => keys));
+    for (const [title, keys] of GROUPS) {
+      const set = document.createElement("fieldset");
+      const legend = document.createElement("legend");
+      legend.textContent = title;
+      set.append(legend);
+      const settings = keys.length
+        ? keys.map((key) => state.list.find((setting) => setting.key === key)).filter(Boolean)
+        : state.list.filter((setting) => !placed.has(setting.key));
+      settings.forEach((setting) => set.append(control(setting)));
+      groups.append(set);
+    }
+  }
+
+  // The controls show the settings.
+  function showSettings() {
+    for (const setting of state.list) {
+      const input = $("setting-" + setting.key);
+      if (!input) continue;
+      const value = state.settings[setting.key] ?? setting.default;
+      if (setting.flag) input.checked = value === "yes" || value === true;
+      else if (input.value !== value) input.value = value;
+    }
+    enableForKind();
+    showGrid();
+  }
+
+  // Only the settings the kind reads can be changed; the others keep their texts.
+  function enableForKind() {
+    const kind = state.settings.type;
+    for (const setting of state.list) {
+      const input = $("setting-" + setting.key);
+      if (input) input.disabled = Array.isArray(setting.kinds) && !setting.kinds.includes(kind);
+    }
+    $("categories").disabled = $("setting-categories").disabled;
+  }
+
+  function categoryCount() {
+    const count = Number.parseInt(state.settings.categories, 10);
+    return Number.isFinite(count) && count > 0 ? count : 0;
+  }
+
+  // A colour the picker can show: #rrggbb for any colour the browser reads.
+  function pickerColour(text) {
+    const probe = document.createElement("canvas").getContext("2d");
+    probe.fillStyle = "#000000";
+    probe.fillStyle = text;
+    return /^#[0-9a-f]{6}$/i.test(probe.fillStyle) ? probe.fillStyle : "#000000";
+  }
+
+  function showGrid() {
+    const body = $("grid").tBodies[0];
+    const count = categoryCount();
+    const shown = Math.min(count, MOST_GRID_ROWS);
+    const rows = state.settings.rows;
+    // Rows the grid did not have start as a new legend starts them.
+    if (rows.length < count) rows.push(...state.engine.startRows(rows.length + 1, count - rows.length));
+    body.replaceChildren();
+    for (let k = 0; k < shown; ++k) body.append(gridRow(k));
+    $("grid-more").hidden = count <= shown;
+    $("grid-more").textContent = `Rows ${shown + 1} to ${count} keep their labels and colours; open the legend file to edit them.`;
+    $("categories").disabled = $("setting-categories").disabled;
+  }
+
+
+  function gridRow(k) {
+    const row = document.createElement("tr");
+    const number = document.createElement("td");
+    number.textContent = String(k + 1);
+    const labelCell = document.createElement("td");
+    const labelInput = document.createElement("input");
+    labelInput.type = "text";
+    labelInput.value = state.settings.rows[k].label ?? "";
+    labelInput.setAttribute("aria-label", `Label of category ${k + 1}`);
+    labelInput.addEventListener("input", () => {
+      state.settings.rows[k].label = labelInput.value;
+      changed();
+    });
+    labelCell.append(labelInput);
+    const colourCell = document.createElement("td");
+    const colourBox = document.createElement("div");
+    colourBox.className = "colour-cell";
+    const colourInput = document.createElement("input");
+    colourInput.type = "text";
+    colourInput.value = state.settings.rows[k].color ?? "";
+    colourInput.setAttribute("aria-label", `Colour of category ${k + 1}`);
+    const picker = document.createElement("input");
+    picker.type = "color";
+    picker.value = pickerColour(colourInput.value);
+    picker.setAttribute("aria-label", `Choose the colour of category ${k + 1}`);
+    colourInput.addEventListener("input", () => {
+      state.settings.rows[k].color = colourInput.value;
+      picker.value = pickerColour(colourInput.value);
+      changed();
+    });
+    picker.addEventListener("input", () => {
+      colourInput.value = picker.value;
+      state.settings.rows[k].color = picker.value;
+      changed();
+    });
+    colourBox.append(colourInput, picker);
+    colourCell.append(colourBox);
+    row.append(number, labelCell, colourCell);
+    return row;
+  }
+
+  // A legend changed: built again at the next frame, kept in storage.
+  let frame = 0;
+  function changed() {
+    state.unsaved = true;
+    if (!frame) frame = requestAnimationFrame(() => {
+      frame = 0;
+      build();
+    });
+    try {
+      localStorage.setItem(STORAGE_KEY, JSON.stringify(state.settings));
+    } catch (error) {
+      say("The browser keeps no copy of this legend: " + error.message);
+    }
+  }
+
+  function build() {
+    for (const input of document.querySelectorAll("[aria-invalid]")) input.removeAttribute("aria-invalid");
+    if ($("setting-categories") && categoryCount() !== $("grid").tBodies[0].rows.length) showGrid();
+    const answer = state.engine.build(state.settings);
+    const list = $("warnings");
+    list.replaceChildren();
+    if (answer.error) {
+      const item = document.createElement("li");
+      item.className = "error";
+      item.textContent = answer.error;
+      list.append(item);
+      const input = answer.setting && $("setting-" + answer.setting);
+      if (input) input.setAttribute("aria-invalid", "true");
+      return;
+    }
+    for (const warning of answer.warnings) {
+      const item = document.createElement("li");
+      item.textContent = warning;
+      list.append(item);
+    }
+    showSvg(answer.svg);
+    $("svg-code").value = answer.svg;
+  }
+
+  let previewUrl = "";
+  function showSvg(svg) {
+    state.svg = svg;
+    if (previewUrl) URL.revokeObjectURL(previewUrl);
+    previewUrl = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
+    $("preview").src = previewUrl;
+  }
+
+  function download(blob, name) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  }
+
+  function fileName(extension) {
+    const title = String(state.settings.title || "legend").split(/\r?\n|\r/)[0];
+    const safe = title.replace(/[^\p{L}\p{N} _.-]+/gu, "").trim().slice(0, 60);
+    return (safe || "legend") + extension;
+  }
+
+  // What "Download SVG" writes: the engine's text exactly, UTF-8, CR LF.
+  function svgBlob() {
+    return new Blob([state.svg], { type: "image/svg+xml" });
+  }
+
+  function legendFileBlob() {
+    const answer = state.engine.legendFile(state.settings);
+    if (answer.error) throw new Error(answer.error);
+    return new Blob([answer.text], { type: "application/x-tobrimeer-legend" });
+  }
+
+  function take(settings, what) {
+    state.settings = settings;
+    showSettings();
+    changed();
+    say(what);
+  }
+
+  async function openLegendFile(file) {
+    const answer = state.engine.readLegendFile(await file.text(), file.name);
+    if (answer.error) return say(answer.error);
+    take(answer.settings, `Opened ${file.name}.`);
+    state.unsaved = false;
+  }
+
+  async function importQgis(file, layer) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const answer = state.engine.importQgis(bytes, file.name, layer, state.settings);
+    $("layer-choice").hidden = true;
+    if (answer.layers) {
+      state.pendingQgis = file;
+      const choice = $("layer");
+      choice.replaceChildren(...answer.layers.map((name) => new Option(name, name)));
+      $("layer-choice").hidden = false;
+      choice.focus();
+      return say(answer.error);
+    }
+    if (answer.error) return say(answer.error);
+    take(answer.settings, answer.notes.join(" "));
+  }
+
+  function openDropped(file) {
+    if (/\.(qml|qgs|qgz)$/i.test(file.name)) return importQgis(file, "");
+    return openLegendFile(file);
+  }
+
+  function wire() {
+    $("open-legend").addEventListener("click", () => $("legend-file").click());
+    $("import-qgis").addEventListener("click", () => $("qgis-file").click());
+    $("legend-file").addEventListener("change", (event) => {
+      if (event.target.files[0]) openLegendFile(event.target.files[0]);
+      event.target.value = "";
+    });
+    $("qgis-file").addEventListener("change", (event) => {
+      if (event.target.files[0]) importQgis(event.target.files[0], "");
+      event.target.value = "";
+    });
+    $("import-layer").addEventListener("click", () => {
+      if (state.pendingQgis) importQgis(state.pendingQgis, $("layer").value);
+    });
+    $("save-legend").addEventListener("click", () => {
+      try {
+        download(legendFileBlob(), fileName(".tobrimeer"));
+        state.unsaved = false;
+      } catch (error) {
+        say(error.message);
+      }
+    });
+    $("download-svg").addEventListener("click", () => {
+      download(svgBlob(), fileName(".svg"));
+      state.unsaved = false;
+    });
+    $("copy-svg").addEventListener("click", async () => {
+      try {
+        await navigator.clipboard.writeText(state.svg);
+        say("The SVG code is copied.");
+      } catch {
+        $("svg-code").select();
+        say(document.execCommand("copy") ? "The SVG code is copied." : "Select the SVG code and copy it.");
+      }
+    });
+    // Edited by hand, the code shows as it is.
+    $("svg-code").addEventListener("input", () => showSvg($("svg-code").value));
+    $("preview").addEventListener("error", () => say("The SVG code cannot be drawn."));
+    document.addEventListener("dragover", (event) => {
+      event.preventDefault();
+      document.body.classList.add("dropping");
+    });
+    document.addEventListener("dragleave", () => document.body.classList.remove("dropping"));
+    document.addEventListener("drop", (event) => {
+      event.preventDefault();
+      document.body.classList.remove("dropping");
+      const file = event.dataTransfer.files[0];
+      if (file) openDropped(file);
+    });
+    window.addEventListener("beforeunload", (event) => {
+      if (!state.unsaved) return;
+      event.preventDefault();
+      event.returnValue = "";
+    });
+  }
+
+  // The legend kept in storage, if it still reads; else a new one.
+  function startSettings() {
+    const kept = localStorage.getItem(STORAGE_KEY);
+    if (kept) {
+      const answer = state.engine.readLegendFile(JSON.stringify({ ...JSON.parse(kept), "tobrimeer-legend": 1 }),
+        "kept legend");
+      if (answer.settings) return answer.settings;
+    }
+    return state.engine.readLegendFile('{"tobrimeer-legend": 1}', "new legend").settings;
+  }
+
+  async function start() {
+    try {
+      state.engine = new Engine(await createTobrimeerEngine());
+    } catch (error) {
+      return say("The legend engine did not start: " + error.message);
+    }
+    state.list = state.engine.settingsList().filter((setting) => setting.key !== "rows");
+    try {
+      state.settings = startSettings();
+    } catch {
+      state.settings = state.engine.readLegendFile('{"tobrimeer-legend": 1}', "new legend").settings;
+    }
+    makeControls();
+    wire();
+    showSettings();
+    build();
+    state.unsaved = false;
+    say("Ready.");
+    document.body.dataset.ready = "yes";
+  }
+
+  // For the page's tests: what the buttons would save, without a download.
+  window.tobrimeerPage = {
+    svg: () => state.svg,
+    svgBlob,
+    legendFileBlob,
+    settings: () => state.settings,
+    markSaved: () => { state.unsaved = false; },
+  };
+
+  start();
+})();
