@@ -72,6 +72,7 @@ cp "$out/build/bin/tobrimeer-cli.js" "$out/"
 # the same page as one file that works opened from disk.
 site=$out/site
 rm -rf "$site" && mkdir -p "$site"
-cp web/index.html web/app.js web/style.css "$out/build/bin/tobrimeer-engine.js" "$site/"
+cp web/index.html web/app.js web/page_texts.js web/style.css "$out/build/bin/tobrimeer-engine.js" "$site/"
+node scripts/web-translations.mjs "$site/translations.js" src/window/translations/tobrimeer_*.ts
 node scripts/web-single-file.mjs "$site" "$out/tobrimeer.html"
 echo "$out/tobrimeer-cli.js"

@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 lupdate=/usr/lib/qt6/bin/lupdate
 [ -x "$lupdate" ] || scripts/install-deps.sh >/dev/null
 # The engine's messages and its kinds' names are marked ENGINE_TEXT, its
-# own spelling of QT_TRANSLATE_NOOP (it has no Qt).
+# own spelling of QT_TRANSLATE_NOOP (it has no Qt); the page's own texts are
+# qsTranslate in web/page_texts.js.
 "$lupdate" -silent -I src -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=ENGINE_TEXT \
-  src/window src/legend/messages.cpp src/legend/kinds/legend_kinds.h -ts "${1:-src/window/translations/tobrimeer_nl.ts}"
+  src/window src/legend/messages.cpp src/legend/kinds/legend_kinds.h web/page_texts.js -ts "${1:-src/window/translations/tobrimeer_nl.ts}"

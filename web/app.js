@@ -12,15 +12,54 @@
   // Where each setting stands, by its key; a setting not listed goes with
   // the last group, so that a new one always has a control.
   const GROUPS = [
-    ["Legend", ["type", "circles", "title", "description1", "description2", "width", "size", "categories", "max",
+    [PAGE_TEXTS.groupLegend, ["type", "circles", "title", "description1", "description2", "width", "size", "categories", "max",
       "circle-color", "bar-width"]],
-    ["Values and labels", ["values", "scaling", "min-value", "min-size", "decimals", "thousands", "decimal-mark",
+    [PAGE_TEXTS.groupValues, ["values", "scaling", "min-value", "min-size", "decimals", "thousands", "decimal-mark",
       "prefix", "suffix", "value-labels"]],
-    ["Key", ["class-labels", "breaks", "no-data", "no-data-color", "orientation", "columns", "key-shape"]],
-    ["Text and shapes", []],
+    [PAGE_TEXTS.groupKey, ["class-labels", "breaks", "no-data", "no-data-color", "orientation", "columns", "key-shape"]],
+    [PAGE_TEXTS.groupText, []],
   ];
 
   const $ = (id) => document.getElementById(id);
+
+  // The browser's language, where the window has a translation for it.
+  const LANGUAGE = (() => {
+    const known = typeof PAGE_TRANSLATIONS === "object" ? PAGE_TRANSLATIONS : {};
+    for (const wanted of navigator.languages || [navigator.language || "en"]) {
+      const code = String(wanted).toLowerCase().split("-")[0];
+      if (known[code]) return code;
+    }
+    return "en";
+  })();
+  const TRANSLATIONS = LANGUAGE === "en" ? {} : PAGE_TRANSLATIONS[LANGUAGE];
+
+  // %1, %2 ... replaced by the values, in one pass.
+  function filled(text, values) {
+    return text.replace(/%([1-9])/g, (whole, n) => (values[n - 1] !== undefined ? String(values[n - 1]) : whole));
+  }
+
+  // A text of page_texts.js in the page's language, with its values.
+  function tr(marked, ...values) {
+    return filled(TRANSLATIONS[marked.context + "\u0004" + marked.text] ?? marked.text, values);
+  }
+
+  // One of the engine's messages ({"text"} or {"id", "values"}) in the page's language.
+  function engineText(message) {
+    if (!message) return "";
+    if (message.text !== undefined) return message.text;
+    const text = TRANSLATIONS["legend\u0004" + message.id] ?? message.id;
+    return filled(text, message.values.map(engineText));
+  }
+
+  // The error display's rule, as the engine's: a full stop unless the text ends in one (or sorts below it).
+  function withFullStop(text) {
+    return !text || text.slice(-1) <= "." ? text : text + ".";
+  }
+
+  // An answer's message in the page's language, or its English text.
+  function said(answer, messageKey, englishKey) {
+    return answer[messageKey] ? withFullStop(engineText(answer[messageKey])) : answer[englishKey];
+  }
 
   // The engine's C functions, with texts in and one JSON object out.
   class Engine {
@@ -119,7 +158,7 @@
     row.className = "setting";
     const name = document.createElement("label");
     name.htmlFor = id;
-    name.textContent = label(setting.key);
+    name.textContent = SETTING_LABELS[setting.key] ? tr(SETTING_LABELS[setting.key]) : label(setting.key);
     let input;
     if (setting.flag) {
       input = document.createElement("input");
@@ -129,7 +168,7 @@
       for (const choice of setting.choices) {
         const option = document.createElement("option");
         option.value = choice;
-        option.textContent = choice;
+        option.textContent = CHOICE_NAMES[choice] ? tr(CHOICE_NAMES[choice]) : choice;
         input.append(option);
       }
     } else if (setting.lines) {
@@ -144,6 +183,7 @@
         for (const choice of setting.choices) {
           const option = document.createElement("option");
           option.value = choice;
+          if (CHOICE_NAMES[choice]) option.label = tr(CHOICE_NAMES[choice]);
           list.append(option);
         }
         row.append(list);
@@ -169,7 +209,7 @@
     for (const [title, keys] of GROUPS) {
       const set = document.createElement("fieldset");
       const legend = document.createElement("legend");
-      legend.textContent = title;
+      legend.textContent = tr(title);
       set.append(legend);
       const settings = keys.length
         ? keys.map((key) => state.list.find((setting) => setting.key === key)).filter(Boolean)
@@ -225,7 +265,7 @@
     body.replaceChildren();
     for (let k = 0; k < shown; ++k) body.append(gridRow(k));
     $("grid-more").hidden = count <= shown;
-    $("grid-more").textContent = `Rows ${shown + 1} to ${count} keep their labels and colours; open the legend file to edit them.`;
+    $("grid-more").textContent = tr(PAGE_TEXTS.moreRows, shown + 1, count);
     $("categories").disabled = $("setting-categories").disabled;
   }
 
@@ -238,7 +278,7 @@
     const labelInput = document.createElement("input");
     labelInput.type = "text";
     labelInput.value = state.settings.rows[k].label ?? "";
-    labelInput.setAttribute("aria-label", `Label of category ${k + 1}`);
+    labelInput.setAttribute("aria-label", tr(PAGE_TEXTS.labelOf, k + 1));
     labelInput.addEventListener("input", () => {
       state.settings.rows[k].label = labelInput.value;
       changed();
@@ -250,11 +290,11 @@
     const colourInput = document.createElement("input");
     colourInput.type = "text";
     colourInput.value = state.settings.rows[k].color ?? "";
-    colourInput.setAttribute("aria-label", `Colour of category ${k + 1}`);
+    colourInput.setAttribute("aria-label", tr(PAGE_TEXTS.colourOf, k + 1));
     const picker = document.createElement("input");
     picker.type = "color";
     picker.value = pickerColour(colourInput.value);
-    picker.setAttribute("aria-label", `Choose the colour of category ${k + 1}`);
+    picker.setAttribute("aria-label", tr(PAGE_TEXTS.chooseColourOf, k + 1));
     colourInput.addEventListener("input", () => {
       state.settings.rows[k].color = colourInput.value;
       picker.value = pickerColour(colourInput.value);
@@ -282,7 +322,7 @@
     try {
       localStorage.setItem(STORAGE_KEY, JSON.stringify(state.settings));
     } catch (error) {
-      say("The browser keeps no copy of this legend: " + error.message);
+      say(tr(PAGE_TEXTS.notKept, error.message));
     }
   }
 
@@ -295,17 +335,18 @@
     if (answer.error) {
       const item = document.createElement("li");
       item.className = "error";
-      item.textContent = answer.error;
+      item.textContent = said(answer, "errorMessage", "error");
       list.append(item);
       const input = answer.setting && $("setting-" + answer.setting);
       if (input) input.setAttribute("aria-invalid", "true");
       return;
     }
-    for (const warning of answer.warnings) {
+    answer.warnings.forEach((warning, i) => {
       const item = document.createElement("li");
-      item.textContent = warning;
+      const message = answer.warningMessages && answer.warningMessages[i];
+      item.textContent = message ? withFullStop(engineText(message)) : warning;
       list.append(item);
-    }
+    });
     showSvg(answer.svg);
     $("svg-code").value = answer.svg;
   }
@@ -341,7 +382,7 @@
 
   function legendFileBlob() {
     const answer = state.engine.legendFile(state.settings);
-    if (answer.error) throw new Error(answer.error);
+    if (answer.error) throw new Error(said(answer, "errorMessage", "error"));
     return new Blob([answer.text], { type: "application/x-tobrimeer-legend" });
   }
 
@@ -354,8 +395,8 @@
 
   async function openLegendFile(file) {
     const answer = state.engine.readLegendFile(await file.text(), file.name);
-    if (answer.error) return say(answer.error);
-    take(answer.settings, `Opened ${file.name}.`);
+    if (answer.error) return say(said(answer, "errorMessage", "error"));
+    take(answer.settings, tr(PAGE_TEXTS.opened, file.name));
     state.unsaved = false;
   }
 
@@ -369,10 +410,10 @@
       choice.replaceChildren(...answer.layers.map((name) => new Option(name, name)));
       $("layer-choice").hidden = false;
       choice.focus();
-      return say(answer.error);
+      return say(said(answer, "errorMessage", "error"));
     }
-    if (answer.error) return say(answer.error);
-    take(answer.settings, answer.notes.join(" "));
+    if (answer.error) return say(said(answer, "errorMessage", "error"));
+    take(answer.settings, (answer.noteMessages || []).map((note) => withFullStop(engineText(note))).join(" "));
   }
 
   function openDropped(file) {
@@ -409,15 +450,15 @@
     $("copy-svg").addEventListener("click", async () => {
       try {
         await navigator.clipboard.writeText(state.svg);
-        say("The SVG code is copied.");
+        say(tr(PAGE_TEXTS.copied));
       } catch {
         $("svg-code").select();
-        say(document.execCommand("copy") ? "The SVG code is copied." : "Select the SVG code and copy it.");
+        say(tr(document.execCommand("copy") ? PAGE_TEXTS.copied : PAGE_TEXTS.copyByHand));
       }
     });
     // Edited by hand, the code shows as it is.
     $("svg-code").addEventListener("input", () => showSvg($("svg-code").value));
-    $("preview").addEventListener("error", () => say("The SVG code cannot be drawn."));
+    $("preview").addEventListener("error", () => say(tr(PAGE_TEXTS.cannotDraw)));
     document.addEventListener("dragover", (event) => {
       event.preventDefault();
       document.body.classList.add("dropping");
@@ -436,6 +477,23 @@
     });
   }
 
+  // The page's fixed texts in its language.
+  function showPageTexts() {
+    document.documentElement.lang = LANGUAGE;
+    document.title = tr(PAGE_TEXTS.title);
+    const texts = {
+      "page-title": PAGE_TEXTS.title, "settings-title": PAGE_TEXTS.settings, "result-title": PAGE_TEXTS.legend,
+      "open-legend": PAGE_TEXTS.openLegend, "save-legend": PAGE_TEXTS.saveLegend, "import-qgis": PAGE_TEXTS.importQgis,
+      "layer-label": PAGE_TEXTS.layer, "import-layer": PAGE_TEXTS.importLayer, "categories-title": PAGE_TEXTS.categories,
+      "grid-category": PAGE_TEXTS.category, "grid-label": PAGE_TEXTS.label, "grid-colour": PAGE_TEXTS.colour,
+      "download-svg": PAGE_TEXTS.downloadSvg, "copy-svg": PAGE_TEXTS.copy, "svg-code-label": PAGE_TEXTS.svgCode,
+      "drop-hint": PAGE_TEXTS.dropHint,
+    };
+    for (const [id, text] of Object.entries(texts)) $(id).textContent = tr(text);
+    $("preview").alt = tr(PAGE_TEXTS.preview);
+    $("warnings").setAttribute("aria-label", tr(PAGE_TEXTS.warnings));
+  }
+
   // The legend kept in storage, if it still reads; else a new one.
   function startSettings() {
     const kept = localStorage.getItem(STORAGE_KEY);
@@ -451,7 +509,7 @@
     try {
       state.engine = new Engine(await createTobrimeerEngine());
     } catch (error) {
-      return say("The legend engine did not start: " + error.message);
+      return say(tr(PAGE_TEXTS.noEngine, error.message));
     }
     state.list = state.engine.settingsList().filter((setting) => setting.key !== "rows");
     try {
@@ -459,12 +517,13 @@
     } catch {
       state.settings = state.engine.readLegendFile('{"tobrimeer-legend": 1}', "new legend").settings;
     }
+    showPageTexts();
     makeControls();
     wire();
     showSettings();
     build();
     state.unsaved = false;
-    say("Ready.");
+    say(tr(PAGE_TEXTS.ready));
     document.body.dataset.ready = "yes";
   }
 

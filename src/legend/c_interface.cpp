@@ -11,6 +11,7 @@
 #include "legend/checks/width_bound.h"
 #include "legend/engine.h"
 #include "legend/formats/legend_file.h"
+#include "legend/formats/message_json.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ json EnglishList(const std::vector<legend::Message>& messages)
 
 json Failure(const legend::Message& message, std::string_view setting = {})
 {
-    json out = {{"error", legend::WithFullStop(message.English())}};
+    json out = {{"error", legend::WithFullStop(message.English())}, {"errorMessage", legend::MessageJson(message)}};
     if (!setting.empty())
         out["setting"] = std::string(setting);
     return out;
@@ -52,7 +53,10 @@ json Build(const char* settings)
     if (report.error)
         return Failure(*report.error,
                        report.errorSetting ? legend::SettingOf(*report.errorSetting).key : std::string_view());
-    return {{"svg", *report.svg}, {"warnings", EnglishList(report.warnings)}, {"measures", EnglishList(report.measures)}};
+    return {{"svg", *report.svg},
+            {"warnings", EnglishList(report.warnings)},
+            {"warningMessages", legend::MessagesJson(report.warnings)},
+            {"measures", EnglishList(report.measures)}};
 }
 
 char* Copied(const std::string& text)

@@ -1,10 +1,11 @@
 /* The legend engine for other languages and the browser: a legend's
  * settings as a JSON object (the keys of a legend file; "tobrimeer-legend"
  * may be left out) in, one JSON object out:
- *   {"svg": "...", "warnings": ["..."], "measures": ["..."]}
+ *   {"svg": "...", "warnings": ["..."], "warningMessages": [...], "measures": ["..."]}
  * or, for a legend that does not build,
- *   {"error": "...", "setting": "values"}   ("setting" when it names one).
- * Texts are English. Widths are estimated without fonts, never narrower
+ *   {"error": "...", "errorMessage": {...}, "setting": "values"}   ("setting" when it names one).
+ * Texts are English; each message is also given as data to translate:
+ * {"text": "..."} as it stands, or {"id": "English with %1", "values": [...]}. Widths are estimated without fonts, never narrower
  * than the default family draws them. Nothing throws or aborts across it. */
 #ifndef TOBRIMEER_H
 #define TOBRIMEER_H

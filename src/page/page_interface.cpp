@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "legend/formats/legend_file.h"
+#include "legend/formats/message_json.h"
 #include "legend/formats/qgis_style.h"
 #include "legend/formats/settings_list.h"
 #include "legend/parameters.h"
@@ -35,7 +36,7 @@ std::string Text(const json& out)
 
 json Failure(const legend::Message& message)
 {
-    return {{"error", legend::WithFullStop(message.English())}};
+    return {{"error", legend::WithFullStop(message.English())}, {"errorMessage", legend::MessageJson(message)}};
 }
 
 // Whatever goes wrong inside is an error object, never an exception.
@@ -127,7 +128,7 @@ extern "C" char* tobrimeer_import_qgis(const char* bytes, size_t size, const cha
             json notes = json::array();
             for (const legend::Message& note : style.report)
                 notes.push_back(legend::WithFullStop(note.English()));
-            return json{{"settings", SettingsOf(form)}, {"notes", notes}};
+            return json{{"settings", SettingsOf(form)}, {"notes", notes}, {"noteMessages", legend::MessagesJson(style.report)}};
         } catch (const legend::QgisLayerChoice& choice) {
             json out = Failure(choice.message());
             out["layers"] = choice.Layers();

@@ -179,6 +179,24 @@ async function testBrowser(browser, name) {
 
   check(`${name}: nothing asked for outside the page`, outside.length === 0, outside.join(" "));
   await page.close();
+
+  // In Dutch when the browser asks for it: the page's texts and the engine's messages.
+  const dutch = await browser.newPage();
+  await dutch.evaluateOnNewDocument(() => {
+    Object.defineProperty(navigator, "languages", { get: () => ["nl-NL", "nl"] });
+  });
+  await dutch.goto(pageUrl);
+  await dutch.waitForSelector("body[data-ready=yes]");
+  await enter(dutch, "title-size", "3");
+  await settled(dutch);
+  const button = await dutch.$eval("#open-legend", (b) => b.textContent);
+  const error = await dutch.$eval("#warnings", (list) => list.textContent);
+  const label = await dutch.$eval("label[for=setting-key-shape]", (l) => l.textContent);
+  check(`${name}: in Dutch for a Dutch browser`,
+    button === "Legendabestand openen…" && label === "Symbool" &&
+      error === "Titelgrootte: een geheel aantal punten van 4 tot 144.", `${button} | ${label} | ${error}`);
+  await dutch.evaluate(() => tobrimeerPage.markSaved());
+  await dutch.close();
 }
 
 for (const { name, options } of browsers) {

@@ -151,6 +151,309 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Tobrimeer legend maker</source>
+        <translation>Tobrimeer legendamaker</translation>
+    </message>
+    <message>
+        <source>Loading the legend engine…</source>
+        <translation>De legenda-engine wordt geladen…</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>Klaar.</translation>
+    </message>
+    <message>
+        <source>The legend engine did not start: %1</source>
+        <translation>De legenda-engine is niet gestart: %1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>Open legend file…</source>
+        <translation>Legendabestand openen…</translation>
+    </message>
+    <message>
+        <source>Save legend file</source>
+        <translation>Legendabestand opslaan</translation>
+    </message>
+    <message>
+        <source>Import QGIS style…</source>
+        <translation>QGIS-stijl importeren…</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Import layer</source>
+        <translation>Laag importeren</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorieën</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>Label of category %1</source>
+        <translation>Label van categorie %1</translation>
+    </message>
+    <message>
+        <source>Colour of category %1</source>
+        <translation>Kleur van categorie %1</translation>
+    </message>
+    <message>
+        <source>Choose the colour of category %1</source>
+        <translation>Kies de kleur van categorie %1</translation>
+    </message>
+    <message>
+        <source>Rows %1 to %2 keep their labels and colours; open the legend file to edit them.</source>
+        <translation>Rijen %1 tot %2 houden hun labels en kleuren; open het legendabestand om ze te bewerken.</translation>
+    </message>
+    <message>
+        <source>Download SVG</source>
+        <translation>SVG downloaden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>The SVG code is copied.</source>
+        <translation>De SVG-code is gekopieerd.</translation>
+    </message>
+    <message>
+        <source>Select the SVG code and copy it.</source>
+        <translation>Selecteer de SVG-code en kopieer die.</translation>
+    </message>
+    <message>
+        <source>Preview of the legend</source>
+        <translation>Voorbeeld van de legenda</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Waarschuwingen</translation>
+    </message>
+    <message>
+        <source>SVG code</source>
+        <translation>SVG-code</translation>
+    </message>
+    <message>
+        <source>The SVG code cannot be drawn.</source>
+        <translation>De SVG-code kan niet worden getekend.</translation>
+    </message>
+    <message>
+        <source>Opened %1.</source>
+        <translation>%1 geopend.</translation>
+    </message>
+    <message>
+        <source>The browser keeps no copy of this legend: %1</source>
+        <translation>De browser bewaart geen kopie van deze legenda: %1</translation>
+    </message>
+    <message>
+        <source>Drop a legend file or a QGIS style or project anywhere on the page to open it.</source>
+        <translation>Sleep een legendabestand of een QGIS-stijl of -project ergens op de pagina om het te openen.</translation>
+    </message>
+    <message>
+        <source>Values and labels</source>
+        <translation>Waarden en labels</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Legenda-indeling</translation>
+    </message>
+    <message>
+        <source>Text and shapes</source>
+        <translation>Tekst en vormen</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Circles</source>
+        <translation>Cirkels</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Description 1</source>
+        <translation>Omschrijving 1</translation>
+    </message>
+    <message>
+        <source>Description 2</source>
+        <translation>Omschrijving 2</translation>
+    </message>
+    <message>
+        <source>Width (pt)</source>
+        <translation>Breedte (pt)</translation>
+    </message>
+    <message>
+        <source>Size (pt)</source>
+        <translation>Grootte (pt)</translation>
+    </message>
+    <message>
+        <source>Maximal value</source>
+        <translation>Maximale waarde</translation>
+    </message>
+    <message>
+        <source>Circle colour</source>
+        <translation>Cirkelkleur</translation>
+    </message>
+    <message>
+        <source>Bar width (pt)</source>
+        <translation>Staafbreedte (pt)</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Waarden</translation>
+    </message>
+    <message>
+        <source>Scaling</source>
+        <translation>Schaling</translation>
+    </message>
+    <message>
+        <source>Minimal value</source>
+        <translation>Min. waarde</translation>
+    </message>
+    <message>
+        <source>Minimal size (pt)</source>
+        <translation>Min. grootte (pt)</translation>
+    </message>
+    <message>
+        <source>Decimals</source>
+        <translation>Decimalen</translation>
+    </message>
+    <message>
+        <source>Thousands</source>
+        <translation>Duizendtallen</translation>
+    </message>
+    <message>
+        <source>Decimal mark</source>
+        <translation>Decimaalteken</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Voorvoegsel</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Achtervoegsel</translation>
+    </message>
+    <message>
+        <source>Value labels</source>
+        <translation>Waardelabels</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Lettertype</translation>
+    </message>
+    <message>
+        <source>Title size</source>
+        <translation>Titelgrootte</translation>
+    </message>
+    <message>
+        <source>Description size</source>
+        <translation>Grootte omschrijvingen</translation>
+    </message>
+    <message>
+        <source>Label size</source>
+        <translation>Labelgrootte</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>Passende breedte</translation>
+    </message>
+    <message>
+        <source>Wrap</source>
+        <translation>Terugloop</translation>
+    </message>
+    <message>
+        <source>Omit empty descriptions</source>
+        <translation>Lege omschrijvingen weglaten</translation>
+    </message>
+    <message>
+        <source>Lines (pt)</source>
+        <translation>Lijnen (pt)</translation>
+    </message>
+    <message>
+        <source>Outline (pt)</source>
+        <translation>Omtrek (pt)</translation>
+    </message>
+    <message>
+        <source>Outline colour</source>
+        <translation>Omtrekkleur</translation>
+    </message>
+    <message>
+        <source>Fill opacity</source>
+        <translation>Dekking van de vulling</translation>
+    </message>
+    <message>
+        <source>No frame</source>
+        <translation>Geen kader</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Stijl</translation>
+    </message>
+    <message>
+        <source>Start angle</source>
+        <translation>Beginhoek</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richting</translation>
+    </message>
+    <message>
+        <source>Class labels</source>
+        <translation>Klasselabels</translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <translation>Grenzen</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>Geen gegevens</translation>
+    </message>
+    <message>
+        <source>No-data colour</source>
+        <translation>Kleur geen gegevens</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Oriëntatie</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Kolommen</translation>
+    </message>
+    <message>
+        <source>Key shape</source>
+        <translation>Symbool</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>No colour: the shape is drawn black.</source>
