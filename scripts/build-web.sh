@@ -13,7 +13,7 @@ root=$PWD
 out=$root/build-web
 prefix=$out/prefix
 sources=$out/sources
-scripts/install-deps.sh emscripten nodejs googletest dpkg-dev >/dev/null
+scripts/install-deps.sh emscripten nodejs googletest dpkg-dev fonts-liberation2 fonts-dejavu-core >/dev/null
 softfloat=$(scripts/fetch-softfloat.sh)
 # emscripten's optimiser needs Debian's node-acorn, wherever Node came from.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
@@ -56,6 +56,28 @@ if [ ! -e "$prefix/lib/libzip.a" ]; then
   cmake --build "$out/libzip" >/dev/null
   cmake --install "$out/libzip" >/dev/null
 fi
+# FreeType's pkg-config file asks for zlib's.
+[ -e "$prefix/lib/pkgconfig/zlib.pc" ] || cat > "$prefix/lib/pkgconfig/zlib.pc" <<PC
+prefix=$prefix
+Name: zlib
+Description: zlib built for WebAssembly
+Version: 1.2.13
+Libs: -L$prefix/lib -lz
+Cflags: -I$prefix/include
+PC
+if [ ! -e "$prefix/lib/libfreetype.a" ]; then
+  # The page measures text as the command line does: FreeType and HarfBuzz.
+  quietly emcmake cmake -S "$(source_of freetype)" -B "$out/freetype" "${web[@]}" -DFT_REQUIRE_ZLIB=ON \
+    -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include" -DFT_DISABLE_BZIP2=ON \
+    -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  cmake --build "$out/freetype" >/dev/null && cmake --install "$out/freetype" >/dev/null
+fi
+if [ ! -e "$prefix/lib/libharfbuzz.a" ]; then
+  quietly emcmake cmake -S "$(source_of harfbuzz)" -B "$out/harfbuzz" "${web[@]}" -DHB_HAVE_FREETYPE=ON \
+    -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_UTILS=OFF -DHB_BUILD_SUBSET=OFF \
+    -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2"
+  cmake --build "$out/harfbuzz" >/dev/null && cmake --install "$out/harfbuzz" >/dev/null
+fi
 if [ ! -e "$prefix/lib/libgtest.a" ]; then
   quietly emcmake cmake -S /usr/src/googletest -B "$out/googletest" "${web[@]}" -DBUILD_GMOCK=OFF \
     -Dgtest_disable_pthreads=ON -DCMAKE_CXX_FLAGS=-fwasm-exceptions
@@ -74,5 +96,8 @@ site=$out/site
 rm -rf "$site" && mkdir -p "$site"
 cp web/index.html web/app.js web/page_texts.js web/style.css "$out/build/bin/tobrimeer-engine.js" "$site/"
 node scripts/web-translations.mjs "$site/translations.js" src/window/translations/tobrimeer_*.ts
+liberation=/usr/share/fonts/truetype/liberation2 dejavu=/usr/share/fonts/truetype/dejavu
+node scripts/web-fonts.mjs "$site/fonts.js" "$liberation"/Liberation{Sans,Serif,Mono}-{Regular,Bold}.ttf \
+  "$dejavu"/DejaVuSans.ttf "$dejavu"/DejaVuSans-Bold.ttf
 node scripts/web-single-file.mjs "$site" "$out/tobrimeer.html"
 echo "$out/tobrimeer-cli.js"

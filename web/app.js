@@ -99,8 +99,17 @@
       return this.call("tobrimeer_settings").settings;
     }
 
+    // The fonts the page carries, where the engine measures text as the
+    // command line does; the browser decodes them (a data: URL, never a
+    // request outside the page).
+    putFonts(decoded) {
+      this.module.FS.mkdir("/fonts");
+      for (const [name, bytes] of decoded) this.module.FS.writeFile("/fonts/" + name, new Uint8Array(bytes));
+      this.fonts = true;
+    }
+
     build(settings) {
-      return this.call("tobrimeer_build", JSON.stringify(settings));
+      return this.call(this.fonts ? "tobrimeer_page_build" : "tobrimeer_build", JSON.stringify(settings));
     }
 
     legendFile(settings) {
@@ -275,8 +284,9 @@
     const number = document.createElement("td");
     number.textContent = String(k + 1);
     const labelCell = document.createElement("td");
-    const labelInput = document.createElement("input");
-    labelInput.type = "text";
+    // A label may hold line breaks, each a line of the legend.
+    const labelInput = document.createElement("textarea");
+    labelInput.rows = 1;
     labelInput.value = state.settings.rows[k].label ?? "";
     labelInput.setAttribute("aria-label", tr(PAGE_TEXTS.labelOf, k + 1));
     labelInput.addEventListener("input", () => {
@@ -505,9 +515,18 @@
     return state.engine.readLegendFile('{"tobrimeer-legend": 1}', "new legend").settings;
   }
 
+  // The carried fonts' bytes, decoded by the browser while the engine starts.
+  function decodeFonts() {
+    if (typeof PAGE_FONTS !== "object") return Promise.resolve(null);
+    return Promise.all(Object.entries(PAGE_FONTS).map(async ([name, base64]) =>
+      [name, await (await fetch("data:application/octet-stream;base64," + base64)).arrayBuffer()]));
+  }
+
   async function start() {
     try {
-      state.engine = new Engine(await createTobrimeerEngine());
+      const [module, fonts] = await Promise.all([createTobrimeerEngine(), decodeFonts()]);
+      state.engine = new Engine(module);
+      if (fonts) state.engine.putFonts(fonts);
     } catch (error) {
       return say(tr(PAGE_TEXTS.noEngine, error.message));
     }

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "legend/c_interface_build.h"
 #include "legend/checks/width_bound.h"
 #include "legend/engine.h"
 #include "legend/formats/legend_file.h"
@@ -43,12 +44,11 @@ std::string AsLegendFile(const char* settings)
     return object.is_discarded() ? std::string(settings ? settings : "") : object.dump();
 }
 
-json Build(const char* settings)
+json BuildJson(const char* settings, legend::TextMeasure& measure)
 {
     const legend::LegendFileResult read = legend::ReadLegendFileText(AsLegendFile(settings), "settings");
     if (const auto* error = std::get_if<legend::LegendFileError>(&read))
         return Failure(error->message);
-    legend::EstimatedMeasure measure;
     const legend::BuildReport report = legend::BuildLegend(std::get<legend::LegendForm>(read), measure);
     if (report.error)
         return Failure(*report.error,
@@ -69,16 +69,22 @@ char* Copied(const std::string& text)
 
 }  // namespace
 
+std::string legend::BuildAnswer(const char* settingsJson, TextMeasure& measure)
+{
+    try {
+        return BuildJson(settingsJson, measure).dump(-1, ' ', false, json::error_handler_t::replace);
+    } catch (const std::exception& error) {
+        return json{{"error", error.what()}}.dump(-1, ' ', false, json::error_handler_t::replace);
+    }
+}
+
 extern "C" char* tobrimeer_build(const char* settings_json)
 {
     try {
-        return Copied(Build(settings_json).dump(-1, ' ', false, json::error_handler_t::replace));
-    } catch (const std::exception& error) {
-        try {
-            return Copied(json{{"error", error.what()}}.dump(-1, ' ', false, json::error_handler_t::replace));
-        } catch (...) {
-            return nullptr;
-        }
+        legend::EstimatedMeasure measure;
+        return Copied(legend::BuildAnswer(settings_json, measure));
+    } catch (...) {
+        return nullptr;
     }
 }
 

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "fonts/font_measure.h"
+#include "legend/c_interface_build.h"
 #include "legend/formats/legend_file.h"
 #include "legend/formats/message_json.h"
 #include "legend/formats/qgis_style.h"
@@ -72,6 +74,17 @@ json SettingsOf(const legend::LegendForm& form)
 }
 
 }  // namespace
+
+extern "C" char* tobrimeer_page_build(const char* settings_json)
+{
+    try {
+        // Faces and fonts are kept from one legend to the next.
+        static legend::FontMeasure measure;
+        return Copied(legend::BuildAnswer(settings_json, measure));
+    } catch (...) {
+        return nullptr;
+    }
+}
 
 extern "C" char* tobrimeer_settings(void)
 {

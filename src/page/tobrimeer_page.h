@@ -3,6 +3,8 @@
  * object as text, to be released with tobrimeer_free; nothing throws or
  * aborts across it. Texts are English.
  *
+ *   tobrimeer_page_build(settings)       tobrimeer_build with the fonts the page carries (in /fonts), measured
+ *                                        as the command line measures them
  *   tobrimeer_settings()                 the settings, as --list-settings gives them:
  *                                        {"settings": [...]}
  *   tobrimeer_start_rows(first, count) the grid's rows first to first + count - 1 as a new legend starts them:
@@ -26,6 +28,7 @@
 extern "C" {
 #endif
 
+char* tobrimeer_page_build(const char* settings_json);
 char* tobrimeer_settings(void);
 char* tobrimeer_start_rows(int first, int count);
 char* tobrimeer_legend_file(const char* settings_json);

@@ -72,6 +72,26 @@ TEST(PageInterface, KeepsALegendFileThroughSavingAndOpening)
     EXPECT_NE(built["svg"].get<std::string>().find(">Wheat<"), std::string::npos);
 }
 
+// With fonts, the page's build measures as the command line does: a key in
+// columns, placed by its labels' widths, gives the command line's bytes.
+TEST(PageInterface, BuildsWithFontsAsTheCommandLineDoes)
+{
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the page hands the WebAssembly build its fonts (tests/web/page_test.mjs)";
+#endif
+    json rows = Answer(tobrimeer_start_rows(1, 12))["rows"];
+    rows[11]["label"] = "Last of twelve";
+    const json settings = {{"type", "classes"}, {"categories", "12"}, {"columns", "3"}, {"fit", "yes"}, {"rows", rows}};
+    const json built = Answer(tobrimeer_page_build(settings.dump().c_str()));
+    ASSERT_TRUE(built.contains("svg")) << built.dump();
+    EXPECT_EQ(built["svg"], Bytes(GOLDEN_DIR "/key_columns.svg"));
+    // Its failures are said as tobrimeer_build says them, with the message as data.
+    const json failed = Answer(tobrimeer_page_build(R"({"title-size": "3"})"));
+    EXPECT_EQ(failed["setting"], "title-size");
+    EXPECT_EQ(failed["errorMessage"]["id"], "Title size: a whole number of points from %1 to %2");
+    EXPECT_EQ(failed["errorMessage"]["values"], json::array({{{"text", "4"}}, {{"text", "144"}}}));
+}
+
 TEST(PageInterface, SaysWhatDoesNotRead)
 {
     const struct {

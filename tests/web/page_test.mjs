@@ -31,6 +31,14 @@ const legends = [
   { golden: "pie_with_circles.svg", steps: [["type", "pie-circles"]] },
   { golden: "circles_separate.svg", steps: [["type", "circles"], ["circles", "separate"]] },
   { golden: "bar.svg", steps: [["type", "bar"]] },
+  { golden: "key_columns.svg",
+    steps: [["type", "classes"], ["categories", "12"], ["columns", "3"], ["fit", true], ["row-label-12", "Last of twelve"]] },
+  { golden: "texts_in_lines.svg",
+    steps: [["type", "classes"], ["categories", "3"], ["fit", true], ["wrap", true],
+      ["title", "Land use, 2023\nArea of the municipalities of Gelderland by use of land"],
+      ["description1", "In hectares\nSource: CBS"], ["description2", ""], ["omit-empty-descriptions", true],
+      ["row-label-1", "Arable land\n(crops)"], ["row-label-2", "Grassland"],
+      ["row-label-3", "Forest, nature and water of the Veluwe and the river area"]] },
   { golden: "escaped_texts.svg",
     steps: [["title", "A & B <x>"], ["description1", "Légende m²"], ["row-label-1", "Tom & \"Jerry\""]] },
 ];
@@ -60,19 +68,31 @@ async function fresh(page) {
 async function enter(page, key, value) {
   if (key.startsWith("row-label-")) {
     const row = Number(key.slice("row-label-".length));
-    const selector = `#grid tbody tr:nth-child(${row}) td:nth-child(2) input`;
-    await page.$eval(selector, (input) => { input.value = ""; });
+    const selector = `#grid tbody tr:nth-child(${row}) td:nth-child(2) textarea`;
+    await clear(page, selector);
     await page.type(selector, value);
     return;
   }
   const selector = `#setting-${key}`;
+  if (value === true) {
+    await page.click(selector);
+    return;
+  }
   const tag = await page.$eval(selector, (input) => input.tagName);
   if (tag === "SELECT") {
     await page.select(selector, value);
     return;
   }
-  await page.$eval(selector, (input) => { input.value = ""; });
+  await clear(page, selector);
   await page.type(selector, value);
+}
+
+// A text box emptied as a user empties it: the page hears of it.
+async function clear(page, selector) {
+  await page.$eval(selector, (input) => {
+    input.value = "";
+    input.dispatchEvent(new Event("input", { bubbles: true }));
+  });
 }
 
 const svgText = (page) => page.evaluate(() => tobrimeerPage.svgBlob().text());

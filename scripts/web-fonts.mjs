@@ -1,0 +1,11 @@
+// The fonts the page carries, as a script that hands their bytes to the
+// engine: Debian's Liberation and DejaVu files, the ones the command line
+// measures with.
+//   node scripts/web-fonts.mjs OUTPUT.js FONT_FILE...
+import { readFileSync, writeFileSync } from "node:fs";
+import { basename } from "node:path";
+
+const [output, ...files] = process.argv.slice(2);
+const fonts = Object.fromEntries(files.map((file) => [basename(file), readFileSync(file).toString("base64")]));
+writeFileSync(output, "// Made by scripts/web-fonts.mjs (fonts: SIL Open Font License; DejaVu: Bitstream Vera licence).\n" +
+  "var PAGE_FONTS = " + JSON.stringify(fonts) + ";\n");
