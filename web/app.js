@@ -553,6 +553,16 @@
     legendFileBlob,
     settings: () => state.settings,
     markSaved: () => { state.unsaved = false; },
+    // The median time of a build of the current legend, in milliseconds (the benchmark's figure).
+    buildTime: (runs) => {
+      const times = [];
+      for (let i = 0; i < runs; ++i) {
+        const started = performance.now();
+        build();
+        times.push(performance.now() - started);
+      }
+      return times.sort((a, b) => a - b)[Math.floor(runs / 2)];
+    },
   };
 
   start();

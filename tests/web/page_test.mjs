@@ -111,6 +111,13 @@ async function testBrowser(browser, name) {
   await page.waitForSelector("body[data-ready=yes]");
   console.log(`${name}: first legend shown ${Date.now() - started} ms after opening`);
 
+  // How long a keystroke's redraw takes (figures for docs/performance.md, not a test).
+  const small = await page.evaluate(() => tobrimeerPage.buildTime(31));
+  await enter(page, "categories", "1000");
+  await settled(page);
+  const large = await page.evaluate(() => tobrimeerPage.buildTime(5));
+  console.log(`${name}: a redraw takes ${small.toFixed(1)} ms (default legend), ${large.toFixed(1)} ms (1,000 categories), medians`);
+
   for (const legend of legends) {
     await fresh(page);
     for (const [key, value] of legend.steps) await enter(page, key, value);
