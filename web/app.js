@@ -6,6 +6,10 @@
 
 (function () {
   const STORAGE_KEY = "tobrimeer-legend";
+  // The most a legend file and a QGIS style or project may have, in MB, as
+  // the command line reads them: nothing near these is one.
+  const MOST_LEGEND_FILE_MB = 64;
+  const MOST_QGIS_MB = 256;
   // The grid shows this many rows at most; rows beyond it keep their texts.
   const MOST_GRID_ROWS = 500;
 
@@ -403,7 +407,15 @@
     say(what);
   }
 
+  // A file larger than such files are is said without reading it.
+  function tooLarge(file, mostMB) {
+    if (file.size <= mostMB * 1024 * 1024) return false;
+    say(`${file.name}: ` + withFullStop(engineText({ id: "It is larger than %1 MB", values: [{ text: String(mostMB) }] })));
+    return true;
+  }
+
   async function openLegendFile(file) {
+    if (tooLarge(file, MOST_LEGEND_FILE_MB)) return;
     const answer = state.engine.readLegendFile(await file.text(), file.name);
     if (answer.error) return say(said(answer, "errorMessage", "error"));
     take(answer.settings, tr(PAGE_TEXTS.opened, file.name));
@@ -411,6 +423,7 @@
   }
 
   async function importQgis(file, layer) {
+    if (tooLarge(file, MOST_QGIS_MB)) return;
     const bytes = new Uint8Array(await file.arrayBuffer());
     const answer = state.engine.importQgis(bytes, file.name, layer, state.settings);
     $("layer-choice").hidden = true;

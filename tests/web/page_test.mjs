@@ -6,7 +6,8 @@
 //   node tests/web/page_test.mjs PAGE.html NODE_MODULES_FOLDER
 // Ends with "page: N passed, 0 failed".
 import { createRequire } from "node:module";
-import { readFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, truncateSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
@@ -18,6 +19,17 @@ const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 const golden = (name) => readFileSync(join(root, "tests", "legend", "golden", name), "utf8");
 const fixture = (name) => join(root, "tests", "qgis", name);
 const pageUrl = pathToFileURL(pagePath).href;
+
+// Files that are not what their names say: a legend file that is no JSON,
+// one of 100 MB (sparse), a .qgz that is no zip.
+const scratch = mkdtempSync(join(tmpdir(), "tobrimeer-page-"));
+const brokenLegendFile = join(scratch, "broken.tobrimeer");
+writeFileSync(brokenLegendFile, "{ \"tobrimeer-legend\": 1, \"title\": ");
+const hugeLegendFile = join(scratch, "huge.tobrimeer");
+writeFileSync(hugeLegendFile, "");
+truncateSync(hugeLegendFile, 100 * 1024 * 1024);
+const notAZip = join(scratch, "not-a-zip.qgz");
+writeFileSync(notAZip, "PK\u0003\u0004 this is not a zip archive");
 
 const browsers = [
   { name: "chromium", options: { executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] } },
@@ -156,6 +168,23 @@ async function testBrowser(browser, name) {
   check(`${name}: the imported legend stays after a failed import`,
     (await page.$eval("#setting-breaks", (i) => i.value)) === "0; 50; 200; 1000; 5000");
 
+  // Files that are not what they claim: said, the legend kept.
+  const shown = await svgText(page);
+  await (await page.$("#legend-file")).uploadFile(brokenLegendFile);
+  await page.waitForFunction(() => /broken\.tobrimeer/.test(document.getElementById("status").textContent));
+  await (await page.$("#legend-file")).uploadFile(hugeLegendFile);
+  await page.waitForFunction(() => /larger than 64 MB/.test(document.getElementById("status").textContent));
+  await (await page.$("#qgis-file")).uploadFile(notAZip);
+  await page.waitForFunction(() => /not-a-zip\.qgz/.test(document.getElementById("status").textContent));
+  check(`${name}: broken, huge and false files are said and nothing is lost`, (await svgText(page)) === shown);
+  // Pasted code that is not SVG: said, the page answers on.
+  await page.$eval("#svg-code", (code) => {
+    code.value = "<svg><unclosed";
+    code.dispatchEvent(new Event("input", { bubbles: true }));
+  });
+  await page.waitForFunction(() => /cannot be drawn/.test(document.getElementById("status").textContent));
+  check(`${name}: pasted code that is not SVG is said`, true);
+
   // Kept over a reload.
   await fresh(page);
   await enter(page, "title", "Kept over a reload");
@@ -237,5 +266,6 @@ for (const { name, options } of browsers) {
     if (browser) await browser.close();
   }
 }
+rmSync(scratch, { recursive: true, force: true });
 console.log(`page: ${passed} passed, ${failed} failed`);
 process.exit(failed === 0 && passed > 0 ? 0 : 1);
