@@ -85,8 +85,8 @@ TEST(CommandLine, WritesTheValuesAndLabelsOfTheSizeLegends)
 // One golden document per behaviour of readable legends: the fixed series
 // at a map symbol's size (15 mm), texts wrapped to the width, texts of
 // typed lines wrapped and fitted (each line on its own, no orphan), an
-// empty description left out, and rows beyond six filled as the window
-// fills them.
+// empty description left out, rows beyond six filled as the window
+// fills them, and a family of its own fitted to its widths.
 TEST(CommandLine, WritesReadableLegendsAtMapSizes)
 {
     const struct {
@@ -108,6 +108,8 @@ TEST(CommandLine, WritesReadableLegendsAtMapSizes)
           "Circle: total area"},
          "omitted_description.svg"},
         {{"--categories", "8"}, "pie_8_categories.svg"},
+        {{"--type", "classes", "--categories", "3", "--font", "Liberation Serif", "--fit", "--title", "Serif, fitted"},
+         "serif_fitted.svg"},
     };
     for (const auto& c : cases) {
         const RunResult result = cli::Run(c.arguments);

@@ -51,6 +51,8 @@ const legends = [
       ["description1", "In hectares\nSource: CBS"], ["description2", ""], ["omit-empty-descriptions", true],
       ["row-label-1", "Arable land\n(crops)"], ["row-label-2", "Grassland"],
       ["row-label-3", "Forest, nature and water of the Veluwe and the river area"]] },
+  { golden: "serif_fitted.svg",
+    steps: [["type", "classes"], ["categories", "3"], ["font", "Liberation Serif"], ["fit", true], ["title", "Serif, fitted"]] },
   { golden: "escaped_texts.svg",
     steps: [["title", "A & B <x>"], ["description1", "Légende m²"], ["row-label-1", "Tom & \"Jerry\""]] },
 ];
