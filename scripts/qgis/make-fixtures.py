@@ -334,6 +334,24 @@ def hollow_categorized(name):
     return save_style(styled, name, {"classes": classes, "no-data": ["Not assigned", "#7570b3"]})
 
 
+def graduated_sizes(name):
+    """A graduated renderer of sizes (method "Size"): five classes of one
+    colour from 2 to 10 mm; the legend draws each class's circle at its
+    size, labelled with its range."""
+    styled = layer("Point", "storage", [("volume", "double")])
+    ranges, sizes = [], []
+    bounds = [(0, 10), (10, 50), (50, 100), (100, 500), (500, 1000)]
+    for (lower, upper), size in zip(bounds, (2, 4, 6, 8, 10)):
+        symbol = QgsMarkerSymbol.createSimple({"color": "#fd8d3c", "size": str(size)})
+        label = "%d - %d" % (lower, upper)
+        ranges.append(QgsRendererRange(lower, upper, symbol, label))
+        sizes.append([label, size])
+    renderer = QgsGraduatedSymbolRenderer("volume", ranges)
+    renderer.setGraduatedMethod(QgsGraduatedSymbolRenderer.GraduatedSize)
+    styled.setRenderer(renderer)
+    return save_style(styled, name, {"sizes": sizes, "unit": "MM"})
+
+
 def switched_off_project(name, land_use, markers):
     """A project whose diagram layer has its diagram switched off and whose
     marker layer has its data-defined size switched off: neither is offered;
@@ -412,6 +430,7 @@ def main():
     rules_with_else("rules_else.qml")
     hollow_categorized("hollow_categorized.qml")
     categorized("landuse_points.qml", "Point")
+    graduated_sizes("graduated_sizes.qml")
     markers = sized_markers("markers_area.qml", QgsSizeScaleTransformer.Area, 0.5, 0)
     switched_off_project("switched_off.qgs", categorized("landuse_categorized.qml", "Polygon"), markers)
 

@@ -143,6 +143,25 @@ TEST(QgisStyle, TakesTheKeyAsQgisDrawsTheClasses)
     EXPECT_NE(std::find(gap.report.begin(), gap.report.end(), Message(MessageId::kRangesNotJoined)), gap.report.end());
 }
 
+// A graduated renderer of sizes QGIS 3.22 saved: each class's circle at the
+// size QGIS draws it, labelled with its range, largest first.
+TEST(QgisStyle, DrawsTheClassesOfAGraduatedRendererOfSizesAtTheirSizes)
+{
+    const auto record = nlohmann::json::parse(ReadText(Fixture("qgis_record.json")));
+    const auto& expected = record["fixtures"]["graduated_sizes.qml"];
+    LegendForm form = StartForm();
+    ApplyQgisLegend(ReadQgisStyle(Fixture("graduated_sizes.qml"), std::nullopt, UnpackZippedProject), form);
+    EXPECT_EQ(form.diagramType, kCircleChart);
+    const std::string svg = Build(form);
+    const std::vector<double> radii = CircleRadii(svg);
+    ASSERT_EQ(radii.size(), expected["sizes"].size());
+    for (size_t i = 0; i < radii.size(); ++i) {
+        const auto& size = expected["sizes"][expected["sizes"].size() - 1 - i];
+        EXPECT_NEAR(2 * radii[i], size[1].get<double>() * PointsPer(expected["unit"]), 0.01) << size[0];
+        EXPECT_NE(svg.find(">" + size[0].get<std::string>() + "<"), std::string::npos) << size[0];
+    }
+}
+
 TEST(QgisStyle, TakesTheTypeSizeRuleAndSizeLegend)
 {
     const struct {
