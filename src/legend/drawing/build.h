@@ -32,6 +32,9 @@ struct Build {
     const Category& CategoryAt(int k) const { return legend.CategoryAt(k); }
     // The maximal value, where the body needs it.
     double MaxWaarde() const { return legend.maxValue.Get(); }
+    // How wide a label of the label size is: measured, or estimated
+    // without a measure.
+    double LabelWidth(const std::string& text) const;
     // The size legend's labels, written with the maximal value.
     void LabelSizeMarks() const;
     // A comment, a group's start or end, at the top level.

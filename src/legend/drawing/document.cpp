@@ -95,6 +95,14 @@ void Run(const TypedLegend& legend, LegendParameters& p, PlannedLegend& planned,
 
 }  // namespace
 
+double Build::LabelWidth(const std::string& text) const
+{
+    if (measure)
+        return measure->Width(text, p.Lettertype, p.LabelGrootte, false);
+    FixedTextMeasure estimate(0.6);
+    return estimate.Width(text, p.Lettertype, p.LabelGrootte, false);
+}
+
 void Build::LabelSizeMarks() const
 {
     legend::LabelSizeMarks(*sizes, legend.sizes, MaxWaarde());

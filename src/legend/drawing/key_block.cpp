@@ -14,9 +14,6 @@ namespace {
 constexpr double kAtlasRowDistance = 1.2;
 // Between the cells of a row, in label sizes.
 constexpr double kCellGap = 1;
-// How far a label's digits reach above its baseline, in label sizes: labels
-// under the boxes start that far below the boxes' gap.
-constexpr double kDigitsAscent = 0.75;
 // Each box of a row of break values is at least this many boxes wide.
 constexpr int kBreakBoxWidths = 2;
 
@@ -27,19 +24,11 @@ Real AtlasRowStep(const LegendParameters& p)
     return std::max(classic.value(), least.value());
 }
 
-double TextWidth(const Build& b, const std::string& text)
-{
-    if (b.measure)
-        return b.measure->Width(text, b.p.Lettertype, b.p.LabelGrootte, false);
-    FixedTextMeasure estimate(0.6);
-    return estimate.Width(text, b.p.Lettertype, b.p.LabelGrootte, false);
-}
-
 double WidestLine(const Build& b, const std::vector<std::string>& lines)
 {
     double widest = 0;
     for (const std::string& line : lines)
-        widest = std::max(widest, TextWidth(b, line));
+        widest = std::max(widest, b.LabelWidth(line));
     return widest;
 }
 
@@ -170,7 +159,7 @@ Real KeyBlock::Below(Real above, const Build& b) const
     const Real L = p.LabelGrootte, V = p.VakGrootte, A = p.VakAfstand;
     if (key_.horizontal) {
         const int lines = key_.breaks ? 1 : mostLines_;
-        const Real lastBaseline = (V + A + L * kDigitsAscent) + Real(lines - 1) * (L + kLineGap);
+        const Real lastBaseline = (V + A + L * kLabelAscent) + Real(lines - 1) * (L + kLineGap);
         return above + (lastBaseline + A);
     }
     if (key_.breaks) {
@@ -281,7 +270,7 @@ void KeyBlock::AppendRowOfCells(Build& b, Real boxWidth) const
 {
     const LegendParameters& p = b.p;
     const Real L = p.LabelGrootte, V = p.VakGrootte, A = p.VakAfstand;
-    const Real firstBaseline = (V + A) + L * kDigitsAscent;
+    const Real firstBaseline = (V + A) + L * kLabelAscent;
     const Real lineDistance = L + kLineGap;
     struct Cell {
         std::vector<std::string> lines;
@@ -307,7 +296,7 @@ void KeyBlock::AppendRowOfCells(Build& b, Real boxWidth) const
     for (const Cell& cell : cells) {
         Real y = firstBaseline;
         for (const std::string& line : cell.lines) {
-            AddLabel(b, cell.x + (cell.width - TextWidth(b, line)) / 2, y, line);
+            AddLabel(b, cell.x + (cell.width - b.LabelWidth(line)) / 2, y, line);
             y = y + lineDistance;
         }
     }
@@ -317,11 +306,11 @@ void KeyBlock::AppendRowOfBreaks(Build& b, Real boxWidth) const
 {
     const LegendParameters& p = b.p;
     const Real L = p.LabelGrootte, V = p.VakGrootte, A = p.VakAfstand;
-    const Real baseline = (V + A) + L * kDigitsAscent;
+    const Real baseline = (V + A) + L * kLabelAscent;
     const std::vector<std::string> texts = BreakTexts(b);
     std::vector<double> widths;
     for (const std::string& text : texts)
-        widths.push_back(TextWidth(b, text));
+        widths.push_back(b.LabelWidth(text));
     // Boxes of one width, wide enough that two neighbouring values never meet.
     Real box = boxWidth * kBreakBoxWidths;
     for (size_t i = 0; i + 1 < widths.size(); ++i)
@@ -332,14 +321,14 @@ void KeyBlock::AppendRowOfBreaks(Build& b, Real boxWidth) const
     const Real classesEnd = (left + box * Real(classes_)) + widths.back() / 2;
     Real noDataLeft = 0;
     if (key_.HasNoData()) {
-        const double textWidth = TextWidth(b, key_.noData);
+        const double textWidth = b.LabelWidth(key_.noData);
         noDataLeft = (classesEnd + L * kCellGap) + std::max(0.0, (textWidth - static_cast<double>(box.value())) / 2);
         b.out.Add(PlanRect{RectKind::KeyBox, {noDataLeft, 0}, box, V, key_.noDataColour});
     }
     for (size_t i = 0; i < texts.size(); ++i)
         AddLabel(b, (left + box * Real(static_cast<double>(i))) - widths[i] / 2, baseline, texts[i]);
     if (key_.HasNoData())
-        AddLabel(b, (noDataLeft + box / 2) - TextWidth(b, key_.noData) / 2, baseline, key_.noData);
+        AddLabel(b, (noDataLeft + box / 2) - b.LabelWidth(key_.noData) / 2, baseline, key_.noData);
 }
 
 }  // namespace legend

@@ -24,9 +24,7 @@ void PlaceAcross(const Build& b, SizeLegendPlan& plan)
     const LegendParameters& p = b.p;
     Real left = 0;
     for (SizeMark& mark : plan.marks) {
-        const double labelWidth =
-            b.measure ? b.measure->Width(mark.label, p.Lettertype, p.LabelGrootte, false)
-                      : FixedTextMeasure(0.6).Width(mark.label, p.Lettertype, p.LabelGrootte, false);
+        const double labelWidth = b.LabelWidth(mark.label);
         const Real cell = std::max((2 * mark.radius).value(), static_cast<long double>(labelWidth));
         const Real centre = left + cell / 2;
         mark.x = centre - plan.cx;

@@ -111,9 +111,6 @@ void KeepLabelsApart(std::vector<SizeMark>& marks, double distance, int labelSiz
     }
 }
 
-// How far a label's digits reach above its baseline, in label sizes.
-constexpr double kLabelAscent = 0.75;
-
 Real LowestLabel(const std::vector<SizeMark>& marks, int labelSize)
 {
     return marks.back().labelY + Real(labelSize) * kDescent;

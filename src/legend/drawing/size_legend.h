@@ -48,6 +48,10 @@ struct SizeLegendPlan {
 // its baseline, at the middle of its digits.
 inline constexpr double kCentredOnLine = 0.35;
 
+// How far a label's digits reach above its baseline, in label sizes: a
+// label under a symbol or a box starts that far below the gap under it.
+inline constexpr double kLabelAscent = 0.75;
+
 // The least distance, in label sizes, between the baselines of two value
 // labels, between the tops of two circles of the nice series, and between
 // two labelled ticks of the bar scale.
