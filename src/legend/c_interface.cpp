@@ -49,7 +49,11 @@ json BuildJson(const char* settings, legend::TextMeasure& measure)
     const legend::LegendFileResult read = legend::ReadLegendFileText(AsLegendFile(settings), "settings");
     if (const auto* error = std::get_if<legend::LegendFileError>(&read))
         return Failure(error->message);
-    const legend::BuildReport report = legend::BuildLegend(std::get<legend::LegendForm>(read), measure);
+    // Numbers are read as the command line reads them: a comma is a point,
+    // and a text that is no number stops the build naming its setting.
+    legend::BuildOptions options;
+    options.fieldCheck = true;
+    const legend::BuildReport report = legend::BuildLegend(std::get<legend::LegendForm>(read), measure, options);
     if (report.error)
         return Failure(*report.error,
                        report.errorSetting ? legend::SettingOf(*report.errorSetting).key : std::string_view());

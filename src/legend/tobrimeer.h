@@ -4,6 +4,7 @@
  *   {"svg": "...", "warnings": ["..."], "warningMessages": [...], "measures": ["..."]}
  * or, for a legend that does not build,
  *   {"error": "...", "errorMessage": {...}, "setting": "values"}   ("setting" when it names one).
+ * Numbers are read as the command line reads them (a comma is a point).
  * Texts are English; each message is also given as data to translate:
  * {"text": "..."} as it stands, or {"id": "English with %1", "values": [...]}. Widths are estimated without fonts, never narrower
  * than the default family draws them. Nothing throws or aborts across it. */

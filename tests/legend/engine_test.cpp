@@ -181,5 +181,18 @@ TEST(CInterface, BuildsTwoLegendsAndRefusesOne)
     EXPECT_EQ(CBuild("not json")["error"].get<std::string>().rfind("Legend file", 0), 0u);
 }
 
+// Numbers are read as the command line reads them, whatever the caller typed.
+TEST(CInterface, ReadsNumbersAsTheCommandLineDoes)
+{
+    const nlohmann::json comma = CBuild(R"({"width": "12,5"})");
+    ASSERT_TRUE(comma.contains("svg")) << comma.dump();
+    EXPECT_NE(comma["svg"].get<std::string>().find("width=\"12.5pt\""), std::string::npos);
+
+    const nlohmann::json word = CBuild(R"({"width": "abc"})");
+    EXPECT_EQ(word["error"], "Real number expected, with point as decimal sign!");
+    EXPECT_EQ(word["setting"], "width");
+    EXPECT_EQ(CBuild(R"({"size": "-4"})")["setting"], "size");
+}
+
 }  // namespace
 }  // namespace legend

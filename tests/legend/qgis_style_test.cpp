@@ -111,7 +111,8 @@ TEST(QgisStyle, DrawsWhatQgisDrawsForEveryFixture)
 }
 
 // The key as QGIS draws the classes: joined ranges as break values (gaps
-// keep the labels), the shape the classes' symbols share.
+// keep the labels), the shape the classes' symbols share; nothing of the
+// classes an earlier import gave is left over.
 TEST(QgisStyle, TakesTheKeyAsQgisDrawsTheClasses)
 {
     const struct {
@@ -119,20 +120,27 @@ TEST(QgisStyle, TakesTheKeyAsQgisDrawsTheClasses)
         const char* classLabels;
         const char* breaks;
         const char* keyShape;
+        const char* noData = "";
     } cases[] = {
         {"density_graduated.qml", "breaks", "0; 50; 200; 1000; 5000", "box"},
         {"graduated_gap.qml", "rows", "", "box"},
         {"lines_categorized.qml", "rows", "", "line"},
         {"rule_based.qml", "rows", "", "line"},
-        {"hollow_categorized.qml", "rows", "", "outline"},
+        {"hollow_categorized.qml", "rows", "", "outline", "Not assigned"},
         {"landuse_points.qml", "rows", "", "circle"},
         {"landuse_categorized.qml", "rows", "", "box"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
         LegendForm form = StartForm();
+        ApplyQgisLegend(ReadQgisStyle(Fixture("rules_else.qml"), std::nullopt, UnpackZippedProject), form);
+        form.Text(Field::ClassLabels) = "breaks";
+        form.Text(Field::Breaks) = "1; 2; 3";
+        form.Text(Field::KeyShape) = "circle";
+        ASSERT_FALSE(form.Text(Field::NoData).empty());
         ApplyQgisLegend(ReadQgisStyle(Fixture(c.fixture), std::nullopt, UnpackZippedProject), form);
         EXPECT_EQ(form.Text(Field::ClassLabels), c.classLabels);
+        EXPECT_EQ(form.Text(Field::NoData), c.noData);
         EXPECT_EQ(form.Text(Field::Breaks), c.breaks);
         EXPECT_EQ(form.Text(Field::KeyShape), c.keyShape);
         LegendParameters parameters;

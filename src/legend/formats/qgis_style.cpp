@@ -11,6 +11,7 @@
 #include "legend/formats/qgis_values.h"
 #include "legend/drawing/size_rule.h"
 #include "legend/messages.h"
+#include "legend/settings.h"
 
 namespace legend {
 namespace {
@@ -905,6 +906,11 @@ void ApplyQgisLegend(const QgisLegend& legend, LegendForm& form)
         }
         form.grid = grid;
         form.Text(Field::EditParten) = std::to_string(k);
+        // New classes are labelled, shaped and completed as the style says,
+        // or as a new legend is: breaks or a no-data box of an earlier
+        // legend belong to its classes, not to these.
+        for (const Field field : {Field::ClassLabels, Field::Breaks, Field::NoData, Field::NoDataColour, Field::KeyShape})
+            form.Text(field) = std::string(SettingOf(field).start);
     }
     if (legend.diagramType) {
         form.diagramType = *legend.diagramType;
