@@ -12,6 +12,10 @@
   const MOST_QGIS_MB = 256;
   // The grid shows this many rows at most; rows beyond it keep their texts.
   const MOST_GRID_ROWS = 500;
+  // A longer SVG code is put in its box only when asked, and a longer legend
+  // is not previewed, in MB: either would slow every keystroke.
+  const MOST_EDITED_CODE_MB = 1;
+  const MOST_PREVIEW_MB = 4;
 
   // Where each setting stands, by its key; a setting not listed goes with
   // the last group, so that a new one always has a control.
@@ -65,55 +69,81 @@
     return answer[messageKey] ? withFullStop(engineText(answer[messageKey])) : answer[englishKey];
   }
 
-  // The engine's C functions, with texts in and one JSON object out.
+  // The engine in its worker (engine_worker.js): every call answers with a
+  // promise of the C function's JSON object, so that the page answers while
+  // a large legend is built. A worker that stops is started again.
   class Engine {
-    constructor(module) {
-      this.module = module;
+    static async create(code, fonts) {
+      const engine = new Engine(code, fonts);
+      await engine.ready;
+      return engine;
     }
 
-    text(pointer) {
-      const text = this.module.UTF8ToString(pointer);
-      this.module._tobrimeer_free(pointer);
-      return JSON.parse(text);
+    constructor(code, fonts) {
+      this.url = URL.createObjectURL(new Blob([code], { type: "text/javascript" }));
+      this.fonts = fonts;
+      this.pending = new Map();
+      this.next = 0;
+      this.ready = this.start();
     }
 
-    // Calls fn with each argument as a C string (null stays NULL).
-    call(fn, ...texts) {
-      const pointers = texts.map((text) => {
-        if (text === null) return 0;
-        const size = this.module.lengthBytesUTF8(text) + 1;
-        const pointer = this.module._malloc(size);
-        this.module.stringToUTF8(text, pointer, size);
-        return pointer;
+    async start() {
+      this.worker = new Worker(this.url);
+      this.worker.onmessage = ({ data }) => this.answered(data.id, data.answer);
+      this.worker.onerror = (event) => {
+        event.preventDefault();
+        this.stopped(event.message);
+      };
+      // Copies go: a worker started again needs the fonts too.
+      const copies = this.fonts.map(([name, bytes]) => [name, bytes.slice(0)]);
+      const answer = await this.send({ start: copies }, copies.map(([, bytes]) => bytes));
+      if (answer.error) throw new Error(answer.error);
+    }
+
+    answered(id, answer) {
+      const done = this.pending.get(id);
+      this.pending.delete(id);
+      if (done) done(answer);
+    }
+
+    // The worker is gone (out of memory, a fault): what it was asked fails
+    // with the reason, and a new one takes its place.
+    stopped(reason) {
+      const text = reason || "stopped";
+      for (const done of this.pending.values()) done({ error: text });
+      this.pending.clear();
+      this.worker.terminate();
+      say(tr(PAGE_TEXTS.restarted, text));
+      this.ready = this.start();
+    }
+
+    send(message, transfer = []) {
+      const id = ++this.next;
+      return new Promise((done) => {
+        this.pending.set(id, done);
+        this.worker.postMessage({ ...message, id }, transfer);
       });
-      try {
-        const result = this.module["_" + fn](...pointers);
-        if (!result) return { error: "Out of memory" };
-        return this.text(result);
-      } finally {
-        pointers.forEach((pointer) => pointer && this.module._free(pointer));
-      }
     }
 
-    startRows(first, count) {
-      return this.text(this.module._tobrimeer_start_rows(first, count)).rows;
+    // One of the engine's C functions; texts, numbers, null and bytes as its arguments.
+    async call(fn, ...args) {
+      await this.ready;
+      const answer = await this.send({ fn, args });
+      if (answer.failed) this.stopped(answer.error);
+      return answer;
     }
 
-    settingsList() {
-      return this.call("tobrimeer_settings").settings;
+    async startRows(first, count) {
+      return (await this.call("tobrimeer_start_rows", first, count)).rows || [];
     }
 
-    // The fonts the page carries, where the engine measures text as the
-    // command line does; the browser decodes them (a data: URL, never a
-    // request outside the page).
-    putFonts(decoded) {
-      this.module.FS.mkdir("/fonts");
-      for (const [name, bytes] of decoded) this.module.FS.writeFile("/fonts/" + name, new Uint8Array(bytes));
-      this.fonts = true;
+    async settingsList() {
+      return (await this.call("tobrimeer_settings")).settings;
     }
 
+    // With the fonts the page carries, text is measured as the command line measures it.
     build(settings) {
-      return this.call(this.fonts ? "tobrimeer_page_build" : "tobrimeer_build", JSON.stringify(settings));
+      return this.call(this.fonts.length ? "tobrimeer_page_build" : "tobrimeer_build", JSON.stringify(settings));
     }
 
     legendFile(settings) {
@@ -125,20 +155,7 @@
     }
 
     importQgis(bytes, name, layer, settings) {
-      const pointer = this.module._malloc(Math.max(bytes.length, 1));
-      this.module.HEAPU8.set(bytes, pointer);
-      const strings = [name, layer || "", JSON.stringify(settings)].map((text) => {
-        const size = this.module.lengthBytesUTF8(text) + 1;
-        const at = this.module._malloc(size);
-        this.module.stringToUTF8(text, at, size);
-        return at;
-      });
-      try {
-        return this.text(this.module._tobrimeer_import_qgis(pointer, bytes.length, ...strings));
-      } finally {
-        this.module._free(pointer);
-        strings.forEach((at) => this.module._free(at));
-      }
+      return this.call("tobrimeer_import_qgis", bytes, name, layer || "", JSON.stringify(settings));
     }
   }
 
@@ -157,52 +174,60 @@
     $("status").textContent = text;
   }
 
-  function label(key) {
-    const words = key.replace(/-/g, " ");
+  function settingLabel(setting) {
+    if (SETTING_LABELS[setting.key]) return tr(SETTING_LABELS[setting.key]);
+    const words = setting.key.replace(/-/g, " ");
     return words.charAt(0).toUpperCase() + words.slice(1);
   }
 
-  // One control per setting: a check box for a flag, a list of the names
-  // the engine accepts for the type and the circles, a box with suggestions
+  function choiceName(choice) {
+    if (choice === "") return tr(PAGE_TEXTS.styleDefault);
+    return CHOICE_NAMES[choice] ? tr(CHOICE_NAMES[choice]) : choice;
+  }
+
+  // The input a setting's control is made of: a check box for a flag, a list
+  // where the choices are the only texts it takes, a box with suggestions
   // for other choices, several lines where the text may hold line breaks.
+  function inputFor(setting, row, id) {
+    if (setting.flag) {
+      const input = document.createElement("input");
+      input.type = "checkbox";
+      return input;
+    }
+    if (setting.closed) {
+      const input = document.createElement("select");
+      for (const choice of setting.choices) input.append(new Option(choiceName(choice), choice));
+      return input;
+    }
+    if (setting.lines) {
+      const input = document.createElement("textarea");
+      input.rows = 1;
+      return input;
+    }
+    const input = document.createElement("input");
+    input.type = "text";
+    if (setting.choices.length) {
+      const list = document.createElement("datalist");
+      list.id = id + "-choices";
+      for (const choice of setting.choices) {
+        const option = new Option(choice, choice);
+        if (CHOICE_NAMES[choice]) option.label = tr(CHOICE_NAMES[choice]);
+        list.append(option);
+      }
+      row.append(list);
+      input.setAttribute("list", list.id);
+    }
+    return input;
+  }
+
   function control(setting) {
     const id = "setting-" + setting.key;
     const row = document.createElement("div");
-    row.className = "setting";
+    row.className = setting.flag ? "setting flag" : "setting";
     const name = document.createElement("label");
     name.htmlFor = id;
-    name.textContent = SETTING_LABELS[setting.key] ? tr(SETTING_LABELS[setting.key]) : label(setting.key);
-    let input;
-    if (setting.flag) {
-      input = document.createElement("input");
-      input.type = "checkbox";
-    } else if (setting.key === "type" || setting.key === "circles") {
-      input = document.createElement("select");
-      for (const choice of setting.choices) {
-        const option = document.createElement("option");
-        option.value = choice;
-        option.textContent = CHOICE_NAMES[choice] ? tr(CHOICE_NAMES[choice]) : choice;
-        input.append(option);
-      }
-    } else if (setting.lines) {
-      input = document.createElement("textarea");
-      input.rows = 1;
-    } else {
-      input = document.createElement("input");
-      input.type = "text";
-      if (setting.choices.length) {
-        const list = document.createElement("datalist");
-        list.id = id + "-choices";
-        for (const choice of setting.choices) {
-          const option = document.createElement("option");
-          option.value = choice;
-          if (CHOICE_NAMES[choice]) option.label = tr(CHOICE_NAMES[choice]);
-          list.append(option);
-        }
-        row.append(list);
-        input.setAttribute("list", list.id);
-      }
-    }
+    name.textContent = settingLabel(setting);
+    const input = inputFor(setting, row, id);
     input.id = id;
     input.dataset.key = setting.key;
     input.title = setting.help;
@@ -232,13 +257,21 @@
     }
   }
 
+  // A list shows a text it does not offer (a legend file's, say) as it is,
+  // so that showing it changes nothing.
+  function showChoice(input, value) {
+    if (![...input.options].some((option) => option.value === value)) input.append(new Option(value, value));
+    input.value = value;
+  }
+
   // The controls show the settings.
   function showSettings() {
     for (const setting of state.list) {
       const input = $("setting-" + setting.key);
       if (!input) continue;
-      const value = state.settings[setting.key] ?? setting.default;
-      if (setting.flag) input.checked = value === "yes" || value === true;
+      const value = String(state.settings[setting.key] ?? setting.default);
+      if (setting.flag) input.checked = value === "yes";
+      else if (input.tagName === "SELECT") showChoice(input, value);
       else if (input.value !== value) input.value = value;
     }
     enableForKind();
@@ -268,20 +301,26 @@
     return /^#[0-9a-f]{6}$/i.test(probe.fillStyle) ? probe.fillStyle : "#000000";
   }
 
+  // Rows the grid did not have start as a new legend starts them.
+  async function fillRows() {
+    const count = categoryCount(), have = state.settings.rows.length;
+    if (have >= count) return;
+    const more = await state.engine.startRows(have + 1, count - have);
+    if (state.settings.rows.length === have) state.settings.rows = state.settings.rows.concat(more);
+  }
+
+  let gridShown = -1;
   function showGrid() {
     const body = $("grid").tBodies[0];
     const count = categoryCount();
-    const shown = Math.min(count, MOST_GRID_ROWS);
-    const rows = state.settings.rows;
-    // Rows the grid did not have start as a new legend starts them.
-    if (rows.length < count) rows.push(...state.engine.startRows(rows.length + 1, count - rows.length));
+    const shown = Math.min(count, MOST_GRID_ROWS, state.settings.rows.length);
     body.replaceChildren();
     for (let k = 0; k < shown; ++k) body.append(gridRow(k));
-    $("grid-more").hidden = count <= shown;
-    $("grid-more").textContent = tr(PAGE_TEXTS.moreRows, shown + 1, count);
+    gridShown = shown;
+    $("grid-more").hidden = count <= MOST_GRID_ROWS;
+    $("grid-more").textContent = tr(PAGE_TEXTS.moreRows, MOST_GRID_ROWS + 1, count);
     $("categories").disabled = $("setting-categories").disabled;
   }
-
 
   function gridRow(k) {
     const row = document.createElement("tr");
@@ -325,31 +364,98 @@
     return row;
   }
 
-  // A legend changed: built again at the next frame, kept in storage.
+  // Work under way (the engine's answers): the tests wait until none is left.
+  const busy = new Set();
+  function track(promise) {
+    busy.add(promise);
+    promise.finally(() => busy.delete(promise)).catch(() => {});
+    return promise;
+  }
+
+  // A legend changed: at the next frame it is kept in storage and built
+  // again, however many keystrokes came before.
   let frame = 0;
   function changed() {
     state.unsaved = true;
     if (!frame) frame = requestAnimationFrame(() => {
       frame = 0;
+      keep();
       build();
     });
+  }
+
+  // The legend in the browser's storage; rows beyond its categories are
+  // left out (they stay in the page while it is open).
+  function keep() {
+    const count = categoryCount();
+    const settings = state.settings.rows.length > count
+      ? { ...state.settings, rows: state.settings.rows.slice(0, count) } : state.settings;
     try {
-      localStorage.setItem(STORAGE_KEY, JSON.stringify(state.settings));
+      localStorage.setItem(STORAGE_KEY, JSON.stringify(settings));
     } catch (error) {
       say(tr(PAGE_TEXTS.notKept, error.message));
     }
   }
 
+  // One build at a time; settings changed while it runs are built after it,
+  // once, as they then stand.
+  let building = null, again = false;
   function build() {
+    if (building) {
+      again = true;
+      return building;
+    }
+    building = track((async () => {
+      try {
+        do {
+          again = false;
+          await buildOnce();
+        } while (again);
+      } finally {
+        building = null;
+      }
+    })());
+    return building;
+  }
+
+  async function buildOnce() {
+    // A build that takes longer than a glance is shown as under way.
+    const slow = setTimeout(() => {
+      $("result").setAttribute("aria-busy", "true");
+      $("drawing").hidden = false;
+    }, 100);
+    try {
+      await fillRows();
+      if (gridShown !== Math.min(categoryCount(), MOST_GRID_ROWS)) showGrid();
+      const answer = await state.engine.build(state.settings);
+      if (!again) showAnswer(answer);
+    } finally {
+      clearTimeout(slow);
+      $("result").removeAttribute("aria-busy");
+      $("drawing").hidden = true;
+    }
+  }
+
+  // An error's text, with the name of its setting in front unless it says it.
+  function errorText(answer) {
+    const text = said(answer, "errorMessage", "error");
+    const setting = answer.setting && state.list.find((candidate) => candidate.key === answer.setting);
+    if (!setting) return text;
+    const name = settingLabel(setting);
+    return text.toLowerCase().startsWith(name.toLowerCase()) ? text : tr(PAGE_TEXTS.settingSaid, name, text);
+  }
+
+  function showAnswer(answer) {
     for (const input of document.querySelectorAll("[aria-invalid]")) input.removeAttribute("aria-invalid");
-    if ($("setting-categories") && categoryCount() !== $("grid").tBodies[0].rows.length) showGrid();
-    const answer = state.engine.build(state.settings);
     const list = $("warnings");
     list.replaceChildren();
+    // After an error the legend shown is the last one that built: marked so.
+    $("result").classList.toggle("stale", Boolean(answer.error));
+    $("stale").hidden = !answer.error;
     if (answer.error) {
       const item = document.createElement("li");
       item.className = "error";
-      item.textContent = said(answer, "errorMessage", "error");
+      item.textContent = errorText(answer);
       list.append(item);
       const input = answer.setting && $("setting-" + answer.setting);
       if (input) input.setAttribute("aria-invalid", "true");
@@ -362,14 +468,47 @@
       list.append(item);
     });
     showSvg(answer.svg);
-    $("svg-code").value = answer.svg;
+    showCode(answer.svg);
+  }
+
+  const megabytes = (text) => (text.length / (1024 * 1024)).toFixed(1);
+
+  // A long code is put in its box only when asked: a box of megabytes slows
+  // every keystroke of the page.
+  function showCode(svg) {
+    const large = svg.length > MOST_EDITED_CODE_MB * 1024 * 1024;
+    $("large-code").hidden = !large;
+    $("svg-code").hidden = large;
+    if (large) {
+      $("large-code-text").textContent = tr(PAGE_TEXTS.largeCode, megabytes(svg));
+      $("svg-code").value = "";
+    } else {
+      $("svg-code").value = svg;
+    }
+  }
+
+  // The preview draws the legend as an SVG picture. A browser drawing a
+  // picture ignores a font size without a unit inside a style, which QGIS
+  // and librsvg read in the drawing's units: the preview's copy says them.
+  function previewText(svg) {
+    return svg.replace(/(font-size:\s*)(-?(?:\d+\.?\d*|\.\d+))(?=\s*[;"'}])/g, "$1$2px");
   }
 
   let previewUrl = "";
   function showSvg(svg) {
     state.svg = svg;
     if (previewUrl) URL.revokeObjectURL(previewUrl);
-    previewUrl = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
+    previewUrl = "";
+    const large = svg.length > MOST_PREVIEW_MB * 1024 * 1024;
+    $("preview").hidden = large;
+    $("large-preview").hidden = !large;
+    if (large) {
+      $("large-preview").textContent = tr(PAGE_TEXTS.largePreview, megabytes(svg));
+      $("preview").removeAttribute("src");
+      return;
+    }
+    state.preview = previewText(svg);
+    previewUrl = URL.createObjectURL(new Blob([state.preview], { type: "image/svg+xml" }));
     $("preview").src = previewUrl;
   }
 
@@ -394,8 +533,8 @@
     return new Blob([state.svg], { type: "image/svg+xml" });
   }
 
-  function legendFileBlob() {
-    const answer = state.engine.legendFile(state.settings);
+  async function legendFileBlob() {
+    const answer = await state.engine.legendFile(state.settings);
     if (answer.error) throw new Error(said(answer, "errorMessage", "error"));
     return new Blob([answer.text], { type: "application/x-tobrimeer-legend" });
   }
@@ -416,7 +555,7 @@
 
   async function openLegendFile(file) {
     if (tooLarge(file, MOST_LEGEND_FILE_MB)) return;
-    const answer = state.engine.readLegendFile(await file.text(), file.name);
+    const answer = await state.engine.readLegendFile(await file.text(), file.name);
     if (answer.error) return say(said(answer, "errorMessage", "error"));
     take(answer.settings, tr(PAGE_TEXTS.opened, file.name));
     state.unsaved = false;
@@ -425,7 +564,7 @@
   async function importQgis(file, layer) {
     if (tooLarge(file, MOST_QGIS_MB)) return;
     const bytes = new Uint8Array(await file.arrayBuffer());
-    const answer = state.engine.importQgis(bytes, file.name, layer, state.settings);
+    const answer = await state.engine.importQgis(bytes, file.name, layer, state.settings);
     $("layer-choice").hidden = true;
     if (answer.layers) {
       state.pendingQgis = file;
@@ -448,19 +587,19 @@
     $("open-legend").addEventListener("click", () => $("legend-file").click());
     $("import-qgis").addEventListener("click", () => $("qgis-file").click());
     $("legend-file").addEventListener("change", (event) => {
-      if (event.target.files[0]) openLegendFile(event.target.files[0]);
+      if (event.target.files[0]) track(openLegendFile(event.target.files[0]));
       event.target.value = "";
     });
     $("qgis-file").addEventListener("change", (event) => {
-      if (event.target.files[0]) importQgis(event.target.files[0], "");
+      if (event.target.files[0]) track(importQgis(event.target.files[0], ""));
       event.target.value = "";
     });
     $("import-layer").addEventListener("click", () => {
-      if (state.pendingQgis) importQgis(state.pendingQgis, $("layer").value);
+      if (state.pendingQgis) track(importQgis(state.pendingQgis, $("layer").value));
     });
-    $("save-legend").addEventListener("click", () => {
+    $("save-legend").addEventListener("click", async () => {
       try {
-        download(legendFileBlob(), fileName(".tobrimeer"));
+        download(await legendFileBlob(), fileName(".tobrimeer"));
         state.unsaved = false;
       } catch (error) {
         say(error.message);
@@ -479,9 +618,16 @@
         say(tr(document.execCommand("copy") ? PAGE_TEXTS.copied : PAGE_TEXTS.copyByHand));
       }
     });
+    $("show-code").addEventListener("click", () => {
+      $("svg-code").value = state.svg;
+      $("svg-code").hidden = false;
+      $("large-code").hidden = true;
+    });
     // Edited by hand, the code shows as it is.
     $("svg-code").addEventListener("input", () => showSvg($("svg-code").value));
-    $("preview").addEventListener("error", () => say(tr(PAGE_TEXTS.cannotDraw)));
+    $("preview").addEventListener("error", () => {
+      if ($("preview").getAttribute("src")) say(tr(PAGE_TEXTS.cannotDraw));
+    });
     document.addEventListener("dragover", (event) => {
       event.preventDefault();
       document.body.classList.add("dropping");
@@ -491,7 +637,7 @@
       event.preventDefault();
       document.body.classList.remove("dropping");
       const file = event.dataTransfer.files[0];
-      if (file) openDropped(file);
+      if (file) track(openDropped(file));
     });
     window.addEventListener("beforeunload", (event) => {
       if (!state.unsaved) return;
@@ -510,7 +656,8 @@
       "layer-label": PAGE_TEXTS.layer, "import-layer": PAGE_TEXTS.importLayer, "categories-title": PAGE_TEXTS.categories,
       "grid-category": PAGE_TEXTS.category, "grid-label": PAGE_TEXTS.label, "grid-colour": PAGE_TEXTS.colour,
       "download-svg": PAGE_TEXTS.downloadSvg, "copy-svg": PAGE_TEXTS.copy, "svg-code-label": PAGE_TEXTS.svgCode,
-      "drop-hint": PAGE_TEXTS.dropHint,
+      "drop-hint": PAGE_TEXTS.dropHint, "stale": PAGE_TEXTS.stale, "show-code": PAGE_TEXTS.showCode,
+      "drawing": PAGE_TEXTS.drawing,
     };
     for (const [id, text] of Object.entries(texts)) $(id).textContent = tr(text);
     $("preview").alt = tr(PAGE_TEXTS.preview);
@@ -518,42 +665,55 @@
   }
 
   // The legend kept in storage, if it still reads; else a new one.
-  function startSettings() {
-    const kept = localStorage.getItem(STORAGE_KEY);
-    if (kept) {
-      const answer = state.engine.readLegendFile(JSON.stringify({ ...JSON.parse(kept), "tobrimeer-legend": 1 }),
-        "kept legend");
-      if (answer.settings) return answer.settings;
+  async function startSettings() {
+    try {
+      const kept = localStorage.getItem(STORAGE_KEY);
+      if (kept) {
+        const text = JSON.stringify({ ...JSON.parse(kept), "tobrimeer-legend": 1 });
+        const answer = await state.engine.readLegendFile(text, "kept legend");
+        if (answer.settings) return answer.settings;
+      }
+    } catch {
+      // What storage kept does not read: a new legend.
     }
-    return state.engine.readLegendFile('{"tobrimeer-legend": 1}', "new legend").settings;
+    return (await state.engine.readLegendFile('{"tobrimeer-legend": 1}', "new legend")).settings;
   }
 
-  // The carried fonts' bytes, decoded by the browser while the engine starts.
+  // The carried fonts' bytes, decoded by the browser (a data: URL, never a
+  // request outside the page).
   function decodeFonts() {
-    if (typeof PAGE_FONTS !== "object") return Promise.resolve(null);
+    if (typeof PAGE_FONTS !== "object") return Promise.resolve([]);
     return Promise.all(Object.entries(PAGE_FONTS).map(async ([name, base64]) =>
       [name, await (await fetch("data:application/octet-stream;base64," + base64)).arrayBuffer()]));
   }
 
+  // The worker's code: the engine's and engine_worker.js, inside the page
+  // when it is one file, else beside it.
+  async function workerCode() {
+    const texts = await Promise.all(["engine-code", "worker-code"].map(async (id) => {
+      const element = $(id);
+      if (element.textContent.trim()) return element.textContent;
+      const response = await fetch(element.dataset.src);
+      if (!response.ok) throw new Error(`${element.dataset.src}: ${response.status}`);
+      return response.text();
+    }));
+    return texts.join("\n;\n");
+  }
+
   async function start() {
     try {
-      const [module, fonts] = await Promise.all([createTobrimeerEngine(), decodeFonts()]);
-      state.engine = new Engine(module);
-      if (fonts) state.engine.putFonts(fonts);
+      const [code, fonts] = await Promise.all([workerCode(), decodeFonts()]);
+      state.engine = await Engine.create(code, fonts);
+      state.list = (await state.engine.settingsList()).filter((setting) => setting.key !== "rows");
+      state.settings = await startSettings();
     } catch (error) {
       return say(tr(PAGE_TEXTS.noEngine, error.message));
-    }
-    state.list = state.engine.settingsList().filter((setting) => setting.key !== "rows");
-    try {
-      state.settings = startSettings();
-    } catch {
-      state.settings = state.engine.readLegendFile('{"tobrimeer-legend": 1}', "new legend").settings;
     }
     showPageTexts();
     makeControls();
     wire();
     showSettings();
-    build();
+    await build();
     state.unsaved = false;
     say(tr(PAGE_TEXTS.ready));
     document.body.dataset.ready = "yes";
@@ -562,16 +722,25 @@
   // For the page's tests: what the buttons would save, without a download.
   window.tobrimeerPage = {
     svg: () => state.svg,
+    preview: () => state.preview,
     svgBlob,
     legendFileBlob,
     settings: () => state.settings,
     markSaved: () => { state.unsaved = false; },
-    // The median time of a build of the current legend, in milliseconds (the benchmark's figure).
-    buildTime: (runs) => {
+    // Resolves once no change waits for its frame and the engine has answered everything.
+    idle: async () => {
+      while (frame || busy.size) {
+        if (busy.size) await Promise.allSettled([...busy]);
+        else await new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
+      }
+    },
+    // The median time of a build of the current legend until it is shown, in
+    // milliseconds (the benchmark's figure).
+    buildTime: async (runs) => {
       const times = [];
       for (let i = 0; i < runs; ++i) {
         const started = performance.now();
-        build();
+        await build();
         times.push(performance.now() - started);
       }
       return times.sort((a, b) => a - b)[Math.floor(runs / 2)];

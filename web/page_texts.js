@@ -44,6 +44,14 @@ var PAGE_TEXTS = {
   groupValues: qsTranslate("Page", "Values and labels"),
   groupKey: qsTranslate("Page", "Key"),
   groupText: qsTranslate("Page", "Text and shapes"),
+  styleDefault: qsTranslate("Page", "As the style draws"),
+  stale: qsTranslate("Page", "Not up to date: the settings have an error. The legend shown is the last one that built."),
+  drawing: qsTranslate("Page", "Drawing the legend…"),
+  largeCode: qsTranslate("Page", "The SVG code is %1 MB, too long to edit here without slowing the page."),
+  showCode: qsTranslate("Page", "Show the code"),
+  largePreview: qsTranslate("Page", "The legend is too large to preview (%1 MB); download it to see it."),
+  restarted: qsTranslate("Page", "The legend engine stopped and was started again: %1"),
+  settingSaid: qsTranslate("Page", "%1: %2"),
 };
 
 // Each setting's label, by its key.

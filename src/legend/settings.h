@@ -90,6 +90,13 @@ struct Setting {
     bool lines = false;            // a text of lines: it may hold line breaks, each line drawn as its own
 
     constexpr bool IsFlag() const { return valueName.empty(); }
+    // Whether its choices are the only texts it takes: a value name of
+    // names alone ("box|outline"), none of them a placeholder ("LIST").
+    constexpr bool IsClosed() const
+    {
+        return valueName.find('|') != std::string_view::npos &&
+               valueName.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string_view::npos;
+    }
     constexpr bool HasRange() const { return most > least; }
     // Whether a number lies in the range (every number, without one).
     constexpr bool InRange(long double value) const

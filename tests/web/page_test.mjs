@@ -71,8 +71,11 @@ function check(what, ok, detail = "") {
 // The page as first opened: nothing kept. Leaving a changed legend asks
 // first (beforeunload): the tests let it go.
 async function fresh(page) {
-  await page.evaluate(() => {
-    if (window.tobrimeerPage) tobrimeerPage.markSaved();
+  await page.evaluate(async () => {
+    if (window.tobrimeerPage) {
+      await tobrimeerPage.idle();
+      tobrimeerPage.markSaved();
+    }
     localStorage.clear();
   });
   await page.goto(pageUrl);
@@ -110,7 +113,7 @@ async function clear(page, selector) {
 }
 
 const svgText = (page) => page.evaluate(() => tobrimeerPage.svgBlob().text());
-const settled = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
+const settled = (page) => page.evaluate(() => tobrimeerPage.idle());
 
 async function testBrowser(browser, name) {
   const page = await browser.newPage();
@@ -130,6 +133,7 @@ async function testBrowser(browser, name) {
   await enter(page, "categories", "1000");
   await settled(page);
   const large = await page.evaluate(() => tobrimeerPage.buildTime(5));
+  await enter(page, "categories", "12");
   console.log(`${name}: a redraw takes ${small.toFixed(1)} ms (default legend), ${large.toFixed(1)} ms (1,000 categories), medians`);
 
   for (const legend of legends) {
@@ -140,6 +144,45 @@ async function testBrowser(browser, name) {
     check(`${name}: ${legend.golden} through the controls`, svg === golden(legend.golden),
       svg.slice(0, 300).replace(/\r\n/g, "⏎"));
   }
+
+  // The preview shows the texts at their sizes in every browser: its copy
+  // gives the sizes their unit, the bytes stay the command line's.
+  const previewCode = await page.evaluate(() => tobrimeerPage.preview());
+  check(`${name}: the preview's copy gives the font sizes their unit`,
+    /font-size:10px/.test(previewCode) && !/font-size:\d+(\.\d+)?[;"]/.test(previewCode) &&
+      /font-size:10[;"]/.test(await svgText(page)));
+
+  // Numbers are read as the command line reads them: a comma is a point,
+  // a word is said at its setting, and the legend shown is marked as old.
+  await fresh(page);
+  await enter(page, "width", "212,5");
+  await settled(page);
+  const comma = await svgText(page);
+  await enter(page, "width", "abc");
+  await settled(page);
+  const wordSaid = await page.$eval("#warnings", (list) => list.textContent);
+  const staleShown = await page.$eval("#stale", (note) => !note.hidden);
+  check(`${name}: a width of 212,5 and of abc`,
+    comma.includes('width="212.5pt"') && /^Width \(pt\): Real number expected/.test(wordSaid) && staleShown &&
+      (await svgText(page)) === comma, wordSaid);
+  await enter(page, "width", "160");
+  await settled(page);
+  check(`${name}: the legend is no longer marked once it builds`, await page.$eval("#stale", (note) => note.hidden));
+
+  // 100,000 categories are built in the engine's worker: the page answers
+  // while it works, and storage keeps only the rows a legend draws.
+  await fresh(page);
+  await page.select("#setting-type", "classes");
+  await enter(page, "categories", "100000");
+  await page.waitForSelector("#result[aria-busy=true]", { timeout: 120000 });
+  const answered = await page.evaluate(() => document.getElementById("result").getAttribute("aria-busy") === "true");
+  await page.evaluate(() => tobrimeerPage.idle());
+  const drawn = await svgText(page);
+  await enter(page, "categories", "3");
+  await settled(page);
+  const keptRows = await page.evaluate(() => JSON.parse(localStorage.getItem("tobrimeer-legend")).rows.length);
+  check(`${name}: 100,000 categories built while the page answers; three kept`,
+    answered && drawn.includes(">Label 100000<") && keptRows === 3, `${answered} ${keptRows}`);
 
   // A kind's own settings can be changed once it is chosen, the others not.
   await fresh(page);
@@ -153,7 +196,7 @@ async function testBrowser(browser, name) {
   const legendInput = await page.$("#legend-file");
   await legendInput.uploadFile(join(root, "tests", "legend", "golden", "land_use.tobrimeer"));
   await page.waitForFunction(() => document.getElementById("setting-title").value === "Land use");
-  const saved = await page.evaluate(() => tobrimeerPage.legendFileBlob().text());
+  const saved = await page.evaluate(async () => (await tobrimeerPage.legendFileBlob()).text());
   check(`${name}: a legend file opened and saved again`, saved === golden("land_use.tobrimeer"));
 
   // A QGIS project: the layer chosen, its breaks taken.
@@ -169,6 +212,12 @@ async function testBrowser(browser, name) {
   await page.waitForFunction(() => /not|cannot|layer/i.test(document.getElementById("status").textContent));
   check(`${name}: the imported legend stays after a failed import`,
     (await page.$eval("#setting-breaks", (i) => i.value)) === "0; 50; 200; 1000; 5000");
+  // A style imported after it takes nothing of its breaks.
+  await (await page.$("#qgis-file")).uploadFile(fixture("landuse_categorized.qml"));
+  await page.waitForFunction(() => document.getElementById("setting-breaks").value === "");
+  await settled(page);
+  check(`${name}: a second import draws its own classes`,
+    (await page.$eval("#setting-class-labels", (i) => i.value)) === "rows" && (await svgText(page)).includes("<svg"));
 
   // Files that are not what they claim: said, the legend kept.
   const shown = await svgText(page);

@@ -35,7 +35,8 @@ Json ChoiceEntry(const ChoiceSetting& choice)
                   {"default", choice.names[static_cast<size_t>(choice.start)]},
                   {"choices", Names(choice.names)},
                   {"help", choice.HelpText()},
-                  {"flag", false}};
+                  {"flag", false},
+                  {"closed", true}};
     if (&choice == &kCirclePositionsSetting)
         entry["kinds"] = KindsThat([](const LegendKind& kind) { return kind.positions; });
     return entry;
@@ -62,6 +63,8 @@ std::string SettingsListJson()
             entry["unit"] = setting.unit;
         if (setting.lines)
             entry["lines"] = true;
+        if (setting.IsClosed())
+            entry["closed"] = true;
         if (std::find(kKindSettings.begin(), kKindSettings.end(), setting.field) != kKindSettings.end())
             entry["kinds"] = KindsThat([&](const LegendKind& kind) { return kind.Reads(setting.field); });
         list.push_back(std::move(entry));

@@ -452,6 +452,38 @@
         <source>Key shape</source>
         <translation>Symbool</translation>
     </message>
+    <message>
+        <source>As the style draws</source>
+        <translation>Zoals de stijl het tekent</translation>
+    </message>
+    <message>
+        <source>Not up to date: the settings have an error. The legend shown is the last one that built.</source>
+        <translation>Niet bijgewerkt: de instellingen bevatten een fout. De getoonde legenda is de laatste die gemaakt kon worden.</translation>
+    </message>
+    <message>
+        <source>Drawing the legend…</source>
+        <translation>De legenda wordt getekend…</translation>
+    </message>
+    <message>
+        <source>The SVG code is %1 MB, too long to edit here without slowing the page.</source>
+        <translation>De SVG-code is %1 MB, te lang om hier te bewerken zonder de pagina te vertragen.</translation>
+    </message>
+    <message>
+        <source>Show the code</source>
+        <translation>Toon de code</translation>
+    </message>
+    <message>
+        <source>The legend is too large to preview (%1 MB); download it to see it.</source>
+        <translation>De legenda is te groot om te tonen (%1 MB); download haar om haar te zien.</translation>
+    </message>
+    <message>
+        <source>The legend engine stopped and was started again: %1</source>
+        <translation>De legenda-engine stopte en is opnieuw gestart: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1,0 +1,74 @@
+// The engine in a thread of its own, so that the page answers while a large
+// legend is built. The page makes this worker from the engine's code
+// (tobrimeer-engine.js) followed by this file, and sends it messages:
+//   {start: [[file name, bytes], ...]}  the fonts, first; answered {id, answer: {started: true}}
+//   {id, fn, args}                      one of the engine's C functions: texts become C strings,
+//                                       null stays NULL, bytes become a pointer and a length;
+//                                       answered {id, answer: the function's JSON object}
+"use strict";
+
+let module = null;
+let started = null;
+
+async function start(fonts) {
+  module = await createTobrimeerEngine();
+  module.FS.mkdir("/fonts");
+  for (const [name, bytes] of fonts) module.FS.writeFile("/fonts/" + name, new Uint8Array(bytes));
+}
+
+// Each argument in the engine's memory, as the C function takes it.
+function cArguments(args, allocated) {
+  const put = (size) => {
+    const pointer = module._malloc(Math.max(size, 1));
+    if (!pointer) throw new Error("Out of memory");
+    allocated.push(pointer);
+    return pointer;
+  };
+  return args.flatMap((arg) => {
+    if (arg === null) return [0];
+    if (typeof arg === "number") return [arg];
+    if (arg instanceof Uint8Array) {
+      const pointer = put(arg.length);
+      module.HEAPU8.set(arg, pointer);
+      return [pointer, arg.length];
+    }
+    const size = module.lengthBytesUTF8(arg) + 1;
+    const pointer = put(size);
+    module.stringToUTF8(arg, pointer, size);
+    return [pointer];
+  });
+}
+
+function call(fn, args) {
+  const allocated = [];
+  try {
+    const result = module["_" + fn](...cArguments(args, allocated));
+    if (!result) return { error: "Out of memory" };
+    const text = module.UTF8ToString(result);
+    module._tobrimeer_free(result);
+    return JSON.parse(text);
+  } finally {
+    allocated.forEach((pointer) => module._free(pointer));
+  }
+}
+
+self.onmessage = async ({ data }) => {
+  if (data.start) {
+    started = start(data.start);
+    try {
+      await started;
+      self.postMessage({ id: data.id, answer: { started: true } });
+    } catch (error) {
+      self.postMessage({ id: data.id, answer: { error: String(error && error.message ? error.message : error) } });
+    }
+    return;
+  }
+  let answer;
+  try {
+    await started;
+    answer = call(data.fn, data.args);
+  } catch (error) {
+    answer = { error: String(error && error.message ? error.message : error), failed: true };
+  }
+  self.postMessage({ id: data.id, answer });
+};
