@@ -98,7 +98,8 @@ cp web/index.html web/app.js web/engine_worker.js web/page_texts.js web/style.cs
   "$site/"
 node scripts/web-translations.mjs "$site/translations.js" src/window/translations/tobrimeer_*.ts
 liberation=/usr/share/fonts/truetype/liberation2 dejavu=/usr/share/fonts/truetype/dejavu
-node scripts/web-fonts.mjs "$site/fonts.js" "$liberation"/Liberation{Sans,Serif,Mono}-{Regular,Bold}.ttf \
-  "$dejavu"/DejaVuSans.ttf "$dejavu"/DejaVuSans-Bold.ttf
+fonts=("$liberation"/Liberation{Sans,Serif,Mono}-{Regular,Bold}.ttf "$dejavu"/DejaVuSans.ttf "$dejavu"/DejaVuSans-Bold.ttf)
+node scripts/web-fonts.mjs "$site/fonts.js" "${fonts[@]}"
+node scripts/web-start.mjs "$site/start.js" "$site/tobrimeer-engine.js" "${fonts[@]}"
 node scripts/web-single-file.mjs "$site" "$out/tobrimeer.html"
 echo "$out/tobrimeer-cli.js"

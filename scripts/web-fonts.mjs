@@ -1,11 +1,13 @@
 // The fonts the page carries, as a script that hands their bytes to the
 // engine: Debian's Liberation and DejaVu files, the ones the command line
-// measures with.
+// measures with, each gzipped and in base64 (the engine's worker unpacks
+// them: a smaller page opens sooner).
 //   node scripts/web-fonts.mjs OUTPUT.js FONT_FILE...
 import { readFileSync, writeFileSync } from "node:fs";
 import { basename } from "node:path";
+import { gzipSync } from "node:zlib";
 
 const [output, ...files] = process.argv.slice(2);
-const fonts = Object.fromEntries(files.map((file) => [basename(file), readFileSync(file).toString("base64")]));
+const fonts = Object.fromEntries(files.map((file) => [basename(file), gzipSync(readFileSync(file), { level: 9 }).toString("base64")]));
 writeFileSync(output, "// Made by scripts/web-fonts.mjs (fonts: SIL Open Font License; DejaVu: Bitstream Vera licence).\n" +
   "var PAGE_FONTS = " + JSON.stringify(fonts) + ";\n");

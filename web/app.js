@@ -73,18 +73,14 @@
   // promise of the C function's JSON object, so that the page answers while
   // a large legend is built. A worker that stops is started again.
   class Engine {
-    static async create(code, fonts) {
-      const engine = new Engine(code, fonts);
-      await engine.ready;
-      return engine;
-    }
-
-    constructor(code, fonts) {
-      this.url = URL.createObjectURL(new Blob([code], { type: "text/javascript" }));
-      this.fonts = fonts;
+    // code: a promise of the worker's code.
+    constructor(code) {
       this.pending = new Map();
       this.next = 0;
-      this.ready = this.start();
+      this.ready = code.then((text) => {
+        this.url = URL.createObjectURL(new Blob([text], { type: "text/javascript" }));
+        return this.start();
+      });
     }
 
     async start() {
@@ -94,10 +90,9 @@
         event.preventDefault();
         this.stopped(event.message);
       };
-      // Copies go: a worker started again needs the fonts too.
-      const copies = this.fonts.map(([name, bytes]) => [name, bytes.slice(0)]);
-      const answer = await this.send({ start: copies }, copies.map(([, bytes]) => bytes));
+      const answer = await this.send({ start: true });
       if (answer.error) throw new Error(answer.error);
+      this.measured = answer.fonts > 0;
     }
 
     answered(id, answer) {
@@ -142,8 +137,10 @@
     }
 
     // With the fonts the page carries, text is measured as the command line measures it.
-    build(settings) {
-      return this.call(this.fonts.length ? "tobrimeer_page_build" : "tobrimeer_build", JSON.stringify(settings));
+    async build(settings) {
+      const text = JSON.stringify(settings);
+      await this.ready;
+      return this.call(this.measured ? "tobrimeer_page_build" : "tobrimeer_build", text);
     }
 
     legendFile(settings) {
@@ -664,8 +661,9 @@
     $("warnings").setAttribute("aria-label", tr(PAGE_TEXTS.warnings));
   }
 
-  // The legend kept in storage, if it still reads; else a new one.
-  async function startSettings() {
+  // The legend kept in storage, if it still reads; else a new one (as the
+  // page's start holds it, when it has one).
+  async function startSettings(begun) {
     try {
       const kept = localStorage.getItem(STORAGE_KEY);
       if (kept) {
@@ -676,21 +674,16 @@
     } catch {
       // What storage kept does not read: a new legend.
     }
+    if (begun) return JSON.parse(JSON.stringify(begun.legend));
     return (await state.engine.readLegendFile('{"tobrimeer-legend": 1}', "new legend")).settings;
   }
 
-  // The carried fonts' bytes, decoded by the browser (a data: URL, never a
-  // request outside the page).
-  function decodeFonts() {
-    if (typeof PAGE_FONTS !== "object") return Promise.resolve([]);
-    return Promise.all(Object.entries(PAGE_FONTS).map(async ([name, base64]) =>
-      [name, await (await fetch("data:application/octet-stream;base64," + base64)).arrayBuffer()]));
-  }
-
-  // The worker's code: the engine's and engine_worker.js, inside the page
-  // when it is one file, else beside it.
+  // The worker's code: the engine's, the fonts' and engine_worker.js, inside
+  // the page when it is one file, else beside it. They come last in the
+  // page, after everything it shows.
   async function workerCode() {
-    const texts = await Promise.all(["engine-code", "worker-code"].map(async (id) => {
+    if (document.readyState === "loading") await new Promise((done) => document.addEventListener("DOMContentLoaded", done));
+    const texts = await Promise.all(["engine-code", "fonts-code", "worker-code"].map(async (id) => {
       const element = $(id);
       if (element.textContent.trim()) return element.textContent;
       const response = await fetch(element.dataset.src);
@@ -700,22 +693,31 @@
     return texts.join("\n;\n");
   }
 
+  // A new legend shows at once, from the page's start (start.js, made by the
+  // same engine), while the engine starts in its worker; a kept one waits
+  // for the engine.
   async function start() {
+    const begun = typeof PAGE_START === "object" ? PAGE_START : null;
     try {
-      const [code, fonts] = await Promise.all([workerCode(), decodeFonts()]);
-      state.engine = await Engine.create(code, fonts);
-      state.list = (await state.engine.settingsList()).filter((setting) => setting.key !== "rows");
-      state.settings = await startSettings();
+      state.engine = new Engine(workerCode());
+      state.engine.ready.then(() => {
+        state.started = true;
+        say(tr(PAGE_TEXTS.ready));
+      }, (error) => say(tr(PAGE_TEXTS.noEngine, error.message)));
+      state.list = (begun ? begun.settings : await state.engine.settingsList()).filter((setting) => setting.key !== "rows");
+      state.settings = await startSettings(begun);
     } catch (error) {
       return say(tr(PAGE_TEXTS.noEngine, error.message));
     }
     showPageTexts();
+    if (!state.started) say(tr(PAGE_TEXTS.loading));
     makeControls();
     wire();
     showSettings();
-    await build();
+    if (begun && JSON.stringify(state.settings) === JSON.stringify(begun.legend)) showAnswer(begun.answer);
+    else await build();
     state.unsaved = false;
-    say(tr(PAGE_TEXTS.ready));
+    state.shownAt = performance.now();
     document.body.dataset.ready = "yes";
   }
 
@@ -723,6 +725,8 @@
   window.tobrimeerPage = {
     svg: () => state.svg,
     preview: () => state.preview,
+    // When the first legend was shown, in milliseconds from the page's opening.
+    shownAt: () => state.shownAt,
     svgBlob,
     legendFileBlob,
     settings: () => state.settings,

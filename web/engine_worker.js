@@ -1,7 +1,8 @@
 // The engine in a thread of its own, so that the page answers while a large
 // legend is built. The page makes this worker from the engine's code
-// (tobrimeer-engine.js) followed by this file, and sends it messages:
-//   {start: [[file name, bytes], ...]}  the fonts, first; answered {id, answer: {started: true}}
+// (tobrimeer-engine.js) and the fonts it carries (fonts.js: PAGE_FONTS,
+// each file gzipped, in base64) followed by this file, and sends it messages:
+//   {start: true}                       first; answered {id, answer: {started: true, fonts: how many}}
 //   {id, fn, args}                      one of the engine's C functions: texts become C strings,
 //                                       null stays NULL, bytes become a pointer and a length;
 //                                       answered {id, answer: the function's JSON object}
@@ -9,11 +10,24 @@
 
 let module = null;
 let started = null;
+// The engine starts as the worker does, while the fonts are on their way.
+const created = createTobrimeerEngine();
 
-async function start(fonts) {
-  module = await createTobrimeerEngine();
+async function unpacked(base64) {
+  const text = atob(base64);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
+  return new Uint8Array(await new Response(stream).arrayBuffer());
+}
+
+async function start() {
+  const fonts = typeof PAGE_FONTS === "object" ? Object.entries(PAGE_FONTS) : [];
+  const files = await Promise.all(fonts.map(async ([name, base64]) => [name, await unpacked(base64)]));
+  module = await created;
   module.FS.mkdir("/fonts");
-  for (const [name, bytes] of fonts) module.FS.writeFile("/fonts/" + name, new Uint8Array(bytes));
+  for (const [name, bytes] of files) module.FS.writeFile("/fonts/" + name, bytes);
+  return files.length;
 }
 
 // Each argument in the engine's memory, as the C function takes it.
@@ -54,10 +68,9 @@ function call(fn, args) {
 
 self.onmessage = async ({ data }) => {
   if (data.start) {
-    started = start(data.start);
+    started = start();
     try {
-      await started;
-      self.postMessage({ id: data.id, answer: { started: true } });
+      self.postMessage({ id: data.id, answer: { started: true, fonts: await started } });
     } catch (error) {
       self.postMessage({ id: data.id, answer: { error: String(error && error.message ? error.message : error) } });
     }

@@ -86,6 +86,8 @@ async function enter(page, key, value) {
   if (key.startsWith("row-label-")) {
     const row = Number(key.slice("row-label-".length));
     const selector = `#grid tbody tr:nth-child(${row}) td:nth-child(2) textarea`;
+    // New rows show once the engine gave them, as a user sees them come.
+    await page.waitForSelector(selector);
     await clear(page, selector);
     await page.type(selector, value);
     return;
@@ -126,7 +128,9 @@ async function testBrowser(browser, name) {
   const started = Date.now();
   await page.reload();
   await page.waitForSelector("body[data-ready=yes]");
-  console.log(`${name}: first legend shown ${Date.now() - started} ms after opening`);
+  const shownAt = await page.evaluate(() => tobrimeerPage.shownAt());
+  console.log(`${name}: first legend shown ${shownAt.toFixed(0)} ms after the page opened ` +
+    `(${Date.now() - started} ms after the reload was asked)`);
 
   // How long a keystroke's redraw takes (figures for docs/performance.md, not a test).
   const small = await page.evaluate(() => tobrimeerPage.buildTime(31));

@@ -1,0 +1,35 @@
+// The page's start, made once when the page is built, by the engine the page
+// runs (tobrimeer-engine.js, under Node) with the fonts it carries: the
+// settings' list, a new legend's settings and that legend as the engine
+// builds it. The page shows them at once, while its own engine starts.
+//   node scripts/web-start.mjs OUTPUT.js ENGINE.js FONT_FILE...
+import { readFileSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { basename, resolve } from "node:path";
+
+const [output, enginePath, ...fontFiles] = process.argv.slice(2);
+const createTobrimeerEngine = createRequire(import.meta.url)(resolve(enginePath));
+const engine = await createTobrimeerEngine();
+engine.FS.mkdir("/fonts");
+for (const file of fontFiles) engine.FS.writeFile("/fonts/" + basename(file), readFileSync(file));
+
+function call(fn, ...texts) {
+  const pointers = texts.map((text) => {
+    const size = engine.lengthBytesUTF8(text) + 1;
+    const pointer = engine._malloc(size);
+    engine.stringToUTF8(text, pointer, size);
+    return pointer;
+  });
+  const result = engine["_" + fn](...pointers);
+  pointers.forEach((pointer) => engine._free(pointer));
+  const answer = JSON.parse(engine.UTF8ToString(result));
+  engine._tobrimeer_free(result);
+  if (answer.error) throw new Error(`${fn}: ${answer.error}`);
+  return answer;
+}
+
+const settings = call("tobrimeer_settings").settings;
+const legend = call("tobrimeer_read_legend_file", '{"tobrimeer-legend": 1}', "new legend").settings;
+const answer = call("tobrimeer_page_build", JSON.stringify(legend));
+writeFileSync(output, "// Made by scripts/web-start.mjs.\nvar PAGE_START = " +
+  JSON.stringify({ settings, legend, answer }) + ";\n");
