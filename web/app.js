@@ -231,6 +231,7 @@
     input.addEventListener(setting.flag || input.tagName === "SELECT" ? "change" : "input", () => {
       state.settings[setting.key] = setting.flag ? (input.checked ? "yes" : "no") : input.value;
       if (setting.key === "type") enableForKind();
+      if (["type", "class-labels", "breaks"].includes(setting.key)) showBreaks();
       changed();
     });
     row.prepend(name);
@@ -314,6 +315,7 @@
     body.replaceChildren();
     for (let k = 0; k < shown; ++k) body.append(gridRow(k));
     gridShown = shown;
+    showBreaks();
     $("grid-more").hidden = count <= MOST_GRID_ROWS;
     $("grid-more").textContent = tr(PAGE_TEXTS.moreRows, MOST_GRID_ROWS + 1, count);
     $("categories").disabled = $("setting-categories").disabled;
@@ -357,8 +359,50 @@
     });
     colourBox.append(colourInput, picker);
     colourCell.append(colourBox);
-    row.append(number, labelCell, colourCell);
+    row.append(number, labelCell, colourCell, breakCell(k, k), breakCell(k, k + 1));
     return row;
+  }
+
+  // The break values as the grid shows them: the setting's list, by boundary.
+  function breakValues() {
+    const text = String(state.settings.breaks ?? "");
+    return text.trim() ? text.split(";").map((value) => value.trim()) : [];
+  }
+
+  // Class k's boundary `at` (k is its lower, k + 1 its upper): a class's
+  // upper boundary is the next one's lower, so either cell changes both.
+  function breakCell(k, at) {
+    const cell = document.createElement("td");
+    cell.className = "break-cell";
+    const input = document.createElement("input");
+    input.type = "text";
+    input.inputMode = "decimal";
+    input.dataset.boundary = String(at);
+    input.value = breakValues()[at] ?? "";
+    input.setAttribute("aria-label", tr(at === k ? PAGE_TEXTS.fromOf : PAGE_TEXTS.toOf, k + 1));
+    input.addEventListener("input", () => {
+      const values = breakValues();
+      while (values.length <= at) values.push("");
+      values[at] = input.value.trim();
+      while (values.length && values[values.length - 1] === "") values.pop();
+      state.settings.breaks = values.join("; ");
+      showBreaks(input);
+      changed();
+    });
+    cell.append(input);
+    return cell;
+  }
+
+  // The grid's break columns show where the key draws break values; their
+  // cells follow the setting (but the one being typed in).
+  function showBreaks(typing = null) {
+    const breaksInput = $("setting-breaks");
+    const shown = state.settings["class-labels"] === "breaks" && breaksInput && !breaksInput.disabled;
+    $("grid").classList.toggle("with-breaks", Boolean(shown));
+    const values = breakValues();
+    for (const input of $("grid").querySelectorAll("input[data-boundary]"))
+      if (input !== typing) input.value = values[Number(input.dataset.boundary)] ?? "";
+    if (breaksInput && typing && breaksInput.value !== state.settings.breaks) breaksInput.value = state.settings.breaks;
   }
 
   // Work under way (the engine's answers): the tests wait until none is left.
@@ -652,6 +696,7 @@
       "open-legend": PAGE_TEXTS.openLegend, "save-legend": PAGE_TEXTS.saveLegend, "import-qgis": PAGE_TEXTS.importQgis,
       "layer-label": PAGE_TEXTS.layer, "import-layer": PAGE_TEXTS.importLayer, "categories-title": PAGE_TEXTS.categories,
       "grid-category": PAGE_TEXTS.category, "grid-label": PAGE_TEXTS.label, "grid-colour": PAGE_TEXTS.colour,
+      "grid-from": PAGE_TEXTS.from, "grid-to": PAGE_TEXTS.to,
       "download-svg": PAGE_TEXTS.downloadSvg, "copy-svg": PAGE_TEXTS.copy, "svg-code-label": PAGE_TEXTS.svgCode,
       "drop-hint": PAGE_TEXTS.dropHint, "stale": PAGE_TEXTS.stale, "show-code": PAGE_TEXTS.showCode,
       "drawing": PAGE_TEXTS.drawing,

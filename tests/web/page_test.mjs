@@ -188,6 +188,30 @@ async function testBrowser(browser, name) {
   check(`${name}: 100,000 categories built while the page answers; three kept`,
     answered && drawn.includes(">Label 100000<") && keptRows === 3, `${answered} ${keptRows}`);
 
+  // Break values in the grid: a class's upper value is the next one's lower,
+  // and the grid and the setting show the same list.
+  await fresh(page);
+  await page.select("#setting-type", "classes");
+  await enter(page, "categories", "3");
+  await settled(page);
+  const hiddenBefore = await page.$eval("#grid", (grid) => !grid.classList.contains("with-breaks"));
+  await page.select("#setting-class-labels", "breaks");
+  const boundary = (at) => `#grid tbody input[data-boundary="${at}"]`;
+  for (const [at, value] of [[0, "0"], [1, "50"], [2, "200"], [3, "1000"]]) {
+    await page.type(boundary(at), value);
+  }
+  await page.$eval("#grid tbody tr:nth-child(2) input[data-boundary='2']", (input) => {
+    input.value = "150";
+    input.dispatchEvent(new Event("input", { bubbles: true }));
+  });
+  await settled(page);
+  const field = await page.$eval("#setting-breaks", (input) => input.value);
+  const secondTo = await page.$eval("#grid tbody tr:nth-child(3) input[data-boundary='2']", (input) => input.value);
+  const breaksSvg = await svgText(page);
+  check(`${name}: break values typed in the grid`,
+    hiddenBefore && field === "0; 50; 150; 1000" && secondTo === "150" && breaksSvg.includes(">150<"),
+    `${field} ${secondTo}`);
+
   // A kind's own settings can be changed once it is chosen, the others not.
   await fresh(page);
   const enabled = async () => page.$eval("#setting-max", (input) => !input.disabled);

@@ -484,6 +484,22 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>From</source>
+        <translation>Van</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Tot</translation>
+    </message>
+    <message>
+        <source>Lower break value of category %1</source>
+        <translation>Onderste klassegrens van categorie %1</translation>
+    </message>
+    <message>
+        <source>Upper break value of category %1</source>
+        <translation>Bovenste klassegrens van categorie %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
