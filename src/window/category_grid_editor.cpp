@@ -14,13 +14,17 @@
 
 namespace {
 
-constexpr std::array<int, 3> kColumnWidths = {64, 166, 89};
+constexpr std::array<int, 5> kColumnWidths = {64, 166, 89, 48, 48};
+// The label's column gives the break values their room.
+constexpr int kLabelWidthBesideBreaks = 166 - 2 * 48;
 // Short enough for the heading and eight categories in the grid's place.
 constexpr int kRowHeight = 16;
 // The headings of the grid's columns, which the window shows translated.
 [[maybe_unused]] constexpr const char* kHeadings[] = {QT_TRANSLATE_NOOP("CategoryGridEditor", "Category"),
                                                       QT_TRANSLATE_NOOP("CategoryGridEditor", "Label"),
                                                       QT_TRANSLATE_NOOP("CategoryGridEditor", "Color")};
+constexpr const char* kBreakHeadings[] = {QT_TRANSLATE_NOOP("CategoryGridEditor", "From"),
+                                          QT_TRANSLATE_NOOP("CategoryGridEditor", "To")};
 
 // The count as the build reads it (none below 1: the build draws no row);
 // nothing for a text the build does not read as a count.
@@ -40,18 +44,35 @@ bool IsColourCell(const QTableWidgetItem* item)
     return item && item->row() >= 1 && item->column() == legend::CategoryGrid::kColour;
 }
 
+bool IsBreakCell(const QTableWidgetItem* item)
+{
+    return item && item->row() >= 1 && item->column() >= CategoryGridEditor::kFromColumn;
+}
+
+QStringList BreakValues(const QString& breaks)
+{
+    if (breaks.trimmed().isEmpty())
+        return {};
+    QStringList values = breaks.split(QLatin1Char(';'));
+    for (QString& value : values)
+        value = value.trimmed();
+    return values;
+}
+
 }  // namespace
 
 CategoryGridEditor::CategoryGridEditor(Platform& platform, QWidget* parent)
-    : QTableWidget(0, legend::CategoryGrid::kColumns, parent), platform_(platform)
+    : QTableWidget(0, kToColumn + 1, parent), platform_(platform)
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(kRowHeight);
     verticalHeader()->setDefaultSectionSize(kRowHeight);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
-    for (int c = 0; c < legend::CategoryGrid::kColumns; ++c)
+    for (int c = 0; c < columnCount(); ++c)
         setColumnWidth(c, kColumnWidths[static_cast<size_t>(c)]);
+    setColumnHidden(kFromColumn, true);
+    setColumnHidden(kToColumn, true);
     // Tab leaves the grid; the arrow keys move inside it.
     setTabKeyNavigation(false);
     // With a scroll bar the colour column gives up room, so that editing a
@@ -66,6 +87,7 @@ CategoryGridEditor::CategoryGridEditor(Platform& platform, QWidget* parent)
     // it as typed.
     connect(this, &QTableWidget::itemChanged, this, &CategoryGridEditor::UpdateCellSwatch);
     connect(this, &QTableWidget::itemChanged, this, &CategoryGridEditor::ReportCellColour);
+    connect(this, &QTableWidget::itemChanged, this, &CategoryGridEditor::EditBreak);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &CategoryGridEditor::ShowMenu);
 }
@@ -79,8 +101,9 @@ void CategoryGridEditor::AddRows(int rows, const legend::CategoryGrid& grid)
     setRowCount(rows);
     const QSignalBlocker quiet(this);  // each row is complete before anyone looks
     for (int r = before; r < rows; ++r) {
-        for (int c = 0; c < legend::CategoryGrid::kColumns; ++c) {
-            const QString text = r == 0 ? tr(grid.Cell(c, r).c_str())
+        for (int c = 0; c < columnCount(); ++c) {
+            const QString text = c >= kFromColumn                    ? BreakCellText(r, c)
+                                 : r == 0                            ? tr(grid.Cell(c, r).c_str())
                                  : c == legend::CategoryGrid::kNumber ? QString::number(r)
                                                                       : FromUtf8(grid.Cell(c, r));
             auto* item = new QTableWidgetItem(text);
@@ -128,7 +151,7 @@ legend::CategoryGrid CategoryGridEditor::Grid() const
 {
     legend::CategoryGrid grid;
     for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c)
+        for (int c = 0; c < legend::CategoryGrid::kColumns; ++c)
             if (const QTableWidgetItem* cell = item(r, c))
                 grid.SetCell(c, r, cell->text().toStdString());
     return grid;
@@ -174,4 +197,46 @@ void CategoryGridEditor::ShowMenu(const QPoint& position)
     const int row = cell->row();
     menu.addAction(tr("Choose color..."), this, [this, row] { ChooseCellColour(row); });
     menu.exec(viewport()->mapToGlobal(position));
+}
+
+QString CategoryGridEditor::BreakCellText(int row, int column) const
+{
+    if (row == 0)
+        return tr(kBreakHeadings[column - kFromColumn]);
+    const int boundary = BoundaryOf(row, column);
+    return boundary < breaks_.size() ? breaks_[boundary] : QString();
+}
+
+void CategoryGridEditor::FillBreakCells()
+{
+    const QSignalBlocker quiet(this);
+    for (int r = 1; r < rowCount(); ++r)
+        for (const int c : {kFromColumn, kToColumn})
+            if (QTableWidgetItem* cell = item(r, c); cell && cell->text() != BreakCellText(r, c))
+                cell->setText(BreakCellText(r, c));
+}
+
+void CategoryGridEditor::ShowBreaks(bool shown, const QString& breaks)
+{
+    breaks_ = BreakValues(breaks);
+    setColumnHidden(kFromColumn, !shown);
+    setColumnHidden(kToColumn, !shown);
+    setColumnWidth(legend::CategoryGrid::kLabel,
+                   shown ? kLabelWidthBesideBreaks : kColumnWidths[static_cast<size_t>(legend::CategoryGrid::kLabel)]);
+    FillBreakCells();
+}
+
+void CategoryGridEditor::EditBreak(QTableWidgetItem* item)
+{
+    if (!IsBreakCell(item))
+        return;
+    const int boundary = BoundaryOf(item->row(), item->column());
+    while (breaks_.size() <= boundary)
+        breaks_.append(QString());
+    breaks_[boundary] = item->text().trimmed();
+    // Values never typed at the end are not values of the list.
+    while (!breaks_.isEmpty() && breaks_.last().isEmpty())
+        breaks_.removeLast();
+    FillBreakCells();
+    emit breaksEdited(breaks_.join(QStringLiteral("; ")));
 }

@@ -12,11 +12,15 @@ class Platform;
 // get a label and a colour of their own; rows beyond the count are hidden,
 // not dropped, so a count that grows again brings their texts back. Each
 // colour cell has a swatch, or a warning where the colour is not one every
-// SVG reader shares, and "Choose color..." in its menu.
+// SVG reader shares, and "Choose color..." in its menu. Where the key draws
+// break values, each class shows its two ("From" and "To"): a class's "To"
+// is the next one's "From", and either cell changes both.
 class CategoryGridEditor : public QTableWidget {
     Q_OBJECT
 
 public:
+    static constexpr int kFromColumn = legend::CategoryGrid::kColumns, kToColumn = kFromColumn + 1;
+
     CategoryGridEditor(Platform& platform, QWidget* parent);
 
     // Shows the rows of grid, and as many more as the count text asks for.
@@ -27,10 +31,14 @@ public:
     legend::CategoryGrid Grid() const;
     // "Choose color..." on a colour cell.
     void ChooseCellColour(int row);
+    // The break values' columns shown or not, with the values of the list.
+    void ShowBreaks(bool shown, const QString& breaks);
 
 signals:
     // A colour cell's text is not a colour every reader draws alike.
     void colourProblem(const QString& message);
+    // A break value typed in the grid: the whole list as it now stands.
+    void breaksEdited(const QString& breaks);
 
 private:
     // Adds rows up to rows - 1 with the texts of grid (numbered in any case).
@@ -39,6 +47,12 @@ private:
     void UpdateCellSwatch(QTableWidgetItem* item);
     void ReportCellColour(QTableWidgetItem* item);
     void ShowMenu(const QPoint& position);
+    // The value of the boundary a break cell shows (From: below its class, To: above).
+    int BoundaryOf(int row, int column) const { return column == kFromColumn ? row - 1 : row; }
+    QString BreakCellText(int row, int column) const;
+    void FillBreakCells();
+    void EditBreak(QTableWidgetItem* item);
 
     Platform& platform_;
+    QStringList breaks_;
 };

@@ -278,6 +278,11 @@ QString SettingsGroup::Text(Field field) const
     return keyword.isValid() ? keyword.toString() : box->currentText();
 }
 
+bool SettingsGroup::IsEnabled(Field field) const
+{
+    return Control(field)->isEnabled();
+}
+
 void SettingsGroup::SetText(Field field, const QString& text)
 {
     if (auto* check = qobject_cast<QCheckBox*>(Control(field))) {

@@ -39,6 +39,8 @@ public:
     bool Holds(legend::Field field) const;
     QString Text(legend::Field field) const;
     void SetText(legend::Field field, const QString& text);
+    // Whether the kind chosen reads the setting (its control can be changed).
+    bool IsEnabled(legend::Field field) const;
     std::span<const Setting> Settings() const { return settings_; }
     // Only the settings the kind reads can be changed; the others keep
     // their texts.

@@ -211,6 +211,10 @@ void TMainForm::CreateControls()
         if (!applyingForm_)
             StringGrid1->FollowCount(count);
     });
+    // Break values are typed in their field or in the grid, beside their classes.
+    connect(KeyGroup, &SettingsGroup::changed, this, &TMainForm::ShowBreakColumns);
+    connect(StringGrid1, &CategoryGridEditor::breaksEdited, this,
+            [this](const QString& breaks) { KeyGroup->SetText(legend::Field::Breaks, breaks); });
     // A fitted width is not typed.
     connect(TextGroup, &SettingsGroup::changed, this, [this] {
         EditPaginaBreedte->setEnabled(!legend::FlagIsOn(TextGroup->Text(legend::Field::FitWidth).toStdString()));

@@ -159,6 +159,8 @@ private:
     void Watch(QWidget* widget);
     void FormCreate();
     void ApplyFieldSet(int diagramType);
+    // The grid shows the break values where the key draws them.
+    void ShowBreakColumns();
     void ShowSvgText(const legend::SvgText& text);
     void ShowDefaultError(const legend::Message& message);
     // A build's warnings, in the status bar and behind its warnings button;

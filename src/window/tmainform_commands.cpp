@@ -207,6 +207,14 @@ void TMainForm::ApplyFieldSet(int diagramType)
     for (int i = 0; i < kInputCount; ++i)
         if (QWidget* label = labels_[static_cast<size_t>(i)])
             label->setVisible(IsShown(static_cast<Input>(i), diagramType));
+    ShowBreakColumns();
+}
+
+void TMainForm::ShowBreakColumns()
+{
+    const bool drawn = KeyGroup->Text(legend::Field::ClassLabels) == QLatin1String("breaks") &&
+                       KeyGroup->IsEnabled(legend::Field::Breaks);
+    StringGrid1->ShowBreaks(drawn, KeyGroup->Text(legend::Field::Breaks));
 }
 
 bool TMainForm::CodeIsBuilt()

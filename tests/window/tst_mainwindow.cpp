@@ -455,6 +455,39 @@ private slots:
         QCOMPARE(form->StringGrid1->rowCount(), 10);
     }
 
+    // Where the key draws break values, each class shows its two in the
+    // grid; a boundary's two cells and the field show the same list.
+    void typesBreakValuesInTheGrid()
+    {
+        using Grid = CategoryGridEditor;
+        Grid* grid = form->StringGrid1;
+        SelectType(legend::kClasses);
+        form->EditParten->setCurrentText("3");
+        QVERIFY(grid->isColumnHidden(Grid::kFromColumn));
+        form->KeyGroup->SetText(legend::Field::ClassLabels, "breaks");
+        QVERIFY(!grid->isColumnHidden(Grid::kFromColumn) && !grid->isColumnHidden(Grid::kToColumn));
+        QCOMPARE(grid->item(0, Grid::kFromColumn)->text(), QStringLiteral("From"));
+        grid->item(1, Grid::kFromColumn)->setText("0");
+        grid->item(1, Grid::kToColumn)->setText("50");
+        grid->item(3, Grid::kToColumn)->setText("1000");
+        QCOMPARE(form->KeyGroup->Text(legend::Field::Breaks), QStringLiteral("0; 50; ; 1000"));
+        grid->item(3, Grid::kFromColumn)->setText("150");
+        QCOMPARE(grid->item(2, Grid::kToColumn)->text(), QStringLiteral("150"));
+        QCOMPARE(form->KeyGroup->Text(legend::Field::Breaks), QStringLiteral("0; 50; 150; 1000"));
+        form->BtnMaakSVG->click();
+        QVERIFY(form->SvgTextCrLf().find(">150<") != std::string::npos);
+
+        // The field's list shows in the grid; the labels' columns do not draw them.
+        form->KeyGroup->SetText(legend::Field::Breaks, "1; 2; 3; 4");
+        QCOMPARE(grid->item(2, Grid::kFromColumn)->text(), QStringLiteral("2"));
+        QCOMPARE(form->CurrentForm().grid.Cell(legend::CategoryGrid::kLabel, 2), std::string("Label 2"));
+        form->KeyGroup->SetText(legend::Field::ClassLabels, "rows");
+        QVERIFY(grid->isColumnHidden(Grid::kFromColumn));
+        form->KeyGroup->SetText(legend::Field::ClassLabels, "breaks");
+        SelectType(legend::kCircleChart);  // no key
+        QVERIFY(grid->isColumnHidden(Grid::kFromColumn));
+    }
+
     // Joined warnings read as sentences, each starting with a capital.
     void joinsWarningsAsSentences()
     {

@@ -23,6 +23,14 @@
         <source>Choose color...</source>
         <translation>Kleur kiezen...</translation>
     </message>
+    <message>
+        <source>From</source>
+        <translation>Van</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Tot</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
