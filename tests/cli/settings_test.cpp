@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "../legend/legend_test_support.h"
@@ -57,6 +58,26 @@ TEST(Settings, EveryKeyTravelsThroughTheCommandLineTheLegendFileAndTheList)
     EXPECT_EQ(list.size(), kSettings.size() + 2);  // with "type" and "circles"
     EXPECT_EQ(list[0]["choices"], nlohmann::json({"pie", "pie-circles", "circles", "bar", "classes", "squares"}));
     std::filesystem::remove(file);
+}
+
+// A list offers its choices as the only texts where the build takes no
+// other: the form makes a list of those, a box with suggestions of the rest.
+TEST(Settings, ChoicesAreClosedWhereTheBuildTakesNoOtherText)
+{
+    const nlohmann::json list = nlohmann::json::parse(cli::Run({"--list-settings"}).out);
+    std::set<std::string> closed;
+    for (const auto& entry : list) {
+        if (!entry.value("closed", false))
+            continue;
+        const std::string key = entry["key"];
+        closed.insert(key);
+        // "classes" reads every key setting; a pie chart with circles the circles.
+        const char* type = key == "circles" ? "pie-circles" : "classes";
+        const std::string option = "--" + key;
+        EXPECT_NE(cli::Run({"--type", type, option, "other"}).exitCode, kSuccess) << key;
+    }
+    EXPECT_EQ(closed, (std::set<std::string>{"type", "circles", "style", "direction", "class-labels", "orientation",
+                                             "key-shape"}));
 }
 
 // The help states each range; the build must accept its ends and refuse

@@ -474,6 +474,9 @@ private slots:
         grid->item(3, Grid::kFromColumn)->setText("150");
         QCOMPARE(grid->item(2, Grid::kToColumn)->text(), QStringLiteral("150"));
         QCOMPARE(form->KeyGroup->Text(legend::Field::Breaks), QStringLiteral("0; 50; 150; 1000"));
+        grid->item(3, Grid::kToColumn)->setText("");  // the list ends where its values do
+        QCOMPARE(form->KeyGroup->Text(legend::Field::Breaks), QStringLiteral("0; 50; 150"));
+        grid->item(3, Grid::kToColumn)->setText("1000");
         form->BtnMaakSVG->click();
         QVERIFY(form->SvgTextCrLf().find(">150<") != std::string::npos);
 
