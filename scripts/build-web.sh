@@ -13,7 +13,8 @@ root=$PWD
 out=$root/build-web
 prefix=$out/prefix
 sources=$out/sources
-scripts/install-deps.sh emscripten nodejs googletest dpkg-dev fonts-liberation2 fonts-dejavu-core >/dev/null
+scripts/install-deps.sh emscripten nodejs googletest dpkg-dev fonts-liberation2 fonts-dejavu-core fonts-noto-cjk \
+  >/dev/null
 softfloat=$(scripts/fetch-softfloat.sh)
 # emscripten's optimiser needs Debian's node-acorn, wherever Node came from.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
@@ -101,5 +102,7 @@ liberation=/usr/share/fonts/truetype/liberation2 dejavu=/usr/share/fonts/truetyp
 fonts=("$liberation"/Liberation{Sans,Serif,Mono}-{Regular,Bold}.ttf "$dejavu"/DejaVuSans.ttf "$dejavu"/DejaVuSans-Bold.ttf)
 node scripts/web-fonts.mjs "$site/fonts.js" "${fonts[@]}"
 node scripts/web-start.mjs "$site/start.js" "$site/tobrimeer-engine.js" "${fonts[@]}"
+noto=/usr/share/fonts/opentype/noto
+node scripts/web-fonts.mjs "$site/fonts-cjk.json" "$noto"/NotoSansCJK-{Regular,Bold}.ttc
 node scripts/web-single-file.mjs "$site" "$out/tobrimeer.html"
 echo "$out/tobrimeer-cli.js"

@@ -12,8 +12,8 @@ const inlineScript = (text) => text.replace(/<\/(script)/gi, "<\\/$1").replace(/
 let page = read("index.html");
 page = page.replace(/<link rel="stylesheet" href="([^"]+)">/g, (_, name) => `<style>\n${read(name)}</style>`);
 page = page.replace(/<script src="([^"]+)"><\/script>/g, (_, name) => `<script>\n${inlineScript(read(name))}</script>`);
-// Code the page runs in a worker: kept as text, not run as the page loads.
-page = page.replace(/<script type="text\/x-worker" id="([^"]+)" data-src="([^"]+)"><\/script>/g,
-  (_, id, name) => `<script type="text/x-worker" id="${id}">\n${inlineScript(read(name))}</script>`);
+// Code the page runs in a worker, and data: kept as text, not run as the page loads.
+page = page.replace(/<script type="([^"]+)" id="([^"]+)" data-src="([^"]+)"><\/script>/g,
+  (_, type, id, name) => `<script type="${type}" id="${id}">\n${inlineScript(read(name))}</script>`);
 if (/<(script|link)[^>]+(src|href)=/.test(page)) throw new Error("a file is still asked for outside the page");
 writeFileSync(output, page);

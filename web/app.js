@@ -85,7 +85,10 @@
 
     async start() {
       this.worker = new Worker(this.url);
-      this.worker.onmessage = ({ data }) => this.answered(data.id, data.answer);
+      this.worker.onmessage = ({ data }) => {
+        if (data.wants === "cjk") this.sendCjk();
+        else this.answered(data.id, data.answer);
+      };
       this.worker.onerror = (event) => {
         event.preventDefault();
         this.stopped(event.message);
@@ -93,6 +96,22 @@
       const answer = await this.send({ start: true });
       if (answer.error) throw new Error(answer.error);
       this.measured = answer.fonts > 0;
+    }
+
+    // Noto Sans CJK, which the page carries last (or beside it), for the
+    // worker that asks for it; none when it cannot be had.
+    async sendCjk() {
+      let fonts = {};
+      try {
+        if (document.readyState === "loading")
+          await new Promise((done) => document.addEventListener("DOMContentLoaded", done));
+        const element = $("fonts-cjk");
+        if (element && element.textContent.trim()) fonts = JSON.parse(element.textContent);
+        else if (element) fonts = await (await fetch(element.dataset.src)).json();
+      } catch (error) {
+        say(tr(PAGE_TEXTS.noCjk, error.message));
+      }
+      this.worker.postMessage({ cjk: fonts });
     }
 
     answered(id, answer) {
@@ -727,7 +746,8 @@
   // the page when it is one file, else beside it. They come last in the
   // page, after everything it shows.
   async function workerCode() {
-    if (document.readyState === "loading") await new Promise((done) => document.addEventListener("DOMContentLoaded", done));
+    if (!window.tobrimeerWorkerCode)
+      await new Promise((done) => document.addEventListener("tobrimeer-worker-code", done, { once: true }));
     const texts = await Promise.all(["engine-code", "fonts-code", "worker-code"].map(async (id) => {
       const element = $(id);
       if (element.textContent.trim()) return element.textContent;

@@ -3,6 +3,8 @@
 // (tobrimeer-engine.js) and the fonts it carries (fonts.js: PAGE_FONTS,
 // each file gzipped, in base64) followed by this file, and sends it messages:
 //   {start: true}                       first; answered {id, answer: {started: true, fonts: how many}}
+//   {cjk: {file name: gzipped bytes in base64}}
+//                                       the CJK fonts, once this worker asked for them with {wants: "cjk"}
 //   {id, fn, args}                      one of the engine's C functions: texts become C strings,
 //                                       null stays NULL, bytes become a pointer and a length;
 //                                       answered {id, answer: the function's JSON object}
@@ -53,6 +55,23 @@ function cArguments(args, allocated) {
   });
 }
 
+// Noto Sans CJK is large: the page hands it over when a text first needs it.
+const CJK_TEXT = /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}\p{Script=Hangul}\p{Script=Bopomofo}\u3000-\u303f\uff00-\uffef]/u;
+let cjkWritten = null;
+let cjkArrived = null;
+
+function cjkFonts() {
+  if (!cjkWritten) {
+    cjkWritten = new Promise((arrived) => {
+      cjkArrived = arrived;
+      self.postMessage({ wants: "cjk" });
+    }).then(async (fonts) => {
+      for (const [name, base64] of Object.entries(fonts || {})) module.FS.writeFile("/fonts/" + name, await unpacked(base64));
+    });
+  }
+  return cjkWritten;
+}
+
 function call(fn, args) {
   const allocated = [];
   try {
@@ -67,6 +86,10 @@ function call(fn, args) {
 }
 
 self.onmessage = async ({ data }) => {
+  if (data.cjk) {
+    if (cjkArrived) cjkArrived(data.cjk);
+    return;
+  }
   if (data.start) {
     started = start();
     try {
@@ -79,6 +102,7 @@ self.onmessage = async ({ data }) => {
   let answer;
   try {
     await started;
+    if (data.args.some((arg) => typeof arg === "string" && CJK_TEXT.test(arg))) await cjkFonts();
     answer = call(data.fn, data.args);
   } catch (error) {
     answer = { error: String(error && error.message ? error.message : error), failed: true };

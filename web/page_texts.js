@@ -55,6 +55,7 @@ var PAGE_TEXTS = {
   showCode: qsTranslate("Page", "Show the code"),
   largePreview: qsTranslate("Page", "The legend is too large to preview (%1 MB); download it to see it."),
   restarted: qsTranslate("Page", "The legend engine stopped and was started again: %1"),
+  noCjk: qsTranslate("Page", "Chinese, Japanese and Korean texts are measured without their font: %1"),
   settingSaid: qsTranslate("Page", "%1: %2"),
 };
 

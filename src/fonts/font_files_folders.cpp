@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fonts/font_files.h"
+#include "fonts/listed_fallbacks.h"
 #include "files/windows_text.h"
 #include "legend/messages.h"
 
@@ -132,51 +133,20 @@ constexpr const char* kWindowsFallbacks[] = {
     "Segoe UI Symbol", "Segoe UI Emoji",  "Segoe UI Historic", "Ebrima",        "Gadugi",        "Javanese Text",
 };
 
-// Those of the list that are installed, then every other font found, each
-// opened the first time a character is looked for in it.
-class WindowsFallbacks : public FallbackFonts {
-public:
-    WindowsFallbacks(const std::string& family, bool bold)
-    {
-        for (const char* name : kWindowsFallbacks)
-            if (auto face = FaceOf(name, bold); face && Lower(face->family) != Lower(family))
-                files_.push_back(*face);
-        for (const KnownFace& face : KnownFaces())
-            if (!face.italic && std::none_of(files_.begin(), files_.end(), [&](const FontFile& file) {
-                    return file.path == face.file.path && file.index == face.file.index;
-                }))
-                files_.push_back(face.file);
-        FT_Init_FreeType(&library_);
-        faces_.resize(files_.size());
-    }
-    ~WindowsFallbacks() override
-    {
-        for (FT_Face face : faces_)
-            if (face)
-                FT_Done_Face(face);
-        if (library_)
-            FT_Done_FreeType(library_);
-    }
-    WindowsFallbacks(const WindowsFallbacks&) = delete;
-    WindowsFallbacks& operator=(const WindowsFallbacks&) = delete;
-
-    std::optional<size_t> FontWith(char32_t character) override
-    {
-        for (size_t i = 0; i < files_.size() && library_; ++i) {
-            if (!faces_[i] && OpenFace(library_, files_[i], &faces_[i]) != 0)
-                faces_[i] = nullptr;
-            if (faces_[i] && FT_Get_Char_Index(faces_[i], character) != 0)
-                return i;
-        }
-        return std::nullopt;
-    }
-    const FontFile& File(size_t font) const override { return files_[font]; }
-
-private:
-    std::vector<FontFile> files_;
-    FT_Library library_ = nullptr;
-    std::vector<FT_Face> faces_;
-};
+// Those of the list that are installed, then every other font found.
+std::vector<FontFile> WindowsFallbackFiles(const std::string& family, bool bold)
+{
+    std::vector<FontFile> files;
+    for (const char* name : kWindowsFallbacks)
+        if (auto face = FaceOf(name, bold); face && Lower(face->family) != Lower(family))
+            files.push_back(*face);
+    for (const KnownFace& face : KnownFaces())
+        if (!face.italic && std::none_of(files.begin(), files.end(), [&](const FontFile& file) {
+                return file.path == face.file.path && file.index == face.file.index;
+            }))
+            files.push_back(face.file);
+    return files;
+}
 
 // FreeType reads the file through a stream opened by its wide name.
 unsigned long ReadStream(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count)
@@ -204,7 +174,7 @@ std::optional<FontFile> FindFontFile(const std::string& family, bool bold)
 
 std::unique_ptr<FallbackFonts> FindFallbackFonts(const std::string& family, bool bold)
 {
-    return std::make_unique<WindowsFallbacks>(family, bold);
+    return std::make_unique<ListedFallbacks>(WindowsFallbackFiles(family, bold));
 }
 
 std::string InstallAdvice(const std::string& family)

@@ -2,11 +2,13 @@
 // module's folder /fonts before the first legend is measured. The families
 // resolve as fontconfig resolves them on Debian with the same fonts: a
 // family's metric twin (Arial as Liberation Sans), else DejaVu Sans, and
-// the characters a family lacks from DejaVu Sans.
+// the characters a family lacks from DejaVu Sans and Noto Sans CJK.
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "fonts/font_files.h"
+#include "fonts/listed_fallbacks.h"
 #include "legend/messages.h"
 
 namespace legend {
@@ -49,39 +51,15 @@ std::optional<FontFile> Carried(std::string_view family, bool bold)
     return std::nullopt;
 }
 
-// The characters a family lacks: from DejaVu Sans, as fontconfig's list
-// for the Liberation families gives them first.
-class CarriedFallbacks : public FallbackFonts {
-public:
-    explicit CarriedFallbacks(bool bold) : file_(*Carried(kDefaultFamily, bold))
-    {
-        FT_Init_FreeType(&library_);
-    }
-    ~CarriedFallbacks() override
-    {
-        if (face_)
-            FT_Done_Face(face_);
-        if (library_)
-            FT_Done_FreeType(library_);
-    }
-    CarriedFallbacks(const CarriedFallbacks&) = delete;
-    CarriedFallbacks& operator=(const CarriedFallbacks&) = delete;
-
-    std::optional<size_t> FontWith(char32_t character) override
-    {
-        if (!face_ && library_ && OpenFace(library_, file_, &face_) != 0)
-            face_ = nullptr;
-        if (face_ && FT_Get_Char_Index(face_, character) != 0)
-            return 0;
-        return std::nullopt;
-    }
-    const FontFile& File(size_t) const override { return file_; }
-
-private:
-    FontFile file_;
-    FT_Library library_ = nullptr;
-    FT_Face face_ = nullptr;
-};
+// The characters a family lacks: from DejaVu Sans, then Noto Sans CJK
+// (its Japanese face, the first of the collection), as fontconfig's list
+// for the Liberation families gives them. The page writes the CJK files
+// only when a text needs them.
+std::vector<FontFile> CarriedFallbackFiles(bool bold)
+{
+    const std::string cjk = bold ? "NotoSansCJK-Bold.ttc" : "NotoSansCJK-Regular.ttc";
+    return {*Carried(kDefaultFamily, bold), FontFile{std::string(kFolder) + cjk, 0, "Noto Sans CJK JP", false}};
+}
 
 }  // namespace
 
@@ -100,7 +78,7 @@ std::optional<FontFile> FindFontFile(const std::string& family, bool bold)
 
 std::unique_ptr<FallbackFonts> FindFallbackFonts(const std::string&, bool bold)
 {
-    return std::make_unique<CarriedFallbacks>(bold);
+    return std::make_unique<ListedFallbacks>(CarriedFallbackFiles(bold));
 }
 
 std::string InstallAdvice(const std::string& family)

@@ -86,7 +86,8 @@ TEST(CommandLine, WritesTheValuesAndLabelsOfTheSizeLegends)
 // at a map symbol's size (15 mm), texts wrapped to the width, texts of
 // typed lines wrapped and fitted (each line on its own, no orphan), an
 // empty description left out, rows beyond six filled as the window
-// fills them, and a family of its own fitted to its widths.
+// fills them, a family of its own fitted to its widths, and Japanese
+// fitted with the font that has its characters.
 TEST(CommandLine, WritesReadableLegendsAtMapSizes)
 {
     const struct {
@@ -110,6 +111,11 @@ TEST(CommandLine, WritesReadableLegendsAtMapSizes)
         {{"--categories", "8"}, "pie_8_categories.svg"},
         {{"--type", "classes", "--categories", "3", "--font", "Liberation Serif", "--fit", "--title", "Serif, fitted"},
          "serif_fitted.svg"},
+        {{"--type", "classes", "--categories", "3", "--fit", "--title",
+          "\u90fd\u9053\u5e9c\u770c\u5225\u306e\u4eba\u53e3\u5bc6\u5ea6\uff082020\u5e74\uff09", "--label",
+          "2=\u5e02\u533a\u753a\u6751\u5225\u306e\u9762\u7a4d\uff08\u5e73\u65b9\u30ad\u30ed\u30e1\u30fc"
+          "\u30c8\u30eb\uff09"},
+         "cjk_fitted.svg"},
     };
     for (const auto& c : cases) {
         const RunResult result = cli::Run(c.arguments);

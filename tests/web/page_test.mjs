@@ -53,6 +53,9 @@ const legends = [
       ["row-label-3", "Forest, nature and water of the Veluwe and the river area"]] },
   { golden: "serif_fitted.svg",
     steps: [["type", "classes"], ["categories", "3"], ["font", "Liberation Serif"], ["fit", true], ["title", "Serif, fitted"]] },
+  { golden: "cjk_fitted.svg",
+    steps: [["type", "classes"], ["categories", "3"], ["fit", true], ["title", "都道府県別の人口密度（2020年）"],
+      ["row-label-2", "市区町村別の面積（平方キロメートル）"]] },
   { golden: "escaped_texts.svg",
     steps: [["title", "A & B <x>"], ["description1", "Légende m²"], ["row-label-1", "Tom & \"Jerry\""]] },
 ];

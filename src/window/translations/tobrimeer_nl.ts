@@ -508,6 +508,10 @@
         <source>Upper break value of category %1</source>
         <translation>Bovenste klassegrens van categorie %1</translation>
     </message>
+    <message>
+        <source>Chinese, Japanese and Korean texts are measured without their font: %1</source>
+        <translation>Chinese, Japanse en Koreaanse teksten worden zonder hun lettertype gemeten: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
