@@ -63,15 +63,15 @@ json BuildJson(const char* settings, legend::TextMeasure& measure)
             {"measures", EnglishList(report.measures)}};
 }
 
-char* Copied(const std::string& text)
+}  // namespace
+
+char* legend::CText(const std::string& text)
 {
     char* copy = static_cast<char*>(std::malloc(text.size() + 1));
     if (copy)
         std::memcpy(copy, text.c_str(), text.size() + 1);
     return copy;
 }
-
-}  // namespace
 
 std::string legend::BuildAnswer(const char* settingsJson, TextMeasure& measure)
 {
@@ -86,7 +86,7 @@ extern "C" char* tobrimeer_build(const char* settings_json)
 {
     try {
         legend::EstimatedMeasure measure;
-        return Copied(legend::BuildAnswer(settings_json, measure));
+        return legend::CText(legend::BuildAnswer(settings_json, measure));
     } catch (...) {
         return nullptr;
     }

@@ -2,8 +2,6 @@
 #include "page/tobrimeer_page.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <optional>
 #include <string>
@@ -23,14 +21,6 @@ namespace {
 
 using nlohmann::json;
 
-char* Copied(const std::string& text)
-{
-    char* copy = static_cast<char*>(std::malloc(text.size() + 1));
-    if (copy)
-        std::memcpy(copy, text.c_str(), text.size() + 1);
-    return copy;
-}
-
 std::string Text(const json& out)
 {
     return out.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -46,12 +36,12 @@ template <typename Make>
 char* Answer(Make make)
 {
     try {
-        return Copied(Text(make()));
+        return legend::CText(Text(make()));
     } catch (const legend::LegendError& error) {
-        return Copied(Text(Failure(error.message())));
+        return legend::CText(Text(Failure(error.message())));
     } catch (const std::exception& error) {
         try {
-            return Copied(Text(json{{"error", error.what()}}));
+            return legend::CText(Text(json{{"error", error.what()}}));
         } catch (...) {
             return nullptr;
         }
@@ -80,7 +70,7 @@ extern "C" char* tobrimeer_page_build(const char* settings_json)
     try {
         // Faces and fonts are kept from one legend to the next.
         static legend::FontMeasure measure;
-        return Copied(legend::BuildAnswer(settings_json, measure));
+        return legend::CText(legend::BuildAnswer(settings_json, measure));
     } catch (...) {
         return nullptr;
     }
