@@ -3,7 +3,7 @@
 # emscripten, computing with the software real: build-web/tobrimeer-cli.js
 # (the WebAssembly inside), run as `node build-web/tobrimeer-cli.js ARGS`, files
 # through Node's own file system; and the engine's tests, legend_tests.js.
-# pugixml, zlib and libzip come from Debian's source packages, GoogleTest
+# pugixml, zlib, libzip, FreeType, HarfBuzz and ICU come from Debian's source packages, GoogleTest
 # from Debian's googletest sources (/usr/src/googletest), built once into
 # build-web/prefix. The legend maker in the browser (web/) goes to
 # build-web/site/ and, in one file, build-web/tobrimeer.html.
@@ -13,8 +13,8 @@ root=$PWD
 out=$root/build-web
 prefix=$out/prefix
 sources=$out/sources
-scripts/install-deps.sh emscripten nodejs googletest dpkg-dev fonts-liberation2 fonts-dejavu-core fonts-noto-cjk \
-  >/dev/null
+scripts/install-deps.sh emscripten nodejs googletest dpkg-dev icu-devtools fonts-liberation2 fonts-dejavu-core \
+  fonts-noto-cjk >/dev/null
 softfloat=$(scripts/fetch-softfloat.sh)
 # emscripten's optimiser needs Debian's node-acorn, wherever Node came from.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
@@ -78,6 +78,21 @@ if [ ! -e "$prefix/lib/libharfbuzz.a" ]; then
     -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_UTILS=OFF -DHB_BUILD_SUBSET=OFF \
     -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2"
   cmake --build "$out/harfbuzz" >/dev/null && cmake --install "$out/harfbuzz" >/dev/null
+fi
+if [ ! -e "$prefix/lib/libicuuc.a" ]; then
+  # Unicode's line breaks as ICU's break iterator gives them: ICU's common
+  # library without its data, and the compiled rules for lines alone, taken
+  # from the data archive of the same source.
+  src=$(source_of icu)/source
+  mkdir -p "$out/icu" "$prefix/include/unicode" "$prefix/share"
+  find "$src/common" "$src/stubdata" -maxdepth 1 -name '*.cpp' -print0 |
+    xargs -0 -P "$(nproc)" -n 1 sh -c 'em++ -O2 -fwasm-exceptions -flto -std=c++17 -DU_COMMON_IMPLEMENTATION \
+      -DU_STATIC_IMPLEMENTATION -I"$1/common" -w -c "$3" -o "$2/$(basename "$3" .cpp).o"' _ "$src" "$out/icu"
+  emar rcs "$prefix/lib/libicuuc.a" "$out"/icu/*.o
+  cp "$src"/common/unicode/*.h "$prefix/include/unicode/"
+  mkdir -p "$out/icu-data"
+  icupkg -x brkitr/line.brk -d "$out/icu-data" "$(ls "$src"/data/in/icudt*l.dat)"
+  cp "$out/icu-data/brkitr/line.brk" "$prefix/share/icu-line.brk"
 fi
 if [ ! -e "$prefix/lib/libgtest.a" ]; then
   quietly emcmake cmake -S /usr/src/googletest -B "$out/googletest" "${web[@]}" -DBUILD_GMOCK=OFF \

@@ -1,7 +1,8 @@
 #pragma once
 
 // Where Unicode's line breaking (UAX #14) lets a line end, one way per
-// system: libunibreak where Debian has it, Uniscribe on Windows.
+// system: libunibreak where Debian has it, Uniscribe on Windows, ICU's
+// break iterator in the browser.
 
 #include <string_view>
 #include <vector>

@@ -86,8 +86,9 @@ TEST(CommandLine, WritesTheValuesAndLabelsOfTheSizeLegends)
 // at a map symbol's size (15 mm), texts wrapped to the width, texts of
 // typed lines wrapped and fitted (each line on its own, no orphan), an
 // empty description left out, rows beyond six filled as the window
-// fills them, a family of its own fitted to its widths, and Japanese
-// fitted with the font that has its characters.
+// fills them, a family of its own fitted to its widths, Japanese fitted
+// with the font that has its characters, and lines broken where Unicode's
+// rules let them (between ideographs, after a hyphen).
 TEST(CommandLine, WritesReadableLegendsAtMapSizes)
 {
     const struct {
@@ -116,6 +117,11 @@ TEST(CommandLine, WritesReadableLegendsAtMapSizes)
           "2=\u5e02\u533a\u753a\u6751\u5225\u306e\u9762\u7a4d\uff08\u5e73\u65b9\u30ad\u30ed\u30e1\u30fc"
           "\u30c8\u30eb\uff09"},
          "cjk_fitted.svg"},
+        {{"--type", "classes", "--categories", "3", "--wrap", "--width", "120", "--title",
+          "\u5404\u7701\u4eba\u53e3\u5bc6\u5ea6\uff082020\u5e74\uff09\u5404\u7701\u4eba\u53e3\u5bc6\u5ea6"
+          "\u6bd4\u8f83",
+          "--label", "2=Schwarzwald-Baar-Kreis und Ortenaukreis"},
+         "wrapped_by_unicode.svg"},
     };
     for (const auto& c : cases) {
         const RunResult result = cli::Run(c.arguments);

@@ -56,6 +56,9 @@ const legends = [
   { golden: "cjk_fitted.svg",
     steps: [["type", "classes"], ["categories", "3"], ["fit", true], ["title", "都道府県別の人口密度（2020年）"],
       ["row-label-2", "市区町村別の面積（平方キロメートル）"]] },
+  { golden: "wrapped_by_unicode.svg",
+    steps: [["type", "classes"], ["categories", "3"], ["wrap", true], ["width", "120"],
+      ["title", "各省人口密度（2020年）各省人口密度比较"], ["row-label-2", "Schwarzwald-Baar-Kreis und Ortenaukreis"]] },
   { golden: "escaped_texts.svg",
     steps: [["title", "A & B <x>"], ["description1", "Légende m²"], ["row-label-1", "Tom & \"Jerry\""]] },
 ];
