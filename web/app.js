@@ -249,7 +249,7 @@
     input.title = setting.help;
     input.addEventListener(setting.flag || input.tagName === "SELECT" ? "change" : "input", () => {
       state.settings[setting.key] = setting.flag ? (input.checked ? "yes" : "no") : input.value;
-      if (setting.key === "type") enableForKind();
+      if (setting.key === "type" || setting.key === "fit") enableForKind();
       if (["type", "class-labels", "breaks"].includes(setting.key)) showBreaks();
       changed();
     });
@@ -302,6 +302,8 @@
       const input = $("setting-" + setting.key);
       if (input) input.disabled = Array.isArray(setting.kinds) && !setting.kinds.includes(kind);
     }
+    // A fitted legend's width is not typed.
+    $("setting-width").disabled = state.settings.fit === "yes";
     $("categories").disabled = $("setting-categories").disabled;
   }
 
@@ -335,9 +337,15 @@
     for (let k = 0; k < shown; ++k) body.append(gridRow(k));
     gridShown = shown;
     showBreaks();
+    showRowsBeyond();
+    $("categories").disabled = $("setting-categories").disabled;
+  }
+
+  // What the grid does not show of the count.
+  function showRowsBeyond() {
+    const count = categoryCount();
     $("grid-more").hidden = count <= MOST_GRID_ROWS;
     $("grid-more").textContent = tr(PAGE_TEXTS.moreRows, MOST_GRID_ROWS + 1, count);
-    $("categories").disabled = $("setting-categories").disabled;
   }
 
   function gridRow(k) {
@@ -487,6 +495,7 @@
     try {
       await fillRows();
       if (gridShown !== Math.min(categoryCount(), MOST_GRID_ROWS)) showGrid();
+      else showRowsBeyond();
       const answer = await state.engine.build(state.settings);
       if (!again) showAnswer(answer);
     } finally {
@@ -554,9 +563,24 @@
     return svg.replace(/(font-size:\s*)(-?(?:\d+\.?\d*|\.\d+))(?=\s*[;"'}])/g, "$1$2px");
   }
 
+  // Whether the code is one well-formed XML document.
+  function isWellFormed(code) {
+    const parsed = new DOMParser().parseFromString(code, "image/svg+xml");
+    return !parsed.getElementsByTagName("parsererror").length;
+  }
+
+  // A note at the code, or none.
+  function codeNote(text) {
+    $("code-note").textContent = text;
+    $("code-note").hidden = !text;
+    if (text) $("svg-code").setAttribute("aria-invalid", "true");
+    else $("svg-code").removeAttribute("aria-invalid");
+  }
+
   let previewUrl = "";
   function showSvg(svg) {
     state.svg = svg;
+    codeNote("");
     if (previewUrl) URL.revokeObjectURL(previewUrl);
     previewUrl = "";
     const large = svg.length > MOST_PREVIEW_MB * 1024 * 1024;
@@ -636,6 +660,8 @@
     }
     if (answer.error) return say(said(answer, "errorMessage", "error"));
     take(answer.settings, (answer.noteMessages || []).map((note) => withFullStop(engineText(note))).join(" "));
+    // The layer's button is gone: the keyboard goes on from the import's.
+    if (layer) $("import-qgis").focus();
   }
 
   function openDropped(file) {
@@ -666,6 +692,7 @@
       }
     });
     $("download-svg").addEventListener("click", () => {
+      if (!isWellFormed(state.svg) && !window.confirm(tr(PAGE_TEXTS.saveIllFormed))) return;
       download(svgBlob(), fileName(".svg"));
       state.unsaved = false;
     });
@@ -683,10 +710,16 @@
       $("svg-code").hidden = false;
       $("large-code").hidden = true;
     });
-    // Edited by hand, the code shows as it is.
-    $("svg-code").addEventListener("input", () => showSvg($("svg-code").value));
+    // Edited by hand, the code shows as it is, once it is a document a
+    // reader can open; till then the last drawing stays, and a note says why.
+    $("svg-code").addEventListener("input", () => {
+      const code = $("svg-code").value;
+      state.svg = code;
+      if (isWellFormed(code)) showSvg(code);
+      else codeNote(tr(PAGE_TEXTS.cannotDraw));
+    });
     $("preview").addEventListener("error", () => {
-      if ($("preview").getAttribute("src")) say(tr(PAGE_TEXTS.cannotDraw));
+      if ($("preview").getAttribute("src")) codeNote(tr(PAGE_TEXTS.cannotDraw));
     });
     document.addEventListener("dragover", (event) => {
       event.preventDefault();
@@ -718,7 +751,7 @@
       "grid-from": PAGE_TEXTS.from, "grid-to": PAGE_TEXTS.to,
       "download-svg": PAGE_TEXTS.downloadSvg, "copy-svg": PAGE_TEXTS.copy, "svg-code-label": PAGE_TEXTS.svgCode,
       "drop-hint": PAGE_TEXTS.dropHint, "stale": PAGE_TEXTS.stale, "show-code": PAGE_TEXTS.showCode,
-      "drawing": PAGE_TEXTS.drawing,
+      "drawing": PAGE_TEXTS.drawing, "skip-to-legend": PAGE_TEXTS.skipToLegend,
     };
     for (const [id, text] of Object.entries(texts)) $(id).textContent = tr(text);
     $("preview").alt = tr(PAGE_TEXTS.preview);

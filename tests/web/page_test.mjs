@@ -188,11 +188,13 @@ async function testBrowser(browser, name) {
   const answered = await page.evaluate(() => document.getElementById("result").getAttribute("aria-busy") === "true");
   await page.evaluate(() => tobrimeerPage.idle());
   const drawn = await svgText(page);
+  const beyond = await page.$eval("#grid-more", (note) => note.textContent);
   await enter(page, "categories", "3");
   await settled(page);
   const keptRows = await page.evaluate(() => JSON.parse(localStorage.getItem("tobrimeer-legend")).rows.length);
   check(`${name}: 100,000 categories built while the page answers; three kept`,
-    answered && drawn.includes(">Label 100000<") && keptRows === 3, `${answered} ${keptRows}`);
+    answered && drawn.includes(">Label 100000<") && keptRows === 3 && /501 .*100000/.test(beyond),
+    `${answered} ${keptRows} ${beyond}`);
 
   // Break values in the grid: a class's upper value is the next one's lower,
   // and the grid and the setting show the same list.
@@ -223,7 +225,11 @@ async function testBrowser(browser, name) {
   const enabled = async () => page.$eval("#setting-max", (input) => !input.disabled);
   const before = await enabled();
   await page.select("#setting-type", "pie-circles");
-  check(`${name}: the settings the kind reads are the ones enabled`, !before && (await enabled()));
+  const widthTyped = await page.$eval("#setting-width", (input) => !input.disabled);
+  await page.click("#setting-fit");
+  const widthFitted = await page.$eval("#setting-width", (input) => input.disabled);
+  check(`${name}: the settings the kind reads are the ones enabled, and a fitted width is not typed`,
+    !before && (await enabled()) && widthTyped && widthFitted);
 
   // A legend file opened and saved again gives its bytes; its settings show.
   await fresh(page);
@@ -262,13 +268,19 @@ async function testBrowser(browser, name) {
   await (await page.$("#qgis-file")).uploadFile(notAZip);
   await page.waitForFunction(() => /not-a-zip\.qgz/.test(document.getElementById("status").textContent));
   check(`${name}: broken, huge and false files are said and nothing is lost`, (await svgText(page)) === shown);
-  // Pasted code that is not SVG: said, the page answers on.
+  // Pasted code that is not SVG: said at the code, the last drawing kept;
+  // the next legend built clears the note.
+  const drawing = await page.$eval("#preview", (preview) => preview.src);
   await page.$eval("#svg-code", (code) => {
     code.value = "<svg><unclosed";
     code.dispatchEvent(new Event("input", { bubbles: true }));
   });
-  await page.waitForFunction(() => /cannot be drawn/.test(document.getElementById("status").textContent));
-  check(`${name}: pasted code that is not SVG is said`, true);
+  await page.waitForFunction(() => /cannot be drawn/.test(document.getElementById("code-note").textContent));
+  const kept = (await page.$eval("#preview", (preview) => preview.src)) === drawing;
+  await enter(page, "title", "Drawn again");
+  await settled(page);
+  check(`${name}: pasted code that is not SVG is said at the code, the drawing kept`,
+    kept && (await page.$eval("#code-note", (note) => note.hidden)));
 
   // Kept over a reload.
   await fresh(page);

@@ -233,10 +233,6 @@
         <translation>Kies de kleur van categorie %1</translation>
     </message>
     <message>
-        <source>Rows %1 to %2 keep their labels and colours; open the legend file to edit them.</source>
-        <translation>Rijen %1 tot %2 houden hun labels en kleuren; open het legendabestand om ze te bewerken.</translation>
-    </message>
-    <message>
         <source>Download SVG</source>
         <translation>SVG downloaden</translation>
     </message>
@@ -482,7 +478,7 @@
     </message>
     <message>
         <source>The legend is too large to preview (%1 MB); download it to see it.</source>
-        <translation>De legenda is te groot om te tonen (%1 MB); download haar om haar te zien.</translation>
+        <translation>De legenda is te groot om te tonen (%1 MB); download het bestand om het te bekijken.</translation>
     </message>
     <message>
         <source>The legend engine stopped and was started again: %1</source>
@@ -511,6 +507,14 @@
     <message>
         <source>Chinese, Japanese and Korean texts are measured without their font: %1</source>
         <translation>Chinese, Japanse en Koreaanse teksten worden zonder hun lettertype gemeten: %1</translation>
+    </message>
+    <message>
+        <source>Rows %1 to %2 are not shown here; they keep their labels and colours.</source>
+        <translation>Rijen %1 tot en met %2 staan hier niet; ze houden hun labels en kleuren.</translation>
+    </message>
+    <message>
+        <source>Skip to the legend</source>
+        <translation>Naar de legenda</translation>
     </message>
 </context>
 <context>
