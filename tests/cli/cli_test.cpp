@@ -86,8 +86,8 @@ TEST(CommandLine, WritesTheValuesAndLabelsOfTheSizeLegends)
 // at a map symbol's size (15 mm), texts wrapped to the width, texts of
 // typed lines wrapped and fitted (each line on its own, no orphan), an
 // empty description left out, rows beyond six filled as the window
-// fills them, a family of its own fitted to its widths, Japanese fitted
-// with the font that has its characters, and lines broken where Unicode's
+// fills them, a family of its own fitted to its widths, Korean and
+// Japanese fitted with the font that has their characters, and lines broken where Unicode's
 // rules let them (between ideographs, after a hyphen).
 TEST(CommandLine, WritesReadableLegendsAtMapSizes)
 {
@@ -113,7 +113,8 @@ TEST(CommandLine, WritesReadableLegendsAtMapSizes)
         {{"--type", "classes", "--categories", "3", "--font", "Liberation Serif", "--fit", "--title", "Serif, fitted"},
          "serif_fitted.svg"},
         {{"--type", "classes", "--categories", "3", "--fit", "--title",
-          "\u90fd\u9053\u5e9c\u770c\u5225\u306e\u4eba\u53e3\u5bc6\u5ea6\uff082020\u5e74\uff09", "--label",
+          "\uc2dc\uad70\uad6c\ubcc4 \uc778\uad6c \ubc00\ub3c4 (2020\ub144 \uc778\uad6c\uc8fc\ud0dd\ucd1d\uc870\uc0ac)",
+          "--label",
           "2=\u5e02\u533a\u753a\u6751\u5225\u306e\u9762\u7a4d\uff08\u5e73\u65b9\u30ad\u30ed\u30e1\u30fc"
           "\u30c8\u30eb\uff09"},
          "cjk_fitted.svg"},

@@ -54,7 +54,7 @@ const legends = [
   { golden: "serif_fitted.svg",
     steps: [["type", "classes"], ["categories", "3"], ["font", "Liberation Serif"], ["fit", true], ["title", "Serif, fitted"]] },
   { golden: "cjk_fitted.svg",
-    steps: [["type", "classes"], ["categories", "3"], ["fit", true], ["title", "都道府県別の人口密度（2020年）"],
+    steps: [["type", "classes"], ["categories", "3"], ["fit", true], ["title", "시군구별 인구 밀도 (2020년 인구주택총조사)"],
       ["row-label-2", "市区町村別の面積（平方キロメートル）"]] },
   { golden: "wrapped_by_unicode.svg",
     steps: [["type", "classes"], ["categories", "3"], ["wrap", true], ["width", "120"],
