@@ -489,14 +489,6 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>From</source>
-        <translation>Van</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Tot</translation>
-    </message>
-    <message>
         <source>Lower break value of category %1</source>
         <translation>Onderste klassegrens van categorie %1</translation>
     </message>
