@@ -110,7 +110,7 @@ cp "$out/build/bin/tobrimeer-cli.js" "$out/"
 # the same page as one file that works opened from disk.
 site=$out/site
 rm -rf "$site" && mkdir -p "$site"
-cp web/index.html web/app.js web/engine_worker.js web/page_texts.js web/style.css "$out/build/bin/tobrimeer-engine.js" \
+cp web/index.html web/app.js web/preview.js web/engine_worker.js web/page_texts.js web/style.css "$out/build/bin/tobrimeer-engine.js" \
   "$site/"
 node scripts/web-translations.mjs "$site/translations.js" src/window/translations/tobrimeer_*.ts
 liberation=/usr/share/fonts/truetype/liberation2 dejavu=/usr/share/fonts/truetype/dejavu

@@ -440,16 +440,16 @@
     return promise;
   }
 
-  // A legend changed: at the next frame it is kept in storage and built
-  // again, however many keystrokes came before.
-  let frame = 0;
+  // A legend changed: once the keystrokes waiting are read, it is kept in
+  // storage and built again, so that it is drawn in the next frame.
+  let pending = 0;
   function changed() {
     state.unsaved = true;
-    if (!frame) frame = requestAnimationFrame(() => {
-      frame = 0;
+    if (!pending) pending = setTimeout(() => {
+      pending = 0;
       keep();
       build();
-    });
+    }, 0);
   }
 
   // The legend in the browser's storage; rows beyond its categories are
@@ -537,7 +537,18 @@
       list.append(item);
     });
     showSvg(answer.svg);
-    showCode(answer.svg);
+    showCodeSoon(answer.svg);
+  }
+
+  // The code follows once the legend is on screen: a long code takes its
+  // box longer to lay out than the legend takes to draw.
+  let codeShown = 0;
+  function showCodeSoon(svg) {
+    const turn = ++codeShown;
+    track(new Promise((done) => requestAnimationFrame(() => setTimeout(() => {
+      if (turn === codeShown) showCode(svg);
+      done();
+    }, 0))));
   }
 
   const megabytes = (text) => (text.length / (1024 * 1024)).toFixed(1);
@@ -577,23 +588,22 @@
     else $("svg-code").removeAttribute("aria-invalid");
   }
 
-  let previewUrl = "";
+  let preview = null;
+  let whenShown = null;  // the benchmark's, told when a legend is shown
   function showSvg(svg) {
     state.svg = svg;
     codeNote("");
-    if (previewUrl) URL.revokeObjectURL(previewUrl);
-    previewUrl = "";
     const large = svg.length > MOST_PREVIEW_MB * 1024 * 1024;
-    $("preview").hidden = large;
     $("large-preview").hidden = !large;
     if (large) {
       $("large-preview").textContent = tr(PAGE_TEXTS.largePreview, megabytes(svg));
-      $("preview").removeAttribute("src");
+      preview.hide();
       return;
     }
     state.preview = previewText(svg);
-    previewUrl = URL.createObjectURL(new Blob([state.preview], { type: "image/svg+xml" }));
-    $("preview").src = previewUrl;
+    preview.draw(state.preview);
+    if (whenShown) whenShown();
+    whenShown = null;
   }
 
   function download(blob, name) {
@@ -714,6 +724,7 @@
     // reader can open; till then the last drawing stays, and a note says why.
     $("svg-code").addEventListener("input", () => {
       const code = $("svg-code").value;
+      ++codeShown;  // the code typed here stays, not an earlier legend's
       state.svg = code;
       if (isWellFormed(code)) showSvg(code);
       else codeNote(tr(PAGE_TEXTS.cannotDraw));
@@ -754,7 +765,7 @@
       "drawing": PAGE_TEXTS.drawing, "skip-to-legend": PAGE_TEXTS.skipToLegend,
     };
     for (const [id, text] of Object.entries(texts)) $(id).textContent = tr(text);
-    $("preview").alt = tr(PAGE_TEXTS.preview);
+    preview.label = tr(PAGE_TEXTS.preview);
     $("warnings").setAttribute("aria-label", tr(PAGE_TEXTS.warnings));
   }
 
@@ -795,6 +806,7 @@
   // same engine), while the engine starts in its worker; a kept one waits
   // for the engine.
   async function start() {
+    preview = new LegendPreview($("preview-frame"), $("preview"));
     const begun = typeof PAGE_START === "object" ? PAGE_START : null;
     try {
       state.engine = new Engine(workerCode());
@@ -829,24 +841,50 @@
     legendFileBlob,
     settings: () => state.settings,
     markSaved: () => { state.unsaved = false; },
-    // Resolves once no change waits for its frame and the engine has answered everything.
+    // Resolves once no change waits to be built, the engine has answered everything and the code is shown.
     idle: async () => {
-      while (frame || busy.size) {
+      while (pending || busy.size) {
         if (busy.size) await Promise.allSettled([...busy]);
         else await new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
       }
     },
-    // The median time of a build of the current legend until it is shown, in
-    // milliseconds (the benchmark's figure).
-    buildTime: async (runs) => {
-      const times = [];
+    // A keystroke in the title, at any moment of a frame, until its legend
+    // is in the page and until the frame that shows it is drawn: medians in
+    // milliseconds, and how many of the runs the very next frame showed
+    // (the benchmark's figures).
+    keystrokeTimes: async (runs) => {
+      const title = $("setting-title");
+      const typed = (text) => {
+        title.value = text;
+        title.dispatchEvent(new Event("input", { bubbles: true }));
+      };
+      const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
+      const before = title.value;
+      const shownAfter = [], drawnAfter = [];
+      let inNextFrame = 0;
       for (let i = 0; i < runs; ++i) {
+        await window.tobrimeerPage.idle();
+        await new Promise((done) => setTimeout(done, Math.random() * 17));
+        const shown = new Promise((done) => { whenShown = done; });
         const started = performance.now();
-        await build();
-        times.push(performance.now() - started);
+        let nextFrame = false;
+        requestAnimationFrame(() => { nextFrame = true; });
+        typed(`${before} ${i}`);
+        await shown;
+        shownAfter.push(performance.now() - started);
+        if (!nextFrame) ++inNextFrame;
+        await new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
+        drawnAfter.push(performance.now() - started);
       }
-      return times.sort((a, b) => a - b)[Math.floor(runs / 2)];
+      typed(before);
+      await window.tobrimeerPage.idle();
+      return { shown: median(shownAfter), drawn: median(drawnAfter), inNextFrame };
     },
+    // How the preview drew the last legend: "patched", "drawn" or "picture";
+    // and whether its drawing is what the code drawn afresh gives.
+    previewDrawn: () => ({ how: preview.how, same: preview.canonical() === LegendPreview.canonicalOf(state.preview) }),
+    // What the preview shows, in a form two drawings compare in.
+    drawing: () => (preview.how === "picture" ? preview.picture.src : preview.canonical()),
   };
 
   start();

@@ -138,22 +138,36 @@ async function testBrowser(browser, name) {
   console.log(`${name}: first legend shown ${shownAt.toFixed(0)} ms after the page opened ` +
     `(${Date.now() - started} ms after the reload was asked)`);
 
-  // How long a keystroke's redraw takes (figures for docs/performance.md, not a test).
-  const small = await page.evaluate(() => tobrimeerPage.buildTime(31));
+  // How long a keystroke takes to show (figures for docs/performance.md, not a test).
+  const times = (runs) => page.evaluate((runs) => tobrimeerPage.keystrokeTimes(runs), runs);
+  const timesSaid = ({ shown, drawn, inNextFrame }, runs) =>
+    `in the page after ${shown.toFixed(1)} ms, drawn after ${drawn.toFixed(1)} ms, in the next frame ${inNextFrame} of ${runs}`;
+  const small = await times(31);
   await enter(page, "categories", "1000");
   await settled(page);
-  const large = await page.evaluate(() => tobrimeerPage.buildTime(5));
+  const large = await times(15);
   await enter(page, "categories", "12");
-  console.log(`${name}: a redraw takes ${small.toFixed(1)} ms (default legend), ${large.toFixed(1)} ms (1,000 categories), medians`);
+  await settled(page);
+  console.log(`${name}: a keystroke's legend (medians): default ${timesSaid(small, 31)}; 1,000 categories ${timesSaid(large, 15)}`);
 
+  // Keystroke by keystroke the preview writes only the changed lines again:
+  // each legend's drawing must be what its code gives drawn afresh.
+  const drawnDifferently = [], ways = new Set();
   for (const legend of legends) {
     await fresh(page);
-    for (const [key, value] of legend.steps) await enter(page, key, value);
+    for (const [key, value] of legend.steps) {
+      await enter(page, key, value);
+      await settled(page);
+      ways.add((await page.evaluate(() => tobrimeerPage.previewDrawn())).how);
+    }
     await settled(page);
     const svg = await svgText(page);
     check(`${name}: ${legend.golden} through the controls`, svg === golden(legend.golden),
       svg.slice(0, 300).replace(/\r\n/g, "⏎"));
+    if (!(await page.evaluate(() => tobrimeerPage.previewDrawn())).same) drawnDifferently.push(legend.golden);
   }
+  check(`${name}: the preview, patched at each keystroke, is each legend drawn afresh`,
+    !drawnDifferently.length && ways.has("patched") && ways.has("drawn"), `${drawnDifferently} ${[...ways]}`);
 
   // The preview shows the texts at their sizes in every browser: its copy
   // gives the sizes their unit, the bytes stay the command line's.
@@ -270,17 +284,28 @@ async function testBrowser(browser, name) {
   check(`${name}: broken, huge and false files are said and nothing is lost`, (await svgText(page)) === shown);
   // Pasted code that is not SVG: said at the code, the last drawing kept;
   // the next legend built clears the note.
-  const drawing = await page.$eval("#preview", (preview) => preview.src);
+  const drawing = await page.evaluate(() => tobrimeerPage.drawing());
   await page.$eval("#svg-code", (code) => {
     code.value = "<svg><unclosed";
     code.dispatchEvent(new Event("input", { bubbles: true }));
   });
   await page.waitForFunction(() => /cannot be drawn/.test(document.getElementById("code-note").textContent));
-  const kept = (await page.$eval("#preview", (preview) => preview.src)) === drawing;
+  const kept = (await page.evaluate(() => tobrimeerPage.drawing())) === drawing;
+  // Pasted code that would run something is drawn as a picture, which runs nothing.
+  await page.$eval("#svg-code", (code) => {
+    code.value = '<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20" onload="window.ran = true">' +
+      '<rect width="9" height="9"/><image href="x.png" onerror="window.ran = true"/></svg>';
+    code.dispatchEvent(new Event("input", { bubbles: true }));
+  });
+  await new Promise((done) => setTimeout(done, 300));
+  const hostile = await page.evaluate(() => ({ how: tobrimeerPage.previewDrawn().how, ran: window.ran === true }));
   await enter(page, "title", "Drawn again");
   await settled(page);
   check(`${name}: pasted code that is not SVG is said at the code, the drawing kept`,
     kept && (await page.$eval("#code-note", (note) => note.hidden)));
+  const again = await page.evaluate(() => tobrimeerPage.previewDrawn());
+  check(`${name}: pasted code that would run something is a picture, and nothing runs`,
+    hostile.how === "picture" && !hostile.ran && again.how !== "picture" && again.same, JSON.stringify({ hostile, again }));
 
   // Kept over a reload.
   await fresh(page);
