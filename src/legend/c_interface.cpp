@@ -11,6 +11,7 @@
 #include "legend/c_interface_build.h"
 #include "legend/checks/width_bound.h"
 #include "legend/engine.h"
+#include "legend/formats/json_string.h"
 #include "legend/formats/legend_file.h"
 #include "legend/formats/message_json.h"
 
@@ -34,33 +35,36 @@ json Failure(const legend::Message& message, std::string_view setting = {})
     return out;
 }
 
-// A settings object with the file's version, as a legend file holds it.
-std::string AsLegendFile(const char* settings)
+// An answer's JSON text. A legend's code, most of the answer, is written
+// into the text directly rather than copied into the JSON object first.
+std::string AnswerText(const json& answer, const std::string* svg = nullptr)
 {
-    json object = json::parse(settings ? settings : "", nullptr, false);
-    if (object.is_object() && !object.contains("tobrimeer-legend"))
-        object["tobrimeer-legend"] = legend::kLegendFileVersion;
-    // Text that is not an object is said by the legend file's own reader.
-    return object.is_discarded() ? std::string(settings ? settings : "") : object.dump();
+    std::string rest = answer.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (!svg)
+        return rest;
+    std::string text = "{\"svg\":";
+    legend::AppendJsonString(text, *svg);
+    text += rest.size() > 2 ? "," + rest.substr(1) : "}";
+    return text;
 }
 
-json BuildJson(const char* settings, legend::TextMeasure& measure)
+std::string BuildText(const char* settings, legend::TextMeasure& measure)
 {
-    const legend::LegendFileResult read = legend::ReadLegendFileText(AsLegendFile(settings), "settings");
+    const legend::LegendFileResult read = legend::ReadSettingsText(settings ? settings : "");
     if (const auto* error = std::get_if<legend::LegendFileError>(&read))
-        return Failure(error->message);
+        return AnswerText(Failure(error->message));
     // Numbers are read as the command line reads them: a comma is a point,
     // and a text that is no number stops the build naming its setting.
     legend::BuildOptions options;
     options.fieldCheck = true;
     const legend::BuildReport report = legend::BuildLegend(std::get<legend::LegendForm>(read), measure, options);
     if (report.error)
-        return Failure(*report.error,
-                       report.errorSetting ? legend::SettingOf(*report.errorSetting).key : std::string_view());
-    return {{"svg", *report.svg},
-            {"warnings", EnglishList(report.warnings)},
-            {"warningMessages", legend::MessagesJson(report.warnings)},
-            {"measures", EnglishList(report.measures)}};
+        return AnswerText(Failure(*report.error, report.errorSetting ? legend::SettingOf(*report.errorSetting).key
+                                                                     : std::string_view()));
+    return AnswerText({{"warnings", EnglishList(report.warnings)},
+                       {"warningMessages", legend::MessagesJson(report.warnings)},
+                       {"measures", EnglishList(report.measures)}},
+                      &*report.svg);
 }
 
 }  // namespace
@@ -76,7 +80,7 @@ char* legend::CText(const std::string& text)
 std::string legend::BuildAnswer(const char* settingsJson, TextMeasure& measure)
 {
     try {
-        return BuildJson(settingsJson, measure).dump(-1, ' ', false, json::error_handler_t::replace);
+        return BuildText(settingsJson, measure);
     } catch (const std::exception& error) {
         return json{{"error", error.what()}}.dump(-1, ' ', false, json::error_handler_t::replace);
     }

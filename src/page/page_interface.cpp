@@ -48,14 +48,9 @@ char* Answer(Make make)
     }
 }
 
-// A settings object as a legend file holds it (its version may be left out).
 legend::LegendFileResult FormOf(const char* settings)
 {
-    json object = json::parse(settings ? settings : "{}", nullptr, false);
-    if (object.is_object() && !object.contains("tobrimeer-legend"))
-        object["tobrimeer-legend"] = legend::kLegendFileVersion;
-    return legend::ReadLegendFileText(object.is_discarded() ? std::string(settings ? settings : "") : object.dump(),
-                                      "settings");
+    return legend::ReadSettingsText(settings ? settings : "{}");
 }
 
 json SettingsOf(const legend::LegendForm& form)

@@ -198,8 +198,9 @@ async function testBrowser(browser, name) {
   await fresh(page);
   await page.select("#setting-type", "classes");
   await enter(page, "categories", "100000");
-  await page.waitForSelector("#result[aria-busy=true]", { timeout: 120000 });
-  const answered = await page.evaluate(() => document.getElementById("result").getAttribute("aria-busy") === "true");
+  // The page's own script sees the build under way: the page answers meanwhile.
+  const answered = await page.waitForFunction(() => document.getElementById("result").getAttribute("aria-busy") === "true",
+    { timeout: 120000 }).then(() => true, () => false);
   await page.evaluate(() => tobrimeerPage.idle());
   const drawn = await svgText(page);
   const beyond = await page.$eval("#grid-more", (note) => note.textContent);

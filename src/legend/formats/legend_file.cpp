@@ -93,11 +93,14 @@ void CheckVersion(const Json& file)
         throw Problem{{MessageId::kNewerVersion, {version->dump(), std::to_string(kLegendFileVersion)}}, true};
 }
 
-LegendForm FormOf(const Json& file)
+enum class Version { kRequired, kOptional };
+
+LegendForm FormOf(const Json& file, Version version)
 {
     if (!file.is_object())
         throw Problem{MessageId::kNotAJsonObject, true};
-    CheckVersion(file);
+    if (version == Version::kRequired || file.contains(kVersionKey))
+        CheckVersion(file);
     LegendForm form = ChosenStartForm();
     for (const auto& item : file.items()) {
         const std::string& key = item.key();
@@ -210,7 +213,9 @@ std::string LegendFileText(const LegendForm& form)
     return file.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-LegendFileResult ReadLegendFileText(std::string_view bytes, const std::string& fileName)
+namespace {
+
+LegendFileResult ReadText(std::string_view bytes, const std::string& fileName, Version version)
 {
     const auto utf8 = AsUtf8(bytes);
     if (const auto* notUtf8 = std::get_if<Message>(&utf8))
@@ -226,10 +231,22 @@ LegendFileResult ReadLegendFileText(std::string_view bytes, const std::string& f
         return FileError(fileName, {MessageId::kNumberTooLarge, true});
     }
     try {
-        return FormOf(file);
+        return FormOf(file, version);
     } catch (const Problem& problem) {
         return FileError(fileName, problem);
     }
+}
+
+}  // namespace
+
+LegendFileResult ReadLegendFileText(std::string_view bytes, const std::string& fileName)
+{
+    return ReadText(bytes, fileName, Version::kRequired);
+}
+
+LegendFileResult ReadSettingsText(std::string_view text)
+{
+    return ReadText(text, "settings", Version::kOptional);
 }
 
 }  // namespace legend

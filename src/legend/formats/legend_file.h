@@ -42,4 +42,8 @@ std::string LegendFileText(const LegendForm& form);
 // The form a file's text describes. fileName only names the file in messages.
 LegendFileResult ReadLegendFileText(std::string_view text, const std::string& fileName);
 
+// The form of a legend's settings as a program hands them over: a legend
+// file's object, whose version may be left out. Messages name it "settings".
+LegendFileResult ReadSettingsText(std::string_view text);
+
 }  // namespace legend
