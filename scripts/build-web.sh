@@ -143,7 +143,7 @@ cp "$out/build/bin/tobrimeer-cli.js" "$out/"
 site=$out/site
 rm -rf "$site" && mkdir -p "$site"
 cp web/index.html web/app.js web/engine_worker.js web/page_texts.js web/style.css "$out/build/bin/tobrimeer-engine.js" \
-  "$site/"
+  "$out/build/bin/tobrimeer-engine.wasm" "$site/"
 node scripts/web-translations.mjs "$site/translations.js" src/window/translations/tobrimeer_*.ts
 liberation=/usr/share/fonts/truetype/liberation2 dejavu=/usr/share/fonts/truetype/dejavu
 fonts=("$liberation"/Liberation{Sans,Serif,Mono}-{Regular,Bold}.ttf "$dejavu"/DejaVuSans.ttf "$dejavu"/DejaVuSans-Bold.ttf)
