@@ -133,8 +133,8 @@ fi
 echo "$recipe" > "$prefix/recipe"
 
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
-# Small code as the libraries': the page carries the engine.
-quietly emcmake cmake -S . -B "$out/build" "${web[@]}" -DCMAKE_CXX_FLAGS_RELEASE="-Oz -DNDEBUG" \
+# The engine's own code fast, as natively (-O3).
+quietly emcmake cmake -S . -B "$out/build" "${web[@]}" -DCMAKE_CXX_FLAGS_RELEASE="-O3 -DNDEBUG" \
   -DTOBRIMEER_SOFTFLOAT_DIR="$softfloat" -DTOBRIMEER_WERROR=ON
 quietly cmake --build "$out/build" --target tobrimeer-cli legend_tests tobrimeer-engine
 cp "$out/build/bin/tobrimeer-cli.js" "$out/"
