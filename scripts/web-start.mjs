@@ -9,7 +9,7 @@ import { basename, resolve } from "node:path";
 
 const [output, enginePath, ...fontFiles] = process.argv.slice(2);
 const createTobrimeerEngine = createRequire(import.meta.url)(resolve(enginePath));
-const engine = await createTobrimeerEngine();
+const engine = await createTobrimeerEngine({ wasmBinary: readFileSync(enginePath.replace(/\.js$/, ".wasm")) });
 engine.FS.mkdir("/fonts");
 for (const file of fontFiles) engine.FS.writeFile("/fonts/" + basename(file), readFileSync(file));
 

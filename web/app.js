@@ -73,12 +73,13 @@
   // promise of the C function's JSON object, so that the page answers while
   // a large legend is built. A worker that stops is started again.
   class Engine {
-    // code: a promise of the worker's code.
+    // code: a promise of the worker's code and the engine's WebAssembly.
     constructor(code) {
       this.pending = new Map();
       this.next = 0;
-      this.ready = code.then((text) => {
+      this.ready = code.then(({ text, wasm }) => {
         this.url = URL.createObjectURL(new Blob([text], { type: "text/javascript" }));
+        this.wasm = wasm;
         return this.start();
       });
     }
@@ -93,7 +94,7 @@
         event.preventDefault();
         this.stopped(event.message);
       };
-      const answer = await this.send({ start: true });
+      const answer = await this.send({ start: true, wasm: this.wasm });
       if (answer.error) throw new Error(answer.error);
       this.measured = answer.fonts > 0;
     }
@@ -786,20 +787,23 @@
     return (await state.engine.readLegendFile('{"tobrimeer-legend": 1}', "new legend")).settings;
   }
 
-  // The worker's code: the engine's, the fonts' and engine_worker.js, inside
-  // the page when it is one file, else beside it. They come last in the
+  // The worker's code: the engine's, the fonts' and engine_worker.js, and
+  // the engine's WebAssembly, inside the page when it is one file (the
+  // WebAssembly gzipped, in base64), else beside it. They come last in the
   // page, after everything it shows.
   async function workerCode() {
     if (!window.tobrimeerWorkerCode)
       await new Promise((done) => document.addEventListener("tobrimeer-worker-code", done, { once: true }));
-    const texts = await Promise.all(["engine-code", "fonts-code", "worker-code"].map(async (id) => {
+    const fetched = async (id, read) => {
       const element = $(id);
-      if (element.textContent.trim()) return element.textContent;
+      if (element.textContent.trim()) return element.textContent.trim();
       const response = await fetch(element.dataset.src);
       if (!response.ok) throw new Error(`${element.dataset.src}: ${response.status}`);
-      return response.text();
-    }));
-    return texts.join("\n;\n");
+      return read(response);
+    };
+    const [wasm, ...texts] = await Promise.all([fetched("engine-wasm", (response) => response.arrayBuffer()),
+      ...["engine-code", "fonts-code", "worker-code"].map((id) => fetched(id, (response) => response.text()))]);
+    return { text: texts.join("\n;\n"), wasm };
   }
 
   // A new legend shows at once, from the page's start (start.js, made by the

@@ -2,7 +2,8 @@
 // legend is built. The page makes this worker from the engine's code
 // (tobrimeer-engine.js) and the fonts it carries (fonts.js: PAGE_FONTS,
 // each file gzipped, in base64) followed by this file, and sends it messages:
-//   {start: true}                       first; answered {id, answer: {started: true, fonts: how many}}
+//   {start: true, wasm}                 first, with the engine's WebAssembly: its bytes (an ArrayBuffer),
+//                                       or gzipped in base64; answered {id, answer: {started: true, fonts: how many}}
 //   {cjk: {file name: gzipped bytes in base64}}
 //                                       the CJK fonts, once this worker asked for them with {wants: "cjk"}
 //   {id, fn, args}                      one of the engine's C functions: texts become C strings,
@@ -12,8 +13,6 @@
 
 let module = null;
 let started = null;
-// The engine starts as the worker does, while the fonts are on their way.
-const created = createTobrimeerEngine();
 
 async function unpacked(base64) {
   const text = atob(base64);
@@ -23,7 +22,10 @@ async function unpacked(base64) {
   return new Uint8Array(await new Response(stream).arrayBuffer());
 }
 
-async function start() {
+// The engine starts while the fonts are unpacked.
+async function start(wasm) {
+  const created = (typeof wasm === "string" ? unpacked(wasm) : Promise.resolve(new Uint8Array(wasm)))
+    .then((wasmBinary) => createTobrimeerEngine({ wasmBinary }));
   const fonts = typeof PAGE_FONTS === "object" ? Object.entries(PAGE_FONTS) : [];
   const files = await Promise.all(fonts.map(async ([name, base64]) => [name, await unpacked(base64)]));
   module = await created;
@@ -91,7 +93,7 @@ self.onmessage = async ({ data }) => {
     return;
   }
   if (data.start) {
-    started = start();
+    started = start(data.wasm);
     try {
       self.postMessage({ id: data.id, answer: { started: true, fonts: await started } });
     } catch (error) {

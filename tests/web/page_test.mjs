@@ -10,6 +10,7 @@ import { mkdtempSync, readFileSync, rmSync, truncateSync, writeFileSync } from "
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
+import { execFileSync } from "node:child_process";
 
 const [pagePath, modules] = process.argv.slice(2);
 const require = createRequire(join(modules, "node_modules", "index.js"));
@@ -390,5 +391,20 @@ for (const { name, options } of browsers) {
   }
 }
 rmSync(scratch, { recursive: true, force: true });
+// The page's code as a server sends the site folder beside the page, each
+// file by gzip -9, the fonts apart: a figure, not a check.
+try {
+  const site = join(dirname(pagePath), "site");
+  const kib = (bytes) => (bytes / 1024).toFixed(0);
+  const gzipped = (...names) =>
+    names.reduce((sum, name) => sum + execFileSync("gzip", ["-9", "-c", join(site, name)], { maxBuffer: 1 << 26 }).length, 0);
+  const wasm = gzipped("tobrimeer-engine.wasm");
+  const script = gzipped("tobrimeer-engine.js");
+  const own = gzipped("index.html", "style.css", "app.js", "engine_worker.js", "page_texts.js", "translations.js", "start.js");
+  console.log(`the page's code: ${kib(wasm + script + own)} KiB gzipped, fonts apart (the engine's WebAssembly ` +
+    `${kib(wasm)} KiB, its script ${kib(script)} KiB, the page's own ${kib(own)} KiB)`);
+} catch (error) {
+  console.log(`the page's code: not measured (${error.message})`);
+}
 console.log(`page: ${passed} passed, ${failed} failed`);
 process.exit(failed === 0 && passed > 0 ? 0 : 1);
