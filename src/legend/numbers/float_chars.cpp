@@ -142,14 +142,21 @@ struct RoundedDigits {
     int exponent10;
 };
 
-// From the exact decimal digits of significand x 2^exponent in 128-bit
-// integers; nothing where they do not fit.
-std::optional<RoundedDigits> ExactDigits(Binary x, int count)
+// Whether the unsigned integers Wide hold the whole part of significand x
+// 2^exponent and ten times its fraction.
+template <typename Wide>
+bool FitsIn(Binary x, int count)
 {
-    __extension__ using Wide = unsigned __int128;  // GCC's and clang's, on every target we build
+    constexpr int width = static_cast<int>(sizeof(Wide)) * 8;
     const int bits = 64 - __builtin_clzll(x.significand);
-    if (x.exponent > 127 - bits || x.exponent < -124 || count + 1 > static_cast<int>(sizeof RoundedDigits::digits))
-        return std::nullopt;
+    return x.exponent <= width - 1 - bits && x.exponent >= 4 - width &&
+           count + 1 <= static_cast<int>(sizeof RoundedDigits::digits);
+}
+
+// The digits from the exact decimal expansion, computed in Wide.
+template <typename Wide>
+RoundedDigits DigitsIn(Binary x, int count)
+{
     const int shift = x.exponent < 0 ? -x.exponent : 0;
     Wide whole = x.exponent >= 0 ? Wide{x.significand} << x.exponent
                                  : (shift >= 64 ? 0 : Wide{x.significand >> shift});
@@ -201,6 +208,19 @@ std::optional<RoundedDigits> ExactDigits(Binary x, int count)
         }
     }
     return out;
+}
+
+// In 64-bit integers where they do (most numbers of a legend: below 2^64,
+// at most 60 bits after the point), which WebAssembly has; 128-bit ones,
+// which it computes in software, otherwise; nothing where neither fits.
+std::optional<RoundedDigits> ExactDigits(Binary x, int count)
+{
+    __extension__ using Wide = unsigned __int128;  // GCC's and clang's, on every target we build
+    if (FitsIn<std::uint64_t>(x, count))
+        return DigitsIn<std::uint64_t>(x, count);
+    if (FitsIn<Wide>(x, count))
+        return DigitsIn<Wide>(x, count);
+    return std::nullopt;
 }
 
 // printf's "%.*e" from the digits: "-d.ddde+xx".
@@ -318,6 +338,14 @@ DecimalReading ReadDecimal(std::string_view text)
 }
 
 }  // namespace through_c_library
+
+std::optional<std::size_t> IntegerScientificChars(char* buffer, std::uint64_t significand, int exponent, int digits)
+{
+    const auto rounded = through_c_library::ExactDigits({significand, exponent}, digits + 1);
+    if (!rounded)
+        return std::nullopt;
+    return through_c_library::WriteScientific(buffer, false, *rounded, digits);
+}
 
 #ifdef TOBRIMEER_NO_FLOAT_CHARCONV
 
