@@ -135,13 +135,6 @@ std::optional<Binary> BinaryOf(long double value)
 #endif
 }
 
-// The first `count` significant digits of a number, correctly rounded (ties
-// to even), and E of d.ddd x 10^E.
-struct RoundedDigits {
-    char digits[24];
-    int exponent10;
-};
-
 // Whether the unsigned integers Wide hold the whole part of significand x
 // 2^exponent and ten times its fraction.
 template <typename Wide>
@@ -339,12 +332,9 @@ DecimalReading ReadDecimal(std::string_view text)
 
 }  // namespace through_c_library
 
-std::optional<std::size_t> IntegerScientificChars(char* buffer, std::uint64_t significand, int exponent, int digits)
+std::optional<RoundedDigits> IntegerDigits(std::uint64_t significand, int exponent, int count)
 {
-    const auto rounded = through_c_library::ExactDigits({significand, exponent}, digits + 1);
-    if (!rounded)
-        return std::nullopt;
-    return through_c_library::WriteScientific(buffer, false, *rounded, digits);
+    return through_c_library::ExactDigits({significand, exponent}, count);
 }
 
 #ifdef TOBRIMEER_NO_FLOAT_CHARCONV

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -137,11 +138,14 @@ std::optional<std::string> TextOfBits(const ExtendedBits& bits, int precision, i
         return "0";
     if (biased == 0 || biased == 0x7fff || (bits.significand >> 63) == 0)
         return std::nullopt;  // subnormal, infinite, not a number: the long double's path
-    char text[kScientificBufferSize];
-    const auto length = IntegerScientificChars(text, bits.significand, biased - 16383 - 63, kSignificantDigits - 1);
-    if (!length)
+    const auto rounded = IntegerDigits(bits.significand, biased - 16383 - 63, kSignificantDigits);
+    if (!rounded)
         return std::nullopt;
-    return Formatted((bits.signExponent & 0x8000) != 0, FromScientific(text, *length), precision, exponentDigits);
+    DecimalDigits number;
+    std::memcpy(number.digits, rounded->digits, kSignificantDigits);
+    number.count = kSignificantDigits;
+    number.exponent = rounded->exponent10 + 1;
+    return Formatted((bits.signExponent & 0x8000) != 0, number, precision, exponentDigits);
 }
 #endif
 
