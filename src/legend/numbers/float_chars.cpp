@@ -209,6 +209,10 @@ RoundedDigits DigitsIn(Binary x, int count)
 std::optional<RoundedDigits> ExactDigits(Binary x, int count)
 {
     __extension__ using Wide = unsigned __int128;  // GCC's and clang's, on every target we build
+    // Without its trailing zero bits (a stored double has at least 11 in an
+    // extended significand) a number has fewer bits after the point.
+    const int zeros = __builtin_ctzll(x.significand);
+    x = {x.significand >> zeros, x.exponent + zeros};
     if (FitsIn<std::uint64_t>(x, count))
         return DigitsIn<std::uint64_t>(x, count);
     if (FitsIn<Wide>(x, count))
