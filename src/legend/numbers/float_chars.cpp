@@ -203,9 +203,10 @@ RoundedDigits DigitsIn(Binary x, int count)
     return out;
 }
 
-// In 64-bit integers where they do (most numbers of a legend: below 2^64,
-// at most 60 bits after the point), which WebAssembly has; 128-bit ones,
-// which it computes in software, otherwise; nothing where neither fits.
+// The digits in 64-bit integers where those hold them (most numbers of a
+// legend: below 2^64, at most 60 bits after the point), which WebAssembly
+// has; in 128-bit ones, which it computes in software, where only those do;
+// nothing where neither does.
 std::optional<RoundedDigits> ExactDigits(Binary x, int count)
 {
     __extension__ using Wide = unsigned __int128;  // GCC's and clang's, on every target we build
