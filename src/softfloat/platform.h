@@ -6,7 +6,10 @@
 #define INLINE extern inline
 #endif
 #define SOFTFLOAT_BUILTIN_CLZ 1
-#ifdef __SIZEOF_INT128__
+/* WebAssembly has no 64 x 64 -> 128-bit multiply: clang would call __multi3,
+   a whole 128-bit product, where SoftFloat's own four 32-bit products are
+   faster. */
+#if defined(__SIZEOF_INT128__) && !defined(__wasm__)
 #define SOFTFLOAT_INTRINSIC_INT128 1
 #endif
 #include "opts-GCC.h"

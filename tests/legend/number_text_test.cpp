@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -149,6 +150,25 @@ TEST(GeneralNumberFormat, AgreesWithAnExactDecimalExpansion)
     for (const long double v : {0.1234565L, 1234565.0L, 0.0001234565L, 999999.5L, 9.999995e-5L, 12345650.0L}) {
         EXPECT_EQ(GetalTekst(v), oracle::GeneralNumberFormat(v, 6, 3)) << static_cast<double>(v);
         EXPECT_EQ(GetalTekst(std::nextafter(v, 0.0L)), oracle::GeneralNumberFormat(std::nextafter(v, 0.0L), 6, 3));
+    }
+}
+
+// The number text of computed numbers at every binary exponent from far below
+// the smallest coordinate to far above the largest: where 64-bit integers
+// hold the exact digits, where 128-bit ones do, and where neither does; full
+// 64-bit significands, a double's 53 bits and a few bits (whole numbers).
+TEST(GetalTekst, AgreesWithAnExactDecimalExpansionAtEveryExponent)
+{
+    std::mt19937_64 random(20261220);
+    for (int exponent = -100; exponent <= 160; ++exponent) {
+        for (const int bits : {64, 53, 8}) {
+            const std::uint64_t significand = (random() | 1ULL << 63) >> (64 - bits) << (64 - bits);
+            const long double value = std::ldexp(static_cast<long double>(significand) / 0x1p64L, exponent);
+            for (const long double v : {value, -value}) {
+                ASSERT_EQ(GetalTekst(v), oracle::GeneralNumberFormat(v, 6, 3))
+                    << static_cast<double>(v) << " 2^" << exponent << ", " << bits << " bits";
+            }
+        }
     }
 }
 

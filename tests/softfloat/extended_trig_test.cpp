@@ -1,5 +1,6 @@
 // cos and sin ported from the GNU C Library against the machine's cosl and
-// sinl: the same bits with the x87's type and with SoftFloat's, for
+// sinl: the same bits with the x87's type and with SoftFloat's, one at a
+// time and both at once (SinCos), for
 // arguments of every size the legend could give (a fixed seed).
 
 #include <gtest/gtest.h>
@@ -46,6 +47,12 @@ TEST(ExtendedTrig, GivesTheMachinesCosAndSinWithEitherType)
             << static_cast<double>(x);
         ASSERT_EQ(ExtendedOps<SoftExtended>::Bits(legend::trig::Sin(soft)), BitsOf(std::sin(x)))
             << static_cast<double>(x);
+        const auto both = legend::trig::SinCos(x);
+        ASSERT_EQ(BitsOf(both.sine), BitsOf(std::sin(x))) << static_cast<double>(x);
+        ASSERT_EQ(BitsOf(both.cosine), BitsOf(std::cos(x))) << static_cast<double>(x);
+        const auto softBoth = legend::trig::SinCos(soft);
+        ASSERT_EQ(ExtendedOps<SoftExtended>::Bits(softBoth.sine), BitsOf(std::sin(x))) << static_cast<double>(x);
+        ASSERT_EQ(ExtendedOps<SoftExtended>::Bits(softBoth.cosine), BitsOf(std::cos(x))) << static_cast<double>(x);
     }
 }
 

@@ -1,6 +1,9 @@
 #include "legend/drawing/svg_writer.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <vector>
 
 #include "legend/drawing/document.h"
 #include "legend/drawing/xml_escape.h"
@@ -38,6 +41,30 @@ private:
     };
     std::array<Entry, 8> entries_;
     size_t next_ = 0;
+};
+
+// One line's bytes, its pieces copied in with memcpy: a string's append
+// costs more than the copy for pieces this short, most of all in
+// WebAssembly, where the copy is one memory.copy.
+class LineBuffer {
+public:
+    void Clear() { size_ = 0; }
+
+    void Put(std::string_view piece)
+    {
+        if (piece.empty())
+            return;  // its data() may be null, which memcpy must not get
+        if (size_ + piece.size() > bytes_.size())
+            bytes_.resize(std::max(2 * bytes_.size(), size_ + piece.size()));
+        std::memcpy(bytes_.data() + size_, piece.data(), piece.size());
+        size_ += piece.size();
+    }
+
+    std::string_view Text() const { return {bytes_.data(), size_}; }
+
+private:
+    std::vector<char> bytes_ = std::vector<char>(256);
+    size_t size_ = 0;
 };
 
 // Each element's line is put together piece by piece in one buffer.
@@ -181,15 +208,15 @@ public:
     }
 
 private:
-    void Put(std::string_view piece) { line_ += piece; }
-    void Put(Real number) { line_ += numbers_.Text(number); }
+    void Put(std::string_view piece) { line_.Put(piece); }
+    void Put(Real number) { line_.Put(numbers_.Text(number)); }
 
     template <typename... Pieces>
     void Line(const Pieces&... pieces)
     {
-        line_.clear();
+        line_.Clear();
         (Put(pieces), ...);
-        svg_.AppendLine(line_);
+        svg_.AppendLine(line_.Text());
     }
 
     SvgText& svg_;
@@ -199,7 +226,7 @@ private:
     const Real frameInset_;          // 0: the frame on the picture's edge
     std::string sliceEnd_, circleStroke_, circleOpacity_, rectStroke_, keyOpacity_, outlineOfAKey_;
     RecentNumbers numbers_;
-    std::string line_;
+    LineBuffer line_;
     std::string pieRadius_;  // as typed, escaped
 };
 

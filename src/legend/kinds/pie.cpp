@@ -18,7 +18,8 @@ const Real kPi = Real(3141592653.0) / Real(1e9);
 PlanPoint ClassicRimPointAt(int j, int n, Real radius)
 {
     const Real angle = Real(j) / n * 2 * kPi;
-    return {StoreDouble(Cos(angle) * radius + radius), StoreDouble(radius - Sin(angle) * radius)};
+    const SineCosine at = SinCos(angle);
+    return {StoreDouble(at.cosine * radius + radius), StoreDouble(radius - at.sine * radius)};
 }
 
 // Point j of N on the rim for another turn: its compass angle (degrees
@@ -41,9 +42,9 @@ PlanPoint RimPointAt(int j, int n, Real radius, const PieTurn& turn)
         sine = kSines[quarter];
         cosine = kCosines[quarter];
     } else {
-        const Real angle = compass / 180 * kPi;
-        sine = Sin(angle);
-        cosine = Cos(angle);
+        const SineCosine at = SinCos(compass / 180 * kPi);
+        sine = at.sine;
+        cosine = at.cosine;
     }
     return {StoreDouble(sine * radius + radius), StoreDouble(radius - cosine * radius)};
 }

@@ -44,6 +44,7 @@ Real Sqrt(Real x)
 
 Real Cos(Real x) { return Checked(std::cos(x.value())); }
 Real Sin(Real x) { return Checked(std::sin(x.value())); }
+SineCosine SinCos(Real x) { return {Sin(x), Cos(x)}; }
 
 Real Pow(Real base, Real exponent)
 {

@@ -58,6 +58,11 @@ private:
 Real Sqrt(Real x);
 Real Cos(Real x);
 Real Sin(Real x);
+// Sin(x) and Cos(x), the same bits: the software real shares the work.
+struct SineCosine {
+    Real sine, cosine;
+};
+SineCosine SinCos(Real x);
 // base^exponent for base >= 0.
 Real Pow(Real base, Real exponent);
 

@@ -89,6 +89,12 @@ Real Sqrt(Real x)
 Real Cos(Real x) { return Checked(trig::Cos(SoftExtended::Of(Soft(x))).v); }
 Real Sin(Real x) { return Checked(trig::Sin(SoftExtended::Of(Soft(x))).v); }
 
+SineCosine SinCos(Real x)
+{
+    const auto both = trig::SinCos(SoftExtended::Of(Soft(x)));
+    return {Checked(both.sine.v), Checked(both.cosine.v)};
+}
+
 Real Pow(Real base, Real exponent)
 {
     if (IsNegative(Soft(base)))

@@ -107,6 +107,54 @@ T KernelCos(T x, T y)
     return table(index + 0) + (table(index + 1) - (table(index + 2) * sin_l - table(index + 0) * cos_l_m1));
 }
 
+// The two kernels' polynomials in l use the same constants (1 - 1/2 and the
+// terms from 14 on), so one evaluation serves both.
+constexpr bool KernelsShareTheirPolynomialsInL()
+{
+    for (const int k : {0, 1, 2, 3, 4, 5, 14, 15, 16, 17, 18})
+        if (!(kSinCoefficients[k] == kCosCoefficients[k]))
+            return false;
+    return true;
+}
+static_assert(KernelsShareTheirPolynomialsInL());
+
+template <typename T>
+struct SineCosine {
+    T sine, cosine;
+};
+
+// KernelSin(x, y, 1) and KernelCos(x, y) at once, each term computed once
+// where the two compute it alike: the same bits, about half the work.
+template <typename T>
+SineCosine<T> KernelSinCos(T x, T y)
+{
+    using Ops = ExtendedOps<T>;
+    const auto s = [](int k) { return Ops::FromBits(kSinCoefficients[k]); };
+    const auto c = [](int k) { return Ops::FromBits(kCosCoefficients[k]); };
+    const auto table = [](int k) { return Ops::FromBits(kSinCosTable[k]); };
+    const T ONE = c(0);
+    const bool negative = x < T(0.0);
+    const T absx = negative ? -x : x;
+    if (absx < T(0.1484375)) {
+        if (absx < T(0x1p-33))
+            return {x, ONE};
+        const T z = x * x;  // KernelCos's absx * absx
+        const T sine = x + (x * (z * (s(6) + z * (s(7) + z * (s(8) + z * (s(9) + z * (s(10) + z * (s(11) + z * (s(12) + z * s(13))))))))));
+        const T cosine = ONE + (z * (c(6) + z * (c(7) + z * (c(8) + z * (c(9) + z * (c(10) + z * (c(11) + z * (c(12) + z * c(13)))))))));
+        return {sine, cosine};
+    }
+    int index = Ops::TruncateToInt(T(128.0) * (absx - T(0.14453125)));
+    const T h = T(0.1484375) + T(index / 128.0);
+    index *= 4;
+    const T l = (negative ? -y : y) - (h - absx);
+    const T z = l * l;
+    const T sin_l = l * (ONE + z * (c(14) + z * (c(15) + z * (c(16) + z * (c(17) + z * c(18))))));
+    const T cos_l_m1 = z * (c(1) + z * (c(2) + z * (c(3) + z * (c(4) + z * c(5)))));
+    const T sum = table(index + 2) + ((table(index + 3) + (table(index + 2) * cos_l_m1)) + (table(index + 0) * sin_l));
+    return {negative ? -sum : sum,
+            table(index + 0) + (table(index + 1) - (table(index + 2) * sin_l - table(index + 0) * cos_l_m1))};
+}
+
 // x minus the nearest multiple n of pi/2, as y[0] + y[1]; returns n.
 template <typename T>
 int RemPio2(T x, T y[2])
@@ -170,6 +218,23 @@ T Cos(T x)
     case 1: return -KernelSin(y[0], y[1], 1);
     case 2: return -KernelCos(y[0], y[1]);
     default: return KernelSin(y[0], y[1], 1);
+    }
+}
+
+// Sin(x) and Cos(x) at once, from one reduction: a pie's rim points need both.
+template <typename T>
+SineCosine<T> SinCos(T x)
+{
+    if (WithinQuarterPi(ExtendedOps<T>::Bits(x)))
+        return {KernelSin(x, T(0.0), 0), KernelCos(x, T(0.0))};
+    T y[2];
+    const int n = RemPio2(x, y) & 3;
+    const SineCosine<T> k = KernelSinCos(y[0], y[1]);
+    switch (n) {
+    case 0: return {k.sine, k.cosine};
+    case 1: return {k.cosine, -k.sine};
+    case 2: return {-k.sine, -k.cosine};
+    default: return {-k.cosine, k.sine};
     }
 }
 

@@ -135,21 +135,21 @@ std::optional<Binary> BinaryOf(long double value)
 #endif
 }
 
-// The first `count` significant digits of a number, correctly rounded (ties
-// to even), and E of d.ddd x 10^E.
-struct RoundedDigits {
-    char digits[24];
-    int exponent10;
-};
-
-// From the exact decimal digits of significand x 2^exponent in 128-bit
-// integers; nothing where they do not fit.
-std::optional<RoundedDigits> ExactDigits(Binary x, int count)
+// Whether the unsigned integers Wide hold the whole part of significand x
+// 2^exponent and ten times its fraction.
+template <typename Wide>
+bool FitsIn(Binary x, int count)
 {
-    __extension__ using Wide = unsigned __int128;  // GCC's and clang's, on every target we build
+    constexpr int width = static_cast<int>(sizeof(Wide)) * 8;
     const int bits = 64 - __builtin_clzll(x.significand);
-    if (x.exponent > 127 - bits || x.exponent < -124 || count + 1 > static_cast<int>(sizeof RoundedDigits::digits))
-        return std::nullopt;
+    return x.exponent <= width - 1 - bits && x.exponent >= 4 - width &&
+           count + 1 <= static_cast<int>(sizeof RoundedDigits::digits);
+}
+
+// The digits from the exact decimal expansion, computed in Wide.
+template <typename Wide>
+RoundedDigits DigitsIn(Binary x, int count)
+{
     const int shift = x.exponent < 0 ? -x.exponent : 0;
     Wide whole = x.exponent >= 0 ? Wide{x.significand} << x.exponent
                                  : (shift >= 64 ? 0 : Wide{x.significand >> shift});
@@ -201,6 +201,24 @@ std::optional<RoundedDigits> ExactDigits(Binary x, int count)
         }
     }
     return out;
+}
+
+// The digits in 64-bit integers where those hold them (most numbers of a
+// legend: below 2^64, at most 60 bits after the point), which WebAssembly
+// has; in 128-bit ones, which it computes in software, where only those do;
+// nothing where neither does.
+std::optional<RoundedDigits> ExactDigits(Binary x, int count)
+{
+    __extension__ using Wide = unsigned __int128;  // GCC's and clang's, on every target we build
+    // Without its trailing zero bits (a stored double has at least 11 in an
+    // extended significand) a number has fewer bits after the point.
+    const int zeros = __builtin_ctzll(x.significand);
+    x = {x.significand >> zeros, x.exponent + zeros};
+    if (FitsIn<std::uint64_t>(x, count))
+        return DigitsIn<std::uint64_t>(x, count);
+    if (FitsIn<Wide>(x, count))
+        return DigitsIn<Wide>(x, count);
+    return std::nullopt;
 }
 
 // printf's "%.*e" from the digits: "-d.ddde+xx".
@@ -318,6 +336,11 @@ DecimalReading ReadDecimal(std::string_view text)
 }
 
 }  // namespace through_c_library
+
+std::optional<RoundedDigits> IntegerDigits(std::uint64_t significand, int exponent, int count)
+{
+    return through_c_library::ExactDigits({significand, exponent}, count);
+}
 
 #ifdef TOBRIMEER_NO_FLOAT_CHARCONV
 

@@ -6,6 +6,7 @@
 // where it does not (emscripten's libc++). Both give the same text.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,19 @@ std::string ScientificText(long double value, int digits);
 inline constexpr std::size_t kScientificBufferSize = 64;
 std::size_t ScientificChars(char* buffer, double value, int digits);
 std::size_t ScientificChars(char* buffer, long double value, int digits);
+
+// The first `count` significant digits (1 to 23) of a number, correctly
+// rounded (ties to even), and E of d.ddd x 10^E.
+struct RoundedDigits {
+    char digits[24];
+    int exponent10;
+};
+
+// Those of the magnitude significand x 2^exponent (significand not zero),
+// from its exact expansion in integers, where they hold it (most numbers;
+// exponents from -124 to about 63): nothing otherwise. No long double on
+// the way, which in WebAssembly is a quadruple in software.
+std::optional<RoundedDigits> IntegerDigits(std::uint64_t significand, int exponent, int count);
 
 // "ddd.ddd": `digits` digits after the point, correctly rounded.
 std::string FixedText(double value, int digits);
