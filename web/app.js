@@ -767,6 +767,8 @@
     };
     for (const [id, text] of Object.entries(texts)) $(id).textContent = tr(text);
     preview.label = tr(PAGE_TEXTS.preview);
+    // The frame scrolls a wide or long legend: reached by the keyboard too.
+    $("preview-frame").setAttribute("aria-label", tr(PAGE_TEXTS.preview));
     $("warnings").setAttribute("aria-label", tr(PAGE_TEXTS.warnings));
   }
 

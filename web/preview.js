@@ -7,9 +7,11 @@
 // the changed lines are written again and laid out.
 //
 // Drawn in the page is only what a legend is made of: shapes, groups and
-// texts, no attribute that runs code (on...), links to or loads anything
-// (href, url(...)). Anything else, as code pasted by hand may be, is drawn as
-// a picture, which runs nothing and asks for nothing.
+// texts, no attribute that runs code (on...) or links to anything (href), no
+// value that calls more than a colour or a transform (url(), image-set(), a
+// CSS escape could load something). Anything else, as code pasted by hand
+// may be, is drawn as a picture, which runs nothing and asks for nothing. The
+// code is read by the XML parser, as the SVG file's readers read it.
 "use strict";
 
 const LegendPreview = (() => {
@@ -19,22 +21,42 @@ const LegendPreview = (() => {
   // would cost more than reading the whole drawing.
   const MOST_PATCHED_LINES = 64;
 
-  const safeAttribute = (attribute) => !/^on|href|:/i.test(attribute.name) && !/url\s*\(|javascript:/i.test(attribute.value);
+  const SVG_NAMESPACE = "http://www.w3.org/2000/svg";
+  const CALLED_IN_VALUES = new Set(["rgb", "rgba", "hsl", "hsla", "translate", "scale", "rotate", "matrix", "skewx",
+    "skewy"]);
 
-  // Whether an element and everything in it is drawn in the page.
-  function isDrawnHere(element) {
-    for (const node of [element, ...element.querySelectorAll("*")]) {
-      if (node.namespaceURI !== "http://www.w3.org/2000/svg" || !DRAWN_ELEMENTS.has(node.localName)) return false;
-      if (![...node.attributes].every(safeAttribute)) return false;
+  // A value calls only colours and transforms. A CSS escape cannot hide a
+  // call: its parenthesis stays as it is, and so does the end of its name
+  // (u\72l( is read here as a call of "72l").
+  function isSafeValue(value) {
+    for (const [, name] of value.matchAll(/([\w-]*)\s*\(/g)) {
+      if (!CALLED_IN_VALUES.has(name.toLowerCase())) return false;
     }
     return true;
   }
 
-  // The nodes HTML's parser makes of a text, inert: nothing runs, nothing loads.
+  const isSafeAttribute = (attribute) => !/^on|href|:/i.test(attribute.name) && isSafeValue(attribute.value);
+
+  // Whether an element and everything in it is drawn in the page.
+  function isDrawnHere(element) {
+    for (const node of [element, ...element.querySelectorAll("*")]) {
+      if (node.namespaceURI !== SVG_NAMESPACE || !DRAWN_ELEMENTS.has(node.localName)) return false;
+      if (![...node.attributes].every(isSafeAttribute)) return false;
+    }
+    return true;
+  }
+
+  // The document the XML parser makes of a text, inert: nothing runs,
+  // nothing loads; null where the text is not well formed.
   function parsed(markup) {
-    const template = document.createElement("template");
-    template.innerHTML = markup;
-    return template.content;
+    const parsedDocument = new DOMParser().parseFromString(markup, "image/svg+xml");
+    return parsedDocument.getElementsByTagName("parsererror").length ? null : parsedDocument;
+  }
+
+  // The drawing of a parsed document, where it is one drawn in the page.
+  function drawingOf(parsedDocument) {
+    const root = parsedDocument && parsedDocument.documentElement;
+    return root && root.localName === "svg" && isDrawnHere(root) ? root : null;
   }
 
   // What one line of the engine's code makes: a comment, an element
@@ -90,8 +112,8 @@ const LegendPreview = (() => {
   function elementOfLine(line, shape) {
     const text = line.trim();
     const markup = shape.kind === "opening" ? `${text}</${shape.name}>` : text;
-    const fragment = parsed(shape.name === "svg" ? markup : `<svg>${markup}</svg>`);
-    const root = fragment.firstElementChild;
+    const parsedDocument = parsed(shape.name === "svg" ? markup : `<svg xmlns="${SVG_NAMESPACE}">${markup}</svg>`);
+    const root = parsedDocument && parsedDocument.documentElement;
     const element = shape.name === "svg" ? root : root && root.firstElementChild;
     if (!element || element.localName !== shape.name || !isDrawnHere(element)) return null;
     return element;
@@ -159,9 +181,13 @@ const LegendPreview = (() => {
         if (lines[i] === this.lines[i]) continue;
         if (changes.length === MOST_PATCHED_LINES) return false;
         const shape = lineShape(lines[i]), before = lineShape(this.lines[i]);
-        if (shape.kind !== before.kind || shape.name !== before.name || shape.kind === "unread") return false;
-        const element = shape.kind === "comment" || shape.kind === "none" ? null : elementOfLine(lines[i], shape);
-        if ((shape.kind === "element" || shape.kind === "opening") && !element) return false;
+        // A closing tag or a blank line that changed may close another
+        // element than before: the drawing is read afresh.
+        if (shape.kind !== before.kind || shape.name !== before.name || shape.kind === "unread" || shape.kind === "none") {
+          return false;
+        }
+        const element = shape.kind === "comment" ? null : elementOfLine(lines[i], shape);
+        if (shape.kind !== "comment" && !element) return false;
         changes.push({ node: this.nodes[i], line: lines[i], shape, element });
       }
       // Every change is known to apply before the first is made.
@@ -174,12 +200,14 @@ const LegendPreview = (() => {
     }
 
     drawnAfresh(code, lines) {
-      const fragment = parsed(code);
-      const drawings = fragment.children;
-      if (drawings.length !== 1 || drawings[0].localName !== "svg" || !isDrawnHere(drawings[0])) return false;
-      this.nodes = nodesOfLines(lines, fragment);
+      const parsedDocument = parsed(code);
+      if (!drawingOf(parsedDocument)) return false;
+      this.nodes = nodesOfLines(lines, parsedDocument);
       this.lines = this.nodes ? lines : null;
-      this.root.replaceChildren(this.style, fragment);
+      // The nodes themselves move into the page (not copies): each line's node stays its own.
+      const shown = [...parsedDocument.childNodes].filter((node) => node.nodeType === Node.ELEMENT_NODE ||
+        node.nodeType === Node.COMMENT_NODE);
+      this.root.replaceChildren(this.style, ...shown);
       this.showHost();
       return true;
     }
@@ -210,7 +238,7 @@ const LegendPreview = (() => {
 
     // The same form of a code drawn afresh.
     static canonicalOf(code) {
-      const svg = parsed(code).querySelector("svg");
+      const svg = drawingOf(parsed(code));
       return svg ? canonicalForm(svg) : "";
     }
   }

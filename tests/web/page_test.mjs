@@ -306,6 +306,39 @@ async function testBrowser(browser, name) {
   check(`${name}: pasted code that is not SVG is said at the code, the drawing kept`,
     kept && (await page.$eval("#code-note", (note) => note.hidden)));
   const again = await page.evaluate(() => tobrimeerPage.previewDrawn());
+  // Code typed by hand is read as the SVG file's readers read it, and drawn
+  // in the page only where it can load nothing.
+  const svgOpen = '<svg xmlns="http://www.w3.org/2000/svg" width="60" height="20">';
+  const handCodes = [
+    { code: `${svgOpen}\n<rect width="9" height="9" style="fill:u\\72l(http://example.com/a.svg#a)"/>\n</svg>`, how: "picture" },
+    { code: `${svgOpen}\n<rect width="9" height="9" style="cursor:image-set('x.png' 1x)"/>\n</svg>`, how: "picture" },
+    { code: '<svg width="60" height="20">\n<rect width="9" height="9"/>\n</svg>', how: "picture" },
+    { code: `${svgOpen}\n<RECT width="9" height="9"/>\n</svg>`, how: "picture" },
+    { code: `<!DOCTYPE svg [ <!ENTITY who "declared entity"> ]>\n${svgOpen}\n<text y="9">&who;</text>\n</svg>`,
+      how: "drawn", text: "declared entity" },
+    { code: `${svgOpen}\n<rect width="9" height="9" style="fill:rgb(200, 0, 0)" transform="translate(2 2)"/>\n</svg>`,
+      how: "drawn" },
+    // A closing tag that moves: the square after it is no longer in the red group.
+    { code: `${svgOpen}\n<g style="fill:red">\n<rect width="9" height="9"/>\n</g>\n<rect x="20" width="9" height="9"/>\n\n</svg>`,
+      how: "drawn" },
+    { code: `${svgOpen}\n<g style="fill:red">\n<rect width="9" height="9"/>\n\n<rect x="20" width="9" height="9"/>\n</g>\n</svg>`,
+      how: "drawn" },
+  ];
+  const handDrawn = [];
+  for (const { code, how, text } of handCodes) {
+    const drawn = await page.$eval("#svg-code", async (box, code) => {
+      box.value = code;
+      box.dispatchEvent(new Event("input", { bubbles: true }));
+      await new Promise((done) => setTimeout(done, 50));
+      return { ...tobrimeerPage.previewDrawn(), drawing: tobrimeerPage.drawing() };
+    }, code);
+    if (drawn.how !== how || (how === "drawn" && !drawn.same) || (text && !drawn.drawing.includes(text)))
+      handDrawn.push(`${code.slice(0, 60)}: ${JSON.stringify(drawn).slice(0, 200)}`);
+  }
+  check(`${name}: code typed by hand is drawn as its file reads, in the page only where it loads nothing`,
+    !handDrawn.length, handDrawn.join("; "));
+  await enter(page, "title", "Drawn again");
+  await settled(page);
   check(`${name}: pasted code that would run something is a picture, and nothing runs`,
     hostile.how === "picture" && !hostile.ran && again.how !== "picture" && again.same, JSON.stringify({ hostile, again }));
 
