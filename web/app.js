@@ -576,10 +576,7 @@
   }
 
   // Whether the code is one well-formed XML document.
-  function isWellFormed(code) {
-    const parsed = new DOMParser().parseFromString(code, "image/svg+xml");
-    return !parsed.getElementsByTagName("parsererror").length;
-  }
+  const isWellFormed = (code) => LegendPreview.isWellFormed(code);
 
   // A note at the code, or none.
   function codeNote(text) {

@@ -236,6 +236,11 @@ const LegendPreview = (() => {
       return svg ? canonicalForm(svg) : "";
     }
 
+    // Whether the code is one well-formed XML document.
+    static isWellFormed(code) {
+      return parsed(code) !== null;
+    }
+
     // The same form of a code drawn afresh.
     static canonicalOf(code) {
       const svg = drawingOf(parsed(code));
