@@ -3,7 +3,17 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-bool InsertLineBreak(QObject* watched, QEvent* event)
+QString ShownLines(QString text)
+{
+    return text.replace(QLatin1Char('\n'), kShownLineBreak);
+}
+
+QString TypedLines(QString shown)
+{
+    return shown.replace(kShownLineBreak, QLatin1Char('\n'));
+}
+
+bool InsertLineBreak(QObject* watched, QEvent* event, const QString& lineBreak)
 {
     if (event->type() != QEvent::KeyPress)
         return false;
@@ -12,7 +22,7 @@ bool InsertLineBreak(QObject* watched, QEvent* event)
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (!enter || key->modifiers() != Qt::ShiftModifier || !edit || edit->isReadOnly())
         return false;
-    edit->insert(QStringLiteral("\n"));
+    edit->insert(lineBreak);
     return true;
 }
 

@@ -4,14 +4,23 @@
 // title, the descriptions and the categories' labels. Enter alone keeps its
 // meaning (it ends the cell's editing, or presses the default button).
 
+#include <QString>
 #include <QStyledItemDelegate>
 
 class QEvent;
 class QObject;
 
-// Puts a line break at the cursor of the line edit `watched` when event is
+// A line edit draws a line break as a blank, which hides it from the user:
+// the window's text fields show each one as this mark instead, and give the
+// legend the line break.
+inline constexpr QChar kShownLineBreak = QChar(0x21B5);
+// The text as a field shows it, and the text the field shows as the legend reads it.
+QString ShownLines(QString text);
+QString TypedLines(QString shown);
+
+// Puts lineBreak at the cursor of the line edit `watched` when event is
 // Shift+Enter there; whether it did.
-bool InsertLineBreak(QObject* watched, QEvent* event);
+bool InsertLineBreak(QObject* watched, QEvent* event, const QString& lineBreak = QStringLiteral("\n"));
 
 // The editor of a grid column whose cells may hold line breaks.
 class LineBreakDelegate : public QStyledItemDelegate {

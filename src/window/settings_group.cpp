@@ -6,7 +6,11 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QSignalBlocker>
+#include <algorithm>
+#include <string>
 
 #include "window/editable_box.h"
 #include "window/qt_text.h"
@@ -181,12 +185,48 @@ constexpr const char* kChoiceWords[] = {
     QT_TRANSLATE_NOOP("SettingsGroup", "line"),     QT_TRANSLATE_NOOP("SettingsGroup", "circle"),
 };
 
+// A number among the choices is shown with the user's decimal mark
+// ("0,25" in Dutch); the legend gets it with the point.
+QString ShownNumber(QString number)
+{
+    static const QRegularExpression decimal(QStringLiteral("^[0-9]+\\.[0-9]+$"));
+    if (decimal.match(number).hasMatch())
+        number.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    return number;
+}
+
 QString ShownChoice(std::string_view keyword)
 {
     for (const char* word : kChoiceWords)
         if (keyword == word)
             return SettingsGroup::tr(word);
-    return FromUtf8(std::string(keyword));
+    return ShownNumber(FromUtf8(std::string(keyword)));
+}
+
+// Atlases set their smaller texts in half points: the font sizes' lists
+// offer these too, each where it falls among the whole sizes.
+constexpr std::string_view kHalfPointSizes[] = {"6.5", "7.5", "8.5", "9.5"};
+
+bool IsFontSize(Field field)
+{
+    return field == Field::TitleSize || field == Field::DescriptionSize || field == Field::LabelSize;
+}
+
+// The choices a setting's list offers, in order.
+std::vector<std::string_view> OfferedChoices(Field field)
+{
+    std::vector<std::string_view> choices = legend::Choices(legend::SettingOf(field));
+    if (!IsFontSize(field))
+        return choices;
+    const auto points = [](std::string_view size) { return std::stod(std::string(size)); };
+    for (const std::string_view half : kHalfPointSizes) {
+        const auto larger = std::find_if(choices.begin(), choices.end(),
+                                         [&](std::string_view whole) { return points(whole) > points(half); });
+        // Only between two whole sizes the list has.
+        if (larger != choices.begin() && larger != choices.end())
+            choices.insert(larger, half);
+    }
+    return choices;
 }
 
 }  // namespace
@@ -216,7 +256,7 @@ SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::
             // Long font names must not widen the group beyond the preview's share.
             box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             box->setMinimumContentsLength(4);
-            for (const std::string_view choice : legend::Choices(legend::SettingOf(setting.field)))
+            for (const std::string_view choice : OfferedChoices(setting.field))
                 box->addItem(ShownChoice(choice), FromUtf8(std::string(choice)));
             connect(box, &QComboBox::currentTextChanged, this, &SettingsGroup::changed);
             auto* label = new QLabel(tr(setting.label), this);
@@ -245,10 +285,22 @@ SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::
         grid->setColumnStretch(column * 2 + 1, 1);
 }
 
+namespace {
+
+// The labels of the listed values go with the values: a kind without a size
+// legend has none to label, though the number settings beside them still
+// write its break values.
+bool ReadBy(const legend::LegendKind& kind, Field field)
+{
+    return kind.Reads(field == Field::ValueLabels ? Field::Values : field);
+}
+
+}  // namespace
+
 void SettingsGroup::EnableFor(const legend::LegendKind& kind)
 {
     for (size_t i = 0; i < settings_.size(); ++i) {
-        const bool read = kind.Reads(settings_[i].field);
+        const bool read = ReadBy(kind, settings_[i].field);
         controls_[i]->setEnabled(read);
         if (labels_[i])
             labels_[i]->setEnabled(read);

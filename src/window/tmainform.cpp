@@ -68,6 +68,32 @@ QGroupBox* MakeRadioGroup(QWidget* parent, const QString& caption, const QString
     return box;
 }
 
+// A line break pasted into a text field shows as its mark too, where the
+// cursor was.
+void ShowLineBreaksAsMarks(QLineEdit& edit)
+{
+    QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&edit](const QString& text) {
+        if (!text.contains(QLatin1Char('\n')))
+            return;
+        const int cursor = edit.cursorPosition();
+        edit.setText(ShownLines(text));
+        edit.setCursorPosition(cursor);
+    });
+}
+
+// The window starts with the decimal mark and thousands separator of the
+// user's language where it writes decimals with another mark than the
+// point: a number typed there is read as the user means it ("23.417" in
+// Dutch is 23417), and the labels are written alike.
+void ApplyLocaleMarks(SettingsGroup& values)
+{
+    const QLocale locale;
+    if (locale.decimalPoint() == QLatin1String("."))
+        return;
+    values.SetText(legend::Field::DecimalMark, locale.decimalPoint());
+    values.SetText(legend::Field::Thousands, locale.groupSeparator());
+}
+
 // A label ends this far before the control to its right.
 constexpr int kLabelGap = 4;
 
@@ -164,6 +190,8 @@ void TMainForm::CreateControls()
 
     CreateCodeAndPreview();
     CreateInputs();
+    ApplyLocaleMarks(*ValuesGroup);
+    FollowEverySetting();
 
     // Below the diagram types, whose group grows with the kinds.
     BtnMaakSVG = button("BtnMaakSVG", tr("Build SVG code"), tr("Show the SVG code resulting from your settings"), 796,
@@ -319,8 +347,11 @@ QWidget* TMainForm::CreateInput(const WindowInput& input)
         auto* edit = new QLineEdit(FromUtf8(std::string(legend::StartText(*input.field))), Client);
         edit->setPlaceholderText(tr(input.placeholder));
         // An empty text of lines says how a line starts (the tooltips are the controls' own).
-        if (legend::SettingOf(*input.field).lines && edit->placeholderText().isEmpty())
-            edit->setPlaceholderText(tr("Shift+Enter starts a new line"));
+        if (legend::SettingOf(*input.field).lines) {
+            if (edit->placeholderText().isEmpty())
+                edit->setPlaceholderText(tr("Shift+Enter starts a new line"));
+            ShowLineBreaksAsMarks(*edit);
+        }
         if (input.input == Input::EditCirkelKleur) {
             QPalette white = edit->palette();
             white.setColor(QPalette::Base, Qt::white);
@@ -364,7 +395,7 @@ void TMainForm::SetFieldText(legend::Field field, const QString& text)
         if (kWindowInputs[i].field != field)
             continue;
         if (auto* edit = qobject_cast<QLineEdit*>(inputs_[i]))
-            edit->setText(text);
+            edit->setText(legend::SettingOf(field).lines ? ShownLines(text) : text);
         else if (auto* box = qobject_cast<QComboBox*>(inputs_[i]))
             box->setCurrentText(text);
         return;
@@ -386,7 +417,7 @@ QString TMainForm::FieldText(legend::Field field) const
         if (kWindowInputs[i].field != field)
             continue;
         if (auto* edit = qobject_cast<QLineEdit*>(inputs_[i]))
-            return edit->text();
+            return legend::SettingOf(field).lines ? TypedLines(edit->text()) : edit->text();
         return static_cast<QComboBox*>(inputs_[i])->currentText();
     }
     return GroupHolding(field)->Text(field);
@@ -412,6 +443,17 @@ void TMainForm::CreateCodeAndPreview()
     connect(settingsTimer_, &QTimer::timeout, this, &TMainForm::RebuildForNewSettings);
     for (SettingsGroup* group : SettingsGroups())
         connect(group, &SettingsGroup::changed, settingsTimer_, qOverload<>(&QTimer::start));
+}
+
+void TMainForm::FollowEverySetting()
+{
+    // As the groups' settings do; typing pauses first.
+    const auto follow = [this] { settingsTimer_->start(); };
+    for (QWidget* control : inputs_)
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            connect(edit, &QLineEdit::textChanged, settingsTimer_, follow);
+    connect(EditParten, &QComboBox::currentTextChanged, settingsTimer_, follow);
+    connect(StringGrid1, &QTableWidget::itemChanged, settingsTimer_, follow);
 }
 
 void TMainForm::SetTabOrder()
@@ -464,7 +506,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     }
     if (HandleLegendDrop(event))
         return true;
-    if (TakesLineBreaks(watched) && InsertLineBreak(watched, event))
+    if (TakesLineBreaks(watched) && InsertLineBreak(watched, event, QString(kShownLineBreak)))
         return true;
 
     if (event->type() == QEvent::FocusOut && !checkingField_) {

@@ -159,6 +159,7 @@ private:
     void Watch(QWidget* widget);
     void FormCreate();
     void ApplyFieldSet(int diagramType);
+    void ChooseStartPositionIfNone();
     // The grid shows the break values where the key draws them.
     void ShowBreakColumns();
     void ShowSvgText(const legend::SvgText& text);
@@ -180,6 +181,15 @@ private:
     void UpdateCircleSwatch();
     void ShowCircleColourMenu(const QPoint& position);
     void RebuildForNewSettings();
+    // Every setting and the grid redraw a built legend as they change.
+    void FollowEverySetting();
+    // Whether the text shown is the last legend the window built, not
+    // edited since: the one that follows the settings.
+    bool ShowsBuiltLegend();
+    // Before a command uses the legend: one that follows the settings and
+    // was built from others is built again now, as the user would. False
+    // when that build fails (its message is shown).
+    bool BuildIfStale();
     void CreateMenu();
     int MenuBarHeight() const;
     void PlaceAreas();
@@ -216,6 +226,8 @@ private:
     QTimer* settingsTimer_ = nullptr;
     // The text of the last completed build, as long as nobody edited it.
     std::string lastBuiltText_;
+    // What that build read.
+    legend::LegendForm lastBuiltForm_;
     // The SVG text as last saved to a file.
     std::string savedSvgText_;
     QAction* circleSwatch_ = nullptr;

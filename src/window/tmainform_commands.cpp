@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
@@ -46,6 +47,23 @@ bool HasSelectedText(const QWidget* widget)
     if (const auto* memo = qobject_cast<const QPlainTextEdit*>(widget))
         return memo->textCursor().hasSelection();
     return false;
+}
+
+bool SameGrid(const legend::CategoryGrid& a, const legend::CategoryGrid& b)
+{
+    const int rows = std::max(a.RowCount(), b.RowCount());
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < legend::CategoryGrid::kColumns; ++c)
+            if (a.Cell(c, r) != b.Cell(c, r))
+                return false;
+    return true;
+}
+
+// Whether a build of each would read the same.
+bool SameForm(const legend::LegendForm& a, const legend::LegendForm& b)
+{
+    return a.fields == b.fields && a.diagramType == b.diagramType && a.circlePositions == b.circlePositions &&
+           SameGrid(a.grid, b.grid);
 }
 
 }  // namespace
@@ -102,11 +120,25 @@ void TMainForm::BuildQuietly()
     BuildAndShow(BuildAsked::ByTheWindow);
 }
 
+bool TMainForm::ShowsBuiltLegend()
+{
+    return parameters_.CodeGemaakt && !lastBuiltText_.empty() && SvgTextCrLf() == lastBuiltText_;
+}
+
 void TMainForm::RebuildForNewSettings()
 {
     // Only a legend the window built, and nobody edited since, follows the settings.
-    if (parameters_.CodeGemaakt && !lastBuiltText_.empty() && SvgTextCrLf() == lastBuiltText_)
+    if (ShowsBuiltLegend())
         BuildAndShow(BuildAsked::ByTheWindow);
+}
+
+bool TMainForm::BuildIfStale()
+{
+    // A hand edit is the user's own legend, never replaced.
+    if (!ShowsBuiltLegend() || SameForm(CurrentForm(), lastBuiltForm_))
+        return true;
+    settingsTimer_->stop();
+    return BuildAndShow(BuildAsked::ByTheUser);
 }
 
 bool TMainForm::BuildAndShow(BuildAsked asked)
@@ -114,7 +146,8 @@ bool TMainForm::BuildAndShow(BuildAsked asked)
     legend::BuildOptions options;
     options.previous = parameters_;
     options.measures = false;  // "Show measures" asks for them when it is clicked
-    const legend::BuildReport report = legend::BuildLegend(CurrentForm(), *measure_, options);
+    const legend::LegendForm form = CurrentForm();
+    const legend::BuildReport report = legend::BuildLegend(form, *measure_, options);
     const auto& error = report.error;
     if (error) {
         ShowWarnings({});
@@ -139,6 +172,7 @@ bool TMainForm::BuildAndShow(BuildAsked asked)
     ShowSvgText(legend::SvgText(*report.svg));
     ShowWarnings(report.warnings);
     lastBuiltText_ = *report.svg;
+    lastBuiltForm_ = form;
     ButtonToonMaten->setEnabled(true);
     return true;
 }
@@ -180,8 +214,15 @@ void TMainForm::RadioGroupDiagramTypeClick()
     if (!kind)
         return;
     ApplyFieldSet(type);
-    // A kind laid out by the circle positions always has one chosen.
     if (kind->positions)
+        ChooseStartPositionIfNone();
+}
+
+void TMainForm::ChooseStartPositionIfNone()
+{
+    // A kind laid out by the circle positions always has one chosen; one the
+    // user chose stays, through other kinds too.
+    if (RadioGroupCirkelsItems->checkedId() == legend::kNoPosition)
         RadioGroupCirkelsItems->button(legend::kCirclePositionsSetting.start)->setChecked(true);
 }
 
@@ -194,7 +235,7 @@ void TMainForm::RadioButton4Click() { ApplyFieldSet(legend::kBarChart); }
 void TMainForm::RadioButton3Click()
 {
     ApplyFieldSet(legend::kCircleChart);
-    RadioGroupCirkelsItems->button(legend::kCirclePositionsSetting.start)->setChecked(true);
+    ChooseStartPositionIfNone();
 }
 
 void TMainForm::ApplyFieldSet(int diagramType)
@@ -227,7 +268,7 @@ bool TMainForm::CodeIsBuilt()
 
 void TMainForm::ButtonToonMatenClick()
 {
-    if (!CodeIsBuilt())
+    if (!CodeIsBuilt() || !BuildIfStale())
         return;
     const legend::MeasuresOutcome report = legend::Measures(CurrentForm(), parameters_);
     if (report.error) {
@@ -239,7 +280,7 @@ void TMainForm::ButtonToonMatenClick()
 
 void TMainForm::BtnOpslaanClick()
 {
-    if (!CodeIsBuilt())
+    if (!CodeIsBuilt() || !BuildIfStale())
         return;
     const std::string bytes = SvgTextCrLf();
     // A build that stopped part way leaves a document no reader opens.
@@ -274,6 +315,8 @@ QString TMainForm::SvgFileName() const
 
 void TMainForm::EditCopy1Execute()
 {
+    if (!BuildIfStale())
+        return;
     Memo1->selectAll();
     platform_.SetClipboardText(FromUtf8(SvgTextCrLf()));
 }

@@ -94,8 +94,10 @@ inline constexpr std::array<WindowInput, kInputCount> kWindowInputs = {{
      QT_TRANSLATE_NOOP("TMainForm", "Bar width in points"), legend::Field::EditStaafBreedte},
     {Input::RadioGroupCirkels, InputKind::RadioGroup, std::nullopt, "RadioGroupCirkels", nullptr, nullptr, {},
      {201, 144, 136, 58}, "", "", std::nullopt, true},
+    // Every kind writes numbers with the group's marks and decimals: the
+    // size legend's values or the key's break values.
     {Input::ValuesAndLabels, InputKind::SettingsGroup, std::nullopt, "ValuesAndLabels", nullptr, nullptr, {}, {}, "",
-     "", legend::Field::Values},
+     "", std::nullopt},
     {Input::TextSettings, InputKind::SettingsGroup, std::nullopt, "TextSettings", nullptr, nullptr, {}, {}, "", "", std::nullopt},
     {Input::KeySettings, InputKind::SettingsGroup, std::nullopt, "KeySettings", nullptr, nullptr, {}, {}, "", "",
      legend::Field::EditParten},

@@ -196,16 +196,20 @@ private slots:
         }
     }
 
-    void selectsOverlappingEachTimeCircleChartIsChosen()
+    // The first kind laid out by the circle positions starts at Overlapping;
+    // the user's choice stays through other kinds and back.
+    void keepsTheChosenCirclePositionsThroughOtherKinds()
     {
         QCOMPARE(Shown().contains("RadioGroupCirkels"), false);
-        SelectType(2);
-        QCOMPARE(form->RadioGroupCirkelsItems->checkedId(), 0);
-        form->RadioGroupCirkelsItems->button(1)->click();
-        SelectType(3);
-        QCOMPARE(form->RadioGroupCirkelsItems->checkedId(), 1);  // kept while hidden
-        SelectType(2);
-        QCOMPARE(form->RadioGroupCirkelsItems->checkedId(), 0);
+        SelectType(legend::kSquares);
+        QCOMPARE(form->RadioGroupCirkelsItems->checkedId(), int(legend::kOverlapping));
+        form->RadioGroupCirkelsItems->button(legend::kSeparate)->click();
+        for (const int other : {legend::kBarChart, legend::kCircleChart, legend::kPieChart, legend::kSquares}) {
+            SelectType(other);
+            QCOMPARE(form->RadioGroupCirkelsItems->checkedId(), int(legend::kSeparate));
+        }
+        form->BtnMaakSVG->click();
+        QCOMPARE(form->CurrentForm().circlePositions, int(legend::kSeparate));
     }
 
     void hiddenFieldsKeepTheirTextsAndFeedTheBuild()
@@ -374,9 +378,10 @@ private slots:
         const auto setting = [this](const char* name) {
             return form->ValuesGroup->findChild<QComboBox*>(QString::fromLatin1(name));
         };
-        QVERIFY(form->ValuesGroup->isHidden());  // a plain pie shows no values
+        // A plain pie draws no values: their settings cannot be changed.
+        QVERIFY(!setting("EditValues")->isEnabled() && !setting("EditValueLabels")->isEnabled());
         SelectType(2);
-        QVERIFY(!form->ValuesGroup->isHidden());
+        QVERIFY(setting("EditValues")->isEnabled() && setting("EditValueLabels")->isEnabled());
         form->EditMaxWaarde->setText("12138.6");
         form->BtnMaakSVG->click();
         QCOMPARE(form->SvgTextCrLf().find("ha<"), std::string::npos);
@@ -939,12 +944,15 @@ private slots:
     }
 
     // A maximal value grouped by the legend's own separator keeps its text on
-    // leaving the field and is read without it; a Dutch "23.417" with no
-    // separator is read as the rules say, and said in Dutch.
+    // leaving the field and is read without it. The Dutch window starts with
+    // the Dutch marks, so "23.417" there is 23417 and the labels are Dutch;
+    // a legend file keeps its own marks.
     void readsGroupedNumbersAsMeantInEitherLanguage()
     {
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(form->ValuesGroup->Text(legend::Field::Thousands), QString());  // the command line's start
+        QCOMPARE(form->ValuesGroup->Text(legend::Field::DecimalMark), QStringLiteral("."));
         SelectType(2);
         form->ValuesGroup->SetText(legend::Field::Values, QStringLiteral("nice"));
         form->ValuesGroup->SetText(legend::Field::Thousands, QStringLiteral(","));
@@ -954,22 +962,45 @@ private slots:
         form->BtnMaakSVG->click();
         QVERIFY(form->Memo1->toPlainText().contains(QStringLiteral(">20,000</text>")));
         QVERIFY(form->WarningsButton->isHidden());
+        QTemporaryDir folder;
+        const QString english = folder.filePath("english.tobrimeer");
+        platform->saveLegendName = english;
+        QVERIFY(form->SaveLegendAs());
 
         const WindowTranslations dutch{QLocale(QStringLiteral("nl_NL"))};
         delete form;
         form = new TMainForm(*platform);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(form->ValuesGroup->Text(legend::Field::Thousands), QStringLiteral("."));
+        QCOMPARE(form->ValuesGroup->Text(legend::Field::DecimalMark), QStringLiteral(","));
+        QVERIFY(!form->isWindowModified());
         SelectType(2);
         form->ValuesGroup->SetText(legend::Field::Values, QStringLiteral("nice"));
         LeaveField(form->EditMaxWaarde, QStringLiteral("23.417"), form->EditOmschrijving1);
+        QCOMPARE(form->EditMaxWaarde->text(), QStringLiteral("23.417"));
+        QVERIFY(platform->messages.empty());
         form->BtnMaakSVG->click();
-        QVERIFY(form->Memo1->toPlainText().contains(QStringLiteral(">20</text>")));
-        QVERIFY2(form->StatusBar1->currentMessage().contains(
-                     QStringLiteral("\"23.417\" is gelezen als 23.417; laat voor 23417 de punt weg")),
-                 qPrintable(form->StatusBar1->currentMessage()));
-        // The status bar's hint gives way to the warning, never under it.
+        QVERIFY2(form->Memo1->toPlainText().contains(QStringLiteral(">20.000</text>")),
+                 qPrintable(form->Memo1->toPlainText()));
+        QVERIFY(form->WarningsButton->isHidden());  // nothing to say: read as meant
+        // A decimal comma stays a decimal.
+        form->ValuesGroup->SetText(legend::Field::Values, QStringLiteral("fixed"));
+        LeaveField(form->EditMaxWaarde, QStringLiteral("2,5"), form->EditOmschrijving1);
+        form->BtnMaakSVG->click();
+        QVERIFY2(form->Memo1->toPlainText().contains(QStringLiteral(">1,25</text>")),
+                 qPrintable(form->Memo1->toPlainText()));
+
+        // The English file opens with its own marks.
+        platform->saveChangesAnswer = Platform::SaveChanges::Discard;
+        QVERIFY(form->OpenLegend(english));
+        QCOMPARE(form->ValuesGroup->Text(legend::Field::Thousands), QStringLiteral(","));
+        QCOMPARE(form->ValuesGroup->Text(legend::Field::DecimalMark), QStringLiteral("."));
+        QVERIFY(form->Memo1->toPlainText().contains(QStringLiteral(">20,000</text>")));
+
+        // The status bar's hint gives way to a message, never under it.
         auto* hint = form->StatusBar1->findChild<QLabel*>(QStringLiteral("StatusHint"));
+        form->StatusBar1->showMessage(QStringLiteral("note"));
         QVERIFY(!hint->isVisible());
         form->StatusBar1->clearMessage();
         QVERIFY(hint->isVisible());
@@ -1225,7 +1256,15 @@ private slots:
         form->EditLegendaTitel->end(false);
         QTest::keyClick(form->EditLegendaTitel, Qt::Key_Return, Qt::ShiftModifier);
         QTest::keyClicks(form->EditLegendaTitel, "2023");
-        QCOMPARE(form->EditLegendaTitel->text(), QStringLiteral("Legend\n2023"));
+        // The field shows its mark, where a line edit would draw a blank; the legend gets the line break.
+        QCOMPARE(form->EditLegendaTitel->text(), QStringLiteral("Legend\u21B52023"));
+        QCOMPARE(form->FieldText(legend::Field::EditLegendaTitel), QStringLiteral("Legend\n2023"));
+        // A pasted or opened line break shows alike.
+        form->EditOmschrijving1->setText(QStringLiteral("a\nb"));
+        QCOMPARE(form->EditOmschrijving1->text(), QStringLiteral("a\u21B5b"));
+        form->SetFieldText(legend::Field::EditOmschrijving2, QStringLiteral("c\nd"));
+        QCOMPARE(form->EditOmschrijving2->text(), QStringLiteral("c\u21B5d"));
+        QCOMPARE(form->CurrentForm().Text(legend::Field::EditOmschrijving2), std::string("c\nd"));
         QTest::keyClick(form->EditMaxWaarde, Qt::Key_Return, Qt::ShiftModifier);  // a number takes none
         QCOMPARE(form->EditMaxWaarde->text(), QStringLiteral("100"));
 
