@@ -116,10 +116,13 @@ BuildReport BuildLegend(const LegendForm& given, TextMeasure& measure, const Bui
         // check changes the texts it reads (commas become points): on a copy.
         std::vector<Message> notes = GroupingNotes(given);
         std::optional<LegendForm> checked;
-        if (options.fieldCheck || HasGroupedNumberFields(given)) {
+        if (options.fieldCheck || options.decimalCommas || HasGroupedNumberFields(given)) {
             checked = given;
             UngroupNumberFields(*checked);
         }
+        if (options.decimalCommas)
+            for (const Field field : kRealFields)
+                checked->Text(field) = WithPoints(std::move(checked->Text(field)));
         if (options.fieldCheck)
             if (auto failure = CheckRealFields(*checked))
                 return Refused(failure->message, failure->field, options);

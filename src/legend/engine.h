@@ -39,6 +39,10 @@ struct BuildOptions {
     // left: commas become points, and a text that is no positive number
     // stops the build with the check's message.
     bool fieldCheck = false;
+    // The real-number fields read a comma as the decimal point, after
+    // numbers grouped by the legend's own separator lost it: "1,500" with
+    // "." between groups is 1.5, where the window's fields keep the comma.
+    bool decimalCommas = false;
     // What the last build stored: a build that fails keeps what it had not
     // yet stored, as the window shows it.
     BuildResults previous;

@@ -146,6 +146,7 @@ bool TMainForm::BuildAndShow(BuildAsked asked)
     legend::BuildOptions options;
     options.previous = parameters_;
     options.measures = false;  // "Show measures" asks for them when it is clicked
+    options.decimalCommas = true;  // a maximal value may keep its decimal comma
     const legend::LegendForm form = CurrentForm();
     const legend::BuildReport report = legend::BuildLegend(form, *measure_, options);
     const auto& error = report.error;

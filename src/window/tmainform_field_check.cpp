@@ -17,11 +17,15 @@ bool TMainForm::CheckReal(QLineEdit* field)
 {
     // A maximal value grouped by the legend's own thousands separator is
     // read without it, as typed: its commas are no decimal marks.
-    if (field == EditMaxWaarde &&
-        legend::WithoutGroupMarks(field->text().toStdString(), FieldText(legend::Field::Thousands).toStdString()))
+    const std::string thousands = FieldText(legend::Field::Thousands).toStdString();
+    if (field == EditMaxWaarde && legend::WithoutGroupMarks(field->text().toStdString(), thousands))
         return true;
+    // Commas become points, but where a point is the legend's thousands
+    // separator a maximal value keeps its decimal comma: "1,500" there is
+    // 1.5, and "1.500" would be 1500. The build reads the comma alike.
     const QString text = FromUtf8(legend::WithPoints(field->text().toStdString()));
-    if (text != field->text())
+    const bool pointWouldGroup = field == EditMaxWaarde && legend::WithoutGroupMarks(text.toStdString(), thousands);
+    if (text != field->text() && !pointWouldGroup)
         field->setText(text);
 
     const legend::RealCheck outcome = legend::CheckRealText(text.toStdString());

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QFileInfo>
 #include <QtTest>
+#include <functional>
 #include <QFileDialog>
 #include <QPainter>
 #include <QRegularExpression>
@@ -27,6 +28,8 @@
 
 #include "fake_platform.h"
 #include "legend/drawing/document.h"
+#include "legend/engine.h"
+#include "legend/parameters.h"
 #include "legend/drawing/svg_text.h"
 #include "legend/formats/qgis_values.h"
 #include "legend/legend_form.h"
@@ -990,6 +993,12 @@ private slots:
         form->BtnMaakSVG->click();
         QVERIFY2(form->Memo1->toPlainText().contains(QStringLiteral(">1,25</text>")),
                  qPrintable(form->Memo1->toPlainText()));
+        // Also where the point would read as thousands: the comma stays.
+        LeaveField(form->EditMaxWaarde, QStringLiteral("1,500"), form->EditOmschrijving1);
+        QCOMPARE(form->EditMaxWaarde->text(), QStringLiteral("1,500"));
+        form->BtnMaakSVG->click();
+        QVERIFY2(form->Memo1->toPlainText().contains(QStringLiteral(">0,75</text>")),
+                 qPrintable(form->Memo1->toPlainText()));
 
         // The English file opens with its own marks.
         platform->saveChangesAnswer = Platform::SaveChanges::Discard;
@@ -1523,6 +1532,183 @@ private slots:
                  qPrintable(QString("%1 %2").arg(grid->viewport()->height()).arg(grid->rowHeight(0))));
         form->resize(1200, 800);
         QVERIFY(form->Preview->width() > 300);  // the window's growth goes to the preview
+    }
+
+    // Save, Copy and Show measures take the legend of the settings as they
+    // stand, also when a change comes just before them, before the redraw.
+    void savesCopiesAndMeasuresTheLegendOfTheSettingsAsTheyStand_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("title") << 0;
+        QTest::newRow("object size") << 1;
+        QTest::newRow("grid label") << 2;
+        QTest::newRow("grid colour") << 3;
+        QTest::newRow("category count") << 4;
+        QTest::newRow("bar width") << 5;
+    }
+    void savesCopiesAndMeasuresTheLegendOfTheSettingsAsTheyStand()
+    {
+        QFETCH(int, change);
+        const std::function<void()> changes[] = {
+            [&] { form->EditLegendaTitel->setText("Harvest 2023"); },
+            [&] { form->EditStraal->setText("30"); },
+            [&] { form->StringGrid1->item(2, 1)->setText("Wheat"); },
+            [&] { form->StringGrid1->item(3, 2)->setText("#3366cc"); },
+            [&] { form->EditParten->setCurrentText("4"); },
+            [&] { form->EditStaafBreedte->setText("9"); },
+        };
+        QTemporaryDir folder;
+        platform->saveFileName = folder.filePath("legend.svg");
+        SelectType(legend::kBarChart);
+        form->BtnMaakSVG->click();
+        const std::string before = form->SvgTextCrLf();
+        changes[change]();
+        legend::LegendParameters parameters;
+        legend::SvgText expected;
+        QCOMPARE(legend::MaakSVGCode(form->CurrentForm(), parameters, expected), std::nullopt);
+        QVERIFY(expected.Text() != before);
+
+        form->BtnOpslaan->click();
+        QCOMPARE(ReadAll(*platform->saveFileName).toStdString(), expected.Text());
+        QCOMPARE(form->SvgTextCrLf(), expected.Text());  // and shows it
+        form->CopyAction->trigger();
+        QCOMPARE(platform->clipboard->toStdString(), expected.Text());
+        form->ButtonToonMaten->click();
+        QCOMPARE(LastMessage(), EngineReport(legend::Measures(form->CurrentForm(), parameters).lines));
+
+        // Changed again and left alone, it redraws by itself.
+        form->EditLegendaTitel->setText("Harvest 2024");
+        QCOMPARE(legend::MaakSVGCode(form->CurrentForm(), parameters, expected), std::nullopt);
+        QTRY_COMPARE(form->SvgTextCrLf(), expected.Text());
+    }
+
+    // A change that does not build stops Save with the build's message
+    // rather than saving the legend of the settings before it.
+    void aChangeThatDoesNotBuildIsSaidAndNothingIsSaved()
+    {
+        QTemporaryDir folder;
+        platform->saveFileName = folder.filePath("legend.svg");
+        form->BtnMaakSVG->click();
+        form->StringGrid1->item(1, 1)->setText("Rye");
+        form->EditParten->setCurrentText("abc");
+        form->BtnOpslaan->click();
+        QCOMPARE(LastMessage(), QStringLiteral("Categories: 'abc' is not a valid integer value."));
+        QVERIFY(!QFile::exists(*platform->saveFileName));
+        QVERIFY(platform->dialogInitialNames.isEmpty());
+        // A hand edit is the user's legend: saved as it stands, never rebuilt.
+        form->EditParten->setCurrentText("6");
+        form->BtnMaakSVG->click();
+        form->Memo1->appendPlainText("<!-- mine -->");
+        form->EditLegendaTitel->setText("Other");
+        form->BtnOpslaan->click();
+        QVERIFY(ReadAll(*platform->saveFileName).endsWith("<!-- mine -->"));
+        QVERIFY(!ReadAll(*platform->saveFileName).contains(">Other<"));
+    }
+
+    // Every kind can change exactly the settings it reads: a setting's box
+    // and its label are enabled alike, and its group is shown.
+    void everyKindReachesTheSettingsItReads()
+    {
+        for (int type = 0; type < legend::kKindCount; ++type) {
+            SelectType(type);
+            const legend::LegendKind& kind = *legend::KindOf(type);
+            for (const SettingsGroup* group : form->SettingsGroups()) {
+                if (group == form->KeyGroup && !kind.HasKey()) {
+                    QVERIFY(group->isHidden());
+                    continue;
+                }
+                QVERIFY2(!group->isHidden(), qPrintable(group->objectName()));
+                for (const auto& setting : group->Settings()) {
+                    auto* control = group->findChild<QWidget*>(setting.objectName);
+                    const bool labelsValues = setting.field == legend::Field::ValueLabels;
+                    const bool read = kind.Reads(labelsValues ? legend::Field::Values : setting.field);
+                    QVERIFY2(control->isEnabled() == read, setting.objectName);
+                    for (const QLabel* label : group->findChildren<QLabel*>())
+                        if (label->buddy() == control)
+                            QVERIFY2(label->isEnabled() == read, setting.objectName);
+                }
+            }
+        }
+    }
+
+    // A legend of classes groups its break values with the thousands
+    // separator it is given, and writes them with its decimals and marks.
+    void groupsTheBreakValuesOfALegendOfClasses()
+    {
+        SelectType(legend::kClasses);
+        for (const char* name : {"EditThousands", "EditDecimalMark", "EditDecimals"}) {
+            auto* box = form->ValuesGroup->findChild<QComboBox*>(name);
+            QVERIFY2(box->isVisibleTo(form) && box->isEnabled(), name);
+        }
+        form->EditParten->setCurrentText("3");
+        form->KeyGroup->SetText(legend::Field::ClassLabels, "breaks");
+        form->KeyGroup->SetText(legend::Field::Breaks, "0; 250; 1,000; 2,500.5");
+        form->ValuesGroup->SetText(legend::Field::Thousands, ",");
+        form->ValuesGroup->SetText(legend::Field::Decimals, "1");
+        form->BtnMaakSVG->click();
+        QVERIFY2(platform->messages.empty(), qPrintable(LastMessage()));
+        const std::string svg = form->SvgTextCrLf();
+        for (const char* label : {">250.0<", ">1,000.0<", ">2,500.5<"})
+            QVERIFY2(svg.find(label) != std::string::npos, label);
+    }
+
+    // No legend draws more categories than the engine's most: a larger count
+    // adds no more rows, typed or opened.
+    void aHugeCategoryCountAddsNoMoreRowsThanALegendDraws()
+    {
+        const QString huge = QString::number(legend::kMaxCategories + 5000);
+        form->EditParten->setCurrentText(huge);
+        QCOMPARE(form->StringGrid1->rowCount(), legend::kMaxCategories + 1);
+        legend::LegendForm opened = legend::ChosenStartForm();
+        opened.Text(legend::Field::EditParten) = huge.toStdString();
+        form->ApplyForm(opened);
+        QCOMPARE(form->StringGrid1->rowCount(), legend::kMaxCategories + 1);
+    }
+
+    // Beside the break values the labels give up room: every column of a
+    // class, its To value too, lies within the grid.
+    void theBreakColumnsFitBesideTheLabels()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        CategoryGridEditor* grid = form->StringGrid1;
+        SelectType(legend::kClasses);
+        form->KeyGroup->SetText(legend::Field::ClassLabels, "breaks");
+        QVERIFY(!grid->isColumnHidden(CategoryGridEditor::kToColumn));
+        for (int column = 0; column <= CategoryGridEditor::kToColumn; ++column)
+            QVERIFY2(grid->columnViewportPosition(column) + grid->columnWidth(column) <= grid->viewport()->width(),
+                     qPrintable(QString("column %1 ends at %2 of %3")
+                                    .arg(column)
+                                    .arg(grid->columnViewportPosition(column) + grid->columnWidth(column))
+                                    .arg(grid->viewport()->width())));
+        // Without them the label has its room back.
+        form->KeyGroup->SetText(legend::Field::ClassLabels, "rows");
+        QVERIFY(grid->columnWidth(legend::CategoryGrid::kLabel) > grid->columnWidth(legend::CategoryGrid::kColour));
+    }
+
+    // The font sizes' lists offer the half points atlases set, with the
+    // user's decimal mark; the legend gets the point.
+    void offersHalfPointFontSizes()
+    {
+        const auto offered = [this](const char* name) {
+            QStringList items;
+            auto* box = form->TextGroup->findChild<QComboBox*>(name);
+            for (int i = 0; i < box->count(); ++i)
+                items << box->itemText(i);
+            return items;
+        };
+        QCOMPARE(offered("EditLabelSize"),
+                 (QStringList{"6", "6.5", "7", "7.5", "8", "8.5", "9", "9.5", "10", "11", "12"}));
+        QCOMPARE(offered("EditDescriptionSize").mid(0, 5), (QStringList{"8", "8.5", "9", "9.5", "10"}));
+        const WindowTranslations dutch{QLocale(QStringLiteral("nl_NL"))};
+        delete form;
+        form = new TMainForm(*platform);
+        QVERIFY(offered("EditLabelSize").contains("7,5"));
+        form->TextGroup->findChild<QComboBox*>("EditLabelSize")->setCurrentText("7,5");
+        QCOMPARE(form->CurrentForm().Text(legend::Field::LabelSize), std::string("7.5"));
+        form->TextGroup->SetText(legend::Field::LeaderWidth, "0.25");
+        QCOMPARE(form->TextGroup->findChild<QComboBox*>("EditLeaderWidth")->currentText(), QStringLiteral("0,25"));
+        QCOMPARE(form->CurrentForm().Text(legend::Field::LeaderWidth), std::string("0.25"));
     }
 };
 
