@@ -29,6 +29,11 @@ class LineBreakDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // The cell and its editor show each line break as its mark; the cell keeps the line break.
+    QString displayText(const QVariant& value, const QLocale& locale) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
 protected:
     // Before the editing ends at Enter, Shift+Enter gives its line break.
     bool eventFilter(QObject* editor, QEvent* event) override;

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -1284,9 +1285,14 @@ private slots:
         QVERIFY(cell);
         cell->end(false);
         QTest::keyClick(cell, Qt::Key_Enter, Qt::ShiftModifier);
+        QCOMPARE(cell->text(), QStringLiteral("Label 1\u21B5"));
         QTest::keyClicks(cell, "(crops)");
         QTest::keyClick(cell, Qt::Key_Return);
         QTRY_COMPARE(form->StringGrid1->item(1, 1)->text(), QStringLiteral("Label 1\n(crops)"));  // committed later
+        const QModelIndex labelCell = form->StringGrid1->model()->index(1, 1);
+        QCOMPARE(static_cast<QStyledItemDelegate*>(form->StringGrid1->itemDelegateForColumn(1))
+                     ->displayText(labelCell.data(), QLocale()),
+                 QStringLiteral("Label 1\u21B5(crops)"));
 
         form->BtnMaakSVG->click();
         const QString code = form->Memo1->toPlainText();
