@@ -137,12 +137,12 @@ bool TMainForm::BuildIfStale()
     // A hand edit is the user's own legend, never replaced.
     if (!ShowsBuiltLegend() || SameForm(CurrentForm(), lastBuiltForm_))
         return true;
-    settingsTimer_->stop();
     return BuildAndShow(BuildAsked::ByTheUser);
 }
 
 bool TMainForm::BuildAndShow(BuildAsked asked)
 {
+    settingsTimer_->stop();  // this build reads every setting as it stands
     legend::BuildOptions options;
     options.previous = parameters_;
     options.measures = false;  // "Show measures" asks for them when it is clicked

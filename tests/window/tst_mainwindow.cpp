@@ -1565,22 +1565,30 @@ private slots:
         };
         QTemporaryDir folder;
         platform->saveFileName = folder.filePath("legend.svg");
-        SelectType(legend::kBarChart);
-        form->BtnMaakSVG->click();
-        const std::string before = form->SvgTextCrLf();
-        changes[change]();
         legend::LegendParameters parameters;
         legend::SvgText expected;
-        QCOMPARE(legend::MaakSVGCode(form->CurrentForm(), parameters, expected), std::nullopt);
-        QVERIFY(expected.Text() != before);
-
+        // Each command in a window of its own, right after the change.
+        const auto changedJustBefore = [&] {
+            delete form;
+            form = new TMainForm(*platform);
+            SelectType(legend::kBarChart);
+            form->BtnMaakSVG->click();
+            const std::string before = form->SvgTextCrLf();
+            changes[change]();
+            QCOMPARE(legend::MaakSVGCode(form->CurrentForm(), parameters, expected), std::nullopt);
+            QVERIFY(expected.Text() != before);
+        };
+        changedJustBefore();
         form->BtnOpslaan->click();
         QCOMPARE(ReadAll(*platform->saveFileName).toStdString(), expected.Text());
         QCOMPARE(form->SvgTextCrLf(), expected.Text());  // and shows it
+        changedJustBefore();
         form->CopyAction->trigger();
         QCOMPARE(platform->clipboard->toStdString(), expected.Text());
+        changedJustBefore();
         form->ButtonToonMaten->click();
         QCOMPARE(LastMessage(), EngineReport(legend::Measures(form->CurrentForm(), parameters).lines));
+        QCOMPARE(form->SvgTextCrLf(), expected.Text());
 
         // Changed again and left alone, it redraws by itself.
         form->EditLegendaTitel->setText("Harvest 2024");
