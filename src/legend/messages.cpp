@@ -151,6 +151,13 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kCirclesTooClose,
      ENGINE_TEXT("legend", "the circles of %1 cannot be told apart: their radii differ by less than their outline "
                            "and a point")},
+    {MessageId::kWidenedToHold,
+     ENGINE_TEXT("legend", "%1 reaches %2 pt, beyond the typed width of %3 pt: the legend is widened to %4 pt to hold it")},
+    {MessageId::kListedTickUnlabelled,
+     ENGINE_TEXT("legend", "the bar scale leaves %1 without a label: too close to a labelled tick; a larger size or "
+                           "fewer values label it")},
+    {MessageId::kBreakRounded,
+     ENGINE_TEXT("legend", "the break %1 is drawn as %2 with %3 decimals; more decimals show it as typed")},
 
     {MessageId::kCannotReadFile, ENGINE_TEXT("legend", "Cannot read file %1. %2")},
     {MessageId::kLargerThan, ENGINE_TEXT("legend", "It is larger than %1 MB")},

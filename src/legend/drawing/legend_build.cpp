@@ -96,11 +96,21 @@ BuildOutcome BuildLegend(const TypedLegend& legend, LegendParameters& p, SvgText
         survey = SurveyPlan(planned.plan, measure);
         usedTheFonts = true;
     }
-    if (fit) {
-        // Only the frame follows the width: nothing else moves.
+    // Only the frame follows the width: nothing else moves.
+    const auto widenTheFrame = [&] {
         p.FittedWidth = WidthText(survey.reach.right + p.Marge);
         planned.plan.Frame()->width = p.FittedWidth;
         planned.plan.Frame()->widthNumber = Real(std::ceil(survey.reach.right + p.Marge));
+    };
+    if (fit) {
+        widenTheFrame();
+    } else if (beyondTheWidth() && legend.style == LegendStyle::Atlas) {
+        // A printed legend never cuts what it draws: the typed width is its
+        // least, and what reaches further widens the frame, which is said.
+        widenTheFrame();
+        outcome.warnings.push_back({MessageId::kWidenedToHold,
+                                    {survey.reach.element, WidthText(survey.reach.right), legend.widthText,
+                                     p.FittedWidth}});
     } else if (beyondTheWidth()) {
         outcome.warnings.push_back({MessageId::kBeyondTheWidth,
                                     {survey.reach.element, WidthText(survey.reach.right), legend.widthText,
