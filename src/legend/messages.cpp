@@ -152,7 +152,7 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
      ENGINE_TEXT("legend", "the circles of %1 cannot be told apart: their radii differ by less than their outline "
                            "and a point")},
     {MessageId::kWidenedToHold,
-     ENGINE_TEXT("legend", "%1 reaches %2 pt, beyond the typed width of %3 pt: the legend is widened to %4 pt to hold it")},
+     ENGINE_TEXT("legend", "%1 reaches %2 pt: the legend is widened from the typed %3 pt to %4 pt to hold it with its margin")},
     {MessageId::kListedTickUnlabelled,
      ENGINE_TEXT("legend", "the bar scale leaves %1 without a label: too close to a labelled tick; a larger size or "
                            "fewer values label it")},

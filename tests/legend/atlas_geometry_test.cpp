@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "legend/checks/legend_reach.h"
 #include "legend/engine.h"
 
 namespace legend {
@@ -183,6 +184,67 @@ TEST(AtlasGeometry, HoldsItsRulesOverTheGrid)
                             for (const PlanCircle& c : d.circles)
                                 EXPECT_GT(D(c.centre.x) - D(c.radius), 2 * std::stod(size)) << "beside the pie";
                         }
+                    }
+}
+
+// Whatever its symbols, leaders and labels need, an atlas legend holds them
+// inside its frame: the typed width is the least, a legend that needs more
+// is as wide as its contents and the margin, and says so; the same legend
+// in the classic style keeps the typed width and warns.
+TEST(AtlasGeometry, WidensItsFrameToHoldWhatItDraws)
+{
+    const struct {
+        int kind, positions;
+        const char* orientation;
+        const char* classLabels;
+    } layouts[] = {
+        {kPieChartWithCircles, kNoPosition, "vertical", "rows"},
+        {kCircleChart, kOverlapping, "vertical", "rows"},
+        {kCircleChart, kSeparate, "vertical", "rows"},
+        {kCircleChart, kSeparate, "horizontal", "rows"},
+        {kSquares, kSeparate, "horizontal", "rows"},
+        {kBarChart, kNoPosition, "vertical", "rows"},
+        {kClasses, kNoPosition, "horizontal", "rows"},
+        {kClasses, kNoPosition, "horizontal", "breaks"},
+    };
+    for (const auto& layout : layouts)
+        for (const char* size : {"14", "28", "42", "57"})
+            for (const char* labelSize : {"8", "10", "12"})
+                for (const char* max : {"100", "23417", "1234567"})
+                    for (const char* style : {"atlas", "classic"}) {
+                        LegendForm form = ChosenStartForm();
+                        form.diagramType = layout.kind;
+                        form.circlePositions = layout.positions;
+                        for (const auto& [field, text] :
+                             {std::pair{Field::Style, style}, {Field::EditStraal, size}, {Field::LabelSize, labelSize},
+                              {Field::EditMaxWaarde, max}, {Field::Thousands, ","}, {Field::Values, "nice"},
+                              {Field::Orientation, layout.orientation}, {Field::ClassLabels, layout.classLabels},
+                              {Field::Breaks, "0; 10; 20; 50; 100; 200; 500"}, {Field::NoData, "No data"}})
+                            form.Text(field) = text;
+                        if (layout.kind != kClasses)
+                            form.Text(Field::NoData) = "";
+                        SCOPED_TRACE(std::string(style) + " kind " + std::to_string(layout.kind) + " " +
+                                     layout.orientation + " " + layout.classLabels + " size " + size + " labels " +
+                                     labelSize + " max " + max);
+                        FixedTextMeasure measure;
+                        const BuildReport report = BuildLegend(form, measure);
+                        ASSERT_TRUE(report.Built()) << report.error->English();
+                        const double reach = SurveyPlan(report.plan, measure).reach.right;
+                        const PlanFrame* frame = std::get_if<PlanFrame>(&report.plan.elements.front());
+                        ASSERT_TRUE(frame && frame->widthNumber);
+                        const double width = D(*frame->widthNumber);
+                        const auto said = [&](MessageId id) {
+                            return std::any_of(report.warnings.begin(), report.warnings.end(),
+                                               [&](const Message& m) { return m.Id() == id; });
+                        };
+                        if (std::string(style) == "classic") {
+                            EXPECT_EQ(width, 160);
+                            EXPECT_EQ(said(MessageId::kBeyondTheWidth), reach > 160);
+                            continue;
+                        }
+                        EXPECT_EQ(width, std::max(160.0, std::ceil(reach + 5))) << "the contents and the margin";
+                        EXPECT_EQ(said(MessageId::kWidenedToHold), reach + 5 > 160) << "said when widened";
+                        EXPECT_FALSE(said(MessageId::kBeyondTheWidth)) << "nothing cut";
                     }
 }
 

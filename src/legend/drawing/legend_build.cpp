@@ -88,8 +88,11 @@ BuildOutcome BuildLegend(const TypedLegend& legend, LegendParameters& p, SvgText
     BoundingMeasure bounding(measure);
     Survey survey = SurveyPlan(planned.plan, exact ? measure : static_cast<TextMeasure&>(bounding));
     const Real* typedWidth = legend.width.If();
+    // The atlas style holds its right margin too, as fitting does.
+    const bool atlas = legend.style == LegendStyle::Atlas;
     const auto beyondTheWidth = [&] {
-        return typedWidth && survey.reach.right > static_cast<double>(typedWidth->value());
+        const double needed = survey.reach.right + (atlas ? p.Marge : 0);
+        return typedWidth && needed > static_cast<double>(typedWidth->value());
     };
     bool usedTheFonts = exact || bounding.UsedTheFonts();
     if (!usedTheFonts && (beyondTheWidth() || !survey.overlaps.empty())) {
@@ -104,7 +107,7 @@ BuildOutcome BuildLegend(const TypedLegend& legend, LegendParameters& p, SvgText
     };
     if (fit) {
         widenTheFrame();
-    } else if (beyondTheWidth() && legend.style == LegendStyle::Atlas) {
+    } else if (beyondTheWidth() && atlas) {
         // A printed legend never cuts what it draws: the typed width is its
         // least, and what reaches further widens the frame, which is said.
         widenTheFrame();

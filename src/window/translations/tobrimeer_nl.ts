@@ -2030,8 +2030,8 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <translation>vakjes die aan de grenswaarden op elkaar aansluiten worden als vakjes getekend, welk symbool ook gekozen is</translation>
     </message>
     <message>
-        <source>%1 reaches %2 pt, beyond the typed width of %3 pt: the legend is widened to %4 pt to hold it</source>
-        <translation>%1 reikt tot %2 pt, voorbij de getypte breedte van %3 pt: de legenda is verbreed tot %4 pt om het te bevatten</translation>
+        <source>%1 reaches %2 pt: the legend is widened from the typed %3 pt to %4 pt to hold it with its margin</source>
+        <translation>%1 reikt tot %2 pt: de legenda is verbreed van de getypte %3 pt tot %4 pt om het met zijn marge te bevatten</translation>
     </message>
     <message>
         <source>the bar scale leaves %1 without a label: too close to a labelled tick; a larger size or fewer values label it</source>
