@@ -115,6 +115,52 @@ TEST(AtlasStyle, DrawsPrintLineWeightsUnlessAWidthIsSet)
     EXPECT_NE(classic.find("style=\"stroke:#000000; fill:white\""), std::string::npos);
 }
 
+// Without outlines (a width of 0 or the colour none) the size circles of
+// a pie, which have no fill, and nested symbols of one colour, which would
+// merge into the largest, keep a black line of the leaders' width; separate
+// symbols show their fill and draw as told. In both styles.
+TEST(SizeSymbols, StayVisibleWithoutOutlines)
+{
+    const struct {
+        int type, positions;
+        const char* element;  // the symbols' element
+        bool keepsALine;
+    } cases[] = {
+        {kPieChartWithCircles, kNoPosition, "<circle", true},
+        {kCircleChart, kOverlapping, "<circle", true},
+        {kSquares, kOverlapping, "<rect", true},
+        {kCircleChart, kSeparate, "<circle", false},
+    };
+    for (const auto& c : cases)
+        for (const char* style : {"classic", "atlas"})
+            for (const auto& [field, text] : {std::pair{Field::OutlineWidth, "0"}, {Field::OutlineColour, "none"}}) {
+                LegendForm form = ChosenStartForm();
+                form.diagramType = c.type;
+                form.circlePositions = c.positions;
+                form.Text(Field::Style) = style;
+                form.Text(Field::LeaderWidth) = "0.75";
+                form.Text(field) = text;
+                FixedTextMeasure measure;
+                const BuildReport report = BuildLegend(form, measure);
+                ASSERT_TRUE(report.Built());
+                const std::string& svg = *report.svg;
+                // The symbols' group: from its comment to the key's.
+                const size_t from = svg.find("<!-- Circles with"), squares = svg.find("<!-- Squares with");
+                const size_t start = from != std::string::npos ? from : squares;
+                const std::string symbols = svg.substr(start, svg.find("<!-- Colored boxes") - start);
+                SCOPED_TRACE(std::string(style) + " " + std::to_string(c.type) + " " + text);
+                int drawn = 0;
+                for (size_t at = symbols.find(c.element); at != std::string::npos; at = symbols.find(c.element, at + 1)) {
+                    const std::string line = symbols.substr(at, symbols.find('\n', at) - at);
+                    const bool line075 = line.find("stroke=\"black\" stroke-width=\"0.75\"") != std::string::npos ||
+                                         line.find("stroke:#000000; stroke-width:0.75;") != std::string::npos;
+                    EXPECT_EQ(line075, c.keepsALine) << line;
+                    ++drawn;
+                }
+                EXPECT_GE(drawn, 2);
+            }
+}
+
 // Plain digits, and the maximal value with the digits it was given.
 TEST(AtlasStyle, LabelsTheMaximalValueWithItsOwnDigits)
 {

@@ -76,6 +76,11 @@ void AppendSizeSymbols(Build& b, const SizeSymbols& symbols)
     b.CloseGroup();
 }
 
+double NestedLine(const Build& b, const SizeLegendPlan& plan, bool nested)
+{
+    return nested && b.legend.shapes.outlinePoints <= 0 ? plan.lineWidth : 0;
+}
+
 Real SymbolsHeight(const Build& b)
 {
     return b.sizes->legendHeight;
