@@ -118,18 +118,21 @@ TEST(AtlasStyle, DrawsPrintLineWeightsUnlessAWidthIsSet)
 // Without outlines (a width of 0 or the colour none) the size circles of
 // a pie, which have no fill, and nested symbols of one colour, which would
 // merge into the largest, keep a black line of the leaders' width; separate
-// symbols show their fill and draw as told. In both styles.
+// symbols, and nested ones whose translucent fill shows the nesting, draw
+// as told. In both styles.
 TEST(SizeSymbols, StayVisibleWithoutOutlines)
 {
     const struct {
         int type, positions;
         const char* element;  // the symbols' element
         bool keepsALine;
+        const char* opacity = "1";
     } cases[] = {
         {kPieChartWithCircles, kNoPosition, "<circle", true},
         {kCircleChart, kOverlapping, "<circle", true},
         {kSquares, kOverlapping, "<rect", true},
         {kCircleChart, kSeparate, "<circle", false},
+        {kCircleChart, kOverlapping, "<circle", false, "0.5"},
     };
     for (const auto& c : cases)
         for (const char* style : {"classic", "atlas"})
@@ -139,6 +142,7 @@ TEST(SizeSymbols, StayVisibleWithoutOutlines)
                 form.circlePositions = c.positions;
                 form.Text(Field::Style) = style;
                 form.Text(Field::LeaderWidth) = "0.75";
+                form.Text(Field::FillOpacity) = c.opacity;
                 form.Text(field) = text;
                 FixedTextMeasure measure;
                 const BuildReport report = BuildLegend(form, measure);

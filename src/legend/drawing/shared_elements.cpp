@@ -78,7 +78,9 @@ void AppendSizeSymbols(Build& b, const SizeSymbols& symbols)
 
 double NestedLine(const Build& b, const SizeLegendPlan& plan, bool nested)
 {
-    return nested && b.legend.shapes.outlinePoints <= 0 ? plan.lineWidth : 0;
+    // A translucent fill shows the nesting where the symbols overlap.
+    const bool opaque = b.legend.shapes.fillOpacity.empty();
+    return nested && opaque && b.legend.shapes.outlinePoints <= 0 ? plan.lineWidth : 0;
 }
 
 Real SymbolsHeight(const Build& b)
