@@ -68,6 +68,16 @@ void CheckLeaders(const Drawn& d, int L)
 {
     for (const PlanLine& line : d.lines) {
         EXPECT_EQ(line.width, 0.5) << "print line weight";
+        if (line.points.size() > 2) {
+            // A bent leader ends at the middle of its label's digits, 2 pt before it.
+            const PlanPoint& end = line.points.back();
+            const auto label = std::find_if(d.valueLabels.begin(), d.valueLabels.end(), [&](const PlanText& t) {
+                return std::fabs(D(t.at.y) - L * 0.35 - D(end.y)) < 1e-6;
+            });
+            ASSERT_NE(label, d.valueLabels.end()) << "a bent leader ends at a label";
+            EXPECT_NEAR(D(label->at.x) - D(end.x), 2, 1e-9) << "gap to the moved label";
+            continue;
+        }
         if (line.points.size() != 2 || d.valueLabels.empty())
             continue;
         const PlanPoint& a = line.points[0];
@@ -246,6 +256,75 @@ TEST(AtlasGeometry, WidensItsFrameToHoldWhatItDraws)
                         EXPECT_EQ(said(MessageId::kWidenedToHold), reach + 5 > 160) << "said when widened";
                         EXPECT_FALSE(said(MessageId::kBeyondTheWidth)) << "nothing cut";
                     }
+}
+
+// The atlas style's size symbols where the rules press on them: a series
+// too crowded for its round values (a small symbol, large labels, a round
+// maximal value) still shows the maximal value and one smaller value below
+// it, unless no smaller value draws smaller; listed values above the maximal value stand on one foot inside the
+// group, never above it; labels moved apart are reached by leaders that
+// bend and end 2 pt before them.
+TEST(AtlasGeometry, HoldsItsRulesWhereTheyPress)
+{
+    const struct {
+        const char* size;
+        const char* labelSize;
+        const char* max;
+        const char* values;
+        const char* minSize = "0";  // with a floor at 90
+        size_t least = 2;           // symbols drawn
+    } cases[] = {
+        {"8", "12", "100", "nice"},      // no round value stands far enough below the maximum
+        {"8", "12", "5000", "nice"},
+        {"10", "16", "20000", "nice"},
+        {"20", "8", "100", "200; 100; 50"},  // a listed value above the maximum
+        {"14", "10", "100", "400; 100; 25"},
+        {"20", "10", "100", "100; 90; 80; 70"},  // labels moved apart
+        {"28", "12", "1000", "1000; 950; 900"},
+        {"20", "12", "100", "nice", "20", 1},  // every value drawn as large as the maximum: it alone
+    };
+    for (const auto& c : cases)
+        for (const int kind : {kPieChartWithCircles, kCircleChart, kSquares}) {
+            LegendForm form = ChosenStartForm();
+            form.diagramType = kind;
+            form.circlePositions = kind == kPieChartWithCircles ? kNoPosition : kOverlapping;
+            for (const auto& [field, text] :
+                 {std::pair{Field::Style, "atlas"}, {Field::EditStraal, c.size}, {Field::LabelSize, c.labelSize},
+                  {Field::EditMaxWaarde, c.max}, {Field::Values, c.values}, {Field::MinSize, c.minSize},
+                  {Field::MinValue, std::string(c.minSize) == "0" ? "0" : "90"}})
+                form.Text(field) = text;
+            SCOPED_TRACE(std::to_string(kind) + " size " + c.size + " labels " + c.labelSize + " max " + c.max +
+                         " values " + c.values);
+            FixedTextMeasure measure;
+            const BuildReport report = BuildLegend(form, measure);
+            ASSERT_TRUE(report.Built()) << report.error->English();
+            const Drawn d = Sorted(report.plan);
+            // Each symbol as its top, its foot and its size.
+            struct Symbol {
+                double top, foot, size;
+            };
+            std::vector<Symbol> symbols;
+            for (const PlanCircle& circle : d.circles)
+                symbols.push_back({D(circle.centre.y) - D(circle.radius), D(circle.centre.y) + D(circle.radius),
+                                   D(circle.radius)});
+            for (const PlanRect& square : d.squares)
+                symbols.push_back({D(square.at.y), D(square.at.y) + D(square.height), D(square.width) / 2});
+            ASSERT_GE(symbols.size(), c.least) << "the maximal value and one below it";
+            ASSERT_EQ(d.valueLabels.size(), symbols.size());
+            for (size_t i = 1; i < symbols.size(); ++i) {
+                EXPECT_LT(symbols[i].size, symbols[i - 1].size) << "each smaller than the one before";
+                EXPECT_NE(d.valueLabels[i].text, d.valueLabels[i - 1].text);
+                EXPECT_NEAR(symbols[i].foot, symbols[0].foot, 1e-9) << "one foot";
+            }
+            const double size = std::stod(c.size);
+            for (const Symbol& symbol : symbols)
+                EXPECT_GE(symbol.top, -1e-9) << "inside the group, not above it";
+            if (kind == kPieChartWithCircles) {
+                EXPECT_GE(symbols[0].foot, 2 * size - 1e-9) << "no higher than the pie's foot";
+            }
+            const int L = std::stoi(c.labelSize);
+            CheckLeaders(d, L);
+        }
 }
 
 }  // namespace
