@@ -157,7 +157,7 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
      ENGINE_TEXT("legend", "the bar scale leaves %1 without a label: too close to a labelled tick; a larger size or "
                            "fewer values label it")},
     {MessageId::kBreakRounded,
-     ENGINE_TEXT("legend", "the break %1 is drawn as %2 with %3 decimals; more decimals show it as typed")},
+     ENGINE_TEXT("legend", "the break %1 is drawn as %2, rounded to the decimals set (%3); more decimals show it as typed")},
 
     {MessageId::kCannotReadFile, ENGINE_TEXT("legend", "Cannot read file %1. %2")},
     {MessageId::kLargerThan, ENGINE_TEXT("legend", "It is larger than %1 MB")},

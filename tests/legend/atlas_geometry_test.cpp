@@ -327,5 +327,44 @@ TEST(AtlasGeometry, HoldsItsRulesWhereTheyPress)
         }
 }
 
+// Separate symbols need no leaders: beside the maximal value they show the
+// round values below it that draw visibly smaller than the one before (a
+// fifth less radius), none below 2 pt, at most five: at 14 pt and 23,417,
+// four values below the maximal one, in a column and in a row.
+TEST(AtlasGeometry, SeparateSymbolsShowTheRoundValuesThatFit)
+{
+    const struct {
+        const char* size;
+        const char* max;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {"14", "23417", {"23,417", "10,000", "5,000", "2,500", "1,000"}},
+        {"8", "23417", {"23,417", "10,000", "5,000", "2,500"}},  // 1,000 would be below 2 pt
+        {"42", "100", {"100", "50", "25", "10", "5"}},
+        {"3", "100", {"100", "50"}},  // 50 at 2.1 pt, and nothing smaller reads
+        {"2.5", "100", {"100"}},
+    };
+    for (const auto& c : cases)
+        for (const int kind : {kCircleChart, kSquares})
+            for (const char* orientation : {"vertical", "horizontal"}) {
+                LegendForm form = ChosenStartForm();
+                form.diagramType = kind;
+                form.circlePositions = kSeparate;
+                for (const auto& [field, text] :
+                     {std::pair{Field::Style, "atlas"}, {Field::EditStraal, c.size}, {Field::EditMaxWaarde, c.max},
+                      {Field::Thousands, ","}, {Field::Orientation, orientation}})
+                    form.Text(field) = text;
+                SCOPED_TRACE(std::to_string(kind) + " " + orientation + " size " + c.size + " max " + c.max);
+                FixedTextMeasure measure;
+                const BuildReport report = BuildLegend(form, measure);
+                ASSERT_TRUE(report.Built()) << report.error->English();
+                const Drawn d = Sorted(report.plan);
+                std::vector<std::string> labels;
+                for (const PlanText& label : d.valueLabels)
+                    labels.push_back(label.text);
+                EXPECT_EQ(labels, c.labels);
+            }
+}
+
 }  // namespace
 }  // namespace legend

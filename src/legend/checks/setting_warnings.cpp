@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -155,6 +156,26 @@ void CheckKeyLayout(const KeySettings& key, int categories, std::vector<Message>
     }
 }
 
+// A break value the decimals round is drawn as another value than the
+// class boundary typed (1.25 as 1.3 with one decimal): the first is said.
+void CheckRoundedBreaks(const KeySettings& key, const LabelFormat& format, std::vector<Message>& warnings)
+{
+    if (!key.breaks || !format.decimals)
+        return;
+    for (const double value : key.breakValues) {
+        const std::string rounded = FixedDecimals(value, *format.decimals);
+        double drawn = 0;
+        const auto read = std::from_chars(rounded.data(), rounded.data() + rounded.size(), drawn);
+        if (read.ec != std::errc() || drawn == value)
+            continue;
+        LabelFormat plain = format;
+        plain.plain = true;
+        warnings.push_back({MessageId::kBreakRounded,
+                            {PlainNumber(value), FormatValueLabel(Real(value), plain), std::to_string(*format.decimals)}});
+        return;
+    }
+}
+
 }  // namespace
 
 std::vector<Message> SettingWarnings(const TypedLegend& legend, const LegendParameters& p)
@@ -180,8 +201,10 @@ std::vector<Message> SettingWarnings(const TypedLegend& legend, const LegendPara
         if (auto labels = MissingLabels(legend, p.AantalParten))
             warnings.push_back(std::move(*labels));
     }
-    if (kind && kind->HasKey())
+    if (kind && kind->HasKey()) {
         CheckKeyLayout(legend.key, p.AantalParten, warnings);
+        CheckRoundedBreaks(legend.key, sizes.format, warnings);
+    }
     CheckOutlineColour(legend.outlineColour, warnings);
     return warnings;
 }

@@ -2038,8 +2038,8 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <translation>de staafschaal laat %1 zonder label: te dicht bij een streepje met label; een grotere grootte of minder waarden geeft het een label</translation>
     </message>
     <message>
-        <source>the break %1 is drawn as %2 with %3 decimals; more decimals show it as typed</source>
-        <translation>de grenswaarde %1 wordt met %3 decimalen als %2 getekend; meer decimalen tonen haar zoals getypt</translation>
+        <source>the break %1 is drawn as %2, rounded to the decimals set (%3); more decimals show it as typed</source>
+        <translation>de grenswaarde %1 wordt als %2 getekend, afgerond op het ingestelde aantal decimalen (%3); meer decimalen tonen haar zoals getypt</translation>
     </message>
 </context>
 </TS>
