@@ -337,8 +337,11 @@ TEST(AtlasGeometry, SeparateSymbolsShowTheRoundValuesThatFit)
         const char* size;
         const char* max;
         std::vector<std::string> labels;
+        const char* scaling = "area";
     } cases[] = {
         {"14", "23417", {"23,417", "10,000", "5,000", "2,500", "1,000"}},
+        // Radii close together: 50 and 10 stand too close to the value kept before them.
+        {"42", "100", {"100", "25", "5", "1", "0.25"}, "0.2"},
         {"8", "23417", {"23,417", "10,000", "5,000", "2,500"}},  // 1,000 would be below 2 pt
         {"42", "100", {"100", "50", "25", "10", "5"}},
         {"3", "100", {"100", "50"}},  // 50 at 2.1 pt, and nothing smaller reads
@@ -352,7 +355,7 @@ TEST(AtlasGeometry, SeparateSymbolsShowTheRoundValuesThatFit)
                 form.circlePositions = kSeparate;
                 for (const auto& [field, text] :
                      {std::pair{Field::Style, "atlas"}, {Field::EditStraal, c.size}, {Field::EditMaxWaarde, c.max},
-                      {Field::Thousands, ","}, {Field::Orientation, orientation}})
+                      {Field::Thousands, ","}, {Field::Orientation, orientation}, {Field::Scaling, c.scaling}})
                     form.Text(field) = text;
                 SCOPED_TRACE(std::to_string(kind) + " " + orientation + " size " + c.size + " max " + c.max);
                 FixedTextMeasure measure;
