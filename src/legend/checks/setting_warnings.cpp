@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -10,6 +9,7 @@
 #include "legend/blanks.h"
 #include "legend/checks/colour_check.h"
 #include "legend/kinds/legend_kinds.h"
+#include "legend/numbers/float_chars.h"
 #include "legend/numbers/label_format.h"
 
 namespace legend {
@@ -163,10 +163,8 @@ void CheckRoundedBreaks(const KeySettings& key, const LabelFormat& format, std::
     if (!key.breaks || !format.decimals)
         return;
     for (const double value : key.breakValues) {
-        const std::string rounded = FixedDecimals(value, *format.decimals);
-        double drawn = 0;
-        const auto read = std::from_chars(rounded.data(), rounded.data() + rounded.size(), drawn);
-        if (read.ec != std::errc() || drawn == value)
+        const DecimalReading drawn = ReadDecimal(FixedDecimals(value, *format.decimals));
+        if (drawn.outcome != DecimalReading::Outcome::Read || drawn.value == value)
             continue;
         LabelFormat plain = format;
         plain.plain = true;
