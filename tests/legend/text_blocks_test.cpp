@@ -173,5 +173,35 @@ TEST(TextBlocks, AFittedLegendNeverBreaksAWord)
     EXPECT_EQ(p.FittedWidth, "150");  // 5 + 20 characters x 7 points + 5
 }
 
+// An atlas legend whose drawing is wider than the width typed widens its
+// frame to hold it, and its texts wrap to the frame it gets, not to the
+// narrower width typed; the classic style wraps them at the width typed.
+TEST(TextBlocks, WrapToTheFrameAnAtlasDrawingWidens)
+{
+    for (const char* style : {"atlas", "classic"}) {
+        LegendForm form = StartForm();
+        form.diagramType = kPieChartWithCircles;
+        form.Text(Field::Style) = style;
+        form.Text(Field::EditPaginaBreedte) = "102";
+        form.Text(Field::EditLegendaTitel) = "Population density of all municipalities of the province, 2023";
+        form.Text(Field::Wrap) = "yes";
+        LegendParameters p;
+        SvgText svg;
+        FixedTextMeasure measure;
+        ASSERT_EQ(BuildLegend(form, p, svg, measure).error, std::nullopt);
+        const bool atlas = std::string(style) == "atlas";
+        const double frame = atlas ? std::stod(p.FittedWidth) : 102;
+        EXPECT_EQ(p.FittedWidth.empty(), !atlas) << style;
+        double widest = 0;
+        for (const std::string& line : testing::Lines(svg.Text()))
+            if (line.find("font-weight:bold\">") != std::string::npos) {
+                const size_t start = line.find("\">") + 2;
+                widest = std::max(widest, Characters(line.substr(start, line.find("</text>") - start)) * 7);
+            }
+        EXPECT_LE(widest, frame - 10) << style;
+        EXPECT_GT(widest, atlas ? 92 : 0) << style << ": wrapped at the frame, not at the width typed";
+    }
+}
+
 }  // namespace
 }  // namespace legend

@@ -40,7 +40,8 @@ TextRooms RoomsAt(double width, const TypedLegend& legend, const LegendParameter
 // The text blocks wrapped to the room a build gives them, or nothing when
 // the width does not read as a number. Wrapped and fitted, texts wrap at
 // the width typed (never narrower than the drawing), and the legend is then
-// as wide as what it holds.
+// as wide as what it holds; so too in the atlas style, whose frame widens to
+// hold its drawing.
 std::optional<TextBlocks> Wrapped(const TypedLegend& legend, LegendParameters& p, TextMeasure& measure,
                                   std::string_view frameWidth)
 {
@@ -48,7 +49,7 @@ std::optional<TextBlocks> Wrapped(const TypedLegend& legend, LegendParameters& p
     if (!legend.fit && !typed)
         return std::nullopt;
     double width = typed ? static_cast<double>(typed->value()) : 0;
-    if (legend.fit) {
+    if (legend.fit || legend.style == LegendStyle::Atlas) {
         LegendParameters drawing = p;
         const TextBlocks drawingOnly = EmptyBlocks(legend);
         const PlannedLegend drawn = PlanLegend(legend, drawing, {drawingOnly, frameWidth, &measure});
