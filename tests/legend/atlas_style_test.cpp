@@ -232,6 +232,38 @@ TEST(AtlasStyle, DrawsEveryKindAsItsGolden)
     }
 }
 
+// The start width in the atlas style holds what the start settings draw:
+// a pie with its circles, and a key in a row with its no-data box, each
+// widened and said. TOBRIMEER_UPDATE_GOLDENS=1 writes them anew.
+TEST(AtlasStyle, WidensTheStartWidthAsItsGoldens)
+{
+    const struct {
+        int type;
+        std::initializer_list<std::pair<Field, const char*>> texts;
+        const char* golden;
+    } cases[] = {
+        {kPieChartWithCircles, {}, "atlas_pie_with_circles_widened.svg"},
+        {kClasses, {{Field::Orientation, "horizontal"}, {Field::NoData, "No data"}}, "atlas_key_row_widened.svg"},
+    };
+    for (const auto& c : cases) {
+        LegendForm form = ChosenStartForm();
+        form.diagramType = c.type;
+        form.Text(Field::Style) = "atlas";
+        for (const auto& [field, text] : c.texts)
+            form.Text(field) = text;
+        FixedTextMeasure measure;
+        const BuildReport report = BuildLegend(form, measure);
+        ASSERT_TRUE(report.svg) << c.golden;
+        ASSERT_FALSE(report.warnings.empty()) << c.golden;
+        EXPECT_EQ(report.warnings.front().Id(), MessageId::kWidenedToHold) << c.golden;
+        if (std::getenv("TOBRIMEER_UPDATE_GOLDENS")) {
+            std::ofstream(std::string(GOLDEN_DIR) + "/" + c.golden, std::ios::binary) << *report.svg;
+            continue;
+        }
+        EXPECT_EQ(*report.svg, testing::Golden(c.golden)) << c.golden;
+    }
+}
+
 }  // namespace
 }  // namespace legend
 
