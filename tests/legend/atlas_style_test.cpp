@@ -252,10 +252,18 @@ TEST(AtlasStyle, WidensTheStartWidthAsItsGoldens)
         for (const auto& [field, text] : c.texts)
             form.Text(field) = text;
         FixedTextMeasure measure;
-        const BuildReport report = BuildLegend(form, measure);
+        BuildOptions withMeasures;
+        withMeasures.measures = true;
+        const BuildReport report = BuildLegend(form, measure, withMeasures);
         ASSERT_TRUE(report.svg) << c.golden;
         ASSERT_FALSE(report.warnings.empty()) << c.golden;
         EXPECT_EQ(report.warnings.front().Id(), MessageId::kWidenedToHold) << c.golden;
+        // The measures give the width drawn, not the 160 pt (56.44 mm) typed.
+        std::string measures;
+        for (const Message& line : report.measures)
+            measures += line.English() + "\n";
+        EXPECT_NE(measures.find("Legend width: "), std::string::npos) << measures;
+        EXPECT_EQ(measures.find("Legend width: 56.44mm"), std::string::npos) << measures;
         if (std::getenv("TOBRIMEER_UPDATE_GOLDENS")) {
             std::ofstream(std::string(GOLDEN_DIR) + "/" + c.golden, std::ios::binary) << *report.svg;
             continue;
