@@ -151,6 +151,13 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kCirclesTooClose,
      ENGINE_TEXT("legend", "the circles of %1 cannot be told apart: their radii differ by less than their outline "
                            "and a point")},
+    {MessageId::kWidenedToHold,
+     ENGINE_TEXT("legend", "%1 reaches %2 pt: the legend is widened from the typed %3 pt to %4 pt to hold it with its margin")},
+    {MessageId::kListedTickUnlabelled,
+     ENGINE_TEXT("legend", "the bar scale leaves %1 without a label: too close to a labelled tick; a larger size or "
+                           "fewer values label it")},
+    {MessageId::kBreakRounded,
+     ENGINE_TEXT("legend", "the break %1 is drawn as %2, rounded to the decimals set (%3); more decimals show it as typed")},
 
     {MessageId::kCannotReadFile, ENGINE_TEXT("legend", "Cannot read file %1. %2")},
     {MessageId::kLargerThan, ENGINE_TEXT("legend", "It is larger than %1 MB")},

@@ -123,6 +123,10 @@ enum class MessageId : std::uint8_t {
     kRowBeyondCategories,
     kSameMarks,
     kCirclesTooClose,
+    // The drawing's own notes and warnings.
+    kWidenedToHold,
+    kListedTickUnlabelled,
+    kBreakRounded,
 
     // Files.
     kCannotReadFile,

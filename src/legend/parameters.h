@@ -35,7 +35,7 @@ struct BuildResults {
     double KopHoogte = 0.0;       // height of the title block
     double LegendaHoogte = 0.0;   // height of the whole legend
     bool CodeGemaakt = false;     // the SVG text holds a completed build
-    std::string FittedWidth;      // the width a fitted build chose; empty when the width was typed
+    std::string FittedWidth;      // the width a fitted build chose, or an atlas build widened to; empty when the width typed holds
     // The size circles of round or listed values, which need not include
     // the maximal value's circle of Straal.
     std::vector<DrawnCircle> DrawnCircles;

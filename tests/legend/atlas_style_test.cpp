@@ -115,6 +115,56 @@ TEST(AtlasStyle, DrawsPrintLineWeightsUnlessAWidthIsSet)
     EXPECT_NE(classic.find("style=\"stroke:#000000; fill:white\""), std::string::npos);
 }
 
+// Without outlines (a width of 0 or the colour none) the size circles of
+// a pie, which have no fill, and nested symbols of one colour, which would
+// merge into the largest, keep a black line of the leaders' width; separate
+// symbols, and nested ones whose translucent fill shows the nesting, draw
+// as told. In both styles.
+TEST(SizeSymbols, StayVisibleWithoutOutlines)
+{
+    const struct {
+        int type, positions;
+        const char* element;  // the symbols' element
+        bool keepsALine;
+        const char* opacity = "1";
+    } cases[] = {
+        {kPieChartWithCircles, kNoPosition, "<circle", true},
+        {kCircleChart, kOverlapping, "<circle", true},
+        {kSquares, kOverlapping, "<rect", true},
+        {kCircleChart, kSeparate, "<circle", false},
+        {kCircleChart, kOverlapping, "<circle", false, "0.5"},
+    };
+    for (const auto& c : cases)
+        for (const char* style : {"classic", "atlas"})
+            for (const auto& [field, text] : {std::pair{Field::OutlineWidth, "0"}, {Field::OutlineColour, "none"}}) {
+                LegendForm form = ChosenStartForm();
+                form.diagramType = c.type;
+                form.circlePositions = c.positions;
+                form.Text(Field::Style) = style;
+                form.Text(Field::LeaderWidth) = "0.75";
+                form.Text(Field::FillOpacity) = c.opacity;
+                form.Text(field) = text;
+                FixedTextMeasure measure;
+                const BuildReport report = BuildLegend(form, measure);
+                ASSERT_TRUE(report.Built());
+                const std::string& svg = *report.svg;
+                // The symbols' group: from its comment to the key's.
+                const size_t from = svg.find("<!-- Circles with"), squares = svg.find("<!-- Squares with");
+                const size_t start = from != std::string::npos ? from : squares;
+                const std::string symbols = svg.substr(start, svg.find("<!-- Colored boxes") - start);
+                SCOPED_TRACE(std::string(style) + " " + std::to_string(c.type) + " " + text);
+                int drawn = 0;
+                for (size_t at = symbols.find(c.element); at != std::string::npos; at = symbols.find(c.element, at + 1)) {
+                    const std::string line = symbols.substr(at, symbols.find('\n', at) - at);
+                    const bool line075 = line.find("stroke=\"black\" stroke-width=\"0.75\"") != std::string::npos ||
+                                         line.find("stroke:#000000; stroke-width:0.75;") != std::string::npos;
+                    EXPECT_EQ(line075, c.keepsALine) << line;
+                    ++drawn;
+                }
+                EXPECT_GE(drawn, 2);
+            }
+}
+
 // Plain digits, and the maximal value with the digits it was given.
 TEST(AtlasStyle, LabelsTheMaximalValueWithItsOwnDigits)
 {
@@ -174,6 +224,46 @@ TEST(AtlasStyle, DrawsEveryKindAsItsGolden)
         FixedTextMeasure measure;
         const BuildReport report = BuildLegend(form, measure);
         ASSERT_TRUE(report.svg) << c.golden;
+        if (std::getenv("TOBRIMEER_UPDATE_GOLDENS")) {
+            std::ofstream(std::string(GOLDEN_DIR) + "/" + c.golden, std::ios::binary) << *report.svg;
+            continue;
+        }
+        EXPECT_EQ(*report.svg, testing::Golden(c.golden)) << c.golden;
+    }
+}
+
+// The start width in the atlas style holds what the start settings draw:
+// a pie with its circles, and a key in a row with its no-data box, each
+// widened and said. TOBRIMEER_UPDATE_GOLDENS=1 writes them anew.
+TEST(AtlasStyle, WidensTheStartWidthAsItsGoldens)
+{
+    const struct {
+        int type;
+        std::initializer_list<std::pair<Field, const char*>> texts;
+        const char* golden;
+    } cases[] = {
+        {kPieChartWithCircles, {}, "atlas_pie_with_circles_widened.svg"},
+        {kClasses, {{Field::Orientation, "horizontal"}, {Field::NoData, "No data"}}, "atlas_key_row_widened.svg"},
+    };
+    for (const auto& c : cases) {
+        LegendForm form = ChosenStartForm();
+        form.diagramType = c.type;
+        form.Text(Field::Style) = "atlas";
+        for (const auto& [field, text] : c.texts)
+            form.Text(field) = text;
+        FixedTextMeasure measure;
+        BuildOptions withMeasures;
+        withMeasures.measures = true;
+        const BuildReport report = BuildLegend(form, measure, withMeasures);
+        ASSERT_TRUE(report.svg) << c.golden;
+        ASSERT_FALSE(report.warnings.empty()) << c.golden;
+        EXPECT_EQ(report.warnings.front().Id(), MessageId::kWidenedToHold) << c.golden;
+        // The measures give the width drawn, not the 160 pt (56.44 mm) typed.
+        std::string measures;
+        for (const Message& line : report.measures)
+            measures += line.English() + "\n";
+        EXPECT_NE(measures.find("Legend width: "), std::string::npos) << measures;
+        EXPECT_EQ(measures.find("Legend width: 56.44mm"), std::string::npos) << measures;
         if (std::getenv("TOBRIMEER_UPDATE_GOLDENS")) {
             std::ofstream(std::string(GOLDEN_DIR) + "/" + c.golden, std::ios::binary) << *report.svg;
             continue;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -79,7 +81,7 @@ void CheckBreaks(const Key& key, int n, bool horizontal, bool noData, int L, Fix
     }
 }
 
-void CheckColumns(const Key& key, int n, int columns, bool noData)
+void CheckColumns(const Key& key, int n, int columns, bool noData, bool wrapped)
 {
     ASSERT_EQ(key.boxes.size(), static_cast<size_t>(n + (noData ? 1 : 0)));
     // Every column asked for is used, the first ones with one row more
@@ -96,6 +98,39 @@ void CheckColumns(const Key& key, int n, int columns, bool noData)
         for (int row = 0; row < rows; ++row, ++k)
             EXPECT_EQ(D(key.boxes[static_cast<size_t>(k)].at.x), D(top.at.x)) << "row " << k << " in its column";
     }
+    if (!noData)
+        return;
+    // Below every column, a box's height further from the classes than
+    // two rows of classes (that do not wrap) are from each other.
+    double lowest = 0, rowGap = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < n; ++i) {
+        const PlanRect& box = key.boxes[static_cast<size_t>(i)];
+        lowest = std::max(lowest, D(box.at.y) + D(box.height));
+        if (i > 0 && D(key.boxes[static_cast<size_t>(i) - 1].at.x) == D(box.at.x)) {
+            const PlanRect& above = key.boxes[static_cast<size_t>(i) - 1];
+            rowGap = std::min(rowGap, D(box.at.y) - (D(above.at.y) + D(above.height)));
+        }
+    }
+    if (std::isinf(rowGap) || wrapped)
+        rowGap = 0;  // no two rows in a column, or rows apart by their further lines
+    const PlanRect& apart = key.boxes.back();
+    EXPECT_EQ(D(apart.at.x), D(key.boxes[0].at.x)) << "no data under the first column";
+    EXPECT_GE(D(apart.at.y) - lowest, rowGap + D(apart.height) - kNear) << "no data stands apart";
+}
+
+// In a row, the no-data cell stands a box's height further from the last
+// class than the classes stand from each other.
+void CheckRowOfCells(const Key& key, int n, bool noData, FixedTextMeasure& measure, int L)
+{
+    ASSERT_EQ(key.boxes.size(), static_cast<size_t>(n + (noData ? 1 : 0)));
+    if (!noData || n < 2 || key.labels.size() != key.boxes.size())
+        return;  // wrapped labels have lines of their own
+    const auto right = [&](const PlanText& label) { return D(label.at.x) + measure.Width(label.text, "", L, false); };
+    double widestGap = 0;
+    for (int i = 1; i < n; ++i)
+        widestGap = std::max(widestGap, D(key.labels[static_cast<size_t>(i)].at.x) - right(key.labels[static_cast<size_t>(i) - 1]));
+    const double gap = D(key.labels.back().at.x) - right(key.labels[static_cast<size_t>(n) - 1]);
+    EXPECT_GE(gap, widestGap + D(key.boxes.back().height) - kNear) << "no data stands apart";
 }
 
 TEST(KeyLayout, HoldsItsRulesOverTheGrid)
@@ -153,7 +188,9 @@ TEST(KeyLayout, HoldsItsRulesOverTheGrid)
                                     if (breaks)
                                         CheckBreaks(key, n, horizontal, noData, L, measure);
                                     else if (!horizontal)
-                                        CheckColumns(key, n, columns, noData);
+                                        CheckColumns(key, n, columns, noData, wrap);
+                                    else
+                                        CheckRowOfCells(key, n, noData, measure, L);
                                     for (const PlanText& label : key.labels)
                                         EXPECT_LE(key.top + D(label.at.y) + 0.25 * L, key.frameHeight) << "inside the frame";
                                     for (const PlanRect& box : key.boxes)

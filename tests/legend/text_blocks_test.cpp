@@ -35,6 +35,8 @@ TEST(WrapLines, BreaksAtBlanksAndInsideAWordOnlyWhenItIsTooWideAlone)
         {"Grassland", 4, {"Gra-", "ssl-", "and"}},            // a word too wide alone, hyphenated
         {"a Grassland b", 5, {"a", "Gras-", "sland", "b"}},
         {"Ελληνικά 中文", 3, {"Ελ-", "λη-", "νι-", "κά", "中文"}},  // characters, never bytes
+        {"Москва", 3, {"Мо-", "ск-", "ва"}},                 // Cyrillic takes a hyphen as Latin does
+        {"\u0400\u052F\u0450\u052F", 3, {"\u0400\u052F-", "\u0450\u052F"}},  // to the ends of its blocks
         {"2023/2024", 4, {"2023", "/202", "4"}},             // no hyphen beside a digit
         {"abc123", 3, {"abc", "123"}},
         {"x \u4E2D\u6587", 1, {"x", "\u4E2D", "\u6587"}},    // no room for a hyphen: none
@@ -78,9 +80,34 @@ TEST(TextLines, EndALineAtEveryLineBreak)
 
 // A line break typed ends a line whether the text wraps or not; each typed
 // line wraps on its own, and only the labels that hold a break take more
-// than one row's height.
+// than one row's height, with half a line more below them so that their
+// further lines do not read as entries of their own. A lone CR, as an old
+// Mac ends lines, is a break as LF and CR LF are.
 TEST(TextBlocks, TypedLineBreaksEndLines)
 {
+    for (const char* lineEnd : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(lineEnd[0] == '\n' ? "LF" : lineEnd[1] ? "CR LF" : "CR");
+        LegendForm form = StartForm();
+        form.Text(Field::EditLegendaTitel) = std::string("Population") + lineEnd + "density";
+        form.Text(Field::EditOmschrijving1) = std::string("per km2") + lineEnd + "by municipality of the province";
+        form.grid.SetCell(CategoryGrid::kLabel, 2, std::string("< 50") + lineEnd + "rural");
+        LegendParameters p;
+        SvgText svg;
+        FixedTextMeasure measure;
+        ASSERT_EQ(BuildLegend(form, p, svg, measure).error, std::nullopt);
+        const std::string typed = svg.Text();
+        for (const char* line : {"y= \"19\" style=\"font-family:Arial;font-size:14;font-weight:bold\">Population<",
+                                 "y= \"36\" style=\"font-family:Arial;font-size:14;font-weight:bold\">density<",
+                                 "y= \"52\" style=\"font-family:Arial;font-size:12;font-weight:normal\">per km2<",
+                                 ">by municipality of the province<",
+                                 "<text x=\"13\" y=\"23\" style=\"font-family:Arial;font-size:10;\">&lt; 50<",
+                                 "<text x=\"13\" y=\"36\" style=\"font-family:Arial;font-size:10;\">rural<",
+                                 // the rows after the label of two lines move down by a line and a half
+                                 "<rect x=\"0\" y=\"44\" height=\"10\" width=\"10\" style=\"stroke:#000000; fill: Blue\"/>",
+                                 "<text x=\"13\" y=\"54\" style=\"font-family:Arial;font-size:10;\">Label 3<"})
+            EXPECT_NE(typed.find(line), std::string::npos) << line;
+        EXPECT_EQ(typed.find('\r' + std::string("rural")), std::string::npos) << "no break inside a text";
+    }
     LegendForm form = StartForm();
     form.Text(Field::EditLegendaTitel) = "Population\r\ndensity";
     form.Text(Field::EditOmschrijving1) = "per km2\nby municipality of the province";
@@ -88,17 +115,6 @@ TEST(TextBlocks, TypedLineBreaksEndLines)
     LegendParameters p;
     SvgText svg;
     FixedTextMeasure measure;
-    ASSERT_EQ(BuildLegend(form, p, svg, measure).error, std::nullopt);
-    const std::string typed = svg.Text();
-    for (const char* line : {"y= \"19\" style=\"font-family:Arial;font-size:14;font-weight:bold\">Population<",
-                             "y= \"36\" style=\"font-family:Arial;font-size:14;font-weight:bold\">density<",
-                             "y= \"52\" style=\"font-family:Arial;font-size:12;font-weight:normal\">per km2<",
-                             ">by municipality of the province<", "<text x=\"13\" y=\"23\" style=\"font-family:Arial;font-size:10;\">&lt; 50<",
-                             "<text x=\"13\" y=\"36\" style=\"font-family:Arial;font-size:10;\">rural<",
-                             // the rows after the label of two lines move down by one line
-                             "<rect x=\"0\" y=\"39\" height=\"10\" width=\"10\" style=\"stroke:#000000; fill: Blue\"/>",
-                             "<text x=\"13\" y=\"49\" style=\"font-family:Arial;font-size:10;\">Label 3<"})
-        EXPECT_NE(typed.find(line), std::string::npos) << line;
 
     form.Text(Field::Wrap) = "yes";
     ASSERT_EQ(BuildLegend(form, p, svg, measure).error, std::nullopt);
@@ -155,6 +171,36 @@ TEST(TextBlocks, AFittedLegendNeverBreaksAWord)
     EXPECT_NE(svg.Text().find(">Internationalisation</text>"), std::string::npos);
     EXPECT_NE(svg.Text().find(">of agriculture</text>"), std::string::npos);
     EXPECT_EQ(p.FittedWidth, "150");  // 5 + 20 characters x 7 points + 5
+}
+
+// An atlas legend whose drawing is wider than the width typed widens its
+// frame to hold it, and its texts wrap to the frame it gets, not to the
+// narrower width typed; the classic style wraps them at the width typed.
+TEST(TextBlocks, WrapToTheFrameAnAtlasDrawingWidens)
+{
+    for (const char* style : {"atlas", "classic"}) {
+        LegendForm form = StartForm();
+        form.diagramType = kPieChartWithCircles;
+        form.Text(Field::Style) = style;
+        form.Text(Field::EditPaginaBreedte) = "102";
+        form.Text(Field::EditLegendaTitel) = "Population density of all municipalities of the province, 2023";
+        form.Text(Field::Wrap) = "yes";
+        LegendParameters p;
+        SvgText svg;
+        FixedTextMeasure measure;
+        ASSERT_EQ(BuildLegend(form, p, svg, measure).error, std::nullopt);
+        const bool atlas = std::string(style) == "atlas";
+        const double frame = atlas ? std::stod(p.FittedWidth) : 102;
+        EXPECT_EQ(p.FittedWidth.empty(), !atlas) << style;
+        double widest = 0;
+        for (const std::string& line : testing::Lines(svg.Text()))
+            if (line.find("font-weight:bold\">") != std::string::npos) {
+                const size_t start = line.find("\">") + 2;
+                widest = std::max(widest, Characters(line.substr(start, line.find("</text>") - start)) * 7);
+            }
+        EXPECT_LE(widest, frame - 10) << style;
+        EXPECT_GT(widest, atlas ? 92 : 0) << style << ": wrapped at the frame, not at the width typed";
+    }
 }
 
 }  // namespace

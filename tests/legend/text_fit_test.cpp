@@ -83,6 +83,27 @@ TEST(Warnings, SayWhatReadsBadlyOneFindingEach)
          {"the text \"Population by municipality, 20\u2026\" reaches 229 pt, beyond the legend's width of 160 pt; widen "
           "it to 234 or fit the width",
           "category 1 has no colour"}},
+        {"an atlas legend widened, never cut", kPieChart,
+         {{Field::Style, "atlas"}, {Field::EditLegendaTitel, "Population by municipality, 2023"}}, {},
+         {"the text \"Population by municipality, 20\u2026\" reaches 229 pt: the legend is widened from the typed "
+          "160 pt to 234 pt to hold it with its margin"}},
+        {"a listed value the bar scale leaves without a label", kBarChart,
+         {{Field::EditStraal, "56"}, {Field::EditMaxWaarde, "20000"}, {Field::Values, "20000; 10000; 5000; 2000"}}, {},
+         {"the bar scale leaves 2000 without a label: too close to a labelled tick; a larger size or fewer values "
+          "label it"}},
+        {"every listed value labelled", kBarChart,
+         {{Field::EditStraal, "84"}, {Field::EditMaxWaarde, "20000"}, {Field::Values, "20000; 10000; 5000; 2000"}}, {},
+         {}},
+        {"a break the decimals round", kClasses,
+         {{Field::ClassLabels, "breaks"}, {Field::EditParten, "3"}, {Field::Breaks, "1; 1.25; 2; 3.05"},
+          {Field::Decimals, "1"}},
+         {},
+         {"the break 1.25 is drawn as 1.3, rounded to the decimals set (1); more decimals show it as typed"}},
+        {"breaks the decimals keep", kClasses,
+         {{Field::ClassLabels, "breaks"}, {Field::EditParten, "3"}, {Field::Breaks, "0.1; 0.3; 2; 3"},
+          {Field::Decimals, "1"}},
+         {},
+         {}},
     };
     for (const auto& c : cases) {
         LegendForm form = StartForm();

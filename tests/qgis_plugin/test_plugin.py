@@ -181,7 +181,9 @@ class AddLegend(unittest.TestCase):
         wrapped = tobrimeer_legend.add_legend(self.layout, pie_layer(), title=title)
         self.assertEqual(json.loads(wrapped.customProperty("tobrimeer/options")),
                          {"title": title, "fit": False, "wrap": True, "width": 102, "no_frame": True})
-        self.assertIn(b'width="102pt"', svg_of(wrapped))
+        # The title wraps at 102 pt; the pie and its circles, wider than that, widen the frame to hold them.
+        self.assertGreater(svg_of(wrapped).count(b"font-weight:bold"), 1)
+        self.assertGreaterEqual(tobrimeer_legend.legend.size_in_points(svg_of(wrapped))[0], 102)
         # Told how wide, or to fit: as told.
         fitted = tobrimeer_legend.add_legend(self.layout, pie_layer(), title=title, fit=True)
         self.assertEqual(json.loads(fitted.customProperty("tobrimeer/options")),
@@ -295,9 +297,12 @@ class AddLegend(unittest.TestCase):
         layer = pie_layer()
         fitted = tobrimeer_legend.add_legend(self.layout, layer, fit=True, title="A title much wider than the legend")
         plain = tobrimeer_legend.add_legend(self.layout, layer, fit=False, title="A title much wider than the legend")
+        self.assertTrue(json.loads(fitted.customProperty("tobrimeer/options"))["fit"])
+        self.assertFalse(json.loads(plain.customProperty("tobrimeer/options"))["fit"])
+        # The width typed is the least: the title wider than it widens the frame, as fitting does.
         fitted_width = tobrimeer_legend.legend.size_in_points(svg_of(fitted))[0]
-        self.assertEqual(tobrimeer_legend.legend.size_in_points(svg_of(plain))[0], 160)
         self.assertGreater(fitted_width, 160)
+        self.assertEqual(tobrimeer_legend.legend.size_in_points(svg_of(plain))[0], fitted_width)
 
     def test_legends_go_with_the_project_wherever_it_is_saved(self):
         project = QgsProject.instance()

@@ -9,6 +9,7 @@
 #include "legend/blanks.h"
 #include "legend/checks/colour_check.h"
 #include "legend/kinds/legend_kinds.h"
+#include "legend/numbers/float_chars.h"
 #include "legend/numbers/label_format.h"
 
 namespace legend {
@@ -155,6 +156,24 @@ void CheckKeyLayout(const KeySettings& key, int categories, std::vector<Message>
     }
 }
 
+// A break value the decimals round is drawn as another value than the
+// class boundary typed (1.25 as 1.3 with one decimal): the first is said.
+void CheckRoundedBreaks(const KeySettings& key, const LabelFormat& format, std::vector<Message>& warnings)
+{
+    if (!key.breaks || !format.decimals)
+        return;
+    for (const double value : key.breakValues) {
+        const DecimalReading drawn = ReadDecimal(FixedDecimals(value, *format.decimals));
+        if (drawn.outcome != DecimalReading::Outcome::Read || drawn.value == value)
+            continue;
+        LabelFormat plain = format;
+        plain.plain = true;
+        warnings.push_back({MessageId::kBreakRounded,
+                            {PlainNumber(value), FormatValueLabel(Real(value), plain), std::to_string(*format.decimals)}});
+        return;
+    }
+}
+
 }  // namespace
 
 std::vector<Message> SettingWarnings(const TypedLegend& legend, const LegendParameters& p)
@@ -180,8 +199,10 @@ std::vector<Message> SettingWarnings(const TypedLegend& legend, const LegendPara
         if (auto labels = MissingLabels(legend, p.AantalParten))
             warnings.push_back(std::move(*labels));
     }
-    if (kind && kind->HasKey())
+    if (kind && kind->HasKey()) {
         CheckKeyLayout(legend.key, p.AantalParten, warnings);
+        CheckRoundedBreaks(legend.key, sizes.format, warnings);
+    }
     CheckOutlineColour(legend.outlineColour, warnings);
     return warnings;
 }

@@ -16,6 +16,10 @@ constexpr double kAtlasRowDistance = 1.2;
 constexpr double kCellGap = 1;
 // Each box of a row of break values is at least this many boxes wide.
 constexpr int kBreakBoxWidths = 2;
+// A label of several lines keeps this much more room below it, in label
+// sizes: its further lines stand as far apart as rows do, and would read
+// as entries of their own without it.
+constexpr double kAfterSeveralLines = 0.5;
 
 Real AtlasRowStep(const LegendParameters& p)
 {
@@ -102,7 +106,9 @@ KeyBlock::KeyBlock(const Build& b)
     for (int k = 0; k < classes_; ++k) {
         const auto lines = static_cast<int>(b.blocks.LabelLines(b.legend, k + 1).size());
         mostLines_ = std::max(mostLines_, lines);
-        extra_[static_cast<size_t>(k) + 1] = extra_[static_cast<size_t>(k)] + Real(lines - 1) * lineDistance;
+        const Real further = lines > 1 ? Real(lines - 1) * lineDistance + Real(b.p.LabelGrootte) * kAfterSeveralLines
+                                       : Real(0);
+        extra_[static_cast<size_t>(k) + 1] = extra_[static_cast<size_t>(k)] + further;
     }
 }
 

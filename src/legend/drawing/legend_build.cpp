@@ -40,7 +40,8 @@ TextRooms RoomsAt(double width, const TypedLegend& legend, const LegendParameter
 // The text blocks wrapped to the room a build gives them, or nothing when
 // the width does not read as a number. Wrapped and fitted, texts wrap at
 // the width typed (never narrower than the drawing), and the legend is then
-// as wide as what it holds.
+// as wide as what it holds; so too in the atlas style, whose frame widens to
+// hold its drawing.
 std::optional<TextBlocks> Wrapped(const TypedLegend& legend, LegendParameters& p, TextMeasure& measure,
                                   std::string_view frameWidth)
 {
@@ -48,7 +49,7 @@ std::optional<TextBlocks> Wrapped(const TypedLegend& legend, LegendParameters& p
     if (!legend.fit && !typed)
         return std::nullopt;
     double width = typed ? static_cast<double>(typed->value()) : 0;
-    if (legend.fit) {
+    if (legend.fit || legend.style == LegendStyle::Atlas) {
         LegendParameters drawing = p;
         const TextBlocks drawingOnly = EmptyBlocks(legend);
         const PlannedLegend drawn = PlanLegend(legend, drawing, {drawingOnly, frameWidth, &measure});
@@ -88,19 +89,32 @@ BuildOutcome BuildLegend(const TypedLegend& legend, LegendParameters& p, SvgText
     BoundingMeasure bounding(measure);
     Survey survey = SurveyPlan(planned.plan, exact ? measure : static_cast<TextMeasure&>(bounding));
     const Real* typedWidth = legend.width.If();
+    // The atlas style holds its right margin too, as fitting does.
+    const bool atlas = legend.style == LegendStyle::Atlas;
     const auto beyondTheWidth = [&] {
-        return typedWidth && survey.reach.right > static_cast<double>(typedWidth->value());
+        const double needed = survey.reach.right + (atlas ? p.Marge : 0);
+        return typedWidth && needed > static_cast<double>(typedWidth->value());
     };
     bool usedTheFonts = exact || bounding.UsedTheFonts();
     if (!usedTheFonts && (beyondTheWidth() || !survey.overlaps.empty())) {
         survey = SurveyPlan(planned.plan, measure);
         usedTheFonts = true;
     }
-    if (fit) {
-        // Only the frame follows the width: nothing else moves.
+    // Only the frame follows the width: nothing else moves.
+    const auto widenTheFrame = [&] {
         p.FittedWidth = WidthText(survey.reach.right + p.Marge);
         planned.plan.Frame()->width = p.FittedWidth;
         planned.plan.Frame()->widthNumber = Real(std::ceil(survey.reach.right + p.Marge));
+    };
+    if (fit) {
+        widenTheFrame();
+    } else if (beyondTheWidth() && atlas) {
+        // A printed legend never cuts what it draws: the typed width is its
+        // least, and what reaches further widens the frame, which is said.
+        widenTheFrame();
+        outcome.warnings.push_back({MessageId::kWidenedToHold,
+                                    {survey.reach.element, WidthText(survey.reach.right), legend.widthText,
+                                     p.FittedWidth}});
     } else if (beyondTheWidth()) {
         outcome.warnings.push_back({MessageId::kBeyondTheWidth,
                                     {survey.reach.element, WidthText(survey.reach.right), legend.widthText,

@@ -60,10 +60,14 @@ struct PlanText {
     bool bold = false;
 };
 
+// A size symbol that must stay visible where the shapes have no outline
+// (an unfilled circle, or one nested in another of its colour) is drawn
+// with a black line this wide of its own; 0: the shapes' outline.
 struct PlanCircle {
     PlanPoint centre;
     Real radius;
     std::string fill;  // not yet escaped
+    double ownLine = 0;
 };
 
 // A straight line or a leader, stroked black unless it has a colour of its
@@ -85,6 +89,7 @@ struct PlanRect {
     PlanPoint at;
     Real width, height;
     std::string fill = {};  // KeyBox and KeyOutline only; not yet escaped
+    double ownLine = 0;     // KeyBox only, as a circle's
 };
 
 // The pie whose slices follow: centred on (radius, radius), its radius

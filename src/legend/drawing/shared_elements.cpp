@@ -76,6 +76,13 @@ void AppendSizeSymbols(Build& b, const SizeSymbols& symbols)
     b.CloseGroup();
 }
 
+double NestedLine(const Build& b, const SizeLegendPlan& plan, bool nested)
+{
+    // A translucent fill shows the nesting where the symbols overlap.
+    const bool opaque = b.legend.shapes.fillOpacity.empty();
+    return nested && opaque && b.legend.shapes.outlinePoints <= 0 ? plan.lineWidth : 0;
+}
+
 Real SymbolsHeight(const Build& b)
 {
     return b.sizes->legendHeight;

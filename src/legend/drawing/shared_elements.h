@@ -35,6 +35,10 @@ struct SizeSymbols {
 // ones, and every value label.
 void AppendSizeSymbols(Build& b, const SizeSymbols& symbols);
 
+// Nested symbols of one opaque colour without outlines would merge into
+// the largest: they keep a line of the leaders' width (see PlanCircle).
+double NestedLine(const Build& b, const SizeLegendPlan& plan, bool nested);
+
 // Circles and squares of a size legend alone: the height its plan measured.
 Real SymbolsHeight(const Build& b);
 

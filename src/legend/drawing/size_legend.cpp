@@ -42,6 +42,9 @@ constexpr double kAtlasLabelDistance = 1.2;
 constexpr double kAtlasLabelGap = 2;
 // Between the pie and the size circles beside it, in label sizes.
 constexpr double kAtlasBesideGap = 1;
+// Separate symbols: each round value's radius at most this part of the
+// last one kept (a third less area at least), so that no two look alike.
+constexpr double kAtlasVisiblySmaller = 0.8;
 
 // Relative value of the fixed series' circle k: CirkelWaarden[k] / CirkelWaarden[0].
 Real Fraction(size_t k)
@@ -153,7 +156,7 @@ public:
         plan.lineWidth = settings_.leaderWidth;
         plan.marks = Circles(values);
         if (settings_.series.kind == SeriesKind::Nice && atlas_)
-            plan.marks = AtlasApart(std::move(plan.marks));
+            plan.marks = stacked_ ? AtlasSeparate(std::move(plan.marks)) : AtlasApart(std::move(plan.marks));
         else if (settings_.series.kind == SeriesKind::Nice)
             plan.marks = stacked_ ? FirstNice(std::move(plan.marks)) : NiceApart(std::move(plan.marks));
         if (pie_ && atlas_)
@@ -227,6 +230,24 @@ private:
         }
         if (chosen.size() < 2 && second)
             chosen.push_back(*second);
+        return chosen;
+    }
+
+    // Separate symbols have no leaders, so their tops need not stand
+    // apart: the maximal value, then each round value whose symbol is
+    // visibly smaller than the last one kept, none too small to read: at
+    // most five, as nested.
+    std::vector<SizeMark> AtlasSeparate(std::vector<SizeMark> candidates) const
+    {
+        if (candidates.empty())
+            return candidates;
+        std::vector<SizeMark> chosen = {candidates.front()};
+        for (size_t k = 1; k < candidates.size() && chosen.size() < kAtlasShown; ++k) {
+            if (candidates[k].radius.value() < kAtlasLeastRadius)
+                break;
+            if (candidates[k].radius.value() <= chosen.back().radius.value() * kAtlasVisiblySmaller)
+                chosen.push_back(candidates[k]);
+        }
         return chosen;
     }
 
@@ -506,6 +527,19 @@ void LabelEveryFewTicks(std::vector<SizeMark>& ticks, int labelSize, double dist
         ticks[t].labelled = std::find(labelled.begin(), labelled.end(), t) != labelled.end();
 }
 
+// A value the user listed keeps its tick on a crowded scale but may lose
+// its label: said, since the legend then shows less than was asked for.
+// (The foot's 0, added when not listed, is always labelled.)
+void WarnOfUnlabelledListedTicks(SizeLegendPlan& plan, const std::vector<SizeMark>& ticks)
+{
+    std::vector<std::string> unlabelled;
+    for (const SizeMark& tick : ticks)
+        if (!tick.labelled)
+            unlabelled.push_back(PlainNumber(tick.value));
+    if (!unlabelled.empty())
+        plan.warnings.push_back({MessageId::kListedTickUnlabelled, {AndList(unlabelled)}});
+}
+
 void PlanBarScale(SizeLegendPlan& plan, const LegendParameters& p, const SizeLegendSettings& settings,
                   double maxValue)
 {
@@ -543,6 +577,8 @@ void PlanBarScale(SizeLegendPlan& plan, const LegendParameters& p, const SizeLeg
         }
     }
     LabelEveryFewTicks(marks, L, settings.atlas ? kAtlasLabelDistance : kLabelDistance);
+    if (settings.series.kind == SeriesKind::List)
+        WarnOfUnlabelledListedTicks(plan, marks);
     plan.marks = std::move(marks);
     plan.lineWidth = settings.leaderWidth;
 }

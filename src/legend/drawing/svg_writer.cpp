@@ -152,8 +152,9 @@ public:
     void operator()(const PlanCircle& circle)
     {
         const std::string fill = XmlEscaped(circle.fill);
+        const std::string stroke = circle.ownLine > 0 ? OwnStroke(circle.ownLine) : circleStroke_;
         Line(kInGroup, "<circle cx=\"", circle.centre.x, "\" cy=\"", circle.centre.y, "\" r= \"", circle.radius,
-             circleStroke_, fill, fill == "none" ? "" : circleOpacity_, "\"/>");
+             stroke, fill, fill == "none" ? "" : circleOpacity_, "\"/>");
     }
 
     void operator()(const PlanLine& line)
@@ -188,8 +189,11 @@ public:
         }
         const bool bar = rect.kind == RectKind::Bar;
         const std::string fill = bar ? "fill:#FFFFFF" : "fill: " + XmlEscaped(rect.fill);
+        const std::string stroke =
+            rect.ownLine > 0 ? "\" style=\"stroke:#000000; stroke-width:" + numbers_.Text(rect.ownLine) + "; "
+                             : rectStroke_;
         Line(kInGroup, "<rect x=\"", rect.at.x, "\" y=\"", rect.at.y, "\" height=\"", rect.height, "\" width=\"",
-             rect.width, rectStroke_, fill, bar ? "" : keyOpacity_, "\"/>");
+             rect.width, stroke, fill, bar ? "" : keyOpacity_, "\"/>");
     }
 
     void operator()(const PlanPie& pie) { pieRadius_ = XmlEscaped(pie.radiusText); }
@@ -208,6 +212,8 @@ public:
     }
 
 private:
+    std::string OwnStroke(double width) { return "\" stroke=\"black\" stroke-width=\"" + numbers_.Text(width) + "\" fill=\""; }
+
     void Put(std::string_view piece) { line_.Put(piece); }
     void Put(Real number) { line_.Put(numbers_.Text(number)); }
 

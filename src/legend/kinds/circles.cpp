@@ -8,9 +8,10 @@
 namespace legend {
 namespace {
 
-void Circle(Build& b, const SizeLegendPlan& plan, const SizeMark& circle, bool /*nested*/)
+void Circle(Build& b, const SizeLegendPlan& plan, const SizeMark& circle, bool nested)
 {
-    b.out.Add(PlanCircle{{plan.cx + circle.x, circle.cy}, circle.radius, b.legend.circleColour});
+    b.out.Add(PlanCircle{{plan.cx + circle.x, circle.cy}, circle.radius, b.legend.circleColour,
+                         NestedLine(b, plan, nested)});
 }
 
 // Every leader starts at its circle's top.

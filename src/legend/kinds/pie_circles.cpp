@@ -20,8 +20,11 @@ void CirkelsVoorTaartdiagram(Build& b)
     b.LabelSizeMarks();
     b.Comment("Circles with lines and labels", 6);
     const SizeLegendPlan& plan = *b.sizes;
+    // Unfilled, the circles are nothing but their lines: where the shapes
+    // have no outline they are drawn as their leaders are.
+    const double ownLine = b.legend.shapes.outlinePoints > 0 ? 0 : plan.lineWidth;
     for (const SizeMark& circle : plan.marks)
-        b.out.Add(PlanCircle{{plan.cx, circle.cy}, circle.radius, std::string(kNoFill)});
+        b.out.Add(PlanCircle{{plan.cx, circle.cy}, circle.radius, std::string(kNoFill), ownLine});
     AppendLeaders(b, plan, FromTheCentre);
     AppendValueLabels(b, plan);
 }

@@ -20,7 +20,8 @@ void Square(Build& b, const SizeLegendPlan& plan, const SizeMark& square, bool n
 {
     const Real side = 2 * square.radius;
     const Real left = nested ? RightEdge(plan, square) - side : (plan.cx + square.x) - square.radius;
-    b.out.Add(PlanRect{RectKind::KeyBox, {left, square.top}, side, side, b.legend.circleColour});
+    b.out.Add(PlanRect{RectKind::KeyBox, {left, square.top}, side, side, b.legend.circleColour,
+                       NestedLine(b, plan, nested)});
 }
 
 }  // namespace

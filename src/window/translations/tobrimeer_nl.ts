@@ -2029,5 +2029,17 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>boxes that touch at the break values are drawn as boxes whatever the key shape</source>
         <translation>vakjes die aan de grenswaarden op elkaar aansluiten worden als vakjes getekend, welk symbool ook gekozen is</translation>
     </message>
+    <message>
+        <source>%1 reaches %2 pt: the legend is widened from the typed %3 pt to %4 pt to hold it with its margin</source>
+        <translation>%1 reikt tot %2 pt: de legenda is verbreed van de getypte %3 pt tot %4 pt om het met zijn marge te bevatten</translation>
+    </message>
+    <message>
+        <source>the bar scale leaves %1 without a label: too close to a labelled tick; a larger size or fewer values label it</source>
+        <translation>de staafschaal laat %1 zonder label: te dicht bij een streepje met label; een grotere grootte of minder waarden geeft het een label</translation>
+    </message>
+    <message>
+        <source>the break %1 is drawn as %2, rounded to the decimals set (%3); more decimals show it as typed</source>
+        <translation>de grenswaarde %1 wordt als %2 getekend, afgerond op het ingestelde aantal decimalen (%3); meer decimalen tonen haar zoals getypt</translation>
+    </message>
 </context>
 </TS>
