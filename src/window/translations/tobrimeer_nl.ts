@@ -2029,5 +2029,9 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>boxes that touch at the break values are drawn as boxes whatever the key shape</source>
         <translation>vakjes die aan de grenswaarden op elkaar aansluiten worden als vakjes getekend, welk symbool ook gekozen is</translation>
     </message>
+    <message>
+        <source>the page cannot measure %1; it measures with %2: fit and wrap may differ (it measures exactly %3)</source>
+        <translation>de pagina kan %1 niet meten; ze meet met %2: passend maken en afbreken kunnen afwijken (ze meet precies %3)</translation>
+    </message>
 </context>
 </TS>
