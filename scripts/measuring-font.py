@@ -13,6 +13,7 @@ table kept once where faces hold the same (a family's weights share their
 cmap and shaping tables, and where their advances agree, their hmtx).
   scripts/measuring-font.py OUTPUT.ttc INPUT...   (.ttf, .otf or .ttc)
 """
+import logging
 import sys
 
 from fontTools.ttLib import TTCollection, TTFont, newTable
@@ -90,6 +91,7 @@ def faces(source):
 
 
 def main(target, *sources):
+    logging.getLogger("fontTools").setLevel(logging.ERROR)  # old fonts' timestamps are no concern here
     collection = TTCollection()
     collection.fonts = [strip(face) for source in sources for face in faces(source)]
     collection.save(target, shareTables=True)
