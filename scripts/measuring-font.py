@@ -3,9 +3,10 @@
 
 The engine shapes with HarfBuzz (advances from hmtx, the shaping tables
 GSUB, GPOS, GDEF, kern, morx) on a face FreeType opens; it never draws a
-glyph. So every glyph's outline becomes empty (TrueType glyf, CFF
-charstrings), hinting goes (it moves outlines, and measuring is unhinted),
-and so do the tables of vertical text, colour, bitmaps and glyph names.
+glyph. So every glyph's outline becomes empty (a CFF font becomes a
+TrueType one with an empty glyf), hinting goes (it moves outlines, and
+measuring is unhinted), and so do side bearings and the tables of vertical
+text, colour, bitmaps and glyph names.
 Advances, cmap, the shaping tables and the header fields FreeType checks
 stay as they are: the cut font measures every text as the whole one.
 The faces of all the inputs go into one collection, in their order, each
@@ -38,7 +39,7 @@ def empty_outlines(font):
         font["head"].glyphDataFormat = 0
         maxp = font["maxp"]
         maxp.tableVersion = 0x00010000
-        for field in ("maxPoints", "maxContours", "maxCompositePoints", "maxCompositeContours", "maxZones",
+        for field in ("maxPoints", "maxContours", "maxCompositePoints", "maxCompositeContours",
                       "maxComponentElements", "maxComponentDepth"):
             setattr(maxp, field, 0)
         maxp.maxZones = 1
