@@ -14,7 +14,8 @@ out=$root/build-web
 prefix=$out/prefix
 sources=$out/sources
 scripts/install-deps.sh emscripten nodejs googletest dpkg-dev icu-devtools fonts-liberation2 fonts-dejavu-core \
-  fonts-noto-cjk >/dev/null
+  fonts-noto-cjk fonts-lohit-deva fonts-tlwg-garuda-ttf fonts-crosextra-carlito fonts-crosextra-caladea \
+  python3-fonttools >/dev/null
 softfloat=$(scripts/fetch-softfloat.sh)
 # emscripten's optimiser needs Debian's node-acorn, wherever Node came from.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
@@ -145,11 +146,39 @@ rm -rf "$site" && mkdir -p "$site"
 cp web/index.html web/app.js web/preview.js web/engine_worker.js web/page_texts.js web/style.css \
   "$out/build/bin/tobrimeer-engine.js" "$out/build/bin/tobrimeer-engine.wasm" "$site/"
 node scripts/web-translations.mjs "$site/translations.js" src/window/translations/tobrimeer_*.ts
-liberation=/usr/share/fonts/truetype/liberation2 dejavu=/usr/share/fonts/truetype/dejavu
-fonts=("$liberation"/Liberation{Sans,Serif,Mono}-{Regular,Bold}.ttf "$dejavu"/DejaVuSans.ttf "$dejavu"/DejaVuSans-Bold.ttf)
-node scripts/web-fonts.mjs "$site/fonts.js" "${fonts[@]}"
-node scripts/web-start.mjs "$site/start.js" "$site/tobrimeer-engine.js" "${fonts[@]}"
-noto=/usr/share/fonts/opentype/noto
-node scripts/web-fonts.mjs "$site/fonts-cjk.json" "$noto"/NotoSansCJK-{Regular,Bold}.ttc
+# The fonts the page measures with, cut to what measuring reads, each
+# family's weights in one collection, named as src/fonts/font_files_page.cpp
+# knows them; made again when a font or the cutting is newer.
+fonts=$out/fonts
+mkdir -p "$fonts"
+measuring() {  # NAME FONT_FILE...
+  local target=$fonts/$1.ttc
+  shift
+  if [ ! -e "$target" ] || [ -n "$(find "$@" scripts/measuring-font.py -newer "$target")" ]; then
+    /usr/bin/python3 scripts/measuring-font.py "$target.new" "$@" && mv "$target.new" "$target"
+  fi
+}
+truetype=/usr/share/fonts/truetype noto=/usr/share/fonts/opentype/noto
+for family in LiberationSans LiberationSerif LiberationMono; do
+  measuring "$family" "$truetype/liberation2/$family"-{Regular,Bold}.ttf
+done
+for family in DejaVuSans DejaVuSerif DejaVuSansMono; do
+  measuring "$family" "$truetype/dejavu/$family"{,-Bold}.ttf
+done
+measuring Carlito "$truetype"/crosextra/Carlito-{Regular,Bold}.ttf
+measuring Caladea "$truetype"/crosextra/Caladea-{Regular,Bold}.ttf
+measuring LohitDevanagari "$truetype"/lohit-devanagari/Lohit-Devanagari.ttf
+measuring Garuda "$truetype"/tlwg/Garuda{,-Bold}.ttf
+measuring NotoSansCJK "$noto"/NotoSansCJK-{Regular,Bold}.ttc
+measuring NotoSerifCJK "$noto"/NotoSerifCJK-{Regular,Bold}.ttc
+# Noto CJK is large: the page hands it to the engine when a text needs it.
+first=()
+for file in "$fonts"/*.ttc; do
+  case $file in */Noto*) ;; *) first+=("$file") ;; esac
+done
+node scripts/web-fonts.mjs "$site/fonts.js" "${first[@]}"
+node scripts/web-start.mjs "$site/start.js" "$site/tobrimeer-engine.js" "${first[@]}"
+node scripts/web-fonts.mjs "$site/fonts-cjk.json" "$fonts/NotoSansCJK.ttc"
+node scripts/web-fonts.mjs "$site/fonts-cjk-serif.json" "$fonts/NotoSerifCJK.ttc"
 node scripts/web-single-file.mjs "$site" "$out/tobrimeer.html"
 echo "$out/tobrimeer-cli.js"

@@ -11,6 +11,10 @@ run_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-l10n
 test_packages=(dpkg-dev file desktop-file-utils man-db libgtest-dev qgis python3-qgis libxml2-dev libpng-dev
                libbenchmark-dev librsvg2-bin clang-14 libclang-rt-14-dev
                fonts-noto-cjk fonts-lohit-deva fonts-tlwg-garuda-ttf)
+# Windows' Calibri and Cambria are measured with their metric-compatible
+# twins; the page's measuring fonts are cut from the font files by fontTools.
+run_packages+=(fonts-crosextra-carlito fonts-crosextra-caladea)
+test_packages+=(python3-fonttools)
 
 packages=("${run_packages[@]}")
 if [ "${1:-}" = --run ]; then

@@ -17,7 +17,7 @@ exe=$(dirname "$windows_zip")/package/$(basename "$windows_zip" .zip)/tobrimeer-
 linux=$root/build/bin/tobrimeer-cli
 export WINEPREFIX=$root/build-windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # The same font files as on Linux, through Wine's drive for /.
-export TOBRIMEER_FONT_DIRS='Z:\usr\share\fonts\truetype\liberation2;Z:\usr\share\fonts\truetype\dejavu;Z:\usr\share\fonts\opentype\noto'
+export TOBRIMEER_FONT_DIRS='Z:\usr\share\fonts\truetype\liberation2;Z:\usr\share\fonts\truetype\dejavu;Z:\usr\share\fonts\opentype\noto;Z:\usr\share\fonts\truetype\crosextra'
 wineboot -i >/dev/null 2>&1 || true
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -61,6 +61,8 @@ done <<CASES
 --wrap --width 160 --title 'Population density of the municipalities of the province of Gelderland, 2023, per km2'
 --fit --title 'Population by municipality, 2023'
 --fit --font 'DejaVu Serif' --label-size 8 --title 'Serif and fitted'
+--fit --font Cambria --title 'Cambria, measured as Caladea'
+--fit --font Calibri --title 'Calibri, measured as Carlito'
 --fit --title '各省人口密度（2020年）各省人口密度' --label 2='Bevölkerungsdichte – 人口密度 – плотность'
 --type bar --size 30 --width 120 --measures
 --size 4,2x

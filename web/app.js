@@ -87,7 +87,7 @@
     async start() {
       this.worker = new Worker(this.url);
       this.worker.onmessage = ({ data }) => {
-        if (data.wants === "cjk") this.sendCjk();
+        if (data.wants) this.sendFonts(data.wants);
         else this.answered(data.id, data.answer);
       };
       this.worker.onerror = (event) => {
@@ -99,20 +99,20 @@
       this.measured = answer.fonts > 0;
     }
 
-    // Noto Sans CJK, which the page carries last (or beside it), for the
-    // worker that asks for it; none when it cannot be had.
-    async sendCjk() {
+    // A group of fonts the page carries last (or beside it), Noto CJK, for
+    // the worker that asks for it; none when it cannot be had.
+    async sendFonts(group) {
       let fonts = {};
       try {
         if (document.readyState === "loading")
           await new Promise((done) => document.addEventListener("DOMContentLoaded", done));
-        const element = $("fonts-cjk");
+        const element = $("fonts-" + group);
         if (element && element.textContent.trim()) fonts = JSON.parse(element.textContent);
         else if (element) fonts = await (await fetch(element.dataset.src)).json();
       } catch (error) {
         say(tr(PAGE_TEXTS.noCjk, error.message));
       }
-      this.worker.postMessage({ cjk: fonts });
+      this.worker.postMessage({ fonts: { group, files: fonts } });
     }
 
     answered(id, answer) {

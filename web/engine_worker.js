@@ -4,8 +4,9 @@
 // each file gzipped, in base64) followed by this file, and sends it messages:
 //   {start: true, wasm}                 first, with the engine's WebAssembly: its bytes (an ArrayBuffer),
 //                                       or gzipped in base64; answered {id, answer: {started: true, fonts: how many}}
-//   {cjk: {file name: gzipped bytes in base64}}
-//                                       the CJK fonts, once this worker asked for them with {wants: "cjk"}
+//   {fonts: {group, files: {file name: gzipped bytes in base64}}}
+//                                       a group of fonts (FONT_GROUPS), once this worker asked for it
+//                                       with {wants: group}
 //   {id, fn, args}                      one of the engine's C functions: texts become C strings,
 //                                       null stays NULL, bytes become a pointer and a length;
 //                                       answered {id, answer: the function's JSON object}
@@ -57,21 +58,32 @@ function cArguments(args, allocated) {
   });
 }
 
-// Noto Sans CJK is large: the page hands it over when a text first needs it.
+// Noto CJK is large: the page hands its fonts over when a call first needs
+// them, for a text in Chinese, Japanese or Korean (drawn from Noto Sans CJK
+// whatever the family) or a family of them asked for by name.
 const CJK_TEXT = /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}\p{Script=Hangul}\p{Script=Bopomofo}\u3000-\u303f\uff00-\uffef]/u;
-let cjkWritten = null;
-let cjkArrived = null;
+const FONT_GROUPS = [
+  { group: "cjk", wanted: (text) => CJK_TEXT.test(text) || /noto sans (mono )?cjk/i.test(text) },
+  { group: "cjk-serif", wanted: (text) => /noto serif cjk/i.test(text) },
+];
+const written = new Map();  // group: its files written, a promise
+const arrived = new Map();  // group: what takes its files as they come
 
-function cjkFonts() {
-  if (!cjkWritten) {
-    cjkWritten = new Promise((arrived) => {
-      cjkArrived = arrived;
-      self.postMessage({ wants: "cjk" });
-    }).then(async (fonts) => {
-      for (const [name, base64] of Object.entries(fonts || {})) module.FS.writeFile("/fonts/" + name, await unpacked(base64));
-    });
+function fontGroup(group) {
+  if (!written.has(group)) {
+    written.set(group, new Promise((take) => {
+      arrived.set(group, take);
+      self.postMessage({ wants: group });
+    }).then(async (files) => {
+      for (const [name, base64] of Object.entries(files || {})) module.FS.writeFile("/fonts/" + name, await unpacked(base64));
+    }));
   }
-  return cjkWritten;
+  return written.get(group);
+}
+
+function fontsFor(args) {
+  const texts = args.filter((arg) => typeof arg === "string");
+  return Promise.all(FONT_GROUPS.filter(({ wanted }) => texts.some(wanted)).map(({ group }) => fontGroup(group)));
 }
 
 function call(fn, args) {
@@ -88,8 +100,8 @@ function call(fn, args) {
 }
 
 self.onmessage = async ({ data }) => {
-  if (data.cjk) {
-    if (cjkArrived) cjkArrived(data.cjk);
+  if (data.fonts) {
+    if (arrived.has(data.fonts.group)) arrived.get(data.fonts.group)(data.fonts.files);
     return;
   }
   if (data.start) {
@@ -104,7 +116,7 @@ self.onmessage = async ({ data }) => {
   let answer;
   try {
     await started;
-    if (data.args.some((arg) => typeof arg === "string" && CJK_TEXT.test(arg))) await cjkFonts();
+    await fontsFor(data.args);
     answer = call(data.fn, data.args);
   } catch (error) {
     answer = { error: String(error && error.message ? error.message : error), failed: true };

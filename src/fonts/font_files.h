@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "legend/messages.h"
+
 namespace legend {
 
 struct FontFile {
@@ -44,18 +46,24 @@ std::unique_ptr<FallbackFonts> FindFallbackFonts(const std::string& family, bool
 // packages, on Windows the font.
 std::string InstallAdvice(const std::string& family);
 
+// The note for a family measured with another, as this system says it.
+Message StandInNote(const std::string& family, const std::string& standIn);
+
 // FT_New_Face for the file, whatever characters its path holds.
 FT_Error OpenFace(FT_Library library, const FontFile& file, FT_Face* face);
 
 // Families whose metric-compatible stand-ins the systems know; measuring
-// with the stand-in gives the same widths.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kMetricAliases = {{
-    {"arial", "liberation sans"},
-    {"helvetica", "liberation sans"},
-    {"times new roman", "liberation serif"},
-    {"times", "liberation serif"},
-    {"courier new", "liberation mono"},
-    {"courier", "liberation mono"},
+// with the stand-in gives the same widths. fontconfig on Debian maps the
+// same names (its metric aliases) once the twins are installed.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kMetricAliases = {{
+    {"Arial", "Liberation Sans"},
+    {"Helvetica", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Times", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"},
+    {"Courier", "Liberation Mono"},
+    {"Calibri", "Carlito"},
+    {"Cambria", "Caladea"},
 }};
 
 inline std::string Lower(std::string text)

@@ -116,7 +116,7 @@ std::optional<FontFile> Substitute(const std::string& family, bool bold)
 {
     const std::string wanted = Lower(family);
     for (const auto& [name, twin] : kMetricAliases)
-        if (name == wanted)
+        if (Lower(std::string(name)) == wanted)
             if (auto face = FaceOf(std::string(twin), bold))
                 return face;
     for (const char* fallback : {"Liberation Sans", "Arial"})
@@ -175,6 +175,11 @@ std::optional<FontFile> FindFontFile(const std::string& family, bool bold)
 std::unique_ptr<FallbackFonts> FindFallbackFonts(const std::string& family, bool bold)
 {
     return std::make_unique<ListedFallbacks>(WindowsFallbackFiles(family, bold));
+}
+
+Message StandInNote(const std::string& family, const std::string& standIn)
+{
+    return Message(MessageId::kFontNotHere, {family, standIn});
 }
 
 std::string InstallAdvice(const std::string& family)

@@ -105,6 +105,11 @@ std::unique_ptr<FallbackFonts> FindFallbackFonts(const std::string& family, bool
     return std::make_unique<SortedFonts>(family, bold);
 }
 
+Message StandInNote(const std::string& family, const std::string& standIn)
+{
+    return Message(MessageId::kFontNotHere, {family, standIn});
+}
+
 std::string InstallAdvice(const std::string&)
 {
     return "fonts-liberation2 fonts-noto-cjk";

@@ -37,7 +37,9 @@ bool StandsIn(const std::string& requested, const std::string& found)
     if (wanted == got)
         return true;
     return std::any_of(kMetricAliases.begin(), kMetricAliases.end(),
-                       [&](const auto& alias) { return alias.first == wanted && alias.second == got; });
+                       [&](const auto& alias) {
+                           return Lower(std::string(alias.first)) == wanted && Lower(std::string(alias.second)) == got;
+                       });
 }
 
 // A character drawn with the one before it where that one's font has it: a
@@ -147,7 +149,7 @@ FontMeasure::Face& FontMeasure::FaceFor(const std::string& family, bool bold)
     if (match && !StandsIn(family, match->family)) {
         if (auto standIn = FindFontFile(kDefaultFamily, bold))
             match = standIn;
-        slot->note = legend::Message(legend::MessageId::kFontNotHere, {family, match->family});
+        slot->note = StandInNote(family, match->family);
     }
     if (match)
         slot->own = Open(*match);

@@ -117,6 +117,9 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
      ENGINE_TEXT("legend", "no font file to measure \"%1\" with (install %2); widths are estimated on the wide side")},
     {MessageId::kFontsNotLoaded,
      ENGINE_TEXT("legend", "the font measurement could not be loaded (%1); widths are estimated")},
+    {MessageId::kFontNotCarried,
+     ENGINE_TEXT("legend", "the page cannot measure %1; it measures with %2: fit and wrap may differ (it measures "
+                           "exactly %3)")},
     {MessageId::kMinSizeNotBelowSize,
      ENGINE_TEXT("legend", "the minimal size of %1 pt is not below the object size of %2 pt: small values get "
                            "circles as large as the largest")},

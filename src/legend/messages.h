@@ -106,6 +106,7 @@ enum class MessageId : std::uint8_t {
     kFontNotHere,
     kNoFontFile,
     kFontsNotLoaded,
+    kFontNotCarried,
     kMinSizeNotBelowSize,
     kListedAboveMax,
     kCircleColourEmpty,

@@ -86,7 +86,8 @@ TEST(CommandLine, WritesTheValuesAndLabelsOfTheSizeLegends)
 // at a map symbol's size (15 mm), texts wrapped to the width, texts of
 // typed lines wrapped and fitted (each line on its own, no orphan), an
 // empty description left out, rows beyond six filled as the window
-// fills them, a family of its own fitted to its widths, Korean and
+// fills them, families of their own fitted to their widths (Calibri as
+// its metric twin Carlito), Devanagari and Thai, Korean and
 // Japanese fitted with the font that has their characters, and lines broken where Unicode's
 // rules let them (between ideographs, after a hyphen).
 TEST(CommandLine, WritesReadableLegendsAtMapSizes)
@@ -112,6 +113,15 @@ TEST(CommandLine, WritesReadableLegendsAtMapSizes)
         {{"--categories", "8"}, "pie_8_categories.svg"},
         {{"--type", "classes", "--categories", "3", "--font", "Liberation Serif", "--fit", "--title", "Serif, fitted"},
          "serif_fitted.svg"},
+        {{"--type", "classes", "--categories", "3", "--font", "DejaVu Serif", "--fit", "--title", "DejaVu Serif, fitted"},
+         "dejavu_serif_fitted.svg"},
+        {{"--type", "classes", "--categories", "3", "--font", "Calibri", "--fit", "--title", "Calibri, fitted"},
+         "calibri_fitted.svg"},
+        {{"--type", "classes", "--categories", "3", "--fit", "--title",
+          "\u091c\u0928\u0938\u0902\u0916\u094d\u092f\u093e \u0918\u0928\u0924\u094d\u0935, 2023", "--label",
+          "2=\u0e04\u0e27\u0e32\u0e21\u0e2b\u0e19\u0e32\u0e41\u0e19\u0e48\u0e19\u0e02\u0e2d\u0e07"
+          "\u0e1b\u0e23\u0e30\u0e0a\u0e32\u0e01\u0e23"},
+         "devanagari_thai_fitted.svg"},
         {{"--type", "classes", "--categories", "3", "--fit", "--title",
           "\uc2dc\uad70\uad6c\ubcc4 \uc778\uad6c \ubc00\ub3c4 (2020\ub144 \uc778\uad6c\uc8fc\ud0dd\ucd1d\uc870\uc0ac)",
           "--label",

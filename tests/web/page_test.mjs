@@ -6,7 +6,7 @@
 //   node tests/web/page_test.mjs PAGE.html NODE_MODULES_FOLDER
 // Ends with "page: N passed, 0 failed".
 import { createRequire } from "node:module";
-import { mkdtempSync, readFileSync, rmSync, truncateSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, truncateSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
@@ -54,6 +54,16 @@ const legends = [
       ["row-label-3", "Forest, nature and water of the Veluwe and the river area"]] },
   { golden: "serif_fitted.svg",
     steps: [["type", "classes"], ["categories", "3"], ["font", "Liberation Serif"], ["fit", true], ["title", "Serif, fitted"]] },
+  // Families beyond the default, measured as the command line measures
+  // them: Calibri through its metric twin, Devanagari and Thai from the
+  // fonts fontconfig takes them from.
+  { golden: "dejavu_serif_fitted.svg",
+    steps: [["type", "classes"], ["categories", "3"], ["font", "DejaVu Serif"], ["fit", true], ["title", "DejaVu Serif, fitted"]] },
+  { golden: "calibri_fitted.svg",
+    steps: [["type", "classes"], ["categories", "3"], ["font", "Calibri"], ["fit", true], ["title", "Calibri, fitted"]] },
+  { golden: "devanagari_thai_fitted.svg",
+    steps: [["type", "classes"], ["categories", "3"], ["fit", true], ["title", "जनसंख्या घनत्व, 2023"],
+      ["row-label-2", "ความหนาแน่นของประชากร"]] },
   { golden: "cjk_fitted.svg",
     steps: [["type", "classes"], ["categories", "3"], ["fit", true], ["title", "시군구별 인구 밀도 (2020년 인구주택총조사)"],
       ["row-label-2", "市区町村別の面積（平方キロメートル）"]] },
@@ -169,6 +179,16 @@ async function testBrowser(browser, name) {
   }
   check(`${name}: the preview, patched at each keystroke, is each legend drawn afresh`,
     !drawnDifferently.length && ways.has("patched") && ways.has("drawn"), `${drawnDifferently} ${[...ways]}`);
+
+  // A family the page does not carry is said plainly, with those it measures.
+  await fresh(page);
+  await enter(page, "font", "Verdana");
+  await enter(page, "fit", true);
+  await settled(page);
+  const verdanaSaid = await page.$eval("#warnings", (list) => list.textContent);
+  check(`${name}: a family the page does not carry is said with the families it measures`,
+    /the page cannot measure Verdana; it measures with Liberation Sans: fit and wrap may differ/i.test(verdanaSaid) &&
+      /Carlito/.test(verdanaSaid) && /Calibri/.test(verdanaSaid), verdanaSaid);
 
   // The preview shows the texts at their sizes in every browser: its copy
   // gives the sizes their unit, the bytes stay the command line's.
@@ -424,6 +444,19 @@ for (const { name, options } of browsers) {
   }
 }
 rmSync(scratch, { recursive: true, force: true });
+// The page as one file can be mailed; the site sends its first legend's
+// files in 2 MB gzipped, Noto CJK only when a text needs it.
+{
+  const megabytes = (bytes) => (bytes / 1e6).toFixed(2);
+  const single = statSync(pagePath).size;
+  check(`the single file is at most 10 MB (${megabytes(single)} MB)`, single <= 10e6);
+  const site = join(dirname(pagePath), "site");
+  const first = readdirSync(site).filter((name) => !name.startsWith("fonts-cjk"));
+  const firstGzipped = first.reduce((sum, name) =>
+    sum + execFileSync("gzip", ["-9", "-c", join(site, name)], { maxBuffer: 1 << 26 }).length, 0);
+  check(`the site sends at most 2 MB gzipped before the first legend (${megabytes(firstGzipped)} MB)`,
+    firstGzipped <= 2e6);
+}
 // The page's code as a server sends the site folder beside the page, each
 // file by gzip -9, the fonts apart: a figure, not a check.
 try {
