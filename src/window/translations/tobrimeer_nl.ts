@@ -2040,6 +2040,8 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
     <message>
         <source>the break %1 is drawn as %2, rounded to the decimals set (%3); more decimals show it as typed</source>
         <translation>de grenswaarde %1 wordt als %2 getekend, afgerond op het ingestelde aantal decimalen (%3); meer decimalen tonen haar zoals getypt</translation>
+    </message>
+    <message>
         <source>the page cannot measure %1; it measures with %2: fit and wrap may differ (it measures exactly %3)</source>
         <translation>de pagina kan %1 niet meten; ze meet met %2: passend maken en afbreken kunnen afwijken (ze meet precies %3)</translation>
     </message>
