@@ -10,7 +10,7 @@
 
 #include "legend/c_interface_build.h"
 #include "legend/checks/width_bound.h"
-#include "legend/engine.h"
+#include "legend/form_engine.h"
 #include "legend/formats/json_string.h"
 #include "legend/formats/legend_file.h"
 #include "legend/formats/message_json.h"
