@@ -101,9 +101,4 @@ Answer Build(const Request& request)
     return AnswerOf(legend::BuildLegend(read.form, *measure, OptionsOf(request)));
 }
 
-std::string WithFullStop(const Message& message)
-{
-    return legend::WithFullStop(message.english);
-}
-
 }  // namespace tobrimeer

@@ -4,6 +4,7 @@
 
 #include "legend/engine.h"
 #include "legend/formats/json_string.h"
+#include "legend/messages.h"
 
 namespace tobrimeer {
 namespace {
@@ -42,6 +43,11 @@ std::string Text(const json& answer)
 }
 
 }  // namespace
+
+std::string WithFullStop(const Message& message)
+{
+    return legend::WithFullStop(message.english);
+}
 
 std::string FailureJson(const Message& message, std::string_view settingKey)
 {
