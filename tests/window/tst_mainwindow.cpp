@@ -30,6 +30,7 @@
 #include "legend/drawing/svg_text.h"
 #include "legend/formats/qgis_values.h"
 #include "legend/legend_form.h"
+#include "legend/reading/legend_reader.h"
 #include "window/category_grid_editor.h"
 #include "window/engine_text.h"
 #include "window/help_text.h"
@@ -387,7 +388,7 @@ private slots:
         QTRY_VERIFY(form->SvgTextCrLf().find(">10,000 ha</text>") != std::string::npos);
         legend::LegendParameters parameters;
         legend::SvgText expected;
-        QCOMPARE(legend::MaakSVGCode(form->CurrentForm(), parameters, expected), std::nullopt);
+        QCOMPARE(legend::MaakSVGCode(*legend::ReadLegend(form->CurrentForm()).legend, parameters, expected), std::nullopt);
         QCOMPARE(form->SvgTextCrLf(), expected.Text());
         QCOMPARE(form->Parameters().LegendaHoogte, parameters.LegendaHoogte);
 
@@ -818,7 +819,7 @@ private slots:
         form->BtnMaakSVG->click();
         legend::LegendParameters parameters;
         legend::SvgText expected;
-        QCOMPARE(legend::MaakSVGCode(form->CurrentForm(), parameters, expected), std::nullopt);
+        QCOMPARE(legend::MaakSVGCode(*legend::ReadLegend(form->CurrentForm()).legend, parameters, expected), std::nullopt);
         QVERIFY(expected.Text().find("20\u00A0000\u202Fha") != std::string::npos);
         QCOMPARE(form->SvgTextCrLf(), expected.Text());
 
