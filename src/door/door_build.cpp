@@ -5,6 +5,7 @@
 #include "door/door_form.h"
 #include "legend/checks/width_bound.h"
 #include "legend/form_engine.h"
+#include "legend/numbers/number_reading.h"
 #include "legend/settings.h"
 #include "modules/module_sources.h"
 
@@ -78,7 +79,14 @@ void Request::Set(std::string_view key, std::string text)
 Request StartRequest()
 {
     Request request;
-    door::PutForm(legend::ChosenStartForm(), request);
+    request.settings.reserve(legend::kChoiceSettings.size() + legend::kSettings.size());
+    for (const legend::ChoiceSetting& choice : legend::kChoiceSettings)
+        request.settings.emplace_back(choice.key, choice.names[static_cast<size_t>(choice.start)]);
+    for (const legend::Setting& setting : legend::kSettings)
+        request.settings.emplace_back(setting.key, setting.start);
+    const int rows = legend::LeesGeheelGetal(legend::StartText(legend::Field::EditParten));
+    for (int k = 1; k <= rows; ++k)
+        request.rows.push_back(StartRow(k));
     return request;
 }
 

@@ -42,8 +42,13 @@ legend::Message NotOneOf(const legend::ChoiceSetting& choice)
 
 FormOfRequest FormOf(const tobrimeer::Request& request)
 {
-    FormOfRequest out{legend::ChosenStartForm(), std::nullopt, {}};
+    // A new legend's texts and choices; its grid is the request's alone.
+    FormOfRequest out;
     legend::LegendForm& form = out.form;
+    for (const legend::Setting& setting : legend::kSettings)
+        form.Text(setting.field) = setting.start;
+    for (const legend::ChoiceSetting& choice : legend::kChoiceSettings)
+        choice.In(form) = choice.start;
     for (const auto& [key, text] : request.settings) {
         if (const legend::Setting* setting = SettingOfKey(key)) {
             form.Text(setting->field) = text;
@@ -63,7 +68,6 @@ FormOfRequest FormOf(const tobrimeer::Request& request)
     }
     // The header row, then the rows as given: a cell never given reads as
     // the empty text, as in the form.
-    form.grid = {};
     legend::FillStartGrid(form.grid, 0);
     for (size_t k = 0; k < request.rows.size(); ++k) {
         const int row = static_cast<int>(k + 1);
