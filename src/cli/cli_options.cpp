@@ -428,6 +428,8 @@ ParseResult ParseArguments(const std::vector<std::string_view>& given)
     result.usageError = ForEachOption(arguments, [&](const Option& option, std::string_view value) {
         return option.stage == Stage::Options ? option.apply(request, option, value) : std::optional<std::string>();
     });
+    // The report is made only when it is printed (a JSON answer holds it too).
+    request.build.measures = request.measures || request.json;
     return result;
 }
 

@@ -59,10 +59,7 @@ bool IsNewerThanItsLegend(const std::string& svg, const Request& request)
 // The build and its output, for a request that asks for one.
 RunResult Build(const Request& request)
 {
-    tobrimeer::Request build = request.build;
-    // The JSON answer holds the measures report too.
-    build.measures = request.measures || request.json;
-    tobrimeer::Answer answer = tobrimeer::Build(build);
+    tobrimeer::Answer answer = tobrimeer::Build(request.build);
     if (answer.error)
         return Failure(request, *answer.error, answer.refusedSetting);
     std::string warnings;

@@ -5,8 +5,12 @@
 namespace door {
 namespace {
 
-const legend::Setting* SettingOfKey(std::string_view key)
+// A setting by its key; a request keeps the table's order, so the setting
+// at `hint` is tried first.
+const legend::Setting* SettingOfKey(std::string_view key, size_t hint)
 {
+    if (hint < legend::kSettings.size() && legend::kSettings[hint].key == key)
+        return &legend::kSettings[hint];
     for (const legend::Setting& setting : legend::kSettings)
         if (setting.key == key)
             return &setting;
@@ -49,8 +53,10 @@ FormOfRequest FormOf(const tobrimeer::Request& request)
         form.Text(setting.field) = setting.start;
     for (const legend::ChoiceSetting& choice : legend::kChoiceSettings)
         choice.In(form) = choice.start;
+    size_t next = 0;  // where the table's next setting would stand
     for (const auto& [key, text] : request.settings) {
-        if (const legend::Setting* setting = SettingOfKey(key)) {
+        if (const legend::Setting* setting = SettingOfKey(key, next)) {
+            next = static_cast<size_t>(setting->field) + 1;
             form.Text(setting->field) = text;
         } else if (const legend::ChoiceSetting* choice = ChoiceOfKey(key)) {
             const std::optional<int> item = ItemOf(*choice, text);
