@@ -122,7 +122,7 @@ std::string ChoiceValueName(const SettingEntry& choice);
 // Every setting as JSON, as --list-settings gives it.
 std::string SettingsListJson();
 
-// A flag's texts, and how a flag's text reads (on only as "yes").
+// The text of a flag that is on ("yes") or off ("no").
 std::string_view FlagText(bool on);
 // Whether a text can stand in a legend: UTF-8 of characters an XML
 // document may hold.
