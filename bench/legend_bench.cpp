@@ -12,7 +12,7 @@
 
 #include "fonts/font_measure.h"
 #include "zip/zipped_project.h"
-#include "legend/engine.h"
+#include "legend/form_engine.h"
 #include "legend/formats/qgis_style.h"
 #include "legend/numbers/number_reading.h"
 #include "legend/numbers/number_text.h"

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "legend/engine.h"
+#include "legend/form_engine.h"
 
 namespace {
 

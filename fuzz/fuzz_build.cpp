@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "legend/engine.h"
+#include "legend/form_engine.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "legend/engine.h"
+#include "legend/form_engine.h"
 #include "legend/legend_error.h"
 #include "legend/formats/qgis_style.h"
 #include "zip/zipped_project.h"

@@ -5,6 +5,7 @@ dialog offers what the program can do and keeps no list of its own.
 """
 from qgis.core import QgsMapLayerProxyModel, QgsPrintLayout, QgsProject, QgsVectorLayer
 from qgis.gui import QgsMapLayerComboBox
+import json
 import re
 
 from qgis.PyQt.QtCore import QCoreApplication, QEvent, QObject, Qt, QTimer
@@ -78,9 +79,19 @@ def shown_number(text):
     return ("%.2f" % number).rstrip("0").rstrip(".")
 
 
-# The setting an error is about, as the program names it: by its option
-# ("--size: Positive number expected!") or in words ("Leader width: ...").
-OPTION_IN_ERROR = re.compile(r"^(?:--([a-z0-9-]+)|([A-Z][a-z ]+)): ")
+def refused_setting(error):
+    """An error's text and the key of the setting it is about: read from the
+    command line's JSON answer (--json), none for a plain message."""
+    text = str(error) if error else ""
+    try:
+        answer = json.loads(text)
+    except ValueError:
+        return text, None
+    if not isinstance(answer, dict) or not isinstance(answer.get("error"), str):
+        return text, None
+    return answer["error"], answer.get("setting")
+
+
 ERROR_STYLE = "border: 1px solid #b00020"
 
 
@@ -365,14 +376,14 @@ class LegendDialog(QDialog):
 
     def show_error(self, error):
         """The error, with the field it is about named and marked."""
-        text = str(error) if error else ""
+        text, key = refused_setting(error)
         for field in self.fields.values():
             field.setStyleSheet("")
-        match = OPTION_IN_ERROR.match(text)
-        key = match and (match.group(1) or match.group(2).lower().replace(" ", "-"))
         if key in self.fields:
             self.fields[key].setStyleSheet(ERROR_STYLE)
-            text = "%s: %s" % (self.labels[key], text[match.end():])
+            # The field's label names the setting in place of the engine's own name for it.
+            own = key.replace("-", " ") + ": "
+            text = "%s: %s" % (self.labels[key], text[len(own):] if text.lower().startswith(own) else text)
         self.error.setText(text)
 
     def close_unchanged(self):
@@ -393,7 +404,8 @@ class LegendDialog(QDialog):
         if layer is None:
             return
         try:
-            svg, said = preview(layer, self.options(), self.chosen_layout())
+            # The answer in JSON names the setting an error is about.
+            svg, said = preview(layer, dict(self.options(), json=True), self.chosen_layout())
             self.picture.load(svg)
             # The legend keeps its proportions (set after each load, which resets it).
             self.picture.renderer().setAspectRatioMode(Qt.KeepAspectRatio)

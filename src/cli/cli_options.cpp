@@ -5,13 +5,6 @@
 #include <charconv>
 
 #include "legend/engine.h"
-#include "legend/formats/legend_file.h"
-#include "legend/formats/qgis_style.h"
-#include "legend/numbers/number_reading.h"
-#include "modules/module_sources.h"
-#include "legend/parameters.h"
-#include "legend/settings.h"
-#include "files/legend_files.h"
 
 namespace cli {
 namespace {
@@ -34,17 +27,14 @@ struct Option {
     std::string help;
     Stage stage;
     Apply apply;
-    const legend::Setting* setting = nullptr;
-    const legend::ChoiceSetting* choice = nullptr;
+    const tobrimeer::SettingEntry* setting = nullptr;  // a setting's option; a choice when it has names
 
     bool TakesValue() const { return !valueName.empty(); }
     // A setting's help is made from its table when the help is shown, not
     // at every start.
     std::string Help() const
     {
-        if (setting)
-            return legend::HelpText(*setting);
-        return choice ? choice->HelpText() : help;
+        return setting ? tobrimeer::SettingHelp(setting->key) : help;
     }
 };
 
@@ -53,7 +43,7 @@ std::optional<std::string> CheckText(std::string_view value, bool lines)
 {
     if (!lines && value.find_first_of("\r\n") != std::string_view::npos)
         return std::string("a TEXT cannot hold a line break");
-    if (!legend::IsLegendText(value))
+    if (!tobrimeer::IsLegendText(value))
         return std::string("a TEXT must be UTF-8 text without control characters");
     return std::nullopt;
 }
@@ -61,7 +51,7 @@ std::optional<std::string> CheckText(std::string_view value, bool lines)
 // A flag given alone, or as --flag=yes or --flag=no (checked before).
 bool FlagOn(std::string_view value)
 {
-    return value.empty() || value == "true" || legend::FlagIsOn(value);
+    return value.empty() || value == "true" || value == tobrimeer::FlagText(true);
 }
 
 // A value in single quotes that the shell left on it: 'x', as bash would
@@ -69,34 +59,34 @@ bool FlagOn(std::string_view value)
 void NoteStrayQuotes(Request& request, const Option& option, std::string_view text, std::string_view given)
 {
     if (text.size() >= 2 && text.front() == '\'' && text.back() == '\'')
-        request.quotedValues.emplace_back(option.name, std::string(given));
+        request.build.quotedValues.emplace_back(option.name, std::string(given));
 }
 
 std::optional<std::string> SetSetting(Request& request, const Option& option, std::string_view value)
 {
-    if (option.setting->field != legend::Field::EditCirkelKleur)
+    if (!option.setting->quotesChecked)
         NoteStrayQuotes(request, option, value, value);
-    request.givenSettings.push_back({option.name, option.setting->field});
-    if (option.setting->IsFlag()) {
-        request.form.Text(option.setting->field) = FlagOn(value) ? legend::kYes : legend::kNo;
+    request.build.givenSettings.emplace_back(option.setting->key);
+    if (option.setting->flag) {
+        request.build.Set(option.setting->key, std::string(tobrimeer::FlagText(FlagOn(value))));
         return std::nullopt;
     }
     if (auto error = CheckText(value, option.setting->lines))
         return error;
-    request.form.Text(option.setting->field) = std::string(value);
+    request.build.Set(option.setting->key, std::string(value));
     return std::nullopt;
 }
 
 // The item of a choice setting, found by the option's name.
 std::optional<std::string> SetChoice(Request& request, const Option& option, std::string_view value)
 {
-    const legend::ChoiceSetting& choice = *option.choice;
-    if (const auto found = std::find(choice.names.begin(), choice.names.end(), value); found != choice.names.end()) {
-        choice.In(request.form) = static_cast<int>(found - choice.names.begin());
+    const tobrimeer::SettingEntry& choice = *option.setting;
+    if (std::find(choice.names.begin(), choice.names.end(), value) != choice.names.end()) {
+        request.build.Set(choice.key, std::string(value));
         return std::nullopt;
     }
     return "unknown " + std::string(choice.itemNoun) + " '" + std::string(value) + "' (" +
-           legend::OrList({choice.names.begin(), choice.names.end()}).English() + ")";
+           tobrimeer::EnglishOrList(choice.names) + ")";
 }
 
 // A scale denominator above 0, written alone or after "1:".
@@ -104,8 +94,8 @@ std::optional<double> MapScaleOf(std::string_view text)
 {
     if (text.starts_with("1:"))
         text.remove_prefix(2);
-    const auto scale = legend::ParseReal(text);
-    return scale && *scale > 0 && *scale < 1e12 ? std::optional<double>(static_cast<double>(*scale)) : std::nullopt;
+    const auto scale = tobrimeer::ReadReal(text);
+    return scale && *scale > 0 && *scale < 1e12 ? scale : std::nullopt;
 }
 
 std::optional<std::string> CheckMapScale(Request&, const Option&, std::string_view value)
@@ -120,7 +110,9 @@ std::optional<std::string> CheckMapScale(Request&, const Option&, std::string_vi
 // Rows the grid did not have yet start as every new row does, so that a
 // cell given for row 8 leaves row 7 and the other cell of row 8 as they
 // would be without it.
-template <int column>
+enum class Cell { kLabel, kColour };
+
+template <Cell column>
 std::optional<std::string> SetCell(Request& request, const Option& option, std::string_view value)
 {
     const size_t equals = value.find('=');
@@ -132,16 +124,17 @@ std::optional<std::string> SetCell(Request& request, const Option& option, std::
     const bool allDigits = !k.empty() && end == k.data() + k.size() && k.find_first_not_of("0123456789") == k.npos;
     if (!allDigits || (error == std::errc() && row == 0))
         return "row '" + std::string(k) + "' is not a whole number of at least 1";
-    if (auto textError = CheckText(value.substr(equals + 1), column == legend::CategoryGrid::kLabel))
+    if (auto textError = CheckText(value.substr(equals + 1), column == Cell::kLabel))
         return textError;
-    if (column != legend::CategoryGrid::kColour)
+    if (column != Cell::kColour)
         NoteStrayQuotes(request, option, value.substr(equals + 1), value);
-    request.givenRows.push_back({option.name, error == std::errc() ? row : ~0ULL, std::string(k)});
-    if (error == std::errc() && row <= static_cast<unsigned long long>(legend::kMaxCategories)) {
-        legend::CategoryGrid& grid = request.form.grid;
-        while (grid.RowCount() <= static_cast<int>(row))
-            legend::FillStartRow(grid, grid.RowCount());
-        grid.SetCell(column, static_cast<int>(row), std::string(value.substr(equals + 1)));
+    request.build.givenRows.push_back({option.name, error == std::errc() ? row : ~0ULL, std::string(k)});
+    if (error == std::errc() && row <= static_cast<unsigned long long>(tobrimeer::MaxCategories())) {
+        std::vector<tobrimeer::Row>& rows = request.build.rows;
+        while (rows.size() < row)
+            rows.push_back(tobrimeer::StartRow(static_cast<int>(rows.size() + 1)));
+        tobrimeer::Row& cells = rows[row - 1];
+        (column == Cell::kLabel ? cells.label : cells.colour) = std::string(value.substr(equals + 1));
     }
     return std::nullopt;
 }
@@ -202,9 +195,15 @@ std::optional<std::string> SetMeasures(Request& request, const Option&, std::str
     return std::nullopt;
 }
 
+std::optional<std::string> SetJson(Request& request, const Option&, std::string_view value)
+{
+    request.json = FlagOn(value);
+    return std::nullopt;
+}
+
 std::optional<std::string> SkipFieldCheck(Request& request, const Option&, std::string_view value)
 {
-    request.fieldCheck = !FlagOn(value);
+    request.build.fieldCheck = !FlagOn(value);
     return std::nullopt;
 }
 
@@ -226,19 +225,17 @@ Option Plain(std::string_view name, std::string_view shortName, std::string_view
 std::vector<Option> MakeOptions()
 {
     std::vector<Option> options;
-    for (const legend::ChoiceSetting& choice : legend::kChoiceSettings) {
-        options.push_back({"--" + std::string(choice.key), "", choice.ValueName(), {}, Stage::Options, SetChoice,
-                           nullptr, &choice});
-    }
-    for (const legend::Setting& setting : legend::kSettings) {
-        options.push_back({"--" + std::string(setting.key), "", std::string(setting.valueName), {}, Stage::Options,
-                           SetSetting, &setting});
+    for (const tobrimeer::SettingEntry& setting : tobrimeer::Settings()) {
+        const bool choice = !setting.names.empty();
+        options.push_back({"--" + std::string(setting.key), "",
+                           choice ? tobrimeer::ChoiceValueName(setting) : std::string(setting.valueName), {},
+                           Stage::Options, choice ? SetChoice : SetSetting, &setting});
     }
     const std::array rest = {
         Plain("--label", "", "K=TEXT", "label of category K (default \"Label K\")", Stage::Options,
-              SetCell<legend::CategoryGrid::kLabel>),
+              SetCell<Cell::kLabel>),
         Plain("--color", "", "K=TEXT", "colour of category K (default the six standard colours, then a palette)",
-              Stage::Options, SetCell<legend::CategoryGrid::kColour>),
+              Stage::Options, SetCell<Cell::kColour>),
         Plain("--legend", "", "FILE", "read the legend file FILE first; the other options apply on top of it",
               Stage::LegendFile, CheckLegendName),
         Plain("--save-legend", "", "FILE", "also write the legend's settings, after all options, to FILE",
@@ -265,6 +262,11 @@ std::vector<Option> MakeOptions()
               Stage::Options, SetForce),
         Plain("--measures", "", "", "print the measures report instead of the SVG text", Stage::Options,
               SetMeasures),
+        Plain("--json", "", "",
+              "answer with one JSON object on standard output, for programs: the SVG text (unless --output "
+              "writes it), the warnings and the measures report, or the error and the key of the setting it is "
+              "about, the error also as standard error's last line; each message also as its id and values",
+              Stage::Options, SetJson),
         Plain("--no-field-check", "", "",
               "pass --size, --width, --max and --bar-width to the build as given, without the window's check of a "
               "positive real number (commas become points there)",
@@ -348,9 +350,9 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b)
 
 bool IsLegendFileName(std::string_view argument)
 {
-    return !argument.starts_with('-') && argument.size() > legend::kLegendFileExtension.size() &&
-           EqualIgnoringCase(argument.substr(argument.size() - legend::kLegendFileExtension.size()),
-                             legend::kLegendFileExtension);
+    return !argument.starts_with('-') && argument.size() > tobrimeer::LegendFileExtension().size() &&
+           EqualIgnoringCase(argument.substr(argument.size() - tobrimeer::LegendFileExtension().size()),
+                             tobrimeer::LegendFileExtension());
 }
 
 // What Windows users type for help; and a legend file first, as a file
@@ -363,7 +365,7 @@ std::vector<std::string_view> AsOptions(const std::vector<std::string_view>& arg
         const std::string_view file = arguments.front();
         request.besideLegendFile = true;
         request.legendFile = std::string(file);
-        request.outputPath = std::string(file.substr(0, file.size() - legend::kLegendFileExtension.size())) + ".svg";
+        request.outputPath = std::string(file.substr(0, file.size() - tobrimeer::LegendFileExtension().size())) + ".svg";
         options = {"--legend", file};
     }
     for (size_t i = request.besideLegendFile ? 1 : 0; i < arguments.size(); ++i)
@@ -372,6 +374,14 @@ std::vector<std::string_view> AsOptions(const std::vector<std::string_view>& arg
 }
 
 }  // namespace
+
+tobrimeer::Request StartBuild()
+{
+    tobrimeer::Request build = tobrimeer::StartRequest();
+    build.fieldCheck = true;
+    build.measures = false;
+    return build;
+}
 
 ParseResult ParseArguments(const std::vector<std::string_view>& given)
 {
@@ -394,7 +404,9 @@ ParseResult ParseArguments(const std::vector<std::string_view>& given)
                 (option.name == "--qgis-layer" ? qgisLayer : qgisStyle) = value;
             break;
         case Stage::Answer: answersOnly = true; break;
-        case Stage::Options: return std::optional<std::string>();
+        case Stage::Options:
+            // A file that does not read answers in JSON too, when asked.
+            return option.apply == SetJson ? option.apply(request, option, value) : std::optional<std::string>();
         }
         return option.apply(request, option, value);
     });
@@ -402,28 +414,22 @@ ParseResult ParseArguments(const std::vector<std::string_view>& given)
     if (result.usageError || answersOnly)
         return result;
     if (legendFile) {
-        auto file = legend::ReadLegendFile(std::string(*legendFile));
-        if (auto* error = std::get_if<legend::LegendFileError>(&file)) {
-            result.fileError = error->message;
+        if ((result.fileError = tobrimeer::ReadLegendFile(std::string(*legendFile), request.build)))
             return result;
-        }
-        request.form = std::get<legend::LegendForm>(std::move(file));
     }
     if (qgisStyle) {
-        try {
-            const auto layer = qgisLayer ? std::optional<std::string>(*qgisLayer) : std::nullopt;
-            const legend::QgisLegend style =
-                legend::ReadQgisStyle(std::string(*qgisStyle), layer, modules::QgisProjectUnpacker(), mapScale);
-            legend::ApplyQgisLegend(style, request.form);
-            request.importReport = legend::English(style.report);
-        } catch (const legend::LegendError& error) {
-            result.fileError = error.message();
+        const auto layer = qgisLayer ? std::optional<std::string>(*qgisLayer) : std::nullopt;
+        tobrimeer::Import import = tobrimeer::ImportQgisStyle(std::string(*qgisStyle), layer, mapScale, request.build);
+        if ((result.fileError = std::move(import.error)))
             return result;
-        }
+        for (const tobrimeer::Message& note : import.report)
+            request.importReport.push_back(note.english);
     }
     result.usageError = ForEachOption(arguments, [&](const Option& option, std::string_view value) {
         return option.stage == Stage::Options ? option.apply(request, option, value) : std::optional<std::string>();
     });
+    // The report is made only when it is printed (a JSON answer holds it too).
+    request.build.measures = request.measures || request.json;
     return result;
 }
 

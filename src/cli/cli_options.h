@@ -6,32 +6,32 @@
 #include <vector>
 
 #include "legend/engine.h"
-#include "legend/legend_form.h"
-#include "legend/messages.h"
 
 namespace cli {
 
 enum class Action { Build, Help, Version, ListSettings };
 
-// What the command line asks for: the window's fields as the options left
-// them, where the output goes, and whether it is the SVG text or the report.
+// The command line's start: a new legend's settings, the window's field
+// check on, the measures report only when asked for.
+tobrimeer::Request StartBuild();
+
+// What the command line asks for: the engine's request as the options left
+// it, where the output goes, and whether it is the SVG text, the report or
+// a JSON answer.
 struct Request {
     Action action = Action::Build;
-    legend::LegendForm form = legend::ChosenStartForm();
+    // The legend's settings and rows; the window's check of the real-number
+    // fields before the build. Also the rows --label and --color were given
+    // for (the row is the largest there is for one too large to read), the
+    // settings given as options, which the kind may not read, and the values
+    // given in single quotes that reached the program with them (as cmd.exe
+    // and PowerShell pass them).
+    tobrimeer::Request build = StartBuild();
     std::optional<std::string> outputPath;
     std::optional<std::string> saveLegendPath;
     bool measures = false;
-    // The window's check of the real-number fields before the build.
-    bool fieldCheck = true;
-    // The rows --label and --color were given for, with the option, so that
-    // rows the legend does not draw can be said.
-    // (The row is the largest there is for one too large to read.)
-    std::vector<legend::GivenRow> givenRows;
-    // The legend's settings given as options, which the kind may not read.
-    std::vector<legend::GivenSetting> givenSettings;
-    // Values given in single quotes that reached the program with them (as
-    // cmd.exe and PowerShell pass them): the option and the value.
-    std::vector<std::pair<std::string, std::string>> quotedValues;
+    // One JSON object answers, for programs (--json).
+    bool json = false;
     // A legend file given alone (dropped on the program): its SVG goes
     // beside it, and is said; a newer SVG there is replaced only with force.
     bool besideLegendFile = false;
@@ -45,7 +45,7 @@ struct Request {
 struct ParseResult {
     Request request;
     std::optional<std::string> usageError;  // what is wrong with the command line
-    std::optional<legend::Message> fileError;   // the file of --legend or --qgis-style does not read
+    std::optional<tobrimeer::Message> fileError;   // the file of --legend or --qgis-style does not read
 };
 
 // The arguments without the program name.

@@ -2,17 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 
 #include "cli/cli_options.h"
 #include "legend/engine.h"
-#include "legend/formats/legend_file.h"
-#include "legend/formats/settings_list.h"
-#include "files/file_path.h"
-#include "files/saved_file.h"
-#include "legend/messages.h"
-#include "modules/module_sources.h"
-#include "files/legend_files.h"
 
 namespace cli {
 namespace {
@@ -34,19 +26,26 @@ std::string WithoutSettingName(std::string text, std::string_view option)
     return text.substr(option.size() + 2);
 }
 
-RunResult Failure(const legend::Message& message, std::string_view option = {})
+// A failure: standard error's line names the setting by its option. Asked
+// for JSON, the answer on standard output names it by its key, and is
+// standard error's last line too, for a caller that reads only that.
+RunResult Failure(const Request& request, const tobrimeer::Message& message, std::string_view key = {})
 {
-    const std::string named = option.empty() ? std::string() : "--" + std::string(option) + ": ";
-    const std::string text = WithoutSettingName(legend::WithFullStop(message.English()), option);
+    if (request.json) {
+        const std::string answer = tobrimeer::FailureJson(message, key);
+        return {kBuildFailed, answer + "\n", answer + "\n"};
+    }
+    const std::string named = key.empty() ? std::string() : "--" + std::string(key) + ": ";
+    const std::string text = WithoutSettingName(tobrimeer::WithFullStop(message), key);
     return {kBuildFailed, "", std::string(kProgram) + named + text + "\n"};
 }
 
 // The report's lines in English, each ended by a line feed.
-std::string ReportLines(const std::vector<legend::Message>& lines)
+std::string ReportLines(const std::vector<tobrimeer::Message>& lines)
 {
     std::string report;
-    for (const legend::Message& line : lines)
-        report += line.English() + "\n";
+    for (const tobrimeer::Message& line : lines)
+        report += line.english + "\n";
     return report;
 }
 
@@ -54,64 +53,43 @@ std::string ReportLines(const std::vector<legend::Message>& lines)
 // hand, or by a program that should not lose it).
 bool IsNewerThanItsLegend(const std::string& svg, const Request& request)
 {
-    std::error_code error;
-    const auto written = std::filesystem::last_write_time(legend::FilePath(svg), error);
-    if (error)
-        return false;  // no such file yet
-    const auto legendWritten = std::filesystem::last_write_time(legend::FilePath(request.legendFile), error);
-    return !error && written > legendWritten;
-}
-
-// The failure of a build: a setting of ours is named by its option (the
-// window's field check names its field the same way).
-RunResult BuildFailure(const legend::BuildReport& report)
-{
-    return Failure(*report.error,
-                   report.errorSetting ? legend::SettingOf(*report.errorSetting).key : std::string_view());
+    return tobrimeer::WrittenAfter(svg, request.legendFile);
 }
 
 // The build and its output, for a request that asks for one.
 RunResult Build(const Request& request)
 {
-    legend::BuildOptions options;
-    options.fieldCheck = request.fieldCheck;
-    options.givenRows = request.givenRows;
-    options.givenSettings = request.givenSettings;
-    options.quotedValues = request.quotedValues;
-    options.measures = request.measures;
-    const auto measure = modules::MakeTextMeasure();
-    legend::BuildReport report = legend::BuildLegend(request.form, *measure, options);
-    if (report.error)
-        return BuildFailure(report);
+    tobrimeer::Answer answer = tobrimeer::Build(request.build);
+    if (answer.error)
+        return Failure(request, *answer.error, answer.refusedSetting);
     std::string warnings;
-    for (const legend::Message& finding : report.warnings)
-        warnings += std::string(kProgram) + "warning: " + legend::WithFullStop(finding.English()) + "\n";
+    for (const tobrimeer::Message& finding : answer.warnings)
+        warnings += std::string(kProgram) + "warning: " + tobrimeer::WithFullStop(finding) + "\n";
 
-    std::string output;
+    std::string report;
     if (request.measures) {
-        if (report.measuresError)
-            return Failure(*report.measuresError);
-        output = ReportLines(report.measures);
-    } else {
-        output = std::move(*report.svg);
+        if (answer.measuresError)
+            return Failure(request, *answer.measuresError);
+        report = ReportLines(answer.measures);
     }
+    std::string& output = request.measures ? report : *answer.svg;
 
     if (request.saveLegendPath) {
-        if (auto error = legend::SaveLegendFile(*request.saveLegendPath, request.form))
-            return Failure(*error);
+        if (auto error = tobrimeer::SaveLegendFile(*request.saveLegendPath, request.build))
+            return Failure(request, *error);
     }
     if (request.outputPath) {
         if (request.besideLegendFile && !request.force && IsNewerThanItsLegend(*request.outputPath, request))
-            return Failure({legend::MessageId::kNewerSvgKept, {legend::Quoted(*request.outputPath)}});
-        if (auto error = legend::SaveFileAtomically(*request.outputPath, output))
-            return Failure(*error);
+            return Failure(request, tobrimeer::NewerSvgKept(*request.outputPath));
+        if (auto error = tobrimeer::SaveFile(*request.outputPath, output))
+            return Failure(request, *error);
         // Given a legend file alone, the program says where its SVG went.
-        if (request.besideLegendFile) {
-            const legend::Message wrote(legend::MessageId::kWroteBeside, {legend::Quoted(*request.outputPath)});
-            warnings += std::string(kProgram) + wrote.English() + "\n";
-        }
-        return {kSuccess, "", warnings};
+        if (request.besideLegendFile)
+            warnings += std::string(kProgram) + tobrimeer::WroteBeside(*request.outputPath).english + "\n";
+        return {kSuccess, request.json ? tobrimeer::AnswerJson(answer, false) + "\n" : "", warnings};
     }
+    if (request.json)
+        return {kSuccess, tobrimeer::AnswerJson(answer, !request.measures) + "\n", warnings};
     return {kSuccess, std::move(output), warnings};
 }
 
@@ -125,14 +103,14 @@ RunResult Run(const std::vector<std::string_view>& arguments)
                 std::string(kProgram) + *parsed.usageError + " (see 'tobrimeer-cli --help')\n"};
     }
     if (parsed.fileError)
-        return Failure(*parsed.fileError);
+        return Failure(parsed.request, *parsed.fileError);
     const Request& request = parsed.request;
     if (request.action == Action::Help)
         return {kSuccess, UsageText(), ""};
     if (request.action == Action::Version)
         return {kSuccess, VersionText(), ""};
     if (request.action == Action::ListSettings)
-        return {kSuccess, legend::SettingsListJson(), ""};
+        return {kSuccess, tobrimeer::SettingsListJson(), ""};
 
     RunResult result = Build(request);
     // --verbose: what the QGIS style gave comes before anything else.

@@ -1,93 +1,165 @@
 #pragma once
 
-// The legend engine's one entry point: a legend (a form's texts, or a legend
-// already read) and a text measure in; the SVG text, the plan, every warning,
-// the measures report and the error out, in one value. Nothing throws across
-// it.
+// The engine's door: a request (a legend's settings by their keys, the
+// category grid's rows, the fonts to measure with, options) in, one answer
+// (the SVG text, the warnings, the measures report, the refused setting by
+// its key) out. Messages come as their English text and as data to
+// translate (an id and its values). Standard C++ only; nothing throws
+// across it but std::bad_alloc. The implementation is in src/door.
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "legend/checks/width_bound.h"
-#include "legend/drawing/legend_plan.h"
-#include "legend/legend_form.h"
-#include "legend/messages.h"
-#include "legend/parameters.h"
-#include "legend/reading/typed_legend.h"
-#include "legend/text_measure.h"
+namespace tobrimeer {
 
-namespace legend {
+// A message: its English text (no full stop added), and for a caller that
+// translates it, its id (the English text with %1, %2 ... where its values
+// go; empty for a text that stands as it is) and those values.
+struct Message {
+    std::string english;
+    std::string id;
+    std::vector<Message> values;
+};
 
-// A row given for the grid by its number (--label K=...), which the legend
-// does not draw when K is beyond its categories.
+// The English text with the full stop an error display adds.
+std::string WithFullStop(const Message& message);
+
+// One row of the category grid: category k is rows[k - 1].
+struct Row {
+    std::string label;
+    std::string colour;
+};
+
+// What measures the legend's texts.
+enum class Fonts {
+    kMachine,    // the fonts installed on this machine (loaded when first needed)
+    kEstimated,  // no font: widths never below what the default family draws
+    kFixed,      // each character half an em: for results that must not depend on the machine
+};
+
+// A row given by its number (--label K=...), said when the legend does not
+// draw row K.
 struct GivenRow {
-    std::string option;   // as given: "--label"
+    std::string option;  // as given: "--label"
     unsigned long long row;
     std::string rowText;  // K as typed
 };
 
-// A setting given by name (--scaling), which the legend's kind may not read.
-struct GivenSetting {
-    std::string name;
-    Field field;
-};
-
-struct BuildOptions {
-    // The real-number fields get the window's check first, as if typed and
-    // left: commas become points, and a text that is no positive number
-    // stops the build with the check's message.
+struct Request {
+    // Every setting by its legend-file key ("type", "title", "size" ...) and
+    // its text; a key not given keeps the text a new legend starts with.
+    std::vector<std::pair<std::string, std::string>> settings;
+    std::vector<Row> rows;
+    Fonts fonts = Fonts::kMachine;
+    // The real-number settings are checked as the window checks a typed
+    // field: commas become points, and a text that is no positive number
+    // is refused.
     bool fieldCheck = false;
-    // The real-number fields read a comma as the decimal point, after
-    // numbers grouped by the legend's own separator lost it: "1,500" with
-    // "." between groups is 1.5, where the window's fields keep the comma.
-    bool decimalCommas = false;
-    // What the last build stored: a build that fails keeps what it had not
-    // yet stored, as the window shows it.
-    BuildResults previous;
+    // Whether the answer holds the measures report.
+    bool measures = true;
     std::vector<GivenRow> givenRows;
-    // Settings given by name: one the kind does not read is said.
-    std::vector<GivenSetting> givenSettings;
+    // Keys of settings given by name: one the legend's kind does not read is said.
+    std::vector<std::string> givenSettings;
     // Values given with the quotes of a shell that did not take them (option, value).
     std::vector<std::pair<std::string, std::string>> quotedValues;
-    // Whether the report holds the measures report (a caller that shows no
-    // measures spares their making).
-    bool measures = true;
+
+    // The text of a setting, and its change (a key not there is added).
+    const std::string* Find(std::string_view key) const;
+    void Set(std::string_view key, std::string text);
 };
 
-struct BuildReport {
-    // The SVG text; none when the build stopped before it replaced the text
-    // (what was shown stays). After a failure inside the body it is the
-    // part written before.
+struct Answer {
+    // The SVG text; none when the build stopped before it wrote it, the
+    // part written before when it stopped inside the body.
     std::optional<std::string> svg;
-    LegendPlan plan;
-    BuildResults results;
     std::vector<Message> warnings;
-    // The measures report of a completed build, or why it cannot be given.
     std::vector<Message> measures;
     std::optional<Message> measuresError;
     std::optional<Message> error;
-    // The setting the error is about, when it is one of a legend's settings.
-    std::optional<Field> errorSetting;
+    // The key of the setting the error is about; empty when it is about none.
+    std::string refusedSetting;
 
     bool Built() const { return !error; }
 };
 
-BuildReport BuildLegend(const LegendForm& form, TextMeasure& measure, const BuildOptions& options = {});
-BuildReport BuildLegend(const TypedLegend& legend, TextMeasure& measure, const BuildOptions& options = {});
+// The answer as one JSON object, as programs read it:
+//   {"svg": "...", "warnings": ["..."], "warningMessages": [...], "measures": ["..."]}
+// ("svg" when asked for), or for a failure
+//   {"error": "...", "errorMessage": {...}, "setting": "size"}   ("setting" when it names one).
+// Texts are English with the full stop; each message is also given as data
+// to translate: {"text": "..."} as it stands, or {"id": "English with %1", "values": [...]}.
+std::string AnswerJson(const Answer& answer, bool withSvg = true);
+std::string FailureJson(const Message& message, std::string_view settingKey = {});
 
-// The measures report for the form as it stands now, after a build that
-// left these results; the message when a width does not read.
-struct MeasuresOutcome {
-    std::vector<Message> lines;
-    std::optional<Message> error;
+// A new legend's request: every setting's start text, the six start rows.
+Request StartRequest();
+// Row k (from 1) of a new legend's grid.
+Row StartRow(int category);
+
+Answer Build(const Request& request);
+
+// What programs offer of the settings: the diagram type and the circle
+// positions (choices), then every setting of the table, in the order of the
+// legend file.
+struct SettingEntry {
+    std::string_view key;
+    std::string_view valueName;  // the help's name of the value; empty for a flag
+    bool flag = false;
+    bool lines = false;          // a text whose line breaks are lines of its own
+    bool quotesChecked = false;  // stray quotes around its value are said by the build itself
+    // For a choice: its names, in order, and what messages call one item.
+    std::vector<std::string_view> names;
+    std::string_view itemNoun;
 };
-MeasuresOutcome Measures(const LegendForm& form, const BuildResults& results);
+const std::vector<SettingEntry>& Settings();
+// A setting's help, with its range and default filled in.
+std::string SettingHelp(std::string_view key);
+// The names separated by '|', as the help names a choice's value.
+std::string ChoiceValueName(const SettingEntry& choice);
+// Every setting as JSON, as --list-settings gives it.
+std::string SettingsListJson();
 
-// Whether a legend can hold the text: UTF-8 of characters an XML document
-// may hold (no control characters but tab and line breaks, no U+FFFE or
-// U+FFFF).
+// The text of a flag that is on ("yes") or off ("no").
+std::string_view FlagText(bool on);
+// Whether a text can stand in a legend: UTF-8 of characters an XML
+// document may hold.
 bool IsLegendText(std::string_view text);
+// A real number as the settings write it (a point, digits, an exponent).
+std::optional<double> ReadReal(std::string_view text);
+// "a, b or c".
+std::string EnglishOrList(const std::vector<std::string_view>& values);
+// The most categories a legend takes.
+int MaxCategories();
+// The legend file's extension: ".tobrimeer".
+std::string_view LegendFileExtension();
 
-}  // namespace legend
+// Legend files on disk: the request a file holds (in place of `request`),
+// and a request written as a file (atomically). The failure otherwise.
+std::optional<Message> ReadLegendFile(const std::string& path, Request& request);
+std::optional<Message> SaveLegendFile(const std::string& path, const Request& request);
+
+// A QGIS style or project (.qml, .qgs, .qgz) put into the request: its
+// categories, labels, colours and size rule. The failure, or what the
+// import took and left.
+struct Import {
+    std::optional<Message> error;
+    std::vector<Message> report;
+};
+Import ImportQgisStyle(const std::string& path, const std::optional<std::string>& layer, double mapScale,
+                       Request& request);
+
+// Writes text to path atomically (replacing the file); the failure otherwise.
+std::optional<Message> SaveFile(const std::string& path, std::string_view text);
+// Whether the file at path was written after the one at other (false when
+// either is not there).
+bool WrittenAfter(const std::string& path, const std::string& other);
+
+// Messages the command line gives of its files: a newer SVG beside a
+// legend file kept, and where the SVG went.
+Message NewerSvgKept(const std::string& path);
+Message WroteBeside(const std::string& path);
+
+}  // namespace tobrimeer

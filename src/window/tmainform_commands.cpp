@@ -16,7 +16,7 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "legend/engine.h"
+#include "legend/form_engine.h"
 #include "legend/messages.h"
 #include "window/app_title.h"
 #include "window/category_grid_editor.h"

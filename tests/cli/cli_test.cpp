@@ -721,6 +721,19 @@ TEST_F(OutputFile, TheProgramLinksNoGuiFontOrZipLibrary)
         EXPECT_EQ(libraries.find(library), std::string::npos) << library;
 }
 
+// A failure inside a module (the zip module's, here) comes back through the
+// program as its message, never as an abort.
+TEST_F(OutputFile, AFailureInsideAModuleIsSaidAsAnyOther)
+{
+    const std::string project = (folder_ / "broken.qgz").string(), err = (folder_ / "stderr").string();
+    std::ofstream(project, std::ios::binary) << "PK\x03\x04 no archive follows";
+    const std::string command = Program(CLI_BINARY) + " --qgis-style " + project + " >/dev/null 2>" + err;
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(ReadFile(err), "tobrimeer-cli: \"" + project + "\" is not a zip archive that can be read.\n");
+}
+
 // Without its modules the program still builds every legend: widths are
 // estimated, with a note, and a .qgz is an error that says why.
 TEST_F(OutputFile, TheProgramWithoutItsModulesSaysWhatIsMissing)

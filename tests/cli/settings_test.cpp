@@ -41,9 +41,9 @@ TEST(Settings, EveryKeyTravelsThroughTheCommandLineTheLegendFileAndTheList)
         const std::vector<std::string_view> views(arguments.begin(), arguments.end());
         const ParseResult parsed = ParseArguments(views);
         ASSERT_FALSE(parsed.usageError) << *parsed.usageError;
-        EXPECT_EQ(parsed.request.form.Text(setting.field), OtherText(setting));
+        EXPECT_EQ(*parsed.request.build.Find(setting.key), OtherText(setting));
         // ... the legend file keeps it under the key ...
-        ASSERT_FALSE(legend::SaveLegendFile(file.string(), parsed.request.form));
+        ASSERT_FALSE(tobrimeer::SaveLegendFile(file.string(), parsed.request.build));
         const auto json = nlohmann::json::parse(ReadFile(file.string()));
         EXPECT_EQ(json.at(std::string(setting.key)), OtherText(setting));
         const auto read = legend::ReadLegendFile(file.string());
@@ -143,8 +143,8 @@ TEST(Settings, FlagsTakeYesOrNo)
         const std::string on = "--" + std::string(setting.key), off = on + "=no";
         const ParseResult parsed = ParseArguments({on, off});
         ASSERT_FALSE(parsed.usageError) << *parsed.usageError;
-        EXPECT_EQ(parsed.request.form.Text(setting.field), "no") << on;
-        EXPECT_EQ(ParseArguments({off, on + "=yes"}).request.form.Text(setting.field), "yes") << on;
+        EXPECT_EQ(*parsed.request.build.Find(setting.key), "no") << on;
+        EXPECT_EQ(*ParseArguments({off, on + "=yes"}).request.build.Find(setting.key), "yes") << on;
     }
     EXPECT_FALSE(ParseArguments({"--verbose=no"}).request.verbose);
 }

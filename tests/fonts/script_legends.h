@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "../legend/typed_form.h"
 #include "legend/drawing/legend_build.h"
-#include "legend/drawing/document.h"
 #include "legend/drawing/svg_text.h"
 #include "legend/legend_form.h"
 
@@ -64,7 +64,7 @@ inline std::string ScriptLegend(const char* text, const TextLayout& layout, Text
     form.Text(Field::Wrap) = layout.wrap ? "yes" : "no";
     LegendParameters parameters;
     SvgText svg;
-    const BuildOutcome outcome = BuildLegend(form, parameters, svg, measure);
+    const BuildOutcome outcome = BuildLegend(Typed(form), parameters, svg, measure);
     return outcome.error ? std::string() : svg.Text();
 }
 

@@ -10,7 +10,6 @@
 #include "fonts/font_measure.h"
 #include "legend/utf8.h"
 #include "legend/drawing/legend_build.h"
-#include "legend/drawing/document.h"
 #include "../legend/legend_test_support.h"
 
 namespace legend {
@@ -92,7 +91,7 @@ TEST(WidthBound, ADefaultBuildLeavesTheFontsAlone)
         LegendParameters p;
         SvgText svg;
         CountingMeasure fonts;
-        const BuildOutcome outcome = BuildLegend(form, p, svg, fonts);
+        const BuildOutcome outcome = BuildLegend(testing::Typed(form), p, svg, fonts);
         EXPECT_EQ(outcome.error, std::nullopt);
         EXPECT_TRUE(outcome.warnings.empty()) << type;
         EXPECT_EQ(fonts.widths, 0) << type;
@@ -107,7 +106,7 @@ TEST(WidthBound, ADefaultBuildLeavesTheFontsAlone)
         LegendParameters p;
         SvgText svg;
         CountingMeasure fonts;
-        BuildLegend(form, p, svg, fonts);
+        BuildLegend(testing::Typed(form), p, svg, fonts);
         EXPECT_GT(fonts.widths, 0) << text;
         EXPECT_EQ(fonts.notes, 1) << text;
     }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "legend/checks/legend_reach.h"
-#include "legend/engine.h"
+#include "legend/form_engine.h"
 
 namespace legend {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "files/legend_files.h"
-#include "legend/engine.h"
+#include "legend/form_engine.h"
 #include "legend_test_support.h"
 #include "zip/zipped_project.h"
 

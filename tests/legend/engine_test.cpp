@@ -1,6 +1,6 @@
 // The entry point: what it refuses and names, that planners take numbers
 // alone, proportional squares, and the C interface.
-#include "legend/engine.h"
+#include "legend/form_engine.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

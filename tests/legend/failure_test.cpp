@@ -1,6 +1,5 @@
 // What a failing build leaves behind: the values stored and the lines
 // written before the failure, and CodeGemaakt as it was.
-#include "legend/drawing/document.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "legend/engine.h"
+#include "legend/form_engine.h"
 
 namespace legend {
 namespace {

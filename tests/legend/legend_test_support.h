@@ -14,6 +14,8 @@
 #include "legend/legend_form.h"
 #include "legend/messages.h"
 #include "legend/parameters.h"
+#include "legend/reading/legend_reader.h"
+#include "typed_form.h"
 
 namespace legend {
 
@@ -56,13 +58,21 @@ inline std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-// One window's worth of state: the form, the parameters and the SVG text.
+// One window's worth of state: the form, the parameters and the SVG text,
+// built by the document over the legend its form reads as (a setting that
+// does not read is the build's failure, before anything is stored or written).
 struct Session {
     LegendForm form = StartForm();
     LegendParameters p;
     SvgText svg{"PURPOSE\r\n"};
 
-    std::optional<std::string> Build() { return EnglishOf(MaakSVGCode(form, p, svg)); }
+    std::optional<std::string> Build()
+    {
+        const LegendReading reading = ReadLegend(form);
+        if (reading.error)
+            return reading.error->message.English();
+        return EnglishOf(MaakSVGCode(*reading.legend, p, svg));
+    }
     std::vector<std::string> BuiltLines() const { return Lines(svg.Text()); }
     // The first built line that holds `part`; empty when none does.
     std::string LineWith(std::string_view part) const

@@ -5,6 +5,7 @@
 #include <regex>
 #include <sstream>
 
+#include "legend_test_support.h"
 #include "legend/drawing/document.h"
 #include "legend/drawing/svg_text.h"
 #include "legend/formats/qgis_archive.h"
@@ -50,7 +51,7 @@ std::string Build(const LegendForm& form)
 {
     LegendParameters parameters;
     SvgText svg;
-    const auto error = MaakSVGCode(form, parameters, svg);
+    const auto error = MaakSVGCode(testing::Typed(form), parameters, svg);
     EXPECT_FALSE(error) << error->English();
     return svg.Text();
 }
@@ -145,7 +146,7 @@ TEST(QgisStyle, TakesTheKeyAsQgisDrawsTheClasses)
         EXPECT_EQ(form.Text(Field::KeyShape), c.keyShape);
         LegendParameters parameters;
         SvgText svg;
-        EXPECT_FALSE(MaakSVGCode(form, parameters, svg));
+        EXPECT_FALSE(MaakSVGCode(testing::Typed(form), parameters, svg));
     }
     const QgisLegend gap = ReadQgisStyle(Fixture("graduated_gap.qml"), std::nullopt, UnpackZippedProject);
     EXPECT_NE(std::find(gap.report.begin(), gap.report.end(), Message(MessageId::kRangesNotJoined)), gap.report.end());

@@ -35,6 +35,14 @@ struct Label {
     std::string text;
 };
 
+// The document's plan of the legend a form reads as, its texts as typed.
+PlannedLegend PlanOf(const LegendForm& form, LegendParameters& p)
+{
+    const TypedLegend legend = testing::Typed(form);
+    const TextBlocks blocks = TypedBlocks(legend);
+    return PlanLegend(legend, p, {blocks, legend.widthText});
+}
+
 // The size legend's elements in the legend's own coordinates.
 struct Drawing {
     std::vector<Circle> circles;
@@ -149,7 +157,7 @@ TEST(SizeLegendAtPrintSizes, KeepsLeadersApartAndLabelsOnThemInsideTheFrame)
         s.form.Text(Field::LeaderWidth) = c.leaderWidth;
         if (std::string(c.values).find(';') != std::string::npos)
             s.form.Text(Field::EditMaxWaarde) = "12000";
-        const PlannedLegend planned = PlanLegend(s.form, s.p);
+        const PlannedLegend planned = PlanOf(s.form, s.p);
         ASSERT_EQ(planned.error, std::nullopt) << c.Name();
         const Drawing d = Read(planned.plan, c.labelSize);
         const double L = c.labelSize, w = d.lineWidth;
@@ -226,7 +234,7 @@ Built BuildWith(int type, int circles, std::initializer_list<std::pair<Field, co
     for (const auto& [field, text] : texts)
         form.Text(field) = text;
     Built built;
-    built.planned = PlanLegend(form, built.p);
+    built.planned = PlanOf(form, built.p);
     built.drawing = Read(built.planned.plan, built.p.LabelGrootte);
     return built;
 }

@@ -187,7 +187,7 @@ TEST_F(SvgReaders, FittedLegendsHoldEverythingInTheirFrame)
         form.grid.SetCell(CategoryGrid::kLabel, 2, "Mixed forest and semi-natural areas");
         LegendParameters parameters;
         SvgText svg;
-        const BuildOutcome outcome = BuildLegend(form, parameters, svg, measure);
+        const BuildOutcome outcome = BuildLegend(testing::Typed(form), parameters, svg, measure);
         ASSERT_EQ(outcome.error, std::nullopt);
         // Drawn at 72 dots per inch, a point is a pixel: the margin's
         // columns inside the frame's right edge hold no ink.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "legend/drawing/legend_build.h"
-#include "legend/drawing/document.h"
 #include "legend_test_support.h"
 
 namespace legend {
@@ -94,7 +93,7 @@ TEST(TextBlocks, TypedLineBreaksEndLines)
         LegendParameters p;
         SvgText svg;
         FixedTextMeasure measure;
-        ASSERT_EQ(BuildLegend(form, p, svg, measure).error, std::nullopt);
+        ASSERT_EQ(BuildLegend(testing::Typed(form), p, svg, measure).error, std::nullopt);
         const std::string typed = svg.Text();
         for (const char* line : {"y= \"19\" style=\"font-family:Arial;font-size:14;font-weight:bold\">Population<",
                                  "y= \"36\" style=\"font-family:Arial;font-size:14;font-weight:bold\">density<",
@@ -117,7 +116,7 @@ TEST(TextBlocks, TypedLineBreaksEndLines)
     FixedTextMeasure measure;
 
     form.Text(Field::Wrap) = "yes";
-    ASSERT_EQ(BuildLegend(form, p, svg, measure).error, std::nullopt);
+    ASSERT_EQ(BuildLegend(testing::Typed(form), p, svg, measure).error, std::nullopt);
     for (const char* line : {">Population<", ">density<", ">per km2<", ">by municipality of<", ">the province<"})
         EXPECT_NE(svg.Text().find(line), std::string::npos) << line;
 }
@@ -132,7 +131,7 @@ TEST(TextBlocks, WrapToTheWidthAndLeaveOutEmptyDescriptions)
     LegendParameters p;
     SvgText svg;
     FixedTextMeasure measure;
-    const BuildOutcome outcome = BuildLegend(form, p, svg, measure);
+    const BuildOutcome outcome = BuildLegend(testing::Typed(form), p, svg, measure);
     ASSERT_EQ(outcome.error, std::nullopt);
     EXPECT_TRUE(outcome.warnings.empty());
     const std::string& text = svg.Text();
@@ -147,12 +146,12 @@ TEST(TextBlocks, WrapToTheWidthAndLeaveOutEmptyDescriptions)
     omitted.Text(Field::EditOmschrijving1) = "";
     omitted.Text(Field::EditOmschrijving2) = "";
     omitted.Text(Field::OmitEmptyDescriptions) = "yes";
-    ASSERT_EQ(MaakSVGCode(omitted, p, svg), std::nullopt);
+    ASSERT_EQ(MaakSVGCode(testing::Typed(omitted), p, svg), std::nullopt);
     EXPECT_EQ(p.KopHoogte, 21);  // the title's baseline 19, and 2
     EXPECT_EQ(svg.Text().find("font-size:12"), std::string::npos);
     // Not asked to: the empty lines keep their place.
     omitted.Text(Field::OmitEmptyDescriptions) = "no";
-    ASSERT_EQ(MaakSVGCode(omitted, p, svg), std::nullopt);
+    ASSERT_EQ(MaakSVGCode(testing::Typed(omitted), p, svg), std::nullopt);
     EXPECT_EQ(p.KopHoogte, 52);
 }
 
@@ -167,7 +166,7 @@ TEST(TextBlocks, AFittedLegendNeverBreaksAWord)
     LegendParameters p;
     SvgText svg;
     FixedTextMeasure measure;
-    ASSERT_EQ(BuildLegend(form, p, svg, measure).error, std::nullopt);
+    ASSERT_EQ(BuildLegend(testing::Typed(form), p, svg, measure).error, std::nullopt);
     EXPECT_NE(svg.Text().find(">Internationalisation</text>"), std::string::npos);
     EXPECT_NE(svg.Text().find(">of agriculture</text>"), std::string::npos);
     EXPECT_EQ(p.FittedWidth, "150");  // 5 + 20 characters x 7 points + 5
@@ -188,7 +187,7 @@ TEST(TextBlocks, WrapToTheFrameAnAtlasDrawingWidens)
         LegendParameters p;
         SvgText svg;
         FixedTextMeasure measure;
-        ASSERT_EQ(BuildLegend(form, p, svg, measure).error, std::nullopt);
+        ASSERT_EQ(BuildLegend(testing::Typed(form), p, svg, measure).error, std::nullopt);
         const bool atlas = std::string(style) == "atlas";
         const double frame = atlas ? std::stod(p.FittedWidth) : 102;
         EXPECT_EQ(p.FittedWidth.empty(), !atlas) << style;

@@ -2,7 +2,6 @@
 
 #include "legend/checks/legend_reach.h"
 #include "legend/drawing/legend_build.h"
-#include "legend/drawing/document.h"
 #include "legend/drawing/measures.h"
 #include "legend_test_support.h"
 
@@ -11,11 +10,19 @@ namespace {
 
 using testing::Golden;
 
+// The build of the legend the form reads as; a setting that does not read
+// is the build's failure.
 BuildOutcome BuildWith(LegendForm form, SvgText& svg, double advance = 0.5)
 {
+    const LegendReading reading = ReadLegend(form);
+    if (reading.error) {
+        BuildOutcome refused;
+        refused.error = reading.error->message;
+        return refused;
+    }
     LegendParameters parameters;
     FixedTextMeasure measure(advance);
-    return BuildLegend(form, parameters, svg, measure);
+    return BuildLegend(*reading.legend, parameters, svg, measure);
 }
 
 TEST(TextFit, FitsTheWidthToTheWidestElementOrWarns)
@@ -40,8 +47,8 @@ TEST(TextFit, FitsTheWidthToTheWidestElementOrWarns)
     // The measures report gives the width the build chose.
     LegendParameters parameters;
     FixedTextMeasure measure;
-    ASSERT_EQ(BuildLegend(form, parameters, svg, measure).error, std::nullopt);
-    EXPECT_NE(MeasuresReport(form, parameters).find("Legend width: 82.55mm"), std::string::npos);
+    ASSERT_EQ(BuildLegend(testing::Typed(form), parameters, svg, measure).error, std::nullopt);
+    EXPECT_NE(MeasuresReport(ReadMeasuredForm(form), parameters).find("Legend width: 82.55mm"), std::string::npos);
 
     // Narrow texts: the diagram is the widest element (the pie of radius 42).
     LegendForm narrow = StartForm();
@@ -133,7 +140,7 @@ TEST(Warnings, SayWhatReadsBadlyOneFindingEach)
     LegendParameters parameters;
     SvgText svg;
     ReplacingMeasure measure;
-    const auto warnings = English(BuildLegend(form, parameters, svg, measure).warnings);
+    const auto warnings = English(BuildLegend(testing::Typed(form), parameters, svg, measure).warnings);
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_TRUE(warnings[0].starts_with("the text \"Population"));
     EXPECT_EQ(warnings[1], "Nowhere Sans was measured as another font");

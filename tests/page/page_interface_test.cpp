@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include "legend/tobrimeer.h"
-#include "page/tobrimeer_page.h"
 
 namespace {
 

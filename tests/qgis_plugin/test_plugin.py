@@ -544,6 +544,21 @@ class Dialog(unittest.TestCase):
         self.assertEqual(dialog.error.text(), "")
         self.assertEqual(dialog.fields["size"].styleSheet(), "")
 
+    def test_the_refused_setting_comes_from_the_answer_not_from_its_words(self):
+        dialog = self.dialog()
+        # The field's label in place of the engine's name for the setting, whatever the words.
+        for key, typed, shown in (("leader-width", "20", "Leader width (pt): a number of points above 0 and at most 10."),
+                                  ("decimals", "x", "Decimals: a whole number from 0 to 15, or empty.")):
+            dialog.fields[key].setCurrentText(typed)
+            dialog.redraw()
+            self.assertEqual(dialog.error.text(), shown)
+            self.assertEqual(dialog.fields[key].styleSheet(), "border: 1px solid #b00020")
+            dialog.set_value(key, dialog.imported.get(key, ""))
+        # A message that is no answer names no field, even when it reads like one.
+        dialog.show_error("Size: said by someone else")
+        self.assertEqual(dialog.error.text(), "Size: said by someone else")
+        self.assertEqual(dialog.fields["size"].styleSheet(), "")
+
     def test_edits_the_categories_labels_and_colours(self):
         dialog = self.dialog()
         self.assertEqual(dialog.rows.rowCount(), 3)

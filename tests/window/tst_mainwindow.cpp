@@ -34,6 +34,8 @@
 #include "legend/drawing/svg_text.h"
 #include "legend/formats/qgis_values.h"
 #include "legend/legend_form.h"
+#include "legend/form_engine.h"
+#include "legend/reading/legend_reader.h"
 #include "window/category_grid_editor.h"
 #include "window/engine_text.h"
 #include "window/help_text.h"
@@ -396,7 +398,7 @@ private slots:
         QTRY_VERIFY(form->SvgTextCrLf().find(">10,000 ha</text>") != std::string::npos);
         legend::LegendParameters parameters;
         legend::SvgText expected;
-        QCOMPARE(legend::MaakSVGCode(form->CurrentForm(), parameters, expected), std::nullopt);
+        QCOMPARE(legend::MaakSVGCode(*legend::ReadLegend(form->CurrentForm()).legend, parameters, expected), std::nullopt);
         QCOMPARE(form->SvgTextCrLf(), expected.Text());
         QCOMPARE(form->Parameters().LegendaHoogte, parameters.LegendaHoogte);
 
@@ -827,7 +829,7 @@ private slots:
         form->BtnMaakSVG->click();
         legend::LegendParameters parameters;
         legend::SvgText expected;
-        QCOMPARE(legend::MaakSVGCode(form->CurrentForm(), parameters, expected), std::nullopt);
+        QCOMPARE(legend::MaakSVGCode(*legend::ReadLegend(form->CurrentForm()).legend, parameters, expected), std::nullopt);
         QVERIFY(expected.Text().find("20\u00A0000\u202Fha") != std::string::npos);
         QCOMPARE(form->SvgTextCrLf(), expected.Text());
 
@@ -1575,7 +1577,7 @@ private slots:
             form->BtnMaakSVG->click();
             const std::string before = form->SvgTextCrLf();
             changes[change]();
-            QCOMPARE(legend::MaakSVGCode(form->CurrentForm(), parameters, expected), std::nullopt);
+            QCOMPARE(legend::MaakSVGCode(*legend::ReadLegend(form->CurrentForm()).legend, parameters, expected), std::nullopt);
             QVERIFY(expected.Text() != before);
         };
         changedJustBefore();
@@ -1592,7 +1594,7 @@ private slots:
 
         // Changed again and left alone, it redraws by itself.
         form->EditLegendaTitel->setText("Harvest 2024");
-        QCOMPARE(legend::MaakSVGCode(form->CurrentForm(), parameters, expected), std::nullopt);
+        QCOMPARE(legend::MaakSVGCode(*legend::ReadLegend(form->CurrentForm()).legend, parameters, expected), std::nullopt);
         QTRY_COMPARE(form->SvgTextCrLf(), expected.Text());
     }
 

@@ -1,4 +1,4 @@
-#include "legend/engine.h"
+#include "legend/form_engine.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,0 +1,112 @@
+// The door's build: the request as the engine's form, built with the fonts
+// it names, the report as the door's answer.
+#include <memory>
+
+#include "door/door_form.h"
+#include "legend/checks/width_bound.h"
+#include "legend/form_engine.h"
+#include "legend/numbers/number_reading.h"
+#include "legend/settings.h"
+#include "modules/module_sources.h"
+
+namespace tobrimeer {
+namespace {
+
+std::unique_ptr<legend::TextMeasure> MeasureOf(Fonts fonts)
+{
+    switch (fonts) {
+    case Fonts::kEstimated: return std::make_unique<legend::EstimatedMeasure>();
+    case Fonts::kFixed: return std::make_unique<legend::FixedTextMeasure>();
+    case Fonts::kMachine: break;
+    }
+    return modules::MakeTextMeasure();
+}
+
+std::string KeyOf(const std::optional<legend::Field>& field)
+{
+    return field ? std::string(legend::SettingOf(*field).key) : std::string();
+}
+
+legend::BuildOptions OptionsOf(const Request& request)
+{
+    legend::BuildOptions options;
+    options.fieldCheck = request.fieldCheck;
+    options.measures = request.measures;
+    options.quotedValues = request.quotedValues;
+    for (const GivenRow& given : request.givenRows)
+        options.givenRows.push_back({given.option, given.row, given.rowText});
+    for (const std::string& key : request.givenSettings)
+        for (const legend::Setting& setting : legend::kSettings)
+            if (setting.key == key)
+                options.givenSettings.push_back({"--" + key, setting.field});
+    return options;
+}
+
+Answer AnswerOf(legend::BuildReport&& report)
+{
+    Answer answer;
+    answer.svg = std::move(report.svg);
+    answer.warnings = door::DoorMessages(report.warnings);
+    answer.measures = door::DoorMessages(report.measures);
+    if (report.measuresError)
+        answer.measuresError = door::DoorMessage(*report.measuresError);
+    if (report.error)
+        answer.error = door::DoorMessage(*report.error);
+    answer.refusedSetting = KeyOf(report.errorSetting);
+    return answer;
+}
+
+}  // namespace
+
+const std::string* Request::Find(std::string_view key) const
+{
+    for (const auto& [name, text] : settings)
+        if (name == key)
+            return &text;
+    return nullptr;
+}
+
+void Request::Set(std::string_view key, std::string text)
+{
+    for (auto& [name, value] : settings)
+        if (name == key) {
+            value = std::move(text);
+            return;
+        }
+    settings.emplace_back(std::string(key), std::move(text));
+}
+
+Request StartRequest()
+{
+    Request request;
+    request.settings.reserve(legend::kChoiceSettings.size() + legend::kSettings.size());
+    for (const legend::ChoiceSetting& choice : legend::kChoiceSettings)
+        request.settings.emplace_back(choice.key, choice.names[static_cast<size_t>(choice.start)]);
+    for (const legend::Setting& setting : legend::kSettings)
+        request.settings.emplace_back(setting.key, setting.start);
+    const int rows = legend::LeesGeheelGetal(legend::StartText(legend::Field::EditParten));
+    for (int k = 1; k <= rows; ++k)
+        request.rows.push_back(StartRow(k));
+    return request;
+}
+
+Row StartRow(int category)
+{
+    return {legend::StartCell(legend::CategoryGrid::kLabel, category),
+            legend::StartCell(legend::CategoryGrid::kColour, category)};
+}
+
+Answer Build(const Request& request)
+{
+    door::FormOfRequest read = door::FormOf(request);
+    if (read.error) {
+        Answer refused;
+        refused.error = door::DoorMessage(*read.error);
+        refused.refusedSetting = std::move(read.refusedSetting);
+        return refused;
+    }
+    const std::unique_ptr<legend::TextMeasure> measure = MeasureOf(request.fonts);
+    return AnswerOf(legend::BuildLegend(read.form, *measure, OptionsOf(request)));
+}
+
+}  // namespace tobrimeer

@@ -1,0 +1,118 @@
+// The engine's door: a request of settings by key and rows builds the
+// legends the form builds, and every failure names its setting by key.
+#include "legend/engine.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "legend_test_support.h"
+
+namespace tobrimeer {
+namespace {
+
+Answer BuildWith(std::vector<std::pair<std::string, std::string>> settings, std::vector<Row> rows = {})
+{
+    Request request = StartRequest();
+    request.fonts = Fonts::kEstimated;
+    request.fieldCheck = true;
+    for (auto& [key, text] : settings)
+        request.Set(key, std::move(text));
+    if (!rows.empty())
+        request.rows = std::move(rows);
+    return Build(request);
+}
+
+TEST(Door, BuildsTheLegendsOfTheWindowFromKeysAndRows)
+{
+    const struct {
+        std::vector<std::pair<std::string, std::string>> settings;
+        std::vector<Row> rows;
+        const char* golden;
+    } cases[] = {
+        {{}, {}, "pie.svg"},
+        {{{"categories", "3"}}, {}, "pie_3_categories.svg"},
+        {{{"type", "pie-circles"}}, {}, "pie_with_circles.svg"},
+        {{{"type", "circles"}, {"circles", "separate"}}, {}, "circles_separate.svg"},
+        {{{"type", "bar"}}, {}, "bar.svg"},
+        // Rows given beyond the six a new legend has, as the grid grows.
+        {{{"categories", "8"}}, {StartRow(1), StartRow(2), StartRow(3), StartRow(4), StartRow(5), StartRow(6),
+                                  StartRow(7), StartRow(8)}, "pie_8_categories.svg"},
+    };
+    for (const auto& c : cases) {
+        const Answer answer = BuildWith(c.settings, c.rows);
+        ASSERT_TRUE(answer.Built()) << c.golden << ": " << answer.error->english;
+        EXPECT_EQ(*answer.svg, legend::testing::Golden(c.golden)) << c.golden;
+        EXPECT_FALSE(answer.measures.empty());
+    }
+}
+
+TEST(Door, NamesTheRefusedSettingByItsKey)
+{
+    const struct {
+        std::pair<std::string, std::string> setting;
+        const char* key;
+        const char* id;  // the message's id, as a translation finds it
+    } cases[] = {
+        {{"size", "abc"}, "size", "Real number expected, with point as decimal sign!"},
+        {{"leader-width", "20"}, "leader-width", "Leader width: a number of points above 0 and at most %1"},
+        {{"categories", "abc"}, "categories", "%1: %2"},
+        // What is no setting, or none of a choice's items, never reaches a build.
+        {{"colour", "red"}, "colour", "unknown key %1"},
+        {{"type", "donut"}, "type", "%1 must be %2"},
+    };
+    for (const auto& c : cases) {
+        const Answer answer = BuildWith({c.setting});
+        ASSERT_FALSE(answer.Built()) << c.key;
+        EXPECT_EQ(answer.refusedSetting, c.key);
+        EXPECT_EQ(answer.error->id, c.id) << c.key;
+        EXPECT_FALSE(answer.svg) << c.key;
+    }
+    // A message's values are messages too: the setting's name to translate, the reason.
+    const Answer categories = BuildWith({{"categories", "abc"}});
+    ASSERT_EQ(categories.error->values.size(), 2u);
+    EXPECT_EQ(categories.error->values[0].id, "Categories");
+    EXPECT_EQ(categories.error->values[1].values[0].english, "abc");
+    EXPECT_EQ(categories.error->english, "Categories: 'abc' is not a valid integer value");
+    EXPECT_EQ(WithFullStop(*categories.error), "Categories: 'abc' is not a valid integer value.");
+}
+
+TEST(Door, SaysWhatTheKindDoesNotReadAndRowsNotDrawn)
+{
+    Request request = StartRequest();
+    request.fonts = Fonts::kEstimated;
+    request.Set("scaling", "2");
+    request.givenSettings = {"scaling"};
+    request.givenRows = {{"--label", 9, "9"}};
+    const Answer answer = Build(request);
+    ASSERT_TRUE(answer.Built());
+    ASSERT_EQ(answer.warnings.size(), 2u);
+    EXPECT_EQ(answer.warnings[0].english, "--label 9 lies beyond the 6 categories and is not drawn");
+    EXPECT_EQ(answer.warnings[1].english, "--scaling has no effect on a pie chart");
+}
+
+TEST(Door, KeepsEverySettingAndRowInALegendFile)
+{
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("tobrimeer-door-" + std::to_string(::getpid()) + ".tobrimeer")).string();
+    Request given = StartRequest();
+    given.Set("type", "circles");
+    given.Set("title", "Land use\nin 2024");
+    given.Set("fit", std::string(FlagText(true)));
+    given.rows = {{"Arable land", "#e6c86e"}, {"Forest", ""}};
+    ASSERT_FALSE(SaveLegendFile(path, given));
+    Request read;
+    ASSERT_FALSE(ReadLegendFile(path, read));
+    EXPECT_EQ(read.settings, given.settings);
+    ASSERT_EQ(read.rows.size(), 2u);
+    EXPECT_EQ(read.rows[0].label, "Arable land");
+    EXPECT_EQ(read.rows[1].colour, "");
+    std::filesystem::remove(path);
+    const std::optional<Message> missing = ReadLegendFile(path, read);
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->id, "Cannot read file %1. %2");
+}
+
+}  // namespace
+}  // namespace tobrimeer
