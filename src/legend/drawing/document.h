@@ -48,14 +48,3 @@ PlannedLegend PlanLegend(const TypedLegend& legend, LegendParameters& p, const P
 std::optional<Message> MaakSVGCode(const TypedLegend& legend, LegendParameters& p, SvgText& svg);
 
 }  // namespace legend
-
-namespace legend {
-
-// The same for a form: read, then built; a setting that does not read is
-// the build's failure before anything is stored or written.
-std::optional<Message> MaakSVGCode(const LegendForm& form, LegendParameters& p, SvgText& svg);
-
-// A form's plan with its texts as typed, or the failure of its reading.
-PlannedLegend PlanLegend(const LegendForm& form, LegendParameters& p);
-
-}  // namespace legend

@@ -28,10 +28,3 @@ struct BuildOutcome {
 BuildOutcome BuildLegend(const TypedLegend& legend, LegendParameters& p, SvgText& svg, TextMeasure& measure);
 
 }  // namespace legend
-
-namespace legend {
-
-// The same for a form: read, then built.
-BuildOutcome BuildLegend(const LegendForm& form, LegendParameters& p, SvgText& svg, TextMeasure& measure);
-
-}  // namespace legend

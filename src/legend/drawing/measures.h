@@ -25,11 +25,3 @@ std::vector<Message> MeasuresLines(const MeasuredForm& form, const BuildResults&
 std::string MeasuresReport(const MeasuredForm& form, const BuildResults& p);
 
 }  // namespace legend
-
-namespace legend {
-
-// The same for the form as it stands now.
-std::vector<Message> MeasuresLines(const LegendForm& form, const BuildResults& p);
-std::string MeasuresReport(const LegendForm& form, const BuildResults& p);
-
-}  // namespace legend
