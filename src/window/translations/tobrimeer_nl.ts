@@ -2029,5 +2029,17 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>boxes that touch at the break values are drawn as boxes whatever the key shape</source>
         <translation>vakjes die aan de grenswaarden op elkaar aansluiten worden als vakjes getekend, welk symbool ook gekozen is</translation>
     </message>
+    <message>
+        <source>Palette: there is no palette &quot;%1&quot;; the palettes are %2</source>
+        <translation>Palet: er is geen palet &quot;%1&quot;; de paletten zijn %2</translation>
+    </message>
+    <message>
+        <source>Palette: there is no palette &quot;%1&quot;; perhaps %2</source>
+        <translation>Palet: er is geen palet &quot;%1&quot;; misschien %2</translation>
+    </message>
+    <message>
+        <source>Palette: %1 has %2 to %3 classes, not %4</source>
+        <translation>Palet: %1 heeft %2 tot %3 klassen, niet %4</translation>
+    </message>
 </context>
 </TS>
