@@ -315,6 +315,10 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kUnitMillimeters, ENGINE_TEXT("legend", "millimeters")},
     {MessageId::kUnitPoints, ENGINE_TEXT("legend", "points")},
     {MessageId::kUnitInches, ENGINE_TEXT("legend", "inches")},
+
+    {MessageId::kPaletteUnknown, ENGINE_TEXT("legend", "Palette: there is no palette \"%1\"; the palettes are %2")},
+    {MessageId::kPaletteUnknownNear, ENGINE_TEXT("legend", "Palette: there is no palette \"%1\"; perhaps %2")},
+    {MessageId::kPaletteClassCount, ENGINE_TEXT("legend", "Palette: %1 has %2 to %3 classes, not %4")},
 }};
 
 static_assert([] {

@@ -244,6 +244,11 @@ enum class MessageId : std::uint8_t {
     kUnitPoints,
     kUnitInches,
 
+    // Palettes.
+    kPaletteUnknown,
+    kPaletteUnknownNear,
+    kPaletteClassCount,
+
     kCount
 };
 

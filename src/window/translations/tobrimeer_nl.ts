@@ -2045,5 +2045,17 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>the page cannot measure %1; it measures with %2: fit and wrap may differ (it measures exactly %3)</source>
         <translation>de pagina kan %1 niet meten; ze meet met %2: passend maken en afbreken kunnen afwijken (ze meet precies %3)</translation>
     </message>
+    <message>
+        <source>Palette: there is no palette &quot;%1&quot;; the palettes are %2</source>
+        <translation>Palet: er is geen palet &quot;%1&quot;; de paletten zijn %2</translation>
+    </message>
+    <message>
+        <source>Palette: there is no palette &quot;%1&quot;; perhaps %2</source>
+        <translation>Palet: er is geen palet &quot;%1&quot;; misschien %2</translation>
+    </message>
+    <message>
+        <source>Palette: %1 has %2 to %3 classes, not %4</source>
+        <translation>Palet: %1 heeft %2 tot %3 klassen, niet %4</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,116 @@
+#include "legend/palettes/palettes.h"
+
+#include <algorithm>
+
+#include "legend/palettes/near_names.h"
+
+namespace legend {
+namespace {
+
+// A continuous map is offered from two classes (one colour is no ramp) to
+// every entry of its table.
+constexpr int kFewestContinuousClasses = 2;
+
+// Near names: within two edits ("Blus", "YlOrD", "viridus"), at most five.
+constexpr int kNearDistance = 2;
+constexpr size_t kNearCount = 5;
+
+constexpr auto kPaletteNames = [] {
+    std::array<std::string_view, kPaletteRows.size()> names{};
+    for (size_t k = 0; k < names.size(); ++k)
+        names[k] = kPaletteRows[k].name;
+    return names;
+}();
+
+bool SameLetters(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && EditDistance(a, b) == 0;
+}
+
+// Colour i of a list of colours joined by blanks.
+std::string ColourOfList(std::string_view list, size_t i)
+{
+    return std::string(list.substr(i * (kColourTextLength + 1), kColourTextLength));
+}
+
+// The table entries a count of classes takes: every one of a ColorBrewer
+// list, or n evenly spaced ones of a continuous map's table, rounded to the
+// nearest entry (halves up).
+size_t EntryOfClass(const PaletteRow& palette, int classes, int i)
+{
+    if (palette.kind != PaletteKind::kContinuous)
+        return static_cast<size_t>(i);
+    const int last = palette.fewestColours - 1;
+    return static_cast<size_t>((2 * i * last + (classes - 1)) / (2 * (classes - 1)));
+}
+
+std::string_view ListOfCount(const PaletteRow& palette, int classes)
+{
+    if (palette.kind == PaletteKind::kContinuous)
+        return palette.colourLists.front();
+    return palette.colourLists[static_cast<size_t>(classes - palette.fewestColours)];
+}
+
+std::vector<std::string> Names(std::span<const std::string_view> names)
+{
+    return {names.begin(), names.end()};
+}
+
+}  // namespace
+
+std::span<const PaletteRow> AllPalettes()
+{
+    return kPaletteRows;
+}
+
+const PaletteRow* FindPalette(std::string_view name)
+{
+    const auto found = std::find_if(kPaletteRows.begin(), kPaletteRows.end(),
+                                    [&](const PaletteRow& row) { return SameLetters(row.name, name); });
+    return found == kPaletteRows.end() ? nullptr : &*found;
+}
+
+ClassCounts OfferedClassCounts(const PaletteRow& palette)
+{
+    if (palette.kind == PaletteKind::kContinuous)
+        return {kFewestContinuousClasses, palette.fewestColours};
+    return {palette.fewestColours, palette.fewestColours + static_cast<int>(palette.colourLists.size()) - 1};
+}
+
+std::vector<std::string> PaletteColours(const PaletteRow& palette, int classes, bool reverse)
+{
+    if (!OfferedClassCounts(palette).Offers(classes))
+        return {};
+    const std::string_view list = ListOfCount(palette, classes);
+    std::vector<std::string> colours;
+    colours.reserve(static_cast<size_t>(classes));
+    for (int i = 0; i < classes; ++i)
+        colours.push_back(ColourOfList(list, EntryOfClass(palette, classes, i)));
+    if (reverse)
+        std::reverse(colours.begin(), colours.end());
+    return colours;
+}
+
+std::vector<std::string_view> NearPaletteNames(std::string_view name)
+{
+    return NearNames(name, kPaletteNames, kNearDistance, kNearCount);
+}
+
+std::variant<std::vector<std::string>, Message> ChoosePalette(std::string_view name, int classes, bool reverse)
+{
+    const PaletteRow* palette = FindPalette(name);
+    if (palette == nullptr) {
+        const std::vector<std::string_view> near = NearPaletteNames(name);
+        if (near.empty())
+            return Message(MessageId::kPaletteUnknown, {std::string(name), OrList(Names(kPaletteNames))});
+        return Message(MessageId::kPaletteUnknownNear, {std::string(name), OrList(Names(near))});
+    }
+    const ClassCounts counts = OfferedClassCounts(*palette);
+    if (!counts.Offers(classes))
+        return Message(MessageId::kPaletteClassCount,
+                       {std::string(palette->name), std::to_string(counts.fewest), std::to_string(counts.most),
+                        std::to_string(classes)});
+    return PaletteColours(*palette, classes, reverse);
+}
+
+}  // namespace legend
