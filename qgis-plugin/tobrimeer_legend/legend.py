@@ -379,11 +379,13 @@ def add_legend(layout, layer, **options):
                                  "its key in columns: give it a smaller width to wrap to, or fewer categories." %
                                  (size.width(), size.height(), page.width(), page.height()))
         x, y = spot
-        layout.addLayoutItem(item)
+        # The undo step keeps the item as it is when added: its place, id and
+        # link to the layer come first, so that a redo brings back a live legend.
         item.attemptMove(QgsLayoutPoint(x, y, QgsUnitTypes.LayoutMillimeters))
         item.setId(unused_id(layout, "Tobrimeer legend: %s" % layer.name()))
         item.setCustomProperty(LAYER_PROPERTY, layer.id())
         item.setCustomProperty(OPTIONS_PROPERTY, json.dumps(options))
+        layout.addLayoutItem(item)
     finally:
         layout.undoStack().endMacro()
     return item

@@ -232,13 +232,29 @@ class AddLegend(unittest.TestCase):
         stack.redo()
         self.assertEqual(svg_of(item), second)
 
-    def test_adding_a_legend_is_one_undo_step(self):
+    def test_adding_a_legend_is_one_undo_step_and_its_redo_a_live_legend(self):
+        from pie_layers import add_map
+        layer = pie_layer()
+        add_map(self.layout, layer)
         stack = self.layout.undoStack().stack()
         before = stack.count()
-        item = tobrimeer_legend.add_legend(self.layout, pie_layer())
+        item = tobrimeer_legend.add_legend(self.layout, layer)
+        added = (item.uuid(), item.id(), item.positionWithUnits(), item.customProperty("tobrimeer/options"))
         self.assertEqual((stack.count(), stack.undoText()), (before + 1, "Add Tobrimeer legend"))
         stack.undo()
         self.assertNotIn(item.uuid(), [other.uuid() for other in self.layout.items() if hasattr(other, "uuid")])
+        stack.redo()
+        redone = tobrimeer_legend.legend.legend_items()
+        self.assertEqual(len(redone), 1)  # the link to its layer came back with it
+        item = redone[0]
+        self.assertEqual((item.uuid(), item.id(), item.positionWithUnits(), item.customProperty("tobrimeer/options")),
+                         added)
+        self.assertIs(tobrimeer_legend.legend.legend_layer(item), layer)
+        settings = layer.diagramRenderer().diagramSettings()[0]
+        settings.categoryColors = [QColor("#ff0000")] + settings.categoryColors[1:]
+        layer.diagramRenderer().setDiagramSettings(settings)
+        tobrimeer_legend.update_legend(item)
+        self.assertIn(b"#ff0000", svg_of(item))
 
     def test_a_legend_of_an_earlier_file_is_taken_in_when_drawn_again(self):
         layer = pie_layer()
