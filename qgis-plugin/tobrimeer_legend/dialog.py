@@ -101,6 +101,7 @@ class LegendDialog(QDialog):
         self.shown = {}  # each field's text as first shown
         self.added = None  # the layout the legend went into
         self.new_page = False  # whether it went on a page of its own, the others being full
+        self.moved = []  # what an Apply said of the legend's place (it had to move, or lies over others)
         self.timer = QTimer(self)
         self.timer.setSingleShot(True)
         self.timer.setInterval(REDRAW_DELAY_MS)
@@ -413,14 +414,17 @@ class LegendDialog(QDialog):
             self.show_error("Choose a layer first.")
             return
         if self.item is not None:
+            moved = []
             try:
-                edit_legend(self.item, self.options())
+                edit_legend(self.item, self.options(), moved)
+                self.moved = moved
             except TobrimeerError as error:
                 self.show_error(error)
                 return
             # Apply keeps the dialog open for the next change; Close ends it.
             self.added = self.item.layout()
-            self.notes.setText("The legend in the layout is drawn with these settings.")
+            self.notes.setText("\n".join(["The legend in the layout is drawn with these settings."] +
+                                          ["The legend: %s" % note for note in moved]))
             return
         manager = QgsProject.instance().layoutManager()
         layout = self.chosen_layout()

@@ -19,7 +19,8 @@ from qgis.core import QgsLayoutItemPicture, QgsLayoutMeasurement, QgsLayoutPoint
 from qgis.PyQt.QtCore import QEventLoop, QProcess, QTimer
 from qgis.PyQt.QtGui import QColor
 
-from .placement import GAP_MM, free_spot, map_scale_words, maps_largest_first, overlapped, unused_id
+from .placement import (GAP_MM, free_spot, map_scale_words, maps_largest_first, move_frame_to, nearest_spot_on_page,
+                        overlapped, page_frame, page_of, unused_id)
 
 PROGRAM = "tobrimeer-cli"
 LAYER_PROPERTY = "tobrimeer/layer"
@@ -452,24 +453,52 @@ def draw_again(item, options=None, notes=None):
     options = kept_options(item) if options is None else options
     svg = draw_svg(layer, options, map_scale_words(item.layout()), notes)
     if svg != svg_of(item) or not item.picturePath().startswith(EMBEDDED):  # the same legend again is no change
-        before = overlapped(item)
+        before, page, stood = overlapped(item), page_of(item), item.sceneBoundingRect()
         place(item, svg)
-        # Grown over another item (a map whose scale grew it), it moves to free space.
-        if overlapped(item) - before:
-            spot = free_spot(item.layout(), item)
-            if spot is not None:
-                item.attemptMove(QgsLayoutPoint(spot[0], spot[1], QgsUnitTypes.LayoutMillimeters))
+        keep_on_its_page(item, page, before, stood, notes)
     item.setCustomProperty(OPTIONS_PROPERTY, json.dumps(options))
 
 
-def edit_legend(item, options):
+def keep_on_its_page(item, index, before, stood, notes=None):
+    """A legend that grew over another item, off its page, or into the
+    page's margin it stood inside (before: the items it overlapped; stood:
+    its frame) moves to the nearest free place on the same page (the page
+    with its map keeps its legend), said in notes; with none free it stays
+    on the page, over the others, said too."""
+    page = page_frame(item.layout().pageCollection().page(index))
+    inner = page.adjusted(GAP_MM, GAP_MM, -GAP_MM, -GAP_MM)
+    room = inner if inner.contains(stood) else page
+    frame = item.sceneBoundingRect()
+    if not overlapped(item) - before and room.contains(frame):
+        return
+    said = notes if notes is not None else []
+    spot = nearest_spot_on_page(item, index)
+    if spot is not None:
+        move_frame_to(item, *spot)
+        said.append("it grew over another item or off its page and moved to the nearest free place on page %d." %
+                    (index + 1))
+        return
+    # Inside the page where it fits there; its top left corner on the page where not.
+    x = max(page.left(), min(frame.left(), page.right() - frame.width()))
+    y = max(page.top(), min(frame.top(), page.bottom() - frame.height()))
+    move_frame_to(item, x, y)
+    if frame.width() > page.width() or frame.height() > page.height():
+        said.append("it is now %.0f × %.0f mm, larger than page %d: give it a smaller width to wrap to, or fewer "
+                    "categories." % (frame.width(), frame.height(), index + 1))
+    else:
+        said.append("it grew and page %d has no free place for it: it now lies over other items; make room for it "
+                    "or move it." % (index + 1))
+
+
+def edit_legend(item, options, notes=None):
     """Draws a placed legend with the settings the dialog gives and keeps them
     on the item, as one step of the layout's undo; nothing changes when the
-    legend cannot be drawn."""
+    legend cannot be drawn. What the user must hear (a legend that moved)
+    goes to notes."""
     if "no-frame" not in options and "no_frame" not in options:
         options = dict({"no_frame": True}, **options)  # as it was added: the item draws the frame
     with undo_step(item, "Edit Tobrimeer legend"):
-        draw_again(item, options)
+        draw_again(item, options, notes)
         unmark_stale(item)
         frame_as_told(item, options)
 

@@ -91,6 +91,17 @@ class AddLegend(unittest.TestCase):
         self.assertEqual(first.id(), "Tobrimeer legend: %s" % layer.name())
         self.assertEqual(second.id(), "Tobrimeer legend: %s (2)" % layer.name())
 
+    def test_every_place_found_keeps_five_millimetres_from_the_pages_edges(self):
+        from pie_layers import add_map
+        from tobrimeer_legend.placement import page_frame
+        layer = pie_layer()
+        add_map(self.layout, layer)
+        pages = self.layout.pageCollection()
+        for _ in range(8):  # beside the map, then wherever the pages have room, then on new pages
+            item = tobrimeer_legend.add_legend(self.layout, layer)
+            page = page_frame(pages.page(pages.pageNumberForPoint(item.pos())))
+            self.assertTrue(page.adjusted(5, 5, -5, -5).contains(item.sceneBoundingRect()), item.id())
+
     def test_goes_beside_the_largest_map_at_its_scale_and_a_third_legend_returns_too(self):
         from qgis.core import (QgsCoordinateReferenceSystem, QgsLayoutItemMap, QgsLayoutPoint, QgsLayoutSize,
                                QgsRectangle, QgsUnitTypes)
@@ -239,7 +250,7 @@ class AddLegend(unittest.TestCase):
         stack = self.layout.undoStack().stack()
         before = stack.count()
         item = tobrimeer_legend.add_legend(self.layout, layer)
-        added = (item.uuid(), item.id(), item.positionWithUnits(), item.customProperty("tobrimeer/options"))
+        added = (item.uuid(), item.id(), item.pos().x(), item.pos().y(), item.customProperty("tobrimeer/options"))
         self.assertEqual((stack.count(), stack.undoText()), (before + 1, "Add Tobrimeer legend"))
         stack.undo()
         self.assertNotIn(item.uuid(), [other.uuid() for other in self.layout.items() if hasattr(other, "uuid")])
@@ -247,8 +258,8 @@ class AddLegend(unittest.TestCase):
         redone = tobrimeer_legend.legend.legend_items()
         self.assertEqual(len(redone), 1)  # the link to its layer came back with it
         item = redone[0]
-        self.assertEqual((item.uuid(), item.id(), item.positionWithUnits(), item.customProperty("tobrimeer/options")),
-                         added)
+        self.assertEqual((item.uuid(), item.id(), round(item.pos().x(), 6), round(item.pos().y(), 6),
+                          item.customProperty("tobrimeer/options")), added[:2] + (round(added[2], 6), round(added[3], 6)) + added[4:])
         self.assertIs(tobrimeer_legend.legend.legend_layer(item), layer)
         settings = layer.diagramRenderer().diagramSettings()[0]
         settings.categoryColors = [QColor("#ff0000")] + settings.categoryColors[1:]
@@ -306,6 +317,49 @@ class AddLegend(unittest.TestCase):
         self.assertIn(b'r= "56.6929"', drawn)
         after = self.layout.convertToLayoutUnits(item.sizeWithUnits())
         self.assertGreater(after.height(), before.height() + 10)
+
+    def test_a_grown_legend_stays_on_its_page_and_says_when_it_moves(self):
+        from qgis.core import QgsLayoutItemMap, QgsLayoutPoint, QgsLayoutSize, QgsUnitTypes
+        from pie_layers import add_map
+        from tobrimeer_legend.placement import page_frame
+        cases = (  # where the map is, where the legend stands (None: where it was added), the upper size (mm)
+            ("room to grow in place", (10, 10, 180, 130), None, 24, "stays"),
+            ("off the page's foot", (10, 10, 180, 130), "foot", 30, "moves up"),
+            ("no free place", (5, 5, 287, 200), "foot", 40, "stays over"),
+        )
+        for name, (x, y, width, height), where, upper, expected in cases:
+            with self.subTest(name):
+                QgsProject.instance().clear()
+                self.setUp()
+                page = page_frame(self.layout.pageCollection().page(0))
+                layer = pie_layer()
+                map_item = add_map(self.layout, layer)
+                item = tobrimeer_legend.add_legend(self.layout, layer)
+                map_item.attemptMove(QgsLayoutPoint(x, y, QgsUnitTypes.LayoutMillimeters))
+                map_item.attemptResize(QgsLayoutSize(width, height, QgsUnitTypes.LayoutMillimeters))
+                if where == "foot":  # moved by the user to just above the page's margin, right of the map
+                    frame = item.sceneBoundingRect()
+                    item.attemptMove(QgsLayoutPoint(page.right() - 5 - frame.width(),
+                                                    page.bottom() - 6 - frame.height(), QgsUnitTypes.LayoutMillimeters))
+                stood = item.sceneBoundingRect()
+                layer.diagramRenderer().setUpperSize(QSizeF(upper, upper))
+                notes = []
+                tobrimeer_legend.update_legend(item, notes)
+                frame = item.sceneBoundingRect()
+                self.assertEqual(self.layout.pageCollection().pageCount(), 1)  # never to a new page
+                self.assertTrue(page.adjusted(-1e-4, -1e-4, 1e-4, 1e-4).contains(frame))
+                if expected == "stays":
+                    self.assertEqual((frame.topLeft(), notes), (stood.topLeft(), []))
+                elif expected == "moves up":  # the nearest free place: into the page's corner, its margin kept
+                    self.assertGreater(frame.height(), stood.height())
+                    self.assertAlmostEqual(frame.right(), page.right() - 5, places=4)
+                    self.assertAlmostEqual(frame.bottom(), page.bottom() - 5, places=4)
+                    self.assertFalse(frame.intersects(map_item.sceneBoundingRect()))
+                    self.assertEqual(notes, ["it grew over another item or off its page and moved to the nearest "
+                                             "free place on page 1."])
+                else:
+                    self.assertAlmostEqual(frame.bottom(), page.bottom(), places=4)
+                    self.assertIn("page 1 has no free place for it", notes[0])
 
     def test_fit_is_a_flag_either_way(self):
         layer = pie_layer()
