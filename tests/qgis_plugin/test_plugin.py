@@ -93,13 +93,13 @@ class AddLegend(unittest.TestCase):
 
     def test_every_place_found_keeps_five_millimetres_from_the_pages_edges(self):
         from pie_layers import add_map
-        from tobrimeer_legend.placement import page_frame
         layer = pie_layer()
         add_map(self.layout, layer)
         pages = self.layout.pageCollection()
         for _ in range(8):  # beside the map, then wherever the pages have room, then on new pages
             item = tobrimeer_legend.add_legend(self.layout, layer)
-            page = page_frame(pages.page(pages.pageNumberForPoint(item.pos())))
+            page = pages.page(pages.pageNumberForPoint(item.pos()))
+            page = page.mapRectToScene(page.rect())  # the paper, without its shadow
             self.assertTrue(page.adjusted(5, 5, -5, -5).contains(item.sceneBoundingRect()), item.id())
 
     def test_goes_beside_the_largest_map_at_its_scale_and_a_third_legend_returns_too(self):
