@@ -93,8 +93,10 @@ class AddLegend(unittest.TestCase):
 
     def test_every_place_found_keeps_five_millimetres_from_the_pages_edges(self):
         from pie_layers import add_map
+        from qgis.core import QgsLayoutSize, QgsUnitTypes
         layer = pie_layer()
-        add_map(self.layout, layer)
+        # Room at the map's right for the legend only without the margin.
+        add_map(self.layout, layer).attemptResize(QgsLayoutSize(222, 130, QgsUnitTypes.LayoutMillimeters))
         pages = self.layout.pageCollection()
         for _ in range(8):  # beside the map, then wherever the pages have room, then on new pages
             item = tobrimeer_legend.add_legend(self.layout, layer)
