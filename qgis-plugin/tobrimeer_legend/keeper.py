@@ -7,7 +7,7 @@ from functools import partial
 from qgis.core import QgsLayoutItemMap
 from qgis.PyQt.QtCore import QObject, QTimer
 
-from .legend import LAYER_PROPERTY, TobrimeerError, legend_items, update_legend
+from .legend import LAYER_PROPERTY, TobrimeerError, legend_items, mark_kept_stale, mark_stale, update_legend
 from .placement import map_scale_words
 
 # A style changes in bursts (Apply in the layer's properties sets renderer,
@@ -54,6 +54,7 @@ class LegendKeeper(QObject):
         if layout is None or self.stopped:
             return
         self.scales[layout.name()] = map_scale_words(layout)
+        mark_kept_stale(layout)  # marks are not saved: the reason is
         for item in layout.items():
             self.watch_map(layout, item)
         layout.itemAdded.connect(partial(self.watch_map, layout))
@@ -77,9 +78,26 @@ class LegendKeeper(QObject):
             self.timer.start()
 
     def forget(self, layers):
-        """Layers leave the project (by id or as layers: the signal has both forms)."""
+        """Layers leave the project (by id or as layers: the signal has both
+        forms): their legends are said at once and marked in the layout."""
+        names = {}
         for layer in layers:
-            self.watched.pop(layer if isinstance(layer, str) else layer.id(), None)
+            layer_id = layer if isinstance(layer, str) else layer.id()
+            watched = self.watched.pop(layer_id, None)
+            try:
+                names[layer_id] = watched[0].name() if watched else layer_id
+            except RuntimeError:  # deleted already
+                names[layer_id] = layer_id
+        if self.stopped or not names:
+            return
+        for item in legend_items(self.project):
+            name = names.get(item.customProperty(LAYER_PROPERTY, ""))
+            if name is None:
+                continue
+            mark_stale(item, "its layer %s was removed from the project." % name)
+            self.report("The legend %s shows the layer %s, which was removed from the project: it is kept as it was "
+                        "drawn, no longer follows a style, and is marked in the layout (never in the print)." %
+                        (item.id(), name))
 
     def style_changed(self, layer_id):
         self.changed.add(layer_id)

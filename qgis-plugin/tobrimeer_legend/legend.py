@@ -19,13 +19,14 @@ from qgis.core import QgsLayoutItemPicture, QgsLayoutMeasurement, QgsLayoutPoint
 from qgis.PyQt.QtCore import QEventLoop, QProcess, QTimer
 from qgis.PyQt.QtGui import QColor
 
+from .marks import put_mark, remove_mark
 from .placement import (GAP_MM, free_spot, map_scale_words, maps_largest_first, move_frame_to, nearest_spot_on_page,
                         overlapped, page_frame, page_of, unused_id)
 
 PROGRAM = "tobrimeer-cli"
 LAYER_PROPERTY = "tobrimeer/layer"
 OPTIONS_PROPERTY = "tobrimeer/options"
-# Why a legend's last redraw failed, and the item's own frame to give back.
+# Why a legend's last redraw failed; the item's own frame an earlier version kept to give back.
 STALE_PROPERTY = "tobrimeer/stale"
 FRAME_PROPERTY = "tobrimeer/frame"
 
@@ -265,38 +266,38 @@ def legend_items(project=None):
             for item in printed.items() if is_legend(item)]
 
 
-# The frame that marks a legend whose redraw failed.
-STALE_COLOUR = "#d00000"
-STALE_FRAME_MM = 1.0
-
-
 def mark_stale(item, reason):
-    """Marks a legend that could not be drawn again, in the layout: a red
-    frame, and why in its tooltip; its own frame comes back when it draws."""
-    if not item.customProperty(STALE_PROPERTY, ""):
-        width = item.frameStrokeWidth()
-        item.setCustomProperty(FRAME_PROPERTY, json.dumps(
-            [item.frameEnabled(), item.frameStrokeColor().name(QColor.HexArgb), width.length(), width.units()]))
+    """Marks a legend that could not be drawn again, in the layout only (a
+    hatched mark the print never shows), and why in its tooltip; it stays
+    as it was drawn, its own frame too."""
     item.setCustomProperty(STALE_PROPERTY, reason)
-    item.setFrameEnabled(True)
-    item.setFrameStrokeColor(QColor(STALE_COLOUR))
-    item.setFrameStrokeWidth(QgsLayoutMeasurement(STALE_FRAME_MM, QgsUnitTypes.LayoutMillimeters))
+    put_mark(item)
     item.setToolTip("Not drawn again: %s" % reason)
     item.update()
 
 
 def unmark_stale(item):
-    """Gives a legend drawn again its own frame back."""
+    """A legend drawn again loses its mark (and the red frame an earlier
+    version of the plugin gave it, its own frame back)."""
+    remove_mark(item)
     if not item.customProperty(STALE_PROPERTY, ""):
         return
-    enabled, colour, length, units = json.loads(item.customProperty(FRAME_PROPERTY, "[false, \"#ff000000\", 0.3, 0]"))
-    item.setFrameEnabled(enabled)
-    item.setFrameStrokeColor(QColor(colour))
-    item.setFrameStrokeWidth(QgsLayoutMeasurement(length, units))
+    if item.customProperty(FRAME_PROPERTY, ""):
+        enabled, colour, length, units = json.loads(item.customProperty(FRAME_PROPERTY))
+        item.setFrameEnabled(enabled)
+        item.setFrameStrokeColor(QColor(colour))
+        item.setFrameStrokeWidth(QgsLayoutMeasurement(length, units))
     item.setToolTip("")
     item.removeCustomProperty(STALE_PROPERTY)
     item.removeCustomProperty(FRAME_PROPERTY)
     item.update()
+
+
+def mark_kept_stale(layout):
+    """The marks of a layout's legends that were stale when it was saved."""
+    for item in layout.items():
+        if is_legend(item) and item.customProperty(STALE_PROPERTY, ""):
+            put_mark(item)
 
 
 # A legend never takes more of the map's width than this, unless told.

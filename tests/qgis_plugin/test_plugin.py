@@ -12,7 +12,7 @@ import unittest
 from unittest import mock
 
 from qgis.core import Qgis, QgsApplication, QgsDataDefinedSizeLegend, QgsPrintLayout, QgsProject, QgsVectorLayer
-from qgis.PyQt.QtCore import QSizeF
+from qgis.PyQt.QtCore import QSize, QSizeF
 from qgis.PyQt.QtGui import QColor
 
 APPLICATION = QgsApplication([], True)  # the dialog needs widgets; offscreen, no display
@@ -439,6 +439,24 @@ class AddLegend(unittest.TestCase):
                 tobrimeer_legend.add_legend(self.layout, pie_layer())
 
 
+def marked_pixels(layout):
+    """Whether the stale legend's red mark shows on the screen, and in the exported page."""
+    from qgis.core import QgsLayoutExporter
+    from qgis.PyQt.QtGui import QImage, QPainter
+    from qgis.PyQt.QtCore import QRectF
+    screen = QImage(594, 420, QImage.Format_ARGB32)
+    screen.fill(QColor("white"))
+    painter = QPainter(screen)
+    layout.render(painter, QRectF(0, 0, 594, 420), QRectF(0, 0, 297, 210))
+    painter.end()
+    printed = QgsLayoutExporter(layout).renderPageToImage(0, QSize(594, 420))
+
+    def red(image):
+        return any(QColor(image.pixel(x, y)).red() > 150 and QColor(image.pixel(x, y)).green() < 80
+                   for x in range(0, image.width(), 1) for y in range(0, image.height(), 2))
+    return red(screen), red(printed)
+
+
 class KeepingUp(unittest.TestCase):
     """Legends follow their layer's style, and live in the project: what it saved is what it shows again."""
 
@@ -484,17 +502,30 @@ class KeepingUp(unittest.TestCase):
             self.recolour(layer, "#ff0000")
             self.keeper.timer.timeout.emit()
         self.assertEqual(svg_of(item), shown)  # the old legend stays, marked
-        self.assertTrue(item.frameEnabled())
-        self.assertEqual(item.frameStrokeColor().name(), "#d00000")
+        self.assertEqual((item.frameEnabled(), item.frameStrokeColor().name()), (True, "#000000"))  # its own frame
         self.assertIn("tobrimeer-cli was not found", item.toolTip())
         self.assertEqual(len(self.said), 1)
         self.assertIn(item.id(), self.said[0])
+        self.assertEqual(marked_pixels(self.layout), (True, False))  # on screen, never in the print
         self.recolour(layer, "#00aa00")
         self.keeper.timer.timeout.emit()
-        self.assertTrue(item.frameEnabled())  # its own frame back
-        self.assertEqual(item.frameStrokeColor().name(), "#000000")
-        self.assertAlmostEqual(item.frameStrokeWidth().length(), 1)
+        self.assertEqual(marked_pixels(self.layout), (False, False))
         self.assertEqual(item.toolTip(), "")
+
+    def test_a_removed_layers_legend_is_said_at_once_and_marked_only_on_screen(self):
+        layer = pie_layer("land use")
+        item = tobrimeer_legend.add_legend(self.layout, layer)
+        shown = svg_of(item)
+        QgsProject.instance().removeMapLayer(layer.id())
+        self.assertEqual(self.said, ["The legend %s shows the layer land use, which was removed from the project: it "
+                                     "is kept as it was drawn, no longer follows a style, and is marked in the layout "
+                                     "(never in the print)." % item.id()])
+        self.assertEqual(svg_of(item), shown)
+        self.assertIn("land use", item.toolTip())
+        self.assertEqual(marked_pixels(self.layout), (True, False))
+        with self.assertRaisesRegex(TobrimeerError, "no longer in the project"):
+            tobrimeer_legend.update_legend(item)
+        self.assertEqual(marked_pixels(self.layout), (True, False))  # an update never prints a mark either
 
     def test_map_unit_sizes_follow_a_new_scale_of_the_layouts_map(self):
         from qgis.core import QgsCoordinateReferenceSystem, QgsLayoutItemMap, QgsLayoutSize, QgsRectangle, QgsUnitTypes
