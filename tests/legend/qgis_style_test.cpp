@@ -320,6 +320,42 @@ TEST(QgisStyle, TakesWhatStylesFromTheWildHold)
 // its parent's, a class drawn at two scales is one; a point displacement and
 // merged features are read like a cluster, through their own renderer; a
 // class has the colour of its symbol's topmost layer that draws one.
+// One size class left is no size legend: a key of its one class, not a lone circle.
+TEST(QgisStyle, TakesAGraduatedRendererOfOneSizeAsItsClass)
+{
+    std::string one = ReadText(Fixture("graduated_sizes.qml"));
+    for (const char* label : {"10 - 50", "50 - 100", "100 - 500", "500 - 1000"})
+        one = Replaced(one, std::string("label=\"") + label + "\" render=\"true\"",
+                       std::string("label=\"") + label + "\" render=\"false\"");
+    LegendForm form = StartForm();
+    const QgisLegend style = ReadQgisStyleBytes(one, "one", std::nullopt, UnpackZippedProject);
+    ApplyQgisLegend(style, form);
+    EXPECT_EQ(form.diagramType, kClasses);
+    ASSERT_EQ(style.categories.size(), 1u);
+    EXPECT_EQ(style.categories[0].label, "0 - 10");
+    EXPECT_TRUE(CircleRadii(Build(form)).size() <= 1u);
+}
+
+// Markers QGIS draws as squares (of the size as side) give proportional squares; circles circles.
+TEST(QgisStyle, TakesTheMarkersShapeForTheSizes)
+{
+    const std::string markers = ReadText(Fixture("markers_linear.qml"));
+    const struct {
+        const char* shape;
+        int type;
+    } shapes[] = {{"square", kSquares}, {"rounded_square", kSquares}, {"square_with_corners", kSquares},
+                  {"circle", kCircleChart}, {"diamond", kCircleChart}};
+    for (const auto& c : shapes) {
+        SCOPED_TRACE(c.shape);
+        const std::string style =
+            Replaced(Replaced(markers, "value=\"circle\" name=\"name\"", std::string("value=\"") + c.shape + "\" name=\"name\""),
+                     "v=\"circle\" k=\"name\"", std::string("v=\"") + c.shape + "\" k=\"name\"");
+        LegendForm form = StartForm();
+        ApplyQgisLegend(ReadQgisStyleBytes(style, "m", std::nullopt, UnpackZippedProject), form);
+        EXPECT_EQ(form.diagramType, c.type);
+    }
+}
+
 TEST(QgisStyle, ReadsRulesDisplacementsAndSymbolsAsQgisShowsThem)
 {
     const auto symbol = [](const char* name, const char* rgba) {
@@ -510,6 +546,7 @@ TEST(QgisStyle, KeepsItsUnitsSourcesAndOpacities)
           {"v=\"solid\" k=\"outline_style\"", "v=\"no\" k=\"outline_style\""}},
          "1", "0", "black"},
         {{{"35,35,35,255", "35,35,35,0"}}, "1", "0", "black"},
+        {{{"<layerOpacity>1</layerOpacity>", "<layerOpacity>0.5</layerOpacity>"}}, "0.5", "0.25", "#232323"},
     };
     for (const auto& look : looks) {
         std::string style = markers;
@@ -661,6 +698,15 @@ TEST(QgisStyle, KeepsTheOutlineOfAPenColourWithoutAlpha)
         EXPECT_NEAR(std::stod(form.Text(Field::OutlineWidth)), 0.5 * 72 / 25.4, 1e-9);
         EXPECT_EQ(form.Text(Field::OutlineColour), "#333333");
         EXPECT_NE(Build(form).find("stroke:#333333; stroke-width: 1.41732"), std::string::npos);
+    }
+    // A pen colour with alpha 0 ("#00333333") draws nothing: no outline, never a black one.
+    for (const char* pen : {"penColor=\"#00333333\"", "penColor=\"#00333333\" penAlpha=\"255\""}) {
+        SCOPED_TRACE(pen);
+        LegendForm form = StartForm();
+        ApplyQgisLegend(ReadQgisStyleBytes(Replaced(Replaced(pie, "penAlpha=\"255\"", ""), "penColor=\"#000000\"", pen),
+                                           "p", std::nullopt, UnpackZippedProject),
+                        form);
+        EXPECT_EQ(form.Text(Field::OutlineWidth), "0");
     }
 }
 
