@@ -494,6 +494,24 @@ class KeepingUp(unittest.TestCase):
         self.assertFalse(self.keeper.timer.isActive())  # drawing is no change of style: no redraw loop
         self.assertEqual(self.said, [])
 
+    def test_a_redraw_that_changes_nothing_keeps_the_users_size_and_a_manual_update_is_a_step_of_its_own(self):
+        from qgis.core import QgsLayoutSize, QgsUnitTypes
+        layer = pie_layer()
+        item = tobrimeer_legend.add_legend(self.layout, layer)
+        stack = self.layout.undoStack().stack()
+        item.attemptResize(QgsLayoutSize(120, 90, QgsUnitTypes.LayoutMillimeters))  # stretched by hand
+        steps = stack.count()
+        tobrimeer_legend.update_legend(item)  # the same legend again
+        self.assertEqual((item.sizeWithUnits().width(), item.sizeWithUnits().height(), stack.count()), (120, 90, steps))
+        self.recolour(layer, "#ff0000")
+        self.keeper.timer.timeout.emit()  # following the style
+        self.assertEqual(stack.count(), steps + 1)
+        self.recolour(layer, "#00aa00")
+        tobrimeer_legend.update_legend(item)  # by hand: undone on its own
+        self.assertEqual((stack.count(), stack.undoText()), (steps + 2, "Update Tobrimeer legend"))
+        stack.undo()
+        self.assertIn(b"#ff0000", svg_of(item))
+
     def test_a_legend_that_cannot_be_drawn_again_is_marked_until_it_is(self):
         layer = pie_layer()
         item = tobrimeer_legend.add_legend(self.layout, layer)
@@ -758,6 +776,18 @@ class Dialog(unittest.TestCase):
         again.add()
         self.assertIn(b"Legend frame", svg_of(item))
         self.assertFalse(item.frameEnabled())
+
+    def test_the_edit_dialog_shows_each_kept_label_and_colour_in_its_own_column(self):
+        from tobrimeer_legend.dialog import LegendDialog
+        for kept, grassland in (({"recolour": {"Forest": "#ff00ff"}}, "Grassland"),  # a colour alone is kept too
+                                ({"relabel": {"Grassland": "Meadows"}, "recolour": {"Forest": "#ff00ff"}}, "Meadows"),
+                                ({"label": ["2=Meadows"], "color": ["3=#ff00ff"]}, "Meadows")):
+            with self.subTest(kept):
+                item = tobrimeer_legend.add_legend(self.layout, self.layer, **kept)
+                self.assertIn(b"#ff00ff", svg_of(item))
+                dialog = LegendDialog(self.iface, self.layout, [].append, None, item)
+                cells = [[dialog.rows.item(k, column).text() for column in (0, 1)] for k in range(3)]
+                self.assertEqual(cells, [["Arable land", "#e6c86e"], [grassland, "#7fc97f"], ["Forest", "#ff00ff"]])
 
     def test_a_changed_label_stays_with_its_class(self):
         item = tobrimeer_legend.add_legend(self.layout, self.layer, relabel={"Grassland": "Meadows",
