@@ -319,6 +319,30 @@ def rules_with_else(name):
     return save_style(styled, name, {"classes": classes, "no-data": ["No data", "#bdbdbd"]})
 
 
+def rules_with_nested_else(name):
+    """Grouped rules, one group with an ELSE of its own (the rest of its
+    features, an ordinary class), and a top-level ELSE, hatched: only that
+    one is the key's no-data box."""
+    styled = layer("Polygon", "settlement", [("density", "double"), ("wooded", "int")])
+    root = QgsRuleBasedRenderer.Rule(None)
+    classes = []
+    groups = (("Dense", "\"density\" >= 300", (("More than 800", "#67000d", "\"density\" > 800"),
+                                                  ("300 to 800", "#ef3b2c", "\"density\" <= 800"))),
+              ("Rural", "\"density\" < 300", (("Wooded", "#238b45", "\"wooded\" = 1"),
+                                                 ("Rural, open", "#c7e9c0", "ELSE"))))
+    for group, test, rules in groups:
+        parent = QgsRuleBasedRenderer.Rule(None, 0, 0, test, group)
+        for label, colour, rule_test in rules:
+            parent.appendChild(QgsRuleBasedRenderer.Rule(QgsFillSymbol.createSimple({"color": colour}), 0, 0,
+                                                         rule_test, label))
+            classes.append(["%s: %s" % (group, label), colour])
+        root.appendChild(parent)
+    hatched = QgsFillSymbol.createSimple({"color": "#969696", "style": "b_diagonal"})
+    root.appendChild(QgsRuleBasedRenderer.Rule(hatched, 0, 0, "ELSE", "No data"))
+    styled.setRenderer(QgsRuleBasedRenderer(root))
+    return save_style(styled, name, {"classes": classes, "no-data": ["No data", "#969696"]})
+
+
 def hollow_categorized(name):
     """Hollow fills (outlines only) by category, with QGIS's "all other
     values" category: outline-only boxes and a no-data box."""
@@ -428,6 +452,7 @@ def main():
     categorized_lines("lines_categorized.qml")
     graduated_with_gap("graduated_gap.qml")
     rules_with_else("rules_else.qml")
+    rules_with_nested_else("rules_nested_else.qml")
     hollow_categorized("hollow_categorized.qml")
     categorized("landuse_points.qml", "Point")
     graduated_sizes("graduated_sizes.qml")

@@ -235,9 +235,11 @@ private:
     // order, nested rules after their parent with its label before theirs
     // ("Main roads: Motorway"); a switched-off rule hides its children too.
     // The same class drawn at several scales (rules alike but for their
-    // scale range) is taken once.
+    // scale range) is taken once. Only an ELSE of the top level catches
+    // what no class takes (the no-data box); a nested ELSE is the rest of
+    // its group, a class of it.
     void ReadRules(xml_node rules, const std::map<std::string, xml_node>& symbols, int& taken,
-                   const std::string& parentLabel = {})
+                   const std::string& parentLabel = {}, bool topLevel = true)
     {
         for (xml_node rule : rules.children("rule")) {
             // A rule is named by its label; one without is shown by its filter,
@@ -252,7 +254,7 @@ private:
                 label = label.empty() ? parentLabel : parentLabel + ": " + label;
             if (const xml_node symbol = rule.attribute("symbol") ? FindSymbol(symbols, rule) : xml_node()) {
                 if (const auto colour = SymbolColour(symbol)) {
-                    if (std::string_view(rule.attribute("filter").value()) == "ELSE" && !legend_.noData) {
+                    if (topLevel && std::string_view(rule.attribute("filter").value()) == "ELSE" && !legend_.noData) {
                         TakeAsNoData(named, *colour);
                     } else if (!HasCategory(label, colour->hex)) {
                         AddCategory(label, *colour, symbol);
@@ -263,7 +265,7 @@ private:
                 }
             }
             ReadRules(rule, symbols, taken,
-                      named.empty() ? parentLabel : (parentLabel.empty() ? named : parentLabel + ": " + named));
+                      named.empty() ? parentLabel : (parentLabel.empty() ? named : parentLabel + ": " + named), false);
         }
     }
 
