@@ -1,5 +1,5 @@
 """Legends that keep up with the project: drawn again when their layer's style
-changes, and when the scale of their layout's map changes (sizes in map
+or name changes, and when the scale of their layout's map changes (sizes in map
 units follow it). Each legend lives in the project itself, so nothing is
 moved when it is saved."""
 from functools import partial
@@ -44,7 +44,9 @@ class LegendKeeper(QObject):
         for layer in layers:
             if layer.id() not in self.watched:
                 slot = partial(self.style_changed, layer.id())
+                # A renamed layer's legend takes the new name as its title.
                 layer.styleChanged.connect(slot)
+                layer.nameChanged.connect(slot)
                 self.watched[layer.id()] = (layer, slot)
 
     def layout_added(self, name):
@@ -120,10 +122,11 @@ class LegendKeeper(QObject):
         """Lets go of every signal, as the plugin unloads."""
         self.timer.stop()
         for layer, slot in self.watched.values():
-            try:
-                layer.styleChanged.disconnect(slot)
-            except (RuntimeError, TypeError):  # the layer is gone already
-                pass
+            for signal in ("styleChanged", "nameChanged"):
+                try:
+                    getattr(layer, signal).disconnect(slot)
+                except (RuntimeError, TypeError):  # the layer is gone already
+                    pass
         self.watched = {}
         self.stopped = True
         self.project.layoutManager().layoutAdded.disconnect(self.layout_added)

@@ -192,13 +192,38 @@ class AddLegend(unittest.TestCase):
         map_item.attemptResize(QgsLayoutSize(60, 60, QgsUnitTypes.LayoutMillimeters))  # 60 % of it: 102 pt
         title = "Population density of all municipalities of the province, 2023"
         wrapped = tobrimeer_legend.add_legend(self.layout, pie_layer(), title=title)
+        # At 102 pt the size labels would reach beyond the frame: as wide as the program says they need.
         self.assertEqual(json.loads(wrapped.customProperty("tobrimeer/options")),
-                         {"title": title, "fit": False, "wrap": True, "width": 102, "no_frame": True})
-        self.assertIn(b'width="102pt"', svg_of(wrapped))
+                         {"title": title, "fit": False, "wrap": True, "width": 163, "no_frame": True})
+        self.assertNotIn(title.encode(), svg_of(wrapped))  # the title wrapped
+        self.assertIn(b'width="163pt"', svg_of(wrapped))
         # Told how wide, or to fit: as told.
         fitted = tobrimeer_legend.add_legend(self.layout, pie_layer(), title=title, fit=True)
         self.assertEqual(json.loads(fitted.customProperty("tobrimeer/options")),
                          {"title": title, "fit": True, "no_frame": True})
+
+    def test_a_narrow_maps_legend_wraps_at_words_and_cuts_nothing(self):
+        from qgis.core import (QgsCategorizedSymbolRenderer, QgsFillSymbol, QgsLayoutItemMap, QgsLayoutSize,
+                               QgsRendererCategory, QgsUnitTypes)
+        map_item = QgsLayoutItemMap(self.layout)
+        self.layout.addLayoutItem(map_item)
+        map_item.attemptResize(QgsLayoutSize(40, 40, QgsUnitTypes.LayoutMillimeters))  # 60 % of it: 24 mm
+        roads = QgsVectorLayer("Polygon?crs=EPSG:28992&field=kind:string", "Settlement and motorway density",
+                               "memory")
+        roads.setRenderer(QgsCategorizedSymbolRenderer("kind", [
+            QgsRendererCategory(kind, QgsFillSymbol.createSimple({"color": colour}), kind)
+            for kind, colour in (("Settlement", "#e31a1c"), ("Motorway", "#1f78b4"), ("Built-up", "#33a02c"))]))
+        QgsProject.instance().addMapLayer(roads)
+        # Words that break at 24 mm; size labels that reach beyond 32 mm, words that do not break there.
+        for layer, map_width in ((roads, 40), (pie_layer("pies"), 53)):
+            with self.subTest(layer.name()):
+                map_item.attemptResize(QgsLayoutSize(map_width, 40, QgsUnitTypes.LayoutMillimeters))
+                item = tobrimeer_legend.add_legend(self.layout, layer)
+                texts = tobrimeer_legend.legend.texts_of(svg_of(item))
+                self.assertEqual([text for text in texts if text.endswith("-") and text != "Built-"], [])
+                options = json.loads(item.customProperty("tobrimeer/options"))
+                said = tobrimeer_legend.legend.draw(layer, options, os.path.join(tempfile.mkdtemp(), "l.svg"))
+                self.assertEqual([line for line in said if "beyond the legend's width" in line], [])
 
     def test_sizes_in_map_units_follow_the_layouts_map_scale(self):
         from qgis.core import (QgsCoordinateReferenceSystem, QgsLayoutItemMap, QgsLayoutSize, QgsRectangle,
@@ -260,8 +285,10 @@ class AddLegend(unittest.TestCase):
         redone = tobrimeer_legend.legend.legend_items()
         self.assertEqual(len(redone), 1)  # the link to its layer came back with it
         item = redone[0]
-        self.assertEqual((item.uuid(), item.id(), round(item.pos().x(), 6), round(item.pos().y(), 6),
-                          item.customProperty("tobrimeer/options")), added[:2] + (round(added[2], 6), round(added[3], 6)) + added[4:])
+        redone = (item.uuid(), item.id(), item.pos().x(), item.pos().y(), item.customProperty("tobrimeer/options"))
+        self.assertEqual(redone[:2] + redone[4:], added[:2] + added[4:])
+        self.assertAlmostEqual(redone[2], added[2], places=6)
+        self.assertAlmostEqual(redone[3], added[3], places=6)
         self.assertIs(tobrimeer_legend.legend.legend_layer(item), layer)
         settings = layer.diagramRenderer().diagramSettings()[0]
         settings.categoryColors = [QColor("#ff0000")] + settings.categoryColors[1:]
@@ -360,7 +387,7 @@ class AddLegend(unittest.TestCase):
                     self.assertEqual(notes, ["it grew over another item or off its page and moved to the nearest "
                                              "free place on page 1."])
                 else:
-                    self.assertAlmostEqual(frame.bottom(), page.bottom(), places=4)
+                    self.assertAlmostEqual(frame.bottom(), page.bottom() - 5, places=4)  # its margin kept
                     self.assertIn("page 1 has no free place for it", notes[0])
 
     def test_fit_is_a_flag_either_way(self):
@@ -511,6 +538,28 @@ class KeepingUp(unittest.TestCase):
         self.assertEqual((stack.count(), stack.undoText()), (steps + 2, "Update Tobrimeer legend"))
         stack.undo()
         self.assertIn(b"#ff0000", svg_of(item))
+
+    def test_a_renamed_layers_long_title_wraps_within_the_map_and_page(self):
+        from pie_layers import add_map
+        layer = pie_layer()
+        map_item = add_map(self.layout, layer)  # 180 mm: a legend of at most 108 mm by itself
+        item = tobrimeer_legend.add_legend(self.layout, layer)
+        self.assertEqual(json.loads(item.customProperty("tobrimeer/options")), {"no_frame": True})
+        name = "Bevölkerungsdichte ÆøĐŁ² aller Gemeinden und Ortsteile des Landkreises im Jahresmittel 2023 " * 2
+        layer.setName(name.strip())
+        self.assertTrue(self.keeper.timer.isActive())  # the new name is the title, without a change of style
+        self.keeper.timer.timeout.emit()
+        frame = item.sceneBoundingRect()
+        self.assertLessEqual(frame.width(), 0.6 * map_item.sceneBoundingRect().width() + 1)
+        page = self.layout.pageCollection().page(0)
+        paper = page.mapRectToScene(page.rect())
+        self.assertTrue(paper.adjusted(4.99, 4.99, -4.99, -4.99).contains(frame))  # inside its margin too
+        self.assertFalse(frame.intersects(map_item.sceneBoundingRect()))
+        self.assertEqual(self.said, [])  # wrapped where it stands: nothing to say
+        texts = tobrimeer_legend.legend.texts_of(svg_of(item))
+        self.assertIn("Bevölkerungsdichte", " ".join(texts))
+        self.assertNotIn(name.strip(), texts)  # wrapped
+        self.assertEqual(json.loads(item.customProperty("tobrimeer/options")), {"no_frame": True})  # width not kept
 
     def test_a_legend_that_cannot_be_drawn_again_is_marked_until_it_is(self):
         layer = pie_layer()
