@@ -343,6 +343,15 @@ def rules_with_nested_else(name):
     return save_style(styled, name, {"classes": classes, "no-data": ["No data", "#969696"]})
 
 
+def single_hollow(name):
+    """A single symbol, a hollow fill: QGIS's legend shows one entry, the
+    layer's name beside its outline."""
+    styled = layer("Polygon", "districts", [("name", "string")])
+    styled.setRenderer(QgsSingleSymbolRenderer(QgsFillSymbol.createSimple(
+        {"style": "no", "outline_color": "#1b9e77", "outline_width": "0.5"})))
+    return save_style(styled, name, {"classes": [["districts", "#1b9e77"]], "layer": "districts"})
+
+
 def hollow_categorized(name):
     """Hollow fills (outlines only) by category, with QGIS's "all other
     values" category: outline-only boxes and a no-data box."""
@@ -453,6 +462,7 @@ def main():
     graduated_with_gap("graduated_gap.qml")
     rules_with_else("rules_else.qml")
     rules_with_nested_else("rules_nested_else.qml")
+    single_hollow("single_hollow.qml")
     hollow_categorized("hollow_categorized.qml")
     categorized("landuse_points.qml", "Point")
     graduated_sizes("graduated_sizes.qml")

@@ -305,6 +305,8 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kUnitMillimeters, ENGINE_TEXT("legend", "millimeters")},
     {MessageId::kUnitPoints, ENGINE_TEXT("legend", "points")},
     {MessageId::kUnitInches, ENGINE_TEXT("legend", "inches")},
+
+    {MessageId::kSingleSymbolTaken, ENGINE_TEXT("legend", "The single symbol, as a key of one entry: %1.")},
 }};
 
 static_assert([] {

@@ -239,6 +239,9 @@ enum class MessageId : std::uint8_t {
     kUnitPoints,
     kUnitInches,
 
+    // A single-symbol renderer's key.
+    kSingleSymbolTaken,
+
     kCount
 };
 

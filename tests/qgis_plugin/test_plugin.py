@@ -185,6 +185,17 @@ class AddLegend(unittest.TestCase):
         self.assertIn(b'style="fill:none; stroke:#1b9e77', svg_of(tobrimeer_legend.add_legend(self.layout, hollow)))
         self.assertIn(b'<circle', svg_of(tobrimeer_legend.add_legend(self.layout, points)))
 
+    def test_a_single_symbol_gives_a_key_of_one_entry(self):
+        from qgis.core import QgsFillSymbol, QgsSingleSymbolRenderer
+        hollow = QgsVectorLayer("Polygon?crs=EPSG:28992", "districts", "memory")
+        hollow.setRenderer(QgsSingleSymbolRenderer(QgsFillSymbol.createSimple({"style": "no",
+                                                                               "outline_color": "#1b9e77"})))
+        QgsProject.instance().addMapLayer(hollow)
+        drawn = svg_of(tobrimeer_legend.add_legend(self.layout, hollow))
+        self.assertEqual(drawn.count(b"<rect"), 1)
+        self.assertIn(b'style="fill:none; stroke:#1b9e77', drawn)
+        self.assertIn(b">districts<", drawn)
+
     def test_a_legend_wider_than_most_of_the_map_wraps_to_it(self):
         from qgis.core import QgsLayoutItemMap, QgsLayoutSize, QgsUnitTypes
         map_item = QgsLayoutItemMap(self.layout)
@@ -457,7 +468,9 @@ class AddLegend(unittest.TestCase):
         self.assertGreater(len(ticks), 5)  # the interface's events went on during the run
 
     def test_errors_carry_the_programs_message(self):
+        from qgis.core import QgsNullSymbolRenderer
         plain = QgsVectorLayer("Point?crs=EPSG:28992&field=a:double", "plain points", "memory")
+        plain.setRenderer(QgsNullSymbolRenderer())  # "No symbols": nothing drawn, nothing to take
         QgsProject.instance().addMapLayer(plain)
         with self.assertRaisesRegex(TobrimeerError, r"^The style of plain points: nothing to take"):
             tobrimeer_legend.add_legend(self.layout, plain)

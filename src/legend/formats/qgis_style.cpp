@@ -48,6 +48,12 @@ public:
         if (sized)
             ReadSizeLegend(renderer.child("data-defined-size-legend"), false);
         const bool diagram = ReadDiagram(style);
+        // A single symbol without sizes or a diagram: its key of one entry;
+        // one whose diagram or size the user switched off is refused with
+        // that reason (its legend was meant to be that one).
+        if (!diagram && !sized && legend_.categories.empty() &&
+            std::string_view(renderer.attribute("type").value()) == "singleSymbol" && !SwitchedOff(renderer))
+            ReadSingleSymbol(renderer);
         if (!diagram && !sized && legend_.categories.empty())
             Error(NothingToTake(renderer));
         // Classes alone (a categorized or graduated map): a legend of its classes.
@@ -288,6 +294,36 @@ private:
     {
         const auto symbol = symbols.find(item.attribute("symbol").value());
         return symbol == symbols.end() ? xml_node() : symbol->second;
+    }
+
+    // Whether the style holds a diagram or a data-defined marker size that is switched off.
+    bool SwitchedOff(xml_node renderer) const
+    {
+        if (std::find(legend_.report.begin(), legend_.report.end(), Message(MessageId::kDiagramSwitchedOff)) !=
+            legend_.report.end())
+            return true;
+        for (xml_node symbol : renderer.child("symbols").children("symbol"))
+            for (xml_node layer : symbol.children("layer")) {
+                const xml_node size = OptionNamed(
+                    OptionNamed(layer.child("data_defined_properties").child("Option"), "properties"), "size");
+                if (size && std::string_view(OptionNamed(size, "active").attribute("value").value()) != "true")
+                    return true;
+            }
+        return false;
+    }
+
+    // A single symbol is a key of one entry, named as QGIS's own legend
+    // names it: by the layer (the style file's, when given).
+    void ReadSingleSymbol(xml_node renderer)
+    {
+        const xml_node symbol = renderer.child("symbols").child("symbol");
+        const auto colour = symbol ? SymbolColour(symbol) : std::nullopt;
+        if (!colour)
+            return;
+        const std::string label = legend_.layerName.empty() ? "Features" : legend_.layerName;
+        AddCategory(label, *colour, symbol);
+        Note(MessageId::kSingleSymbolTaken, {Quoted(label)});
+        TakeTheClassesShape();
     }
 
     void ReadClasses(xml_node renderer)

@@ -1574,6 +1574,10 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <translation>%1 regels van een regelgebaseerde renderer.</translation>
     </message>
     <message>
+        <source>The single symbol, as a key of one entry: %1.</source>
+        <translation>Het enkele symbool, als sleutel met één item: %1.</translation>
+    </message>
+    <message>
         <source>Class %1 skipped: it is not drawn in QGIS.</source>
         <translation>Klasse %1 overgeslagen: ze wordt in QGIS niet getekend.</translation>
     </message>
