@@ -68,7 +68,10 @@ def label_of(setting):
 
 def shown_number(text):
     """A long number as the form shows it: at most two decimals ("28.35" for
-    28.34645669291339); anything else as it is."""
+    28.34645669291339), each of a list too ("0.83; 0.79" for the values
+    0.833333333333333; 0.7916666666666666); anything else as it is."""
+    if isinstance(text, str) and ";" in text:
+        return "; ".join(shown_number(each.strip()) for each in text.split(";"))
     try:
         number = float(text)
     except (TypeError, ValueError):
@@ -240,8 +243,8 @@ class LegendDialog(QDialog):
             field.setChecked(value in (True, "yes", "true"))
         elif isinstance(field, QLineEdit):
             field.setText(text_of(value))
-        else:
-            field.setCurrentText(str(value))
+        else:  # a list that may be typed in (an outline width) shows its number as a text field does
+            field.setCurrentText(text_of(value))
         field.blockSignals(False)
 
     def put_cell(self, row, column, text):

@@ -707,9 +707,13 @@ class Dialog(unittest.TestCase):
 
     def test_shows_rounded_numbers_with_units_and_names_the_field_of_an_error(self):
         dialog = self.dialog()
-        dialog.imported["size"] = "28.34645669291339"
-        dialog.set_value("size", dialog.imported["size"])
-        self.assertEqual(dialog.text("size"), "28.35")
+        for key, imported, shown in (("size", "28.34645669291339", "28.35"),
+                                     ("outline-width", "0.5669291338582678", "0.57"),  # a list that may be typed in
+                                     ("values", "0.833333333333333; 0.7916666666666666; 0.5", "0.83; 0.79; 0.5"),
+                                     ("max", "5000", "5000")):
+            dialog.imported[key] = imported
+            dialog.set_value(key, imported)
+            self.assertEqual(dialog.text(key), shown)
         self.assertEqual(dialog.labels["size"], "Size (pt)")
         self.assertEqual(dialog.options(), {})  # shown rounded, drawn as imported
         for key, typed, named in (("size", "abc", "Size (pt): "), ("leader-width", "20", "Leader width (pt): ")):
