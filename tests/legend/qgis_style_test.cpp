@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "legend/drawing/document.h"
+#include "legend/engine.h"
+#include "legend_test_support.h"
 #include "legend/drawing/svg_text.h"
 #include "legend/formats/qgis_archive.h"
 #include "legend/formats/qgis_style.h"
@@ -334,6 +336,33 @@ TEST(QgisStyle, TakesAGraduatedRendererOfOneSizeAsItsClass)
     ASSERT_EQ(style.categories.size(), 1u);
     EXPECT_EQ(style.categories[0].label, "0 - 10");
     EXPECT_TRUE(CircleRadii(Build(form)).size() <= 1u);
+}
+
+// QGIS's numbers have a decimal point and no groups: a break of 113.005 stays
+// 113.005 whatever thousands separator the legend prints with, unasked.
+TEST(QgisStyle, TakesTheMapsNumbersAsNumbersNeverAsGroups)
+{
+    const std::string density = ReadText(Fixture("density_graduated.qml"));
+    const std::string style = Replaced(Replaced(density, "upper=\"50.000000000000000\"", "upper=\"113.005000000000000\""),
+                                       "lower=\"50.000000000000000\"", "lower=\"113.005000000000000\"");
+    for (const char* thousands : {"", ".", ","}) {
+        SCOPED_TRACE(thousands);
+        LegendForm form = StartForm();
+        ApplyQgisLegend(ReadQgisStyleBytes(style, "d", std::nullopt, UnpackZippedProject), form);
+        ASSERT_NE(form.Text(Field::Breaks).find("113.005"), std::string::npos) << form.Text(Field::Breaks);
+        form.Text(Field::Thousands) = thousands;
+        if (std::string_view(thousands) == ".")
+            form.Text(Field::DecimalMark) = ",";
+        FixedTextMeasure measure;
+        const BuildReport report = BuildLegend(form, measure);
+        ASSERT_TRUE(report.svg.has_value());
+        EXPECT_EQ(report.svg->find("113005"), std::string::npos);
+        if (*thousands) {
+            EXPECT_EQ(report.svg->find("113" + std::string(thousands) + "005<"), std::string::npos);
+        }
+        for (const Message& warning : report.warnings)
+            EXPECT_EQ(warning.English().find("was read as"), std::string::npos) << warning.English();
+    }
 }
 
 // Markers QGIS draws as squares (of the size as side) give proportional squares; circles circles.

@@ -207,9 +207,9 @@ private:
             Note(MessageId::kRangesNotJoined);
             return;
         }
-        std::string breaks = NumberText(ranges.front().first);
+        std::string breaks = DataNumberText(ranges.front().first);
         for (const auto& range : ranges)
-            breaks += "; " + NumberText(range.second);
+            breaks += "; " + DataNumberText(range.second);
         legend_.breaks = breaks;
         legend_.classLabels = "breaks";
         Note(MessageId::kBreaksTaken, {std::to_string(ranges.size() + 1)});
@@ -532,9 +532,9 @@ private:
         }
         legend_.diagramType = IsSquareMarker(layer) ? kSquares : kCircleChart;
         legend_.objectSize = NumberText(maxSize * *perUnit / 2);
-        legend_.maxValue = NumberText(maxValue);
+        legend_.maxValue = DataNumberText(maxValue);
         legend_.scaling = exponent == 0.5 ? "area" : exponent == 1.0 ? "linear" : NumberText(exponent);
-        legend_.minValue = NumberText(minValue);
+        legend_.minValue = DataNumberText(minValue);
         legend_.minSize = NumberText(minSize * *perUnit / 2);
         if (const auto colour = SymbolColour(symbol))
             legend_.circleColour = colour->hex;
@@ -566,11 +566,11 @@ private:
             if (!value)
                 continue;
             const std::string number = NumberText(*value);
-            values += (values.empty() ? "" : "; ") + number;
+            values += (values.empty() ? "" : "; ") + DataNumberText(*value);
             const std::string_view label = item.attribute("label").value();
             const bool numbered = label.starts_with(number);
             const std::string ending = numbered ? std::string(label.substr(number.size())) : "";
-            sameSuffix = sameSuffix && numbered && (values == number || ending == suffix);
+            sameSuffix = sameSuffix && numbered && (values == DataNumberText(*value) || ending == suffix);
             suffix = ending;
             // A label QGIS shows otherwise ("2'000", "small") is the value's own.
             labels.emplace_back(EscapedSemicolons(label));
@@ -728,11 +728,11 @@ private:
         // A pie's width is its diameter; a bar's, its length.
         const double scale = pie ? 0.5 : 1.0;
         legend_.objectSize = NumberText(points(upperWidth) * scale);
-        legend_.maxValue = NumberText(upperValue);
+        legend_.maxValue = DataNumberText(upperValue);
         if (!pie)
             return;
         legend_.scaling = byArea ? "area" : "linear";
-        legend_.minValue = NumberText(lowerValue);
+        legend_.minValue = DataNumberText(lowerValue);
         legend_.minSize = NumberText(points(lowerWidth) * scale);
         if (byArea && lowerValue > 0)
             Note(MessageId::kDiagramByAreaFromLower);
