@@ -367,6 +367,21 @@ def hollow_categorized(name):
     return save_style(styled, name, {"classes": classes, "no-data": ["Not assigned", "#7570b3"]})
 
 
+def hollow_other_points(name):
+    """Points by category, the category of all other values a hollow marker
+    (a transparent fill, a grey outline): QGIS draws its outline, the key's
+    no-data box takes that colour."""
+    styled = layer("Point", "stations", [("kind", "string")])
+    categories, classes = [], []
+    for value, colour in (("Train", "#e41a1c"), ("Bus", "#377eb8")):
+        categories.append(QgsRendererCategory(value, QgsMarkerSymbol.createSimple({"color": colour}), value))
+        classes.append([value, colour])
+    other = QgsMarkerSymbol.createSimple({"color": "255,255,255,0", "outline_color": "#636363"})
+    categories.append(QgsRendererCategory("", other, "Other"))
+    styled.setRenderer(QgsCategorizedSymbolRenderer("kind", categories))
+    return save_style(styled, name, {"classes": classes, "no-data": ["Other", "#636363"]})
+
+
 def graduated_sizes(name):
     """A graduated renderer of sizes (method "Size"): five classes of one
     colour from 2 to 10 mm; the legend draws each class's circle at its
@@ -463,6 +478,7 @@ def main():
     rules_with_else("rules_else.qml")
     rules_with_nested_else("rules_nested_else.qml")
     single_hollow("single_hollow.qml")
+    hollow_other_points("hollow_other_points.qml")
     hollow_categorized("hollow_categorized.qml")
     categorized("landuse_points.qml", "Point")
     graduated_sizes("graduated_sizes.qml")

@@ -105,8 +105,9 @@ private:
     // A symbol's colour as its legend patch shows it: that of its topmost
     // enabled layer that paints one (QGIS lists the layers bottom first, so a
     // road's casing lies under its fill line, an icon's background under it).
-    // A layer paints its fill, or its outline where it has no brush; a layer
-    // of its own symbol (a marker line, a centroid fill) paints that symbol's.
+    // A layer paints its fill, or its outline where it has no brush or a
+    // transparent one (a hollow marker); a layer of its own symbol (a marker
+    // line, a centroid fill) paints that symbol's.
     static std::optional<Colour> SymbolColour(xml_node symbol)
     {
         std::vector<xml_node> layers;
@@ -120,9 +121,11 @@ private:
                     return WithSymbolOpacity(*colour, symbol);
             const bool brush = LayerProperty(*layer, "style").value_or("solid") != "no";
             const bool outline = LayerProperty(*layer, "outline_style").value_or("solid") != "no";
+            const auto fill = ReadRgba(LayerProperty(*layer, "color").value_or(""));
+            const bool painted = brush && fill && fill->alpha > 0;
             for (const char* property : {"color", "line_color", "outline_color"}) {
                 if ((property == std::string_view("color") && !brush) ||
-                    (property == std::string_view("outline_color") && (brush || !outline)))
+                    (property == std::string_view("outline_color") && (painted || !outline)))
                     continue;
                 if (const auto text = LayerProperty(*layer, property))
                     if (const auto colour = ReadRgba(*text); colour && colour->alpha > 0)
