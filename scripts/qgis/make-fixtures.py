@@ -382,6 +382,26 @@ def hollow_other_points(name):
     return save_style(styled, name, {"classes": classes, "no-data": ["Other", "#636363"]})
 
 
+def graduated_size_curve(name):
+    """Graduated points whose marker size follows the population through a
+    size assistant with a curve: the classes stay, the sizes are left out."""
+    from qgis.core import QgsCurveTransform, QgsPointXY
+    styled = layer("Point", "towns", [("density", "double"), ("pop", "double")])
+    ranges, classes = [], []
+    for lower, upper, colour in ((0, 100, "#fee0d2"), (100, 500, "#fc9272"), (500, 2000, "#de2d26")):
+        symbol = QgsMarkerSymbol.createSimple({"color": colour})
+        transformer = QgsSizeScaleTransformer(QgsSizeScaleTransformer.Linear, 0, 5000, 1, 12, 0, 1)
+        transformer.setCurveTransform(QgsCurveTransform([QgsPointXY(0, 0), QgsPointXY(0.4, 0.7), QgsPointXY(1, 1)]))
+        size = QgsProperty.fromField("pop")
+        size.setTransformer(transformer)
+        symbol.setDataDefinedSize(size)
+        label = "%d - %d" % (lower, upper)
+        ranges.append(QgsRendererRange(lower, upper, symbol, label))
+        classes.append([label, colour])
+    styled.setRenderer(QgsGraduatedSymbolRenderer("density", ranges))
+    return save_style(styled, name, {"classes": classes})
+
+
 def graduated_sizes(name):
     """A graduated renderer of sizes (method "Size"): five classes of one
     colour from 2 to 10 mm; the legend draws each class's circle at its
@@ -479,6 +499,7 @@ def main():
     rules_with_nested_else("rules_nested_else.qml")
     single_hollow("single_hollow.qml")
     hollow_other_points("hollow_other_points.qml")
+    graduated_size_curve("graduated_size_curve.qml")
     hollow_categorized("hollow_categorized.qml")
     categorized("landuse_points.qml", "Point")
     graduated_sizes("graduated_sizes.qml")

@@ -307,6 +307,9 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kUnitInches, ENGINE_TEXT("legend", "inches")},
 
     {MessageId::kSingleSymbolTaken, ENGINE_TEXT("legend", "The single symbol, as a key of one entry: %1.")},
+    {MessageId::kSizeCurveLeftOut,
+     ENGINE_TEXT("legend", "The marker size follows a curve, which the legend cannot follow: the classes are taken "
+                           "without the sizes.")},
 }};
 
 static_assert([] {

@@ -460,6 +460,12 @@ private:
                 if (!size || std::string_view(OptionNamed(size, "active").attribute("value").value()) != "true")
                     continue;
                 const xml_node transformer = OptionNamed(size, "transformer");
+                // Classes keep their legend when the sizes cannot be followed.
+                const bool curved = OptionNamed(OptionNamed(transformer, "d"), "curve") || OptionNamed(transformer, "curve");
+                if (curved && !legend_.categories.empty()) {
+                    Note(MessageId::kSizeCurveLeftOut);
+                    return false;
+                }
                 if (!OptionNamed(transformer, "d") && !legend_.categories.empty()) {
                     const std::string expression = OptionNamed(size, "expression").attribute("value").value();
                     if (expression.empty())

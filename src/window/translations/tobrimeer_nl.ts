@@ -1578,6 +1578,10 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <translation>Het enkele symbool, als sleutel met één item: %1.</translation>
     </message>
     <message>
+        <source>The marker size follows a curve, which the legend cannot follow: the classes are taken without the sizes.</source>
+        <translation>De symboolgrootte volgt een curve, die de legenda niet kan volgen: de klassen worden zonder de groottes overgenomen.</translation>
+    </message>
+    <message>
         <source>Class %1 skipped: it is not drawn in QGIS.</source>
         <translation>Klasse %1 overgeslagen: ze wordt in QGIS niet getekend.</translation>
     </message>
