@@ -402,6 +402,27 @@ def graduated_size_curve(name):
     return save_style(styled, name, {"classes": classes})
 
 
+def roads_with_casing(name):
+    """Road classes drawn as a grey casing under a coloured line, the casing
+    listed last and put under by symbol levels (its rendering pass 0, the
+    line's 1), as road styles often are: QGIS shows the line's colour."""
+    from qgis.core import QgsSimpleLineSymbolLayer
+    styled = layer("LineString", "roads", [("kind", "string")])
+    categories, classes = [], []
+    for value, colour in (("Motorway", "#e31a1c"), ("Main road", "#ff7f00")):
+        symbol = QgsLineSymbol.createSimple({"line_color": colour, "line_width": "0.8"})
+        casing = QgsSimpleLineSymbolLayer(QColor("#636363"), 1.4)
+        symbol.appendSymbolLayer(casing)
+        symbol.symbolLayer(0).setRenderingPass(1)
+        casing.setRenderingPass(0)
+        categories.append(QgsRendererCategory(value, symbol, value))
+        classes.append([value, colour])
+    renderer = QgsCategorizedSymbolRenderer("kind", categories)
+    renderer.setUsingSymbolLevels(True)
+    styled.setRenderer(renderer)
+    return save_style(styled, name, {"classes": classes})
+
+
 def graduated_sizes(name):
     """A graduated renderer of sizes (method "Size"): five classes of one
     colour from 2 to 10 mm; the legend draws each class's circle at its
@@ -500,6 +521,7 @@ def main():
     single_hollow("single_hollow.qml")
     hollow_other_points("hollow_other_points.qml")
     graduated_size_curve("graduated_size_curve.qml")
+    roads_with_casing("roads_casing_levels.qml")
     hollow_categorized("hollow_categorized.qml")
     categorized("landuse_points.qml", "Point")
     graduated_sizes("graduated_sizes.qml")

@@ -108,11 +108,19 @@ private:
     // A layer paints its fill, or its outline where it has no brush or a
     // transparent one (a hollow marker); a layer of its own symbol (a marker
     // line, a centroid fill) paints that symbol's.
+    // With symbol levels switched on QGIS draws the layers by their rendering
+    // pass: the topmost is that of the highest pass (a casing listed last
+    // but of pass 0 lies under the road's coloured line).
     static std::optional<Colour> SymbolColour(xml_node symbol)
     {
         std::vector<xml_node> layers;
         for (xml_node layer : symbol.children("layer"))
             layers.push_back(layer);
+        const xml_node renderer = symbol.parent().parent();
+        if (std::string_view(renderer.name()) == "renderer-v2" && renderer.attribute("symbollevels").as_int(0) == 1)
+            std::stable_sort(layers.begin(), layers.end(), [](xml_node a, xml_node b) {
+                return a.attribute("pass").as_int(0) < b.attribute("pass").as_int(0);
+            });
         for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
             if (std::string_view(layer->attribute("enabled").as_string("1")) == "0")
                 continue;
