@@ -537,6 +537,8 @@ def keep_on_its_page(item, index, before, stood, notes=None):
     its frame) moves to the nearest free place on the same page (the page
     with its map keeps its legend), said in notes; with none free it stays
     on the page, over the others, said too."""
+    if item.layout().pageCollection().pageCount() == 0:
+        return
     page = page_frame(item.layout().pageCollection().page(index))
     inner = page.adjusted(GAP_MM, GAP_MM, -GAP_MM, -GAP_MM)
     room = inner if inner.contains(stood) else page
