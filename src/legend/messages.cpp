@@ -310,6 +310,8 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kSizeCurveLeftOut,
      ENGINE_TEXT("legend", "The marker size follows a curve, which the legend cannot follow: the classes are taken "
                            "without the sizes.")},
+    {MessageId::kPatternAsColour,
+     ENGINE_TEXT("legend", "The box %1 is filled with the colour of its pattern (%2) in QGIS: here it is solid.")},
 }};
 
 static_assert([] {

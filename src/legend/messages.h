@@ -242,6 +242,7 @@ enum class MessageId : std::uint8_t {
     // A single-symbol renderer's key.
     kSingleSymbolTaken,
     kSizeCurveLeftOut,
+    kPatternAsColour,
 
     kCount
 };

@@ -322,6 +322,16 @@ TEST(QgisStyle, TakesWhatStylesFromTheWildHold)
 // its parent's, a class drawn at two scales is one; a point displacement and
 // merged features are read like a cluster, through their own renderer; a
 // class has the colour of its symbol's topmost layer that draws one.
+// Only the top-level ELSE is the no-data box; its hatch, which the box cannot draw, is said.
+TEST(QgisStyle, SaysTheNoDataBoxsPattern)
+{
+    const QgisLegend style = ReadQgisStyle(Fixture("rules_nested_else.qml"), std::nullopt, UnpackZippedProject);
+    EXPECT_EQ(style.noData, "No data");
+    EXPECT_TRUE(Said(style, "The box \"No data\" is filled with the colour of its pattern (b_diagonal) in QGIS: here "
+                            "it is solid."));
+    EXPECT_FALSE(Said(ReadQgisStyle(Fixture("rules_else.qml"), std::nullopt, UnpackZippedProject), "pattern"));
+}
+
 // One size class left is no size legend: a key of its one class, not a lone circle.
 TEST(QgisStyle, TakesAGraduatedRendererOfOneSizeAsItsClass)
 {

@@ -194,12 +194,30 @@ private:
     // A class QGIS draws for the features no other class takes ("all other
     // values", an empty or NULL value, a rule ELSE) is the key's no-data
     // box, apart from the classes.
-    void TakeAsNoData(const std::string& label, const Colour& colour)
+    void TakeAsNoData(const std::string& label, const Colour& colour, xml_node symbol = {})
     {
         const bool named = !label.empty() && label != "ELSE" && label != "NULL";
         legend_.noData = named ? label : "No data";
         legend_.noDataColour = colour.hex;
         Note(MessageId::kNoDataTaken, {Quoted(*legend_.noData)});
+        if (const auto pattern = PatternOf(symbol))
+            Note(MessageId::kPatternAsColour, {Quoted(*legend_.noData), *pattern});
+    }
+
+    // The brush pattern of a fill's topmost enabled layer ("b_diagonal",
+    // "dense4"); nothing for a solid fill, no brush, or another symbol.
+    static std::optional<std::string> PatternOf(xml_node symbol)
+    {
+        if (!symbol || std::string_view(symbol.attribute("type").value()) != "fill")
+            return std::nullopt;
+        xml_node top;
+        for (xml_node layer : symbol.children("layer"))
+            if (std::string_view(layer.attribute("enabled").as_string("1")) != "0")
+                top = layer;
+        const std::string style = top ? LayerProperty(top, "style").value_or("solid") : "solid";
+        if (style == "solid" || style == "no")
+            return std::nullopt;
+        return style;
     }
 
     // The ranges' bounds as break values when each range starts where the one
@@ -272,7 +290,7 @@ private:
             if (const xml_node symbol = rule.attribute("symbol") ? FindSymbol(symbols, rule) : xml_node()) {
                 if (const auto colour = SymbolColour(symbol)) {
                     if (topLevel && std::string_view(rule.attribute("filter").value()) == "ELSE" && !legend_.noData) {
-                        TakeAsNoData(named, *colour);
+                        TakeAsNoData(named, *colour, symbol);
                     } else if (!HasCategory(label, colour->hex)) {
                         AddCategory(label, *colour, symbol);
                         ++taken;
@@ -372,7 +390,7 @@ private:
             }
             const std::string_view value = item.attribute("value").value();
             if (categorized && (value.empty() || value == "NULL") && !legend_.noData) {
-                TakeAsNoData(item.attribute("label").value(), *colour);
+                TakeAsNoData(item.attribute("label").value(), *colour, symbol->second);
                 continue;
             }
             AddCategory(label, *colour, symbol->second);

@@ -1582,6 +1582,10 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <translation>De symboolgrootte volgt een curve, die de legenda niet kan volgen: de klassen worden zonder de groottes overgenomen.</translation>
     </message>
     <message>
+        <source>The box %1 is filled with the colour of its pattern (%2) in QGIS: here it is solid.</source>
+        <translation>Het vak %1 heeft in QGIS een patroon (%2) in zijn kleur: hier is het effen.</translation>
+    </message>
+    <message>
         <source>Class %1 skipped: it is not drawn in QGIS.</source>
         <translation>Klasse %1 overgeslagen: ze wordt in QGIS niet getekend.</translation>
     </message>
