@@ -1,5 +1,6 @@
 """The mark of a legend that could not be drawn again: seen in the layout
 designer, never in what is printed or exported."""
+from qgis.PyQt import sip
 from qgis.PyQt.QtCore import Qt
 from qgis.PyQt.QtGui import QBrush, QColor, QPen
 from qgis.PyQt.QtWidgets import QGraphicsRectItem
@@ -37,13 +38,16 @@ class StaleMark(QGraphicsRectItem):
 
 
 def put_mark(item):
-    if item.uuid() not in _MARKS:
+    """The item's mark; a new one where the one kept went with a deleted item
+    (an undone Add, redone, brings the same uuid back)."""
+    mark = _MARKS.get(item.uuid())
+    if mark is None or sip.isdeleted(mark) or mark.parentItem() is not item:
         _MARKS[item.uuid()] = StaleMark(item)
 
 
 def remove_mark(item):
     mark = _MARKS.pop(item.uuid(), None)
-    if mark is not None:
+    if mark is not None and not sip.isdeleted(mark):
         try:
             item.sizePositionChanged.disconnect(mark.follow)
         except (TypeError, RuntimeError):
@@ -53,5 +57,3 @@ def remove_mark(item):
             mark.scene().removeItem(mark)
 
 
-def has_mark(item):
-    return item.uuid() in _MARKS
