@@ -322,6 +322,30 @@ TEST(QgisStyle, TakesWhatStylesFromTheWildHold)
 // its parent's, a class drawn at two scales is one; a point displacement and
 // merged features are read like a cluster, through their own renderer; a
 // class has the colour of its symbol's topmost layer that draws one.
+// Boxes QGIS outlines alike are outlined so in the key, at the layer's
+// width and colour; outlines that differ keep the key's own.
+TEST(QgisStyle, OutlinesTheBoxesAsQgisDoes)
+{
+    const std::string classes = ReadText(Fixture("landuse_categorized.qml"));
+    LegendForm form = StartForm();
+    ApplyQgisLegend(ReadQgisStyleBytes(classes, "c", std::nullopt, UnpackZippedProject), form);
+    EXPECT_EQ(form.Text(Field::OutlineColour), "#232323");
+    EXPECT_NEAR(std::stod(form.Text(Field::OutlineWidth)), 0.26 * 72 / 25.4, 1e-9);
+    EXPECT_NE(Build(form).find("stroke:#232323; stroke-width:0.737008; fill: #e6c86e"), std::string::npos);
+    // The first class's outline 1 mm wide, in both forms QGIS writes.
+    std::string differing = classes;
+    for (const std::string written : {"value=\"0.26\" name=\"outline_width\"", "v=\"0.26\" k=\"outline_width\""}) {
+        std::string wide = written;
+        wide.replace(wide.find("0.26"), 4, "1.00");
+        differing.replace(differing.find(written), written.size(), wide);
+    }
+    LegendForm apart = StartForm();
+    const std::string startColour = apart.Text(Field::OutlineColour), startWidth = apart.Text(Field::OutlineWidth);
+    ApplyQgisLegend(ReadQgisStyleBytes(differing, "d", std::nullopt, UnpackZippedProject), apart);
+    EXPECT_EQ(apart.Text(Field::OutlineColour), startColour);
+    EXPECT_EQ(apart.Text(Field::OutlineWidth), startWidth);
+}
+
 // Only the top-level ELSE is the no-data box; its hatch, which the box cannot draw, is said.
 TEST(QgisStyle, SaysTheNoDataBoxsPattern)
 {

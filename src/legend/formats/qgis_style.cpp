@@ -157,7 +157,45 @@ private:
     {
         classOpacities_.push_back(colour.alpha / 255.0 * opacity_);
         classShapes_.push_back(symbol ? KeyShapeOf(symbol) : "box");
+        classOutlines_.push_back(symbol ? OutlineOf(symbol) : std::nullopt);
         legend_.categories.push_back({label, colour.hex});
+    }
+
+    // The outline a fill's topmost enabled layer draws around it: its
+    // colour and width in points; nothing for other symbols or no outline.
+    struct Outline {
+        std::string colour;
+        double points;
+        bool operator==(const Outline&) const = default;
+    };
+    static std::optional<Outline> OutlineOf(xml_node symbol)
+    {
+        if (std::string_view(symbol.attribute("type").value()) != "fill")
+            return std::nullopt;
+        xml_node top;
+        for (xml_node layer : symbol.children("layer"))
+            if (std::string_view(layer.attribute("enabled").as_string("1")) != "0")
+                top = layer;
+        if (!top || LayerProperty(top, "outline_style").value_or("solid") == "no")
+            return std::nullopt;
+        const auto colour = ReadRgba(LayerProperty(top, "outline_color").value_or(""));
+        const auto width = ReadNumber(LayerProperty(top, "outline_width").value_or(""));
+        const auto perUnit = PointsPer(LayerProperty(top, "outline_width_unit").value_or("MM"));
+        if (!colour || colour->alpha == 0 || !width || !perUnit)
+            return std::nullopt;
+        return Outline{colour->hex, *width > 0 ? std::min(*width * *perUnit, kMaxLeaderWidth) : kHairline};
+    }
+
+    // Boxes all outlined alike in QGIS are outlined so in the key.
+    void TakeTheClassesOutline()
+    {
+        if (classOutlines_.empty() || !classOutlines_.front())
+            return;
+        if (!std::all_of(classOutlines_.begin(), classOutlines_.end(),
+                         [&](const auto& outline) { return outline == classOutlines_.front(); }))
+            return;
+        legend_.outlineColour = classOutlines_.front()->colour;
+        legend_.outlineWidth = NumberText(classOutlines_.front()->points);
     }
 
     // How a class's key shows its symbol: a line symbol as a line, a marker
@@ -184,6 +222,7 @@ private:
     // The classes' symbols drawn alike in the key: the shape they share.
     void TakeTheClassesShape()
     {
+        TakeTheClassesOutline();
         if (classShapes_.empty() || classShapes_.front() == "box")
             return;
         if (std::all_of(classShapes_.begin(), classShapes_.end(),
@@ -836,6 +875,7 @@ private:
     bool saidScale_ = false;
     double opacity_ = 1;
     std::vector<double> classOpacities_;
+    std::vector<std::optional<Outline>> classOutlines_;  // of each class taken, where a fill draws one
     std::vector<std::string_view> classShapes_;  // the key shape of each class's symbol  // of each class taken, as QGIS draws it
 };
 
