@@ -637,6 +637,16 @@ TEST(QgisStyle, TakesTheColourAClassPaints)
     const QgisLegend style = ReadQgisStyleBytes(hollow, "h", std::nullopt, UnpackZippedProject);
     EXPECT_EQ(style.categories[0].colour, "#232323");  // its outline
     EXPECT_EQ(style.categories[1].colour, "#7fc97f");  // a filled one keeps its fill
+    // A border layer without a brush over a filled layer: the box takes the fill below, as the map shows it.
+    const std::string bordered = Replaced(
+        classes, "</layer>\n      </symbol>",
+        "</layer>\n        <layer class=\"SimpleFill\" enabled=\"1\" pass=\"0\" locked=\"0\"><prop k=\"style\" v=\"no\"/>"
+        "<prop k=\"outline_color\" v=\"0,0,0,255\"/><prop k=\"color\" v=\"255,0,255,255\"/></layer>\n      </symbol>");
+    ASSERT_NE(bordered, classes);
+    const QgisLegend over = ReadQgisStyleBytes(bordered, "b", std::nullopt, UnpackZippedProject);
+    EXPECT_EQ(over.categories[0].colour, "#e6c86e");
+    EXPECT_EQ(over.categories[1].colour, "#7fc97f");
+    EXPECT_FALSE(over.keyShape.has_value());  // filled boxes, not hollow ones
     const std::string nothing =
         first(first(hollow, "value=\"solid\" name=\"outline_style\"", "value=\"no\" name=\"outline_style\""),
               "v=\"solid\" k=\"outline_style\"", "v=\"no\" k=\"outline_style\"");

@@ -121,6 +121,9 @@ private:
             std::stable_sort(layers.begin(), layers.end(), [](xml_node a, xml_node b) {
                 return a.attribute("pass").as_int(0) < b.attribute("pass").as_int(0);
             });
+        // An outline alone (a border drawn over the fill below) is the
+        // colour only when no layer below paints an area.
+        std::optional<Colour> outlineOnly;
         for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
             if (std::string_view(layer->attribute("enabled").as_string("1")) == "0")
                 continue;
@@ -131,16 +134,19 @@ private:
             const bool outline = LayerProperty(*layer, "outline_style").value_or("solid") != "no";
             const auto fill = ReadRgba(LayerProperty(*layer, "color").value_or(""));
             const bool painted = brush && fill && fill->alpha > 0;
-            for (const char* property : {"color", "line_color", "outline_color"}) {
-                if ((property == std::string_view("color") && !brush) ||
-                    (property == std::string_view("outline_color") && (painted || !outline)))
+            for (const char* property : {"color", "line_color"}) {
+                if (property == std::string_view("color") && !brush)
                     continue;
                 if (const auto text = LayerProperty(*layer, property))
                     if (const auto colour = ReadRgba(*text); colour && colour->alpha > 0)
                         return WithSymbolOpacity(*colour, symbol);
             }
+            if (!painted && outline && !outlineOnly)
+                if (const auto colour = ReadRgba(LayerProperty(*layer, "outline_color").value_or(""));
+                    colour && colour->alpha > 0)
+                    outlineOnly = WithSymbolOpacity(*colour, symbol);
         }
-        return std::nullopt;
+        return outlineOnly;
     }
 
     // A colour as the symbol draws it: its alpha times the symbol's opacity.
@@ -214,7 +220,12 @@ private:
             return "box";
         if (type == "marker")
             return LayerProperty(top, "name").value_or("circle") == "circle" ? "circle" : "box";
-        if (type == "fill" && LayerProperty(top, "style").value_or("solid") == "no")
+        // Hollow when no layer paints an area (a border over a fill is a filled box).
+        if (type == "fill" && std::none_of(symbol.children("layer").begin(), symbol.children("layer").end(),
+                                           [](xml_node layer) {
+                                               return std::string_view(layer.attribute("enabled").as_string("1")) != "0" &&
+                                                      LayerProperty(layer, "style").value_or("solid") != "no";
+                                           }))
             return "outline";
         return "box";
     }
