@@ -81,6 +81,10 @@ def shown_number(text):
     return ("%.2f" % number).rstrip("0").rstrip(".")
 
 
+# Settings shown as the style gives them, never rounded: break values are the
+# classes' bounds.
+EXACT_KEYS = {"breaks"}
+
 # The setting an error is about, as the program names it: by its option
 # ("--size: Positive number expected!") or in words ("Leader width: ...").
 OPTION_IN_ERROR = re.compile(r"^(?:--([a-z0-9-]+)|([A-Z][a-z ]+)): ")
@@ -232,7 +236,7 @@ class LegendDialog(QDialog):
 
     def set_value(self, key, value):
         """The field as the style gives it: the text it is compared with to tell a change."""
-        self.put_value(key, value, lambda text: shown_number(str(text)))
+        self.put_value(key, value, str if key in EXACT_KEYS else lambda text: shown_number(str(text)))
         self.shown[key] = self.value(key)
 
     def put_value(self, key, value, text_of=str):

@@ -710,7 +710,8 @@ class Dialog(unittest.TestCase):
         for key, imported, shown in (("size", "28.34645669291339", "28.35"),
                                      ("outline-width", "0.5669291338582678", "0.57"),  # a list that may be typed in
                                      ("values", "0.833333333333333; 0.7916666666666666; 0.5", "0.83; 0.79; 0.5"),
-                                     ("max", "5000", "5000")):
+                                     ("max", "5000", "5000"),
+                                     ("breaks", "0; 286.7575; 1624.09", "0; 286.7575; 1624.09")):  # the bounds
             dialog.imported[key] = imported
             dialog.set_value(key, imported)
             self.assertEqual(dialog.text(key), shown)
