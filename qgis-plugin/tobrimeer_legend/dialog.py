@@ -69,7 +69,10 @@ def label_of(setting):
 
 def shown_number(text):
     """A long number as the form shows it: at most two decimals ("28.35" for
-    28.34645669291339); anything else as it is."""
+    28.34645669291339), each of a list too ("0.83; 0.79" for the values
+    0.833333333333333; 0.7916666666666666); anything else as it is."""
+    if isinstance(text, str) and ";" in text:
+        return "; ".join(shown_number(each.strip()) for each in text.split(";"))
     try:
         number = float(text)
     except (TypeError, ValueError):
@@ -77,6 +80,11 @@ def shown_number(text):
     if not re.fullmatch(r"-?\d+\.\d{3,}", str(text)):
         return text
     return ("%.2f" % number).rstrip("0").rstrip(".")
+
+
+# Settings shown as the style gives them, never rounded: break values are the
+# classes' bounds.
+EXACT_KEYS = {"breaks"}
 
 
 def refused_setting(error):
@@ -112,6 +120,7 @@ class LegendDialog(QDialog):
         self.shown = {}  # each field's text as first shown
         self.added = None  # the layout the legend went into
         self.new_page = False  # whether it went on a page of its own, the others being full
+        self.moved = []  # what an Apply said of the legend's place (it had to move, or lies over others)
         self.timer = QTimer(self)
         self.timer.setSingleShot(True)
         self.timer.setInterval(REDRAW_DELAY_MS)
@@ -239,7 +248,7 @@ class LegendDialog(QDialog):
 
     def set_value(self, key, value):
         """The field as the style gives it: the text it is compared with to tell a change."""
-        self.put_value(key, value, lambda text: shown_number(str(text)))
+        self.put_value(key, value, str if key in EXACT_KEYS else lambda text: shown_number(str(text)))
         self.shown[key] = self.value(key)
 
     def put_value(self, key, value, text_of=str):
@@ -250,8 +259,8 @@ class LegendDialog(QDialog):
             field.setChecked(value in (True, "yes", "true"))
         elif isinstance(field, QLineEdit):
             field.setText(text_of(value))
-        else:
-            field.setCurrentText(str(value))
+        else:  # a list that may be typed in (an outline width) shows its number as a text field does
+            field.setCurrentText(text_of(value))
         field.blockSignals(False)
 
     def put_cell(self, row, column, text):
@@ -425,14 +434,17 @@ class LegendDialog(QDialog):
             self.show_error("Choose a layer first.")
             return
         if self.item is not None:
+            moved = []
             try:
-                edit_legend(self.item, self.options())
+                edit_legend(self.item, self.options(), moved)
+                self.moved = moved
             except TobrimeerError as error:
                 self.show_error(error)
                 return
             # Apply keeps the dialog open for the next change; Close ends it.
             self.added = self.item.layout()
-            self.notes.setText("The legend in the layout is drawn with these settings.")
+            self.notes.setText("\n".join(["The legend in the layout is drawn with these settings."] +
+                                          ["The legend: %s" % note for note in moved]))
             return
         manager = QgsProject.instance().layoutManager()
         layout = self.chosen_layout()

@@ -1,5 +1,5 @@
 """Legends that keep up with the project: drawn again when their layer's style
-changes, and when the scale of their layout's map changes (sizes in map
+or name changes, and when the scale of their layout's map changes (sizes in map
 units follow it). Each legend lives in the project itself, so nothing is
 moved when it is saved."""
 from functools import partial
@@ -7,7 +7,7 @@ from functools import partial
 from qgis.core import QgsLayoutItemMap
 from qgis.PyQt.QtCore import QObject, QTimer
 
-from .legend import LAYER_PROPERTY, TobrimeerError, legend_items, update_legend
+from .legend import LAYER_PROPERTY, TobrimeerError, legend_items, mark_kept_stale, mark_stale, update_legend
 from .placement import map_scale_words
 
 # A style changes in bursts (Apply in the layer's properties sets renderer,
@@ -44,7 +44,9 @@ class LegendKeeper(QObject):
         for layer in layers:
             if layer.id() not in self.watched:
                 slot = partial(self.style_changed, layer.id())
+                # A renamed layer's legend takes the new name as its title.
                 layer.styleChanged.connect(slot)
+                layer.nameChanged.connect(slot)
                 self.watched[layer.id()] = (layer, slot)
 
     def layout_added(self, name):
@@ -54,6 +56,7 @@ class LegendKeeper(QObject):
         if layout is None or self.stopped:
             return
         self.scales[layout.name()] = map_scale_words(layout)
+        mark_kept_stale(layout)  # marks are not saved: the reason is
         for item in layout.items():
             self.watch_map(layout, item)
         layout.itemAdded.connect(partial(self.watch_map, layout))
@@ -77,9 +80,26 @@ class LegendKeeper(QObject):
             self.timer.start()
 
     def forget(self, layers):
-        """Layers leave the project (by id or as layers: the signal has both forms)."""
+        """Layers leave the project (by id or as layers: the signal has both
+        forms): their legends are said at once and marked in the layout."""
+        names = {}
         for layer in layers:
-            self.watched.pop(layer if isinstance(layer, str) else layer.id(), None)
+            layer_id = layer if isinstance(layer, str) else layer.id()
+            watched = self.watched.pop(layer_id, None)
+            try:
+                names[layer_id] = watched[0].name() if watched else layer_id
+            except RuntimeError:  # deleted already
+                names[layer_id] = layer_id
+        if self.stopped or not names:
+            return
+        for item in legend_items(self.project):
+            name = names.get(item.customProperty(LAYER_PROPERTY, ""))
+            if name is None:
+                continue
+            mark_stale(item, "its layer %s was removed from the project." % name)
+            self.report("The legend %s shows the layer %s, which was removed from the project: it is kept as it was "
+                        "drawn, no longer follows a style, and is marked in the layout (never in the print)." %
+                        (item.id(), name))
 
     def style_changed(self, layer_id):
         self.changed.add(layer_id)
@@ -102,10 +122,11 @@ class LegendKeeper(QObject):
         """Lets go of every signal, as the plugin unloads."""
         self.timer.stop()
         for layer, slot in self.watched.values():
-            try:
-                layer.styleChanged.disconnect(slot)
-            except (RuntimeError, TypeError):  # the layer is gone already
-                pass
+            for signal in ("styleChanged", "nameChanged"):
+                try:
+                    getattr(layer, signal).disconnect(slot)
+                except (RuntimeError, TypeError):  # the layer is gone already
+                    pass
         self.watched = {}
         self.stopped = True
         self.project.layoutManager().layoutAdded.disconnect(self.layout_added)

@@ -19,12 +19,14 @@ from qgis.core import QgsLayoutItemPicture, QgsLayoutMeasurement, QgsLayoutPoint
 from qgis.PyQt.QtCore import QEventLoop, QProcess, QTimer
 from qgis.PyQt.QtGui import QColor
 
-from .placement import GAP_MM, free_spot, map_scale_words, maps_largest_first, overlapped, unused_id
+from .marks import put_mark, remove_mark
+from .placement import (EPSILON_MM, GAP_MM, free_spot, map_scale_words, maps_largest_first, move_frame_to,
+                        nearest_spot_on_page, overlapped, page_frame, page_of, unused_id)
 
 PROGRAM = "tobrimeer-cli"
 LAYER_PROPERTY = "tobrimeer/layer"
 OPTIONS_PROPERTY = "tobrimeer/options"
-# Why a legend's last redraw failed, and the item's own frame to give back.
+# Why a legend's last redraw failed; the item's own frame an earlier version kept to give back.
 STALE_PROPERTY = "tobrimeer/stale"
 FRAME_PROPERTY = "tobrimeer/frame"
 
@@ -166,11 +168,76 @@ def draw_svg(layer, options, extra=(), notes=None):
     options, dropped = by_row(layer, options)
     if notes is not None:
         notes.extend(dropped)
+    return draw_svg_said(layer, options, extra)[0]
+
+
+def draw_svg_said(layer, options, extra=()):
+    """The legend as SVG bytes, and what the program and the class overrides said on the way."""
     with tempfile.TemporaryDirectory(prefix="tobrimeer-") as folder:
         path = os.path.join(folder, "legend.svg")
-        draw(layer, options, path, extra)
+        said = draw(layer, options, path, extra)
         with open(path, "rb") as svg:
-            return svg.read()
+            return svg.read(), said
+
+
+# The width a warning asks for: "... beyond the legend's width of 68 pt; widen it to 163 or fit the width."
+WIDEN_TO = re.compile(r"widen it to (\d+)")
+# A wrapped legend widens by at least this much per try, and tries this often.
+WIDER_BY = 1.15
+MOST_TRIES = 12
+
+
+def texts_of(svg):
+    """The texts of a legend's text elements, in order."""
+    return [text for text in re.findall(r"<text[^>]*>([^<]*)</text>", svg.decode("utf-8", "replace"))]
+
+
+def breaks_a_word(wrapped, whole):
+    """Whether a line of the wrapped legend ends in a hyphen its text never had (a word cut apart)."""
+    joined = "\n".join(texts_of(whole))
+    return any(line.endswith("-") and line not in joined for line in texts_of(wrapped))
+
+
+def wrapped_within(layer, options, scale, most, fitted):
+    """The options and SVG of the legend wrapped to about most points: wider
+    where a word would break or a text or symbol reach beyond it (the
+    program says how wide it must be), never wider than it is unwrapped
+    (fitted); unwrapped when nothing narrower holds it whole."""
+    width, widest = int(most), size_in_points(fitted)[0]
+    for _ in range(MOST_TRIES):
+        if width >= widest:
+            break
+        wrapped = dict(options, fit=False, wrap=True, width=width)
+        svg, said = draw_svg_said(layer, wrapped, scale)
+        needed = max([int(asked) for line in said for asked in WIDEN_TO.findall(line)] + [width])
+        if needed <= width and not breaks_a_word(svg, fitted):
+            return wrapped, svg
+        width = max(needed, int(width * WIDER_BY) + 1)
+    return options, fitted
+
+
+def room_where_it_stands(item):
+    """The width in points from the item's left edge to its page's right margin; None without a page."""
+    if item.layout().pageCollection().pageCount() == 0:
+        return None
+    page = page_frame(item.layout().pageCollection().page(page_of(item)))
+    frame = item.sceneBoundingRect()
+    stroke = frame.width() - item.rect().width()  # the frame's stroke, beyond the picture
+    return max(0.0, page.right() - GAP_MM - frame.left() - stroke) * 72 / 25.4
+
+
+def most_width(layout):
+    """The widest a legend of the layout goes by itself, in points: 60 % of
+    its largest map's width, and never wider than a page within its margins;
+    None without a map."""
+    maps = maps_largest_first(layout) if layout is not None else []
+    if not maps:
+        return None
+    most = MOST_OF_MAP_WIDTH * maps[0].sceneBoundingRect().width()
+    pages = layout.pageCollection()
+    if pages.pageCount():
+        most = min(most, layout.convertToLayoutUnits(pages.page(0).pageSize()).width() - 2 * GAP_MM)
+    return most * 72 / 25.4
 
 
 # The user's own labels and colours of classes, by the class's label as the
@@ -264,38 +331,38 @@ def legend_items(project=None):
             for item in printed.items() if is_legend(item)]
 
 
-# The frame that marks a legend whose redraw failed.
-STALE_COLOUR = "#d00000"
-STALE_FRAME_MM = 1.0
-
-
 def mark_stale(item, reason):
-    """Marks a legend that could not be drawn again, in the layout: a red
-    frame, and why in its tooltip; its own frame comes back when it draws."""
-    if not item.customProperty(STALE_PROPERTY, ""):
-        width = item.frameStrokeWidth()
-        item.setCustomProperty(FRAME_PROPERTY, json.dumps(
-            [item.frameEnabled(), item.frameStrokeColor().name(QColor.HexArgb), width.length(), width.units()]))
+    """Marks a legend that could not be drawn again, in the layout only (a
+    hatched mark the print never shows), and why in its tooltip; it stays
+    as it was drawn, its own frame too."""
     item.setCustomProperty(STALE_PROPERTY, reason)
-    item.setFrameEnabled(True)
-    item.setFrameStrokeColor(QColor(STALE_COLOUR))
-    item.setFrameStrokeWidth(QgsLayoutMeasurement(STALE_FRAME_MM, QgsUnitTypes.LayoutMillimeters))
+    put_mark(item)
     item.setToolTip("Not drawn again: %s" % reason)
     item.update()
 
 
 def unmark_stale(item):
-    """Gives a legend drawn again its own frame back."""
+    """A legend drawn again loses its mark (and the red frame an earlier
+    version of the plugin gave it, its own frame back)."""
+    remove_mark(item)
     if not item.customProperty(STALE_PROPERTY, ""):
         return
-    enabled, colour, length, units = json.loads(item.customProperty(FRAME_PROPERTY, "[false, \"#ff000000\", 0.3, 0]"))
-    item.setFrameEnabled(enabled)
-    item.setFrameStrokeColor(QColor(colour))
-    item.setFrameStrokeWidth(QgsLayoutMeasurement(length, units))
+    if item.customProperty(FRAME_PROPERTY, ""):
+        enabled, colour, length, units = json.loads(item.customProperty(FRAME_PROPERTY))
+        item.setFrameEnabled(enabled)
+        item.setFrameStrokeColor(QColor(colour))
+        item.setFrameStrokeWidth(QgsLayoutMeasurement(length, units))
     item.setToolTip("")
     item.removeCustomProperty(STALE_PROPERTY)
     item.removeCustomProperty(FRAME_PROPERTY)
     item.update()
+
+
+def mark_kept_stale(layout):
+    """The marks of a layout's legends that were stale when it was saved."""
+    for item in layout.items():
+        if is_legend(item) and item.customProperty(STALE_PROPERTY, ""):
+            put_mark(item)
 
 
 # A legend never takes more of the map's width than this, unless told.
@@ -357,12 +424,9 @@ def add_legend(layout, layer, **options):
         options = dict({"no_frame": True}, **options)
     scale = map_scale_words(layout)
     svg = draw_svg(layer, options, scale)
-    maps = maps_largest_first(layout)
-    if maps and not {"width", "wrap", "fit"} & set(options):
-        most = MOST_OF_MAP_WIDTH * maps[0].sceneBoundingRect().width() * 72 / 25.4  # in points
-        if size_in_points(svg)[0] > most:
-            options = dict(options, fit=False, wrap=True, width=int(most))
-            svg = draw_svg(layer, options, scale)
+    most = most_width(layout)
+    if most is not None and not {"width", "wrap", "fit"} & set(options) and size_in_points(svg)[0] > most:
+        options, svg = wrapped_within(layer, options, scale, most, svg)
     if "columns" not in options:
         options, svg = in_columns_to_fit(layout, layer, options, svg, scale)
     item = QgsLayoutItemPicture(layout)
@@ -379,11 +443,13 @@ def add_legend(layout, layer, **options):
                                  "its key in columns: give it a smaller width to wrap to, or fewer categories." %
                                  (size.width(), size.height(), page.width(), page.height()))
         x, y = spot
-        layout.addLayoutItem(item)
+        # The undo step keeps the item as it is when added: its place, id and
+        # link to the layer come first, so that a redo brings back a live legend.
         item.attemptMove(QgsLayoutPoint(x, y, QgsUnitTypes.LayoutMillimeters))
         item.setId(unused_id(layout, "Tobrimeer legend: %s" % layer.name()))
         item.setCustomProperty(LAYER_PROPERTY, layer.id())
         item.setCustomProperty(OPTIONS_PROPERTY, json.dumps(options))
+        layout.addLayoutItem(item)
     finally:
         layout.undoStack().endMacro()
     return item
@@ -448,26 +514,67 @@ def draw_again(item, options=None, notes=None):
     if layer is None:
         raise TobrimeerError("The layer of this legend is no longer in the project.")
     options = kept_options(item) if options is None else options
-    svg = draw_svg(layer, options, map_scale_words(item.layout()), notes)
+    scale = map_scale_words(item.layout())
+    svg = draw_svg(layer, options, scale, notes)
+    # Grown wider than a legend goes by itself (a longer title, a renamed
+    # layer) or than the room from where it stands to its page's margin, it
+    # wraps as it would when added: its width is not kept, so a shorter
+    # text unwraps again.
+    most = min([width for width in (most_width(item.layout()), room_where_it_stands(item)) if width is not None],
+               default=None)
+    if most is not None and not {"width", "wrap", "fit"} & set(options) and size_in_points(svg)[0] > most:
+        svg = wrapped_within(layer, options, scale, most, svg)[1]
     if svg != svg_of(item) or not item.picturePath().startswith(EMBEDDED):  # the same legend again is no change
-        before = overlapped(item)
+        before, page, stood = overlapped(item), page_of(item), item.sceneBoundingRect()
         place(item, svg)
-        # Grown over another item (a map whose scale grew it), it moves to free space.
-        if overlapped(item) - before:
-            spot = free_spot(item.layout(), item)
-            if spot is not None:
-                item.attemptMove(QgsLayoutPoint(spot[0], spot[1], QgsUnitTypes.LayoutMillimeters))
+        keep_on_its_page(item, page, before, stood, notes)
     item.setCustomProperty(OPTIONS_PROPERTY, json.dumps(options))
 
 
-def edit_legend(item, options):
+def keep_on_its_page(item, index, before, stood, notes=None):
+    """A legend that grew over another item, off its page, or into the
+    page's margin it stood inside (before: the items it overlapped; stood:
+    its frame) moves to the nearest free place on the same page (the page
+    with its map keeps its legend), said in notes; with none free it stays
+    on the page, over the others, said too."""
+    if item.layout().pageCollection().pageCount() == 0:
+        return
+    page = page_frame(item.layout().pageCollection().page(index))
+    inner = page.adjusted(GAP_MM, GAP_MM, -GAP_MM, -GAP_MM)
+    room = inner if inner.contains(stood) else page
+    frame = item.sceneBoundingRect()
+    within = room.adjusted(-EPSILON_MM, -EPSILON_MM, EPSILON_MM, EPSILON_MM).contains(frame)
+    if within and not overlapped(item) - before:
+        return
+    said = notes if notes is not None else []
+    spot = nearest_spot_on_page(item, index)
+    if spot is not None:
+        move_frame_to(item, *spot)
+        said.append("it grew over another item or off its page and moved to the nearest free place on page %d." %
+                    (index + 1))
+        return
+    # Inside the page's margin where it fits there, else inside the page; its top left corner on the page.
+    room = inner if inner.width() >= frame.width() and inner.height() >= frame.height() else page
+    x = max(room.left(), min(frame.left(), room.right() - frame.width()))
+    y = max(room.top(), min(frame.top(), room.bottom() - frame.height()))
+    move_frame_to(item, x, y)
+    if frame.width() > page.width() or frame.height() > page.height():
+        said.append("it is now %.0f × %.0f mm, larger than page %d: give it a smaller width to wrap to, or fewer "
+                    "categories." % (frame.width(), frame.height(), index + 1))
+    else:
+        said.append("it grew and page %d has no free place for it: it now lies over other items; make room for it "
+                    "or move it." % (index + 1))
+
+
+def edit_legend(item, options, notes=None):
     """Draws a placed legend with the settings the dialog gives and keeps them
     on the item, as one step of the layout's undo; nothing changes when the
-    legend cannot be drawn."""
+    legend cannot be drawn. What the user must hear (a legend that moved)
+    goes to notes."""
     if "no-frame" not in options and "no_frame" not in options:
         options = dict({"no_frame": True}, **options)  # as it was added: the item draws the frame
     with undo_step(item, "Edit Tobrimeer legend"):
-        draw_again(item, options)
+        draw_again(item, options, notes)
         unmark_stale(item)
         frame_as_told(item, options)
 

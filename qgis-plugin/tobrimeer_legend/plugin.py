@@ -143,7 +143,9 @@ class TobrimeerLegendPlugin:
             self.report(error, bar)
             return
         if dialog.added is not None and legend_layer(legends[0]) is not None:
-            self.say(bar, Qgis.Success, "The legend of %s is drawn with its new settings." % legend_layer(legends[0]).name())
+            said = "The legend of %s is drawn with its new settings." % legend_layer(legends[0]).name()
+            self.say(bar, Qgis.Warning if dialog.moved else Qgis.Success,
+                     " ".join([said] + ["It %s" % note[len("it "):] for note in dialog.moved]))
 
     def open_dialog(self, layout, bar=None, parent=None):
         try:
@@ -192,13 +194,16 @@ class TobrimeerLegendPlugin:
         legends = self.selected_legends(layout, bar)
         if not legends:
             return
-        updated = 0
+        updated, notes = 0, []
         for item in legends:
+            said = []
             try:
-                update_legend(item)
+                update_legend(item, said)
                 updated += 1
             except TobrimeerError as error:
                 self.report(error, bar)
+            notes += ["The legend %s: %s" % (item.id(), note) for note in said]
         if updated:
-            self.say(bar, Qgis.Success,
-                     "%d legend%s drawn again from the current style." % (updated, "" if updated == 1 else "s"))
+            drawn = "%d legend%s drawn again from the current style." % (updated, "" if updated == 1 else "s")
+            # A legend that had to move, or lies over others, is said with it.
+            self.say(bar, Qgis.Warning if notes else Qgis.Success, " ".join([drawn] + notes))

@@ -8,15 +8,17 @@ layout to PDF, changes a colour, updates the legend through the designer's
 time (it holds its legend), changes a colour as the layer's properties
 do and, without a click, exports the followed legend; adds a second legend
 through the designer's own entry (the shell clicks again); opens a legend's
-own dialog by a double-click on it in the designer; saves the project
-and opens it again; then QGIS quits.
+own dialog by a double-click on it in the designer (the second legend's
+Add undone and redone first); saves the project and opens it again; raises
+the diagram's upper size (the legends grow and stay on the map's page);
+removes the layer (said at once, marked, never printed); then QGIS quits.
 Files go to the folder in TOBRIMEER_GUI_OUT.
 """
 import os
 import sys
 
 from qgis.core import QgsLayoutExporter, QgsLayoutItemPicture, QgsLayoutPoint, QgsProject, QgsRectangle, QgsUnitTypes
-from qgis.PyQt.QtCore import Qt, QTimer
+from qgis.PyQt.QtCore import QSize, QSizeF, Qt, QTimer
 from qgis.PyQt.QtGui import QColor
 from qgis.PyQt.QtTest import QTest
 from qgis.PyQt.QtWidgets import QApplication
@@ -131,6 +133,12 @@ def from_the_designer():
     legends = [item for item in layout.items() if isinstance(item, QgsLayoutItemPicture)]
     log("added through the designer's entry to its layout: %s" % (len(legends) == 2))
     export("layout-designer.pdf")
+    # Undone and redone, the added legend is a live one again.
+    from tobrimeer_legend.legend import legend_items
+    layout.undoStack().stack().undo()
+    layout.undoStack().stack().redo()
+    legends = legend_items()
+    log("undo then redo of Add keeps a live legend: %s" % (len(legends) == 2))
     double_click_opens_the_legends_dialog(designer, legends[0])
     # Saved and opened again, the project shows the legends it saved.
     saved = sorted(shown(legend) for legend in legends)
@@ -140,6 +148,31 @@ def from_the_designer():
     reopened = QgsProject.instance().layoutManager().printLayouts()[0]
     again = sorted(shown(item) for item in reopened.items() if isinstance(item, QgsLayoutItemPicture))
     log("reopened, the project shows the legends it saved: %s" % (again == saved and len(again) == 2))
+    # The diagram's upper size raised: the legends grow and stay on the map's page.
+    reopened_layer = QgsProject.instance().mapLayersByName("municipalities")[0]
+    renderer = reopened_layer.diagramRenderer().clone()
+    renderer.setUpperSize(QSizeF(40, 40))
+    reopened_layer.setDiagramRenderer(renderer)
+    QTimer.singleShot(2000, lambda: grown(reopened, reopened_layer))
+
+
+def grown(layout, grown_layer):
+    from tobrimeer_legend.legend import legend_items
+    pages = layout.pageCollection()
+    paper = pages.page(0).mapRectToScene(pages.page(0).rect())
+    log("grown legends stay on the map's page: %s" % (
+        pages.pageCount() == 1 and all(paper.contains(item.sceneBoundingRect()) and b"56.69" in shown(item)
+                                       for item in legend_items())))
+    # Its layer removed: said at once, marked on screen, never in the print.
+    QgsProject.instance().removeMapLayer(grown_layer.id())
+    said = iface.messageBar().currentItem()
+    log("a removed layer's legend is said at once: %s" % (said is not None and "was removed" in said.text()))
+    page = QgsLayoutExporter(layout).renderPageToImage(0, QSize(297, 210))
+    pixels = [QColor(page.pixel(x, y)) for x in range(page.width()) for y in range(page.height())]
+    # The mark's red (#d00000), never the slices' orange (#d95f02) or its darker edges.
+    log("its mark never prints: %s" % (not any(c.red() > 150 and c.green() < 30 and c.blue() < 30 for c in pixels) and
+                                       all("removed" in item.toolTip() for item in legend_items())))
+    export("layout-removed.pdf")
     QTimer.singleShot(3000, lambda: open(os.path.join(OUT, "done"), "w").close())
 
 

@@ -319,6 +319,39 @@ def rules_with_else(name):
     return save_style(styled, name, {"classes": classes, "no-data": ["No data", "#bdbdbd"]})
 
 
+def rules_with_nested_else(name):
+    """Grouped rules, one group with an ELSE of its own (the rest of its
+    features, an ordinary class), and a top-level ELSE, hatched: only that
+    one is the key's no-data box."""
+    styled = layer("Polygon", "settlement", [("density", "double"), ("wooded", "int")])
+    root = QgsRuleBasedRenderer.Rule(None)
+    classes = []
+    groups = (("Dense", "\"density\" >= 300", (("More than 800", "#67000d", "\"density\" > 800"),
+                                                  ("300 to 800", "#ef3b2c", "\"density\" <= 800"))),
+              ("Rural", "\"density\" < 300", (("Wooded", "#238b45", "\"wooded\" = 1"),
+                                                 ("Rural, open", "#c7e9c0", "ELSE"))))
+    for group, test, rules in groups:
+        parent = QgsRuleBasedRenderer.Rule(None, 0, 0, test, group)
+        for label, colour, rule_test in rules:
+            parent.appendChild(QgsRuleBasedRenderer.Rule(QgsFillSymbol.createSimple({"color": colour}), 0, 0,
+                                                         rule_test, label))
+            classes.append(["%s: %s" % (group, label), colour])
+        root.appendChild(parent)
+    hatched = QgsFillSymbol.createSimple({"color": "#969696", "style": "b_diagonal"})
+    root.appendChild(QgsRuleBasedRenderer.Rule(hatched, 0, 0, "ELSE", "No data"))
+    styled.setRenderer(QgsRuleBasedRenderer(root))
+    return save_style(styled, name, {"classes": classes, "no-data": ["No data", "#969696"]})
+
+
+def single_hollow(name):
+    """A single symbol, a hollow fill: QGIS's legend shows one entry, the
+    layer's name beside its outline."""
+    styled = layer("Polygon", "districts", [("name", "string")])
+    styled.setRenderer(QgsSingleSymbolRenderer(QgsFillSymbol.createSimple(
+        {"style": "no", "outline_color": "#1b9e77", "outline_width": "0.5"})))
+    return save_style(styled, name, {"classes": [["districts", "#1b9e77"]], "layer": "districts"})
+
+
 def hollow_categorized(name):
     """Hollow fills (outlines only) by category, with QGIS's "all other
     values" category: outline-only boxes and a no-data box."""
@@ -332,6 +365,62 @@ def hollow_categorized(name):
     categories.append(QgsRendererCategory("", other, "Not assigned"))
     styled.setRenderer(QgsCategorizedSymbolRenderer("district", categories))
     return save_style(styled, name, {"classes": classes, "no-data": ["Not assigned", "#7570b3"]})
+
+
+def hollow_other_points(name):
+    """Points by category, the category of all other values a hollow marker
+    (a transparent fill, a grey outline): QGIS draws its outline, the key's
+    no-data box takes that colour."""
+    styled = layer("Point", "stations", [("kind", "string")])
+    categories, classes = [], []
+    for value, colour in (("Train", "#e41a1c"), ("Bus", "#377eb8")):
+        categories.append(QgsRendererCategory(value, QgsMarkerSymbol.createSimple({"color": colour}), value))
+        classes.append([value, colour])
+    other = QgsMarkerSymbol.createSimple({"color": "255,255,255,0", "outline_color": "#636363"})
+    categories.append(QgsRendererCategory("", other, "Other"))
+    styled.setRenderer(QgsCategorizedSymbolRenderer("kind", categories))
+    return save_style(styled, name, {"classes": classes, "no-data": ["Other", "#636363"]})
+
+
+def graduated_size_curve(name):
+    """Graduated points whose marker size follows the population through a
+    size assistant with a curve: the classes stay, the sizes are left out."""
+    from qgis.core import QgsCurveTransform, QgsPointXY
+    styled = layer("Point", "towns", [("density", "double"), ("pop", "double")])
+    ranges, classes = [], []
+    for lower, upper, colour in ((0, 100, "#fee0d2"), (100, 500, "#fc9272"), (500, 2000, "#de2d26")):
+        symbol = QgsMarkerSymbol.createSimple({"color": colour})
+        transformer = QgsSizeScaleTransformer(QgsSizeScaleTransformer.Linear, 0, 5000, 1, 12, 0, 1)
+        transformer.setCurveTransform(QgsCurveTransform([QgsPointXY(0, 0), QgsPointXY(0.4, 0.7), QgsPointXY(1, 1)]))
+        size = QgsProperty.fromField("pop")
+        size.setTransformer(transformer)
+        symbol.setDataDefinedSize(size)
+        label = "%d - %d" % (lower, upper)
+        ranges.append(QgsRendererRange(lower, upper, symbol, label))
+        classes.append([label, colour])
+    styled.setRenderer(QgsGraduatedSymbolRenderer("density", ranges))
+    return save_style(styled, name, {"classes": classes})
+
+
+def roads_with_casing(name):
+    """Road classes drawn as a grey casing under a coloured line, the casing
+    listed last and put under by symbol levels (its rendering pass 0, the
+    line's 1), as road styles often are: QGIS shows the line's colour."""
+    from qgis.core import QgsSimpleLineSymbolLayer
+    styled = layer("LineString", "roads", [("kind", "string")])
+    categories, classes = [], []
+    for value, colour in (("Motorway", "#e31a1c"), ("Main road", "#ff7f00")):
+        symbol = QgsLineSymbol.createSimple({"line_color": colour, "line_width": "0.8"})
+        casing = QgsSimpleLineSymbolLayer(QColor("#636363"), 1.4)
+        symbol.appendSymbolLayer(casing)
+        symbol.symbolLayer(0).setRenderingPass(1)
+        casing.setRenderingPass(0)
+        categories.append(QgsRendererCategory(value, symbol, value))
+        classes.append([value, colour])
+    renderer = QgsCategorizedSymbolRenderer("kind", categories)
+    renderer.setUsingSymbolLevels(True)
+    styled.setRenderer(renderer)
+    return save_style(styled, name, {"classes": classes})
 
 
 def graduated_sizes(name):
@@ -428,6 +517,11 @@ def main():
     categorized_lines("lines_categorized.qml")
     graduated_with_gap("graduated_gap.qml")
     rules_with_else("rules_else.qml")
+    rules_with_nested_else("rules_nested_else.qml")
+    single_hollow("single_hollow.qml")
+    hollow_other_points("hollow_other_points.qml")
+    graduated_size_curve("graduated_size_curve.qml")
+    roads_with_casing("roads_casing_levels.qml")
     hollow_categorized("hollow_categorized.qml")
     categorized("landuse_points.qml", "Point")
     graduated_sizes("graduated_sizes.qml")

@@ -5,7 +5,9 @@
 # a colour changed and the legend updated from the layout designer, undone and
 # redone, the new project saved (it holds the legend) and a colour changed in
 # the style, which the legend follows, a second legend added through the
-# layout designer's own entry, and a legend's dialog opened by a double-click on it.
+# layout designer's own entry (undone and redone: still live), a legend's dialog
+# opened by a double-click on it, the diagram grown (the legends stay on their
+# page) and the layer removed (said, marked on screen, never in the print).
 # Leaves screenshots and PDF pages in OUT (default build/qgis-gui):
 #   scripts/qgis/verify-in-qgis.sh [OUT]
 set -euo pipefail
@@ -54,6 +56,7 @@ pdftoppm -png -r 60 "$out/layout.pdf" "$out/layout"
 pdftoppm -png -r 60 "$out/layout-updated.pdf" "$out/layout-updated"
 pdftoppm -png -r 60 "$out/layout-followed.pdf" "$out/layout-followed"
 pdftoppm -png -r 60 "$out/layout-designer.pdf" "$out/layout-designer"
+pdftoppm -png -r 60 "$out/layout-removed.pdf" "$out/layout-removed"
 cat "$out/session.log"
 # Every step said True, and none failed: one closing line, as the test command counts it.
 checks=$(grep -c ': True$' "$out/session.log" || true)

@@ -319,6 +319,12 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kPaletteUnknown, ENGINE_TEXT("legend", "Palette: there is no palette \"%1\"; the palettes are %2")},
     {MessageId::kPaletteUnknownNear, ENGINE_TEXT("legend", "Palette: there is no palette \"%1\"; perhaps %2")},
     {MessageId::kPaletteClassCount, ENGINE_TEXT("legend", "Palette: %1 has %2 to %3 classes, not %4")},
+    {MessageId::kSingleSymbolTaken, ENGINE_TEXT("legend", "The single symbol, as a key of one entry: %1.")},
+    {MessageId::kSizeCurveLeftOut,
+     ENGINE_TEXT("legend", "The marker size follows a curve, which the legend cannot follow: the classes are taken "
+                           "without the sizes.")},
+    {MessageId::kPatternAsColour,
+     ENGINE_TEXT("legend", "The box %1 is filled with the colour of its pattern (%2) in QGIS: here it is solid.")},
 }};
 
 static_assert([] {

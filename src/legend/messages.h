@@ -248,6 +248,10 @@ enum class MessageId : std::uint8_t {
     kPaletteUnknown,
     kPaletteUnknownNear,
     kPaletteClassCount,
+    // A single-symbol renderer's key.
+    kSingleSymbolTaken,
+    kSizeCurveLeftOut,
+    kPatternAsColour,
 
     kCount
 };

@@ -7,6 +7,7 @@
 
 #include "legend_test_support.h"
 #include "legend/drawing/document.h"
+#include "legend/form_engine.h"
 #include "legend/drawing/svg_text.h"
 #include "legend/formats/qgis_archive.h"
 #include "legend/formats/qgis_style.h"
@@ -321,6 +322,103 @@ TEST(QgisStyle, TakesWhatStylesFromTheWildHold)
 // its parent's, a class drawn at two scales is one; a point displacement and
 // merged features are read like a cluster, through their own renderer; a
 // class has the colour of its symbol's topmost layer that draws one.
+// Boxes QGIS outlines alike are outlined so in the key, at the layer's
+// width and colour; outlines that differ keep the key's own.
+TEST(QgisStyle, OutlinesTheBoxesAsQgisDoes)
+{
+    const std::string classes = ReadText(Fixture("landuse_categorized.qml"));
+    LegendForm form = StartForm();
+    ApplyQgisLegend(ReadQgisStyleBytes(classes, "c", std::nullopt, UnpackZippedProject), form);
+    EXPECT_EQ(form.Text(Field::OutlineColour), "#232323");
+    EXPECT_NEAR(std::stod(form.Text(Field::OutlineWidth)), 0.26 * 72 / 25.4, 1e-9);
+    EXPECT_NE(Build(form).find("stroke:#232323; stroke-width:0.737008; fill: #e6c86e"), std::string::npos);
+    // The first class's outline 1 mm wide, in both forms QGIS writes.
+    std::string differing = classes;
+    for (const std::string written : {"value=\"0.26\" name=\"outline_width\"", "v=\"0.26\" k=\"outline_width\""}) {
+        std::string wide = written;
+        wide.replace(wide.find("0.26"), 4, "1.00");
+        differing.replace(differing.find(written), written.size(), wide);
+    }
+    LegendForm apart = StartForm();
+    const std::string startColour = apart.Text(Field::OutlineColour), startWidth = apart.Text(Field::OutlineWidth);
+    ApplyQgisLegend(ReadQgisStyleBytes(differing, "d", std::nullopt, UnpackZippedProject), apart);
+    EXPECT_EQ(apart.Text(Field::OutlineColour), startColour);
+    EXPECT_EQ(apart.Text(Field::OutlineWidth), startWidth);
+}
+
+// Only the top-level ELSE is the no-data box; its hatch, which the box cannot draw, is said.
+TEST(QgisStyle, SaysTheNoDataBoxsPattern)
+{
+    const QgisLegend style = ReadQgisStyle(Fixture("rules_nested_else.qml"), std::nullopt, UnpackZippedProject);
+    EXPECT_EQ(style.noData, "No data");
+    EXPECT_TRUE(Said(style, "The box \"No data\" is filled with the colour of its pattern (b_diagonal) in QGIS: here "
+                            "it is solid."));
+    EXPECT_FALSE(Said(ReadQgisStyle(Fixture("rules_else.qml"), std::nullopt, UnpackZippedProject), "pattern"));
+}
+
+// One size class left is no size legend: a key of its one class, not a lone circle.
+TEST(QgisStyle, TakesAGraduatedRendererOfOneSizeAsItsClass)
+{
+    std::string one = ReadText(Fixture("graduated_sizes.qml"));
+    for (const char* label : {"10 - 50", "50 - 100", "100 - 500", "500 - 1000"})
+        one = Replaced(one, std::string("label=\"") + label + "\" render=\"true\"",
+                       std::string("label=\"") + label + "\" render=\"false\"");
+    LegendForm form = StartForm();
+    const QgisLegend style = ReadQgisStyleBytes(one, "one", std::nullopt, UnpackZippedProject);
+    ApplyQgisLegend(style, form);
+    EXPECT_EQ(form.diagramType, kClasses);
+    ASSERT_EQ(style.categories.size(), 1u);
+    EXPECT_EQ(style.categories[0].label, "0 - 10");
+    EXPECT_TRUE(CircleRadii(Build(form)).size() <= 1u);
+}
+
+// QGIS's numbers have a decimal point and no groups: a break of 113.005 stays
+// 113.005 whatever thousands separator the legend prints with, unasked.
+TEST(QgisStyle, TakesTheMapsNumbersAsNumbersNeverAsGroups)
+{
+    const std::string density = ReadText(Fixture("density_graduated.qml"));
+    const std::string style = Replaced(Replaced(density, "upper=\"50.000000000000000\"", "upper=\"113.005000000000000\""),
+                                       "lower=\"50.000000000000000\"", "lower=\"113.005000000000000\"");
+    for (const char* thousands : {"", ".", ","}) {
+        SCOPED_TRACE(thousands);
+        LegendForm form = StartForm();
+        ApplyQgisLegend(ReadQgisStyleBytes(style, "d", std::nullopt, UnpackZippedProject), form);
+        ASSERT_NE(form.Text(Field::Breaks).find("113.005"), std::string::npos) << form.Text(Field::Breaks);
+        form.Text(Field::Thousands) = thousands;
+        if (std::string_view(thousands) == ".")
+            form.Text(Field::DecimalMark) = ",";
+        FixedTextMeasure measure;
+        const BuildReport report = BuildLegend(form, measure);
+        ASSERT_TRUE(report.svg.has_value());
+        EXPECT_EQ(report.svg->find("113005"), std::string::npos);
+        if (*thousands) {
+            EXPECT_EQ(report.svg->find("113" + std::string(thousands) + "005<"), std::string::npos);
+        }
+        for (const Message& warning : report.warnings)
+            EXPECT_EQ(warning.English().find("was read as"), std::string::npos) << warning.English();
+    }
+}
+
+// Markers QGIS draws as squares (of the size as side) give proportional squares; circles circles.
+TEST(QgisStyle, TakesTheMarkersShapeForTheSizes)
+{
+    const std::string markers = ReadText(Fixture("markers_linear.qml"));
+    const struct {
+        const char* shape;
+        int type;
+    } shapes[] = {{"square", kSquares}, {"rounded_square", kSquares}, {"square_with_corners", kSquares},
+                  {"circle", kCircleChart}, {"diamond", kCircleChart}};
+    for (const auto& c : shapes) {
+        SCOPED_TRACE(c.shape);
+        const std::string style =
+            Replaced(Replaced(markers, "value=\"circle\" name=\"name\"", std::string("value=\"") + c.shape + "\" name=\"name\""),
+                     "v=\"circle\" k=\"name\"", std::string("v=\"") + c.shape + "\" k=\"name\"");
+        LegendForm form = StartForm();
+        ApplyQgisLegend(ReadQgisStyleBytes(style, "m", std::nullopt, UnpackZippedProject), form);
+        EXPECT_EQ(form.diagramType, c.type);
+    }
+}
+
 TEST(QgisStyle, ReadsRulesDisplacementsAndSymbolsAsQgisShowsThem)
 {
     const auto symbol = [](const char* name, const char* rgba) {
@@ -511,6 +609,7 @@ TEST(QgisStyle, KeepsItsUnitsSourcesAndOpacities)
           {"v=\"solid\" k=\"outline_style\"", "v=\"no\" k=\"outline_style\""}},
          "1", "0", "black"},
         {{{"35,35,35,255", "35,35,35,0"}}, "1", "0", "black"},
+        {{{"<layerOpacity>1</layerOpacity>", "<layerOpacity>0.5</layerOpacity>"}}, "0.5", "0.25", "#232323"},
     };
     for (const auto& look : looks) {
         std::string style = markers;
@@ -538,6 +637,16 @@ TEST(QgisStyle, TakesTheColourAClassPaints)
     const QgisLegend style = ReadQgisStyleBytes(hollow, "h", std::nullopt, UnpackZippedProject);
     EXPECT_EQ(style.categories[0].colour, "#232323");  // its outline
     EXPECT_EQ(style.categories[1].colour, "#7fc97f");  // a filled one keeps its fill
+    // A border layer without a brush over a filled layer: the box takes the fill below, as the map shows it.
+    const std::string bordered = Replaced(
+        classes, "</layer>\n      </symbol>",
+        "</layer>\n        <layer class=\"SimpleFill\" enabled=\"1\" pass=\"0\" locked=\"0\"><prop k=\"style\" v=\"no\"/>"
+        "<prop k=\"outline_color\" v=\"0,0,0,255\"/><prop k=\"color\" v=\"255,0,255,255\"/></layer>\n      </symbol>");
+    ASSERT_NE(bordered, classes);
+    const QgisLegend over = ReadQgisStyleBytes(bordered, "b", std::nullopt, UnpackZippedProject);
+    EXPECT_EQ(over.categories[0].colour, "#e6c86e");
+    EXPECT_EQ(over.categories[1].colour, "#7fc97f");
+    EXPECT_FALSE(over.keyShape.has_value());  // filled boxes, not hollow ones
     const std::string nothing =
         first(first(hollow, "value=\"solid\" name=\"outline_style\"", "value=\"no\" name=\"outline_style\""),
               "v=\"solid\" k=\"outline_style\"", "v=\"no\" k=\"outline_style\"");
@@ -662,6 +771,15 @@ TEST(QgisStyle, KeepsTheOutlineOfAPenColourWithoutAlpha)
         EXPECT_NEAR(std::stod(form.Text(Field::OutlineWidth)), 0.5 * 72 / 25.4, 1e-9);
         EXPECT_EQ(form.Text(Field::OutlineColour), "#333333");
         EXPECT_NE(Build(form).find("stroke:#333333; stroke-width: 1.41732"), std::string::npos);
+    }
+    // A pen colour with alpha 0 ("#00333333") draws nothing: no outline, never a black one.
+    for (const char* pen : {"penColor=\"#00333333\"", "penColor=\"#00333333\" penAlpha=\"255\""}) {
+        SCOPED_TRACE(pen);
+        LegendForm form = StartForm();
+        ApplyQgisLegend(ReadQgisStyleBytes(Replaced(Replaced(pie, "penAlpha=\"255\"", ""), "penColor=\"#000000\"", pen),
+                                           "p", std::nullopt, UnpackZippedProject),
+                        form);
+        EXPECT_EQ(form.Text(Field::OutlineWidth), "0");
     }
 }
 

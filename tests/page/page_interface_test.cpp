@@ -125,6 +125,9 @@ TEST(PageInterface, ImportsAQgisStyleOrAProjectsLayerOntoTheSettings)
     const json choose = Answer(tobrimeer_import_qgis(project.data(), project.size(), "landuse.qgz", "", "{}"));
     ASSERT_TRUE(choose.contains("layers")) << choose.dump();
     EXPECT_EQ(choose["layers"], json::array({"density", "land use", "municipalities"}));
+    // An empty name is no name: the layers are offered, none named "" is looked for.
+    EXPECT_NE(choose["error"].get<std::string>().find("several layers with a legend to take"), std::string::npos)
+        << choose.dump();
     const json chosen = Answer(tobrimeer_import_qgis(project.data(), project.size(), "landuse.qgz", "density", "{}"));
     EXPECT_EQ(chosen["settings"]["title"], "density") << chosen.dump();
 }

@@ -12,7 +12,7 @@ import unittest
 from unittest import mock
 
 from qgis.core import Qgis, QgsApplication, QgsDataDefinedSizeLegend, QgsPrintLayout, QgsProject, QgsVectorLayer
-from qgis.PyQt.QtCore import QSizeF
+from qgis.PyQt.QtCore import QSize, QSizeF
 from qgis.PyQt.QtGui import QColor
 
 APPLICATION = QgsApplication([], True)  # the dialog needs widgets; offscreen, no display
@@ -90,6 +90,19 @@ class AddLegend(unittest.TestCase):
         self.assertFalse(first.sceneBoundingRect().intersects(second.sceneBoundingRect()))
         self.assertEqual(first.id(), "Tobrimeer legend: %s" % layer.name())
         self.assertEqual(second.id(), "Tobrimeer legend: %s (2)" % layer.name())
+
+    def test_every_place_found_keeps_five_millimetres_from_the_pages_edges(self):
+        from pie_layers import add_map
+        from qgis.core import QgsLayoutSize, QgsUnitTypes
+        layer = pie_layer()
+        # Room at the map's right for the legend only without the margin.
+        add_map(self.layout, layer).attemptResize(QgsLayoutSize(222, 130, QgsUnitTypes.LayoutMillimeters))
+        pages = self.layout.pageCollection()
+        for _ in range(8):  # beside the map, then wherever the pages have room, then on new pages
+            item = tobrimeer_legend.add_legend(self.layout, layer)
+            page = pages.page(pages.pageNumberForPoint(item.pos()))
+            page = page.mapRectToScene(page.rect())  # the paper, without its shadow
+            self.assertTrue(page.adjusted(5, 5, -5, -5).contains(item.sceneBoundingRect()), item.id())
 
     def test_goes_beside_the_largest_map_at_its_scale_and_a_third_legend_returns_too(self):
         from qgis.core import (QgsCoordinateReferenceSystem, QgsLayoutItemMap, QgsLayoutPoint, QgsLayoutSize,
@@ -172,6 +185,17 @@ class AddLegend(unittest.TestCase):
         self.assertIn(b'style="fill:none; stroke:#1b9e77', svg_of(tobrimeer_legend.add_legend(self.layout, hollow)))
         self.assertIn(b'<circle', svg_of(tobrimeer_legend.add_legend(self.layout, points)))
 
+    def test_a_single_symbol_gives_a_key_of_one_entry(self):
+        from qgis.core import QgsFillSymbol, QgsSingleSymbolRenderer
+        hollow = QgsVectorLayer("Polygon?crs=EPSG:28992", "districts", "memory")
+        hollow.setRenderer(QgsSingleSymbolRenderer(QgsFillSymbol.createSimple({"style": "no",
+                                                                               "outline_color": "#1b9e77"})))
+        QgsProject.instance().addMapLayer(hollow)
+        drawn = svg_of(tobrimeer_legend.add_legend(self.layout, hollow))
+        self.assertEqual(drawn.count(b"<rect"), 1)
+        self.assertIn(b'style="fill:none; stroke:#1b9e77', drawn)
+        self.assertIn(b">districts<", drawn)
+
     def test_a_legend_wider_than_most_of_the_map_wraps_to_it(self):
         from qgis.core import QgsLayoutItemMap, QgsLayoutSize, QgsUnitTypes
         map_item = QgsLayoutItemMap(self.layout)
@@ -188,6 +212,29 @@ class AddLegend(unittest.TestCase):
         fitted = tobrimeer_legend.add_legend(self.layout, pie_layer(), title=title, fit=True)
         self.assertEqual(json.loads(fitted.customProperty("tobrimeer/options")),
                          {"title": title, "fit": True, "no_frame": True})
+
+    def test_a_narrow_maps_legend_wraps_at_words_and_cuts_nothing(self):
+        from qgis.core import (QgsCategorizedSymbolRenderer, QgsFillSymbol, QgsLayoutItemMap, QgsLayoutSize,
+                               QgsRendererCategory, QgsUnitTypes)
+        map_item = QgsLayoutItemMap(self.layout)
+        self.layout.addLayoutItem(map_item)
+        map_item.attemptResize(QgsLayoutSize(40, 40, QgsUnitTypes.LayoutMillimeters))  # 60 % of it: 24 mm
+        roads = QgsVectorLayer("Polygon?crs=EPSG:28992&field=kind:string", "Settlement and motorway density",
+                               "memory")
+        roads.setRenderer(QgsCategorizedSymbolRenderer("kind", [
+            QgsRendererCategory(kind, QgsFillSymbol.createSimple({"color": colour}), kind)
+            for kind, colour in (("Settlement", "#e31a1c"), ("Motorway", "#1f78b4"), ("Built-up", "#33a02c"))]))
+        QgsProject.instance().addMapLayer(roads)
+        # Words that break at 24 mm; size labels that reach beyond 32 mm, words that do not break there.
+        for layer, map_width in ((roads, 40), (pie_layer("pies"), 53)):
+            with self.subTest(layer.name()):
+                map_item.attemptResize(QgsLayoutSize(map_width, 40, QgsUnitTypes.LayoutMillimeters))
+                item = tobrimeer_legend.add_legend(self.layout, layer)
+                texts = tobrimeer_legend.legend.texts_of(svg_of(item))
+                self.assertEqual([text for text in texts if text.endswith("-") and text != "Built-"], [])
+                options = json.loads(item.customProperty("tobrimeer/options"))
+                said = tobrimeer_legend.legend.draw(layer, options, os.path.join(tempfile.mkdtemp(), "l.svg"))
+                self.assertEqual([line for line in said if "beyond the legend's width" in line], [])
 
     def test_sizes_in_map_units_follow_the_layouts_map_scale(self):
         from qgis.core import (QgsCoordinateReferenceSystem, QgsLayoutItemMap, QgsLayoutSize, QgsRectangle,
@@ -234,13 +281,31 @@ class AddLegend(unittest.TestCase):
         stack.redo()
         self.assertEqual(svg_of(item), second)
 
-    def test_adding_a_legend_is_one_undo_step(self):
+    def test_adding_a_legend_is_one_undo_step_and_its_redo_a_live_legend(self):
+        from pie_layers import add_map
+        layer = pie_layer()
+        add_map(self.layout, layer)
         stack = self.layout.undoStack().stack()
         before = stack.count()
-        item = tobrimeer_legend.add_legend(self.layout, pie_layer())
+        item = tobrimeer_legend.add_legend(self.layout, layer)
+        added = (item.uuid(), item.id(), item.pos().x(), item.pos().y(), item.customProperty("tobrimeer/options"))
         self.assertEqual((stack.count(), stack.undoText()), (before + 1, "Add Tobrimeer legend"))
         stack.undo()
         self.assertNotIn(item.uuid(), [other.uuid() for other in self.layout.items() if hasattr(other, "uuid")])
+        stack.redo()
+        redone = tobrimeer_legend.legend.legend_items()
+        self.assertEqual(len(redone), 1)  # the link to its layer came back with it
+        item = redone[0]
+        redone = (item.uuid(), item.id(), item.pos().x(), item.pos().y(), item.customProperty("tobrimeer/options"))
+        self.assertEqual(redone[:2] + redone[4:], added[:2] + added[4:])
+        self.assertAlmostEqual(redone[2], added[2], places=6)
+        self.assertAlmostEqual(redone[3], added[3], places=6)
+        self.assertIs(tobrimeer_legend.legend.legend_layer(item), layer)
+        settings = layer.diagramRenderer().diagramSettings()[0]
+        settings.categoryColors = [QColor("#ff0000")] + settings.categoryColors[1:]
+        layer.diagramRenderer().setDiagramSettings(settings)
+        tobrimeer_legend.update_legend(item)
+        self.assertIn(b"#ff0000", svg_of(item))
 
     def test_a_legend_of_an_earlier_file_is_taken_in_when_drawn_again(self):
         layer = pie_layer()
@@ -292,6 +357,49 @@ class AddLegend(unittest.TestCase):
         self.assertIn(b'r= "56.6929"', drawn)
         after = self.layout.convertToLayoutUnits(item.sizeWithUnits())
         self.assertGreater(after.height(), before.height() + 10)
+
+    def test_a_grown_legend_stays_on_its_page_and_says_when_it_moves(self):
+        from qgis.core import QgsLayoutItemMap, QgsLayoutPoint, QgsLayoutSize, QgsUnitTypes
+        from pie_layers import add_map
+        from tobrimeer_legend.placement import page_frame
+        cases = (  # where the map is, where the legend stands (None: where it was added), the upper size (mm)
+            ("room to grow in place", (10, 10, 180, 130), None, 24, "stays"),
+            ("off the page's foot", (10, 10, 180, 130), "foot", 30, "moves up"),
+            ("no free place", (5, 5, 287, 200), "foot", 40, "stays over"),
+        )
+        for name, (x, y, width, height), where, upper, expected in cases:
+            with self.subTest(name):
+                QgsProject.instance().clear()
+                self.setUp()
+                page = page_frame(self.layout.pageCollection().page(0))
+                layer = pie_layer()
+                map_item = add_map(self.layout, layer)
+                item = tobrimeer_legend.add_legend(self.layout, layer)
+                map_item.attemptMove(QgsLayoutPoint(x, y, QgsUnitTypes.LayoutMillimeters))
+                map_item.attemptResize(QgsLayoutSize(width, height, QgsUnitTypes.LayoutMillimeters))
+                if where == "foot":  # moved by the user to just above the page's margin, right of the map
+                    frame = item.sceneBoundingRect()
+                    item.attemptMove(QgsLayoutPoint(page.right() - 5 - frame.width(),
+                                                    page.bottom() - 6 - frame.height(), QgsUnitTypes.LayoutMillimeters))
+                stood = item.sceneBoundingRect()
+                layer.diagramRenderer().setUpperSize(QSizeF(upper, upper))
+                notes = []
+                tobrimeer_legend.update_legend(item, notes)
+                frame = item.sceneBoundingRect()
+                self.assertEqual(self.layout.pageCollection().pageCount(), 1)  # never to a new page
+                self.assertTrue(page.adjusted(-1e-4, -1e-4, 1e-4, 1e-4).contains(frame))
+                if expected == "stays":
+                    self.assertEqual((frame.topLeft(), notes), (stood.topLeft(), []))
+                elif expected == "moves up":  # the nearest free place: into the page's corner, its margin kept
+                    self.assertGreater(frame.height(), stood.height())
+                    self.assertAlmostEqual(frame.right(), page.right() - 5, places=4)
+                    self.assertAlmostEqual(frame.bottom(), page.bottom() - 5, places=4)
+                    self.assertFalse(frame.intersects(map_item.sceneBoundingRect()))
+                    self.assertEqual(notes, ["it grew over another item or off its page and moved to the nearest "
+                                             "free place on page 1."])
+                else:
+                    self.assertAlmostEqual(frame.bottom(), page.bottom() - 5, places=4)  # its margin kept
+                    self.assertIn("page 1 has no free place for it", notes[0])
 
     def test_fit_is_a_flag_either_way(self):
         layer = pie_layer()
@@ -363,13 +471,33 @@ class AddLegend(unittest.TestCase):
         self.assertGreater(len(ticks), 5)  # the interface's events went on during the run
 
     def test_errors_carry_the_programs_message(self):
+        from qgis.core import QgsNullSymbolRenderer
         plain = QgsVectorLayer("Point?crs=EPSG:28992&field=a:double", "plain points", "memory")
+        plain.setRenderer(QgsNullSymbolRenderer())  # "No symbols": nothing drawn, nothing to take
         QgsProject.instance().addMapLayer(plain)
         with self.assertRaisesRegex(TobrimeerError, r"^The style of plain points: nothing to take"):
             tobrimeer_legend.add_legend(self.layout, plain)
         with mock.patch.dict(os.environ, {"PATH": "/nonexistent"}):
             with self.assertRaisesRegex(TobrimeerError, "tobrimeer-cli was not found"):
                 tobrimeer_legend.add_legend(self.layout, pie_layer())
+
+
+def marked_pixels(layout):
+    """Whether the stale legend's red mark shows on the screen, and in the exported page."""
+    from qgis.core import QgsLayoutExporter
+    from qgis.PyQt.QtGui import QImage, QPainter
+    from qgis.PyQt.QtCore import QRectF
+    screen = QImage(594, 420, QImage.Format_ARGB32)
+    screen.fill(QColor("white"))
+    painter = QPainter(screen)
+    layout.render(painter, QRectF(0, 0, 594, 420), QRectF(0, 0, 297, 210))
+    painter.end()
+    printed = QgsLayoutExporter(layout).renderPageToImage(0, QSize(594, 420))
+
+    def red(image):
+        return any(QColor(image.pixel(x, y)).red() > 150 and QColor(image.pixel(x, y)).green() < 80
+                   for x in range(0, image.width(), 1) for y in range(0, image.height(), 2))
+    return red(screen), red(printed)
 
 
 class KeepingUp(unittest.TestCase):
@@ -409,6 +537,46 @@ class KeepingUp(unittest.TestCase):
         self.assertFalse(self.keeper.timer.isActive())  # drawing is no change of style: no redraw loop
         self.assertEqual(self.said, [])
 
+    def test_a_redraw_that_changes_nothing_keeps_the_users_size_and_a_manual_update_is_a_step_of_its_own(self):
+        from qgis.core import QgsLayoutSize, QgsUnitTypes
+        layer = pie_layer()
+        item = tobrimeer_legend.add_legend(self.layout, layer)
+        stack = self.layout.undoStack().stack()
+        item.attemptResize(QgsLayoutSize(120, 90, QgsUnitTypes.LayoutMillimeters))  # stretched by hand
+        steps = stack.count()
+        tobrimeer_legend.update_legend(item)  # the same legend again
+        self.assertEqual((item.sizeWithUnits().width(), item.sizeWithUnits().height(), stack.count()), (120, 90, steps))
+        self.recolour(layer, "#ff0000")
+        self.keeper.timer.timeout.emit()  # following the style
+        self.assertEqual(stack.count(), steps + 1)
+        self.recolour(layer, "#00aa00")
+        tobrimeer_legend.update_legend(item)  # by hand: undone on its own
+        self.assertEqual((stack.count(), stack.undoText()), (steps + 2, "Update Tobrimeer legend"))
+        stack.undo()
+        self.assertIn(b"#ff0000", svg_of(item))
+
+    def test_a_renamed_layers_long_title_wraps_within_the_map_and_page(self):
+        from pie_layers import add_map
+        layer = pie_layer()
+        map_item = add_map(self.layout, layer)  # 180 mm: a legend of at most 108 mm by itself
+        item = tobrimeer_legend.add_legend(self.layout, layer)
+        self.assertEqual(json.loads(item.customProperty("tobrimeer/options")), {"no_frame": True})
+        name = "Bevölkerungsdichte ÆøĐŁ² aller Gemeinden und Ortsteile des Landkreises im Jahresmittel 2023 " * 2
+        layer.setName(name.strip())
+        self.assertTrue(self.keeper.timer.isActive())  # the new name is the title, without a change of style
+        self.keeper.timer.timeout.emit()
+        frame = item.sceneBoundingRect()
+        self.assertLessEqual(frame.width(), 0.6 * map_item.sceneBoundingRect().width() + 1)
+        page = self.layout.pageCollection().page(0)
+        paper = page.mapRectToScene(page.rect())
+        self.assertTrue(paper.adjusted(4.99, 4.99, -4.99, -4.99).contains(frame))  # inside its margin too
+        self.assertFalse(frame.intersects(map_item.sceneBoundingRect()))
+        self.assertEqual(self.said, [])  # wrapped where it stands: nothing to say
+        texts = tobrimeer_legend.legend.texts_of(svg_of(item))
+        self.assertIn("Bevölkerungsdichte", " ".join(texts))
+        self.assertNotIn(name.strip(), texts)  # wrapped
+        self.assertEqual(json.loads(item.customProperty("tobrimeer/options")), {"no_frame": True})  # width not kept
+
     def test_a_legend_that_cannot_be_drawn_again_is_marked_until_it_is(self):
         layer = pie_layer()
         item = tobrimeer_legend.add_legend(self.layout, layer)
@@ -417,17 +585,30 @@ class KeepingUp(unittest.TestCase):
             self.recolour(layer, "#ff0000")
             self.keeper.timer.timeout.emit()
         self.assertEqual(svg_of(item), shown)  # the old legend stays, marked
-        self.assertTrue(item.frameEnabled())
-        self.assertEqual(item.frameStrokeColor().name(), "#d00000")
+        self.assertEqual((item.frameEnabled(), item.frameStrokeColor().name()), (True, "#000000"))  # its own frame
         self.assertIn("tobrimeer-cli was not found", item.toolTip())
         self.assertEqual(len(self.said), 1)
         self.assertIn(item.id(), self.said[0])
+        self.assertEqual(marked_pixels(self.layout), (True, False))  # on screen, never in the print
         self.recolour(layer, "#00aa00")
         self.keeper.timer.timeout.emit()
-        self.assertTrue(item.frameEnabled())  # its own frame back
-        self.assertEqual(item.frameStrokeColor().name(), "#000000")
-        self.assertAlmostEqual(item.frameStrokeWidth().length(), 1)
+        self.assertEqual(marked_pixels(self.layout), (False, False))
         self.assertEqual(item.toolTip(), "")
+
+    def test_a_removed_layers_legend_is_said_at_once_and_marked_only_on_screen(self):
+        layer = pie_layer("land use")
+        item = tobrimeer_legend.add_legend(self.layout, layer)
+        shown = svg_of(item)
+        QgsProject.instance().removeMapLayer(layer.id())
+        self.assertEqual(self.said, ["The legend %s shows the layer land use, which was removed from the project: it "
+                                     "is kept as it was drawn, no longer follows a style, and is marked in the layout "
+                                     "(never in the print)." % item.id()])
+        self.assertEqual(svg_of(item), shown)
+        self.assertIn("land use", item.toolTip())
+        self.assertEqual(marked_pixels(self.layout), (True, False))
+        with self.assertRaisesRegex(TobrimeerError, "no longer in the project"):
+            tobrimeer_legend.update_legend(item)
+        self.assertEqual(marked_pixels(self.layout), (True, False))  # an update never prints a mark either
 
     def test_map_unit_sizes_follow_a_new_scale_of_the_layouts_map(self):
         from qgis.core import QgsCoordinateReferenceSystem, QgsLayoutItemMap, QgsLayoutSize, QgsRectangle, QgsUnitTypes
@@ -529,9 +710,14 @@ class Dialog(unittest.TestCase):
 
     def test_shows_rounded_numbers_with_units_and_names_the_field_of_an_error(self):
         dialog = self.dialog()
-        dialog.imported["size"] = "28.34645669291339"
-        dialog.set_value("size", dialog.imported["size"])
-        self.assertEqual(dialog.text("size"), "28.35")
+        for key, imported, shown in (("size", "28.34645669291339", "28.35"),
+                                     ("outline-width", "0.5669291338582678", "0.57"),  # a list that may be typed in
+                                     ("values", "0.833333333333333; 0.7916666666666666; 0.5", "0.83; 0.79; 0.5"),
+                                     ("max", "5000", "5000"),
+                                     ("breaks", "0; 286.7575; 1624.09", "0; 286.7575; 1624.09")):  # the bounds
+            dialog.imported[key] = imported
+            dialog.set_value(key, imported)
+            self.assertEqual(dialog.text(key), shown)
         self.assertEqual(dialog.labels["size"], "Size (pt)")
         self.assertEqual(dialog.options(), {})  # shown rounded, drawn as imported
         for key, typed, named in (("size", "abc", "Size (pt): "), ("leader-width", "20", "Leader width (pt): ")):
@@ -675,6 +861,18 @@ class Dialog(unittest.TestCase):
         again.add()
         self.assertIn(b"Legend frame", svg_of(item))
         self.assertFalse(item.frameEnabled())
+
+    def test_the_edit_dialog_shows_each_kept_label_and_colour_in_its_own_column(self):
+        from tobrimeer_legend.dialog import LegendDialog
+        for kept, grassland in (({"recolour": {"Forest": "#ff00ff"}}, "Grassland"),  # a colour alone is kept too
+                                ({"relabel": {"Grassland": "Meadows"}, "recolour": {"Forest": "#ff00ff"}}, "Meadows"),
+                                ({"label": ["2=Meadows"], "color": ["3=#ff00ff"]}, "Meadows")):
+            with self.subTest(kept):
+                item = tobrimeer_legend.add_legend(self.layout, self.layer, **kept)
+                self.assertIn(b"#ff00ff", svg_of(item))
+                dialog = LegendDialog(self.iface, self.layout, [].append, None, item)
+                cells = [[dialog.rows.item(k, column).text() for column in (0, 1)] for k in range(3)]
+                self.assertEqual(cells, [["Arable land", "#e6c86e"], [grassland, "#7fc97f"], ["Forest", "#ff00ff"]])
 
     def test_a_changed_label_stays_with_its_class(self):
         item = tobrimeer_legend.add_legend(self.layout, self.layer, relabel={"Grassland": "Meadows",

@@ -48,6 +48,12 @@ public:
         if (sized)
             ReadSizeLegend(renderer.child("data-defined-size-legend"), false);
         const bool diagram = ReadDiagram(style);
+        // A single symbol without sizes or a diagram: its key of one entry;
+        // one whose diagram or size the user switched off is refused with
+        // that reason (its legend was meant to be that one).
+        if (!diagram && !sized && legend_.categories.empty() &&
+            std::string_view(renderer.attribute("type").value()) == "singleSymbol" && !SwitchedOff(renderer))
+            ReadSingleSymbol(renderer);
         if (!diagram && !sized && legend_.categories.empty())
             Error(NothingToTake(renderer));
         // Classes alone (a categorized or graduated map): a legend of its classes.
@@ -99,13 +105,25 @@ private:
     // A symbol's colour as its legend patch shows it: that of its topmost
     // enabled layer that paints one (QGIS lists the layers bottom first, so a
     // road's casing lies under its fill line, an icon's background under it).
-    // A layer paints its fill, or its outline where it has no brush; a layer
-    // of its own symbol (a marker line, a centroid fill) paints that symbol's.
+    // A layer paints its fill, or its outline where it has no brush or a
+    // transparent one (a hollow marker); a layer of its own symbol (a marker
+    // line, a centroid fill) paints that symbol's.
+    // With symbol levels switched on QGIS draws the layers by their rendering
+    // pass: the topmost is that of the highest pass (a casing listed last
+    // but of pass 0 lies under the road's coloured line).
     static std::optional<Colour> SymbolColour(xml_node symbol)
     {
         std::vector<xml_node> layers;
         for (xml_node layer : symbol.children("layer"))
             layers.push_back(layer);
+        const xml_node renderer = symbol.parent().parent();
+        if (std::string_view(renderer.name()) == "renderer-v2" && renderer.attribute("symbollevels").as_int(0) == 1)
+            std::stable_sort(layers.begin(), layers.end(), [](xml_node a, xml_node b) {
+                return a.attribute("pass").as_int(0) < b.attribute("pass").as_int(0);
+            });
+        // An outline alone (a border drawn over the fill below) is the
+        // colour only when no layer below paints an area.
+        std::optional<Colour> outlineOnly;
         for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
             if (std::string_view(layer->attribute("enabled").as_string("1")) == "0")
                 continue;
@@ -114,16 +132,21 @@ private:
                     return WithSymbolOpacity(*colour, symbol);
             const bool brush = LayerProperty(*layer, "style").value_or("solid") != "no";
             const bool outline = LayerProperty(*layer, "outline_style").value_or("solid") != "no";
-            for (const char* property : {"color", "line_color", "outline_color"}) {
-                if ((property == std::string_view("color") && !brush) ||
-                    (property == std::string_view("outline_color") && (brush || !outline)))
+            const auto fill = ReadRgba(LayerProperty(*layer, "color").value_or(""));
+            const bool painted = brush && fill && fill->alpha > 0;
+            for (const char* property : {"color", "line_color"}) {
+                if (property == std::string_view("color") && !brush)
                     continue;
                 if (const auto text = LayerProperty(*layer, property))
                     if (const auto colour = ReadRgba(*text); colour && colour->alpha > 0)
                         return WithSymbolOpacity(*colour, symbol);
             }
+            if (!painted && outline && !outlineOnly)
+                if (const auto colour = ReadRgba(LayerProperty(*layer, "outline_color").value_or(""));
+                    colour && colour->alpha > 0)
+                    outlineOnly = WithSymbolOpacity(*colour, symbol);
         }
-        return std::nullopt;
+        return outlineOnly;
     }
 
     // A colour as the symbol draws it: its alpha times the symbol's opacity.
@@ -140,7 +163,45 @@ private:
     {
         classOpacities_.push_back(colour.alpha / 255.0 * opacity_);
         classShapes_.push_back(symbol ? KeyShapeOf(symbol) : "box");
+        classOutlines_.push_back(symbol ? OutlineOf(symbol) : std::nullopt);
         legend_.categories.push_back({label, colour.hex});
+    }
+
+    // The outline a fill's topmost enabled layer draws around it: its
+    // colour and width in points; nothing for other symbols or no outline.
+    struct Outline {
+        std::string colour;
+        double points;
+        bool operator==(const Outline&) const = default;
+    };
+    static std::optional<Outline> OutlineOf(xml_node symbol)
+    {
+        if (std::string_view(symbol.attribute("type").value()) != "fill")
+            return std::nullopt;
+        xml_node top;
+        for (xml_node layer : symbol.children("layer"))
+            if (std::string_view(layer.attribute("enabled").as_string("1")) != "0")
+                top = layer;
+        if (!top || LayerProperty(top, "outline_style").value_or("solid") == "no")
+            return std::nullopt;
+        const auto colour = ReadRgba(LayerProperty(top, "outline_color").value_or(""));
+        const auto width = ReadNumber(LayerProperty(top, "outline_width").value_or(""));
+        const auto perUnit = PointsPer(LayerProperty(top, "outline_width_unit").value_or("MM"));
+        if (!colour || colour->alpha == 0 || !width || !perUnit)
+            return std::nullopt;
+        return Outline{colour->hex, *width > 0 ? std::min(*width * *perUnit, kMaxLeaderWidth) : kHairline};
+    }
+
+    // Boxes all outlined alike in QGIS are outlined so in the key.
+    void TakeTheClassesOutline()
+    {
+        if (classOutlines_.empty() || !classOutlines_.front())
+            return;
+        if (!std::all_of(classOutlines_.begin(), classOutlines_.end(),
+                         [&](const auto& outline) { return outline == classOutlines_.front(); }))
+            return;
+        legend_.outlineColour = classOutlines_.front()->colour;
+        legend_.outlineWidth = NumberText(classOutlines_.front()->points);
     }
 
     // How a class's key shows its symbol: a line symbol as a line, a marker
@@ -159,7 +220,12 @@ private:
             return "box";
         if (type == "marker")
             return LayerProperty(top, "name").value_or("circle") == "circle" ? "circle" : "box";
-        if (type == "fill" && LayerProperty(top, "style").value_or("solid") == "no")
+        // Hollow when no layer paints an area (a border over a fill is a filled box).
+        if (type == "fill" && std::none_of(symbol.children("layer").begin(), symbol.children("layer").end(),
+                                           [](xml_node layer) {
+                                               return std::string_view(layer.attribute("enabled").as_string("1")) != "0" &&
+                                                      LayerProperty(layer, "style").value_or("solid") != "no";
+                                           }))
             return "outline";
         return "box";
     }
@@ -167,6 +233,7 @@ private:
     // The classes' symbols drawn alike in the key: the shape they share.
     void TakeTheClassesShape()
     {
+        TakeTheClassesOutline();
         if (classShapes_.empty() || classShapes_.front() == "box")
             return;
         if (std::all_of(classShapes_.begin(), classShapes_.end(),
@@ -177,12 +244,30 @@ private:
     // A class QGIS draws for the features no other class takes ("all other
     // values", an empty or NULL value, a rule ELSE) is the key's no-data
     // box, apart from the classes.
-    void TakeAsNoData(const std::string& label, const Colour& colour)
+    void TakeAsNoData(const std::string& label, const Colour& colour, xml_node symbol = {})
     {
         const bool named = !label.empty() && label != "ELSE" && label != "NULL";
         legend_.noData = named ? label : "No data";
         legend_.noDataColour = colour.hex;
         Note(MessageId::kNoDataTaken, {Quoted(*legend_.noData)});
+        if (const auto pattern = PatternOf(symbol))
+            Note(MessageId::kPatternAsColour, {Quoted(*legend_.noData), *pattern});
+    }
+
+    // The brush pattern of a fill's topmost enabled layer ("b_diagonal",
+    // "dense4"); nothing for a solid fill, no brush, or another symbol.
+    static std::optional<std::string> PatternOf(xml_node symbol)
+    {
+        if (!symbol || std::string_view(symbol.attribute("type").value()) != "fill")
+            return std::nullopt;
+        xml_node top;
+        for (xml_node layer : symbol.children("layer"))
+            if (std::string_view(layer.attribute("enabled").as_string("1")) != "0")
+                top = layer;
+        const std::string style = top ? LayerProperty(top, "style").value_or("solid") : "solid";
+        if (style == "solid" || style == "no")
+            return std::nullopt;
+        return style;
     }
 
     // The ranges' bounds as break values when each range starts where the one
@@ -201,9 +286,9 @@ private:
             Note(MessageId::kRangesNotJoined);
             return;
         }
-        std::string breaks = NumberText(ranges.front().first);
+        std::string breaks = DataNumberText(ranges.front().first);
         for (const auto& range : ranges)
-            breaks += "; " + NumberText(range.second);
+            breaks += "; " + DataNumberText(range.second);
         legend_.breaks = breaks;
         legend_.classLabels = "breaks";
         Note(MessageId::kBreaksTaken, {std::to_string(ranges.size() + 1)});
@@ -235,9 +320,11 @@ private:
     // order, nested rules after their parent with its label before theirs
     // ("Main roads: Motorway"); a switched-off rule hides its children too.
     // The same class drawn at several scales (rules alike but for their
-    // scale range) is taken once.
+    // scale range) is taken once. Only an ELSE of the top level catches
+    // what no class takes (the no-data box); a nested ELSE is the rest of
+    // its group, a class of it.
     void ReadRules(xml_node rules, const std::map<std::string, xml_node>& symbols, int& taken,
-                   const std::string& parentLabel = {})
+                   const std::string& parentLabel = {}, bool topLevel = true)
     {
         for (xml_node rule : rules.children("rule")) {
             // A rule is named by its label; one without is shown by its filter,
@@ -252,8 +339,8 @@ private:
                 label = label.empty() ? parentLabel : parentLabel + ": " + label;
             if (const xml_node symbol = rule.attribute("symbol") ? FindSymbol(symbols, rule) : xml_node()) {
                 if (const auto colour = SymbolColour(symbol)) {
-                    if (std::string_view(rule.attribute("filter").value()) == "ELSE" && !legend_.noData) {
-                        TakeAsNoData(named, *colour);
+                    if (topLevel && std::string_view(rule.attribute("filter").value()) == "ELSE" && !legend_.noData) {
+                        TakeAsNoData(named, *colour, symbol);
                     } else if (!HasCategory(label, colour->hex)) {
                         AddCategory(label, *colour, symbol);
                         ++taken;
@@ -263,7 +350,7 @@ private:
                 }
             }
             ReadRules(rule, symbols, taken,
-                      named.empty() ? parentLabel : (parentLabel.empty() ? named : parentLabel + ": " + named));
+                      named.empty() ? parentLabel : (parentLabel.empty() ? named : parentLabel + ": " + named), false);
         }
     }
 
@@ -286,6 +373,36 @@ private:
     {
         const auto symbol = symbols.find(item.attribute("symbol").value());
         return symbol == symbols.end() ? xml_node() : symbol->second;
+    }
+
+    // Whether the style holds a diagram or a data-defined marker size that is switched off.
+    bool SwitchedOff(xml_node renderer) const
+    {
+        if (std::find(legend_.report.begin(), legend_.report.end(), Message(MessageId::kDiagramSwitchedOff)) !=
+            legend_.report.end())
+            return true;
+        for (xml_node symbol : renderer.child("symbols").children("symbol"))
+            for (xml_node layer : symbol.children("layer")) {
+                const xml_node size = OptionNamed(
+                    OptionNamed(layer.child("data_defined_properties").child("Option"), "properties"), "size");
+                if (size && std::string_view(OptionNamed(size, "active").attribute("value").value()) != "true")
+                    return true;
+            }
+        return false;
+    }
+
+    // A single symbol is a key of one entry, named as QGIS's own legend
+    // names it: by the layer (the style file's, when given).
+    void ReadSingleSymbol(xml_node renderer)
+    {
+        const xml_node symbol = renderer.child("symbols").child("symbol");
+        const auto colour = symbol ? SymbolColour(symbol) : std::nullopt;
+        if (!colour)
+            return;
+        const std::string label = legend_.layerName.empty() ? "Features" : legend_.layerName;
+        AddCategory(label, *colour, symbol);
+        Note(MessageId::kSingleSymbolTaken, {Quoted(label)});
+        TakeTheClassesShape();
     }
 
     void ReadClasses(xml_node renderer)
@@ -323,7 +440,7 @@ private:
             }
             const std::string_view value = item.attribute("value").value();
             if (categorized && (value.empty() || value == "NULL") && !legend_.noData) {
-                TakeAsNoData(item.attribute("label").value(), *colour);
+                TakeAsNoData(item.attribute("label").value(), *colour, symbol->second);
                 continue;
             }
             AddCategory(label, *colour, symbol->second);
@@ -419,6 +536,12 @@ private:
                 if (!size || std::string_view(OptionNamed(size, "active").attribute("value").value()) != "true")
                     continue;
                 const xml_node transformer = OptionNamed(size, "transformer");
+                // Classes keep their legend when the sizes cannot be followed.
+                const bool curved = OptionNamed(OptionNamed(transformer, "d"), "curve") || OptionNamed(transformer, "curve");
+                if (curved && !legend_.categories.empty()) {
+                    Note(MessageId::kSizeCurveLeftOut);
+                    return false;
+                }
                 if (!OptionNamed(transformer, "d") && !legend_.categories.empty()) {
                     const std::string expression = OptionNamed(size, "expression").attribute("value").value();
                     if (expression.empty())
@@ -494,9 +617,9 @@ private:
         }
         legend_.diagramType = IsSquareMarker(layer) ? kSquares : kCircleChart;
         legend_.objectSize = NumberText(maxSize * *perUnit / 2);
-        legend_.maxValue = NumberText(maxValue);
+        legend_.maxValue = DataNumberText(maxValue);
         legend_.scaling = exponent == 0.5 ? "area" : exponent == 1.0 ? "linear" : NumberText(exponent);
-        legend_.minValue = NumberText(minValue);
+        legend_.minValue = DataNumberText(minValue);
         legend_.minSize = NumberText(minSize * *perUnit / 2);
         if (const auto colour = SymbolColour(symbol))
             legend_.circleColour = colour->hex;
@@ -528,11 +651,11 @@ private:
             if (!value)
                 continue;
             const std::string number = NumberText(*value);
-            values += (values.empty() ? "" : "; ") + number;
+            values += (values.empty() ? "" : "; ") + DataNumberText(*value);
             const std::string_view label = item.attribute("label").value();
             const bool numbered = label.starts_with(number);
             const std::string ending = numbered ? std::string(label.substr(number.size())) : "";
-            sameSuffix = sameSuffix && numbered && (values == number || ending == suffix);
+            sameSuffix = sameSuffix && numbered && (values == DataNumberText(*value) || ending == suffix);
             suffix = ending;
             // A label QGIS shows otherwise ("2'000", "small") is the value's own.
             labels.emplace_back(EscapedSemicolons(label));
@@ -690,11 +813,11 @@ private:
         // A pie's width is its diameter; a bar's, its length.
         const double scale = pie ? 0.5 : 1.0;
         legend_.objectSize = NumberText(points(upperWidth) * scale);
-        legend_.maxValue = NumberText(upperValue);
+        legend_.maxValue = DataNumberText(upperValue);
         if (!pie)
             return;
         legend_.scaling = byArea ? "area" : "linear";
-        legend_.minValue = NumberText(lowerValue);
+        legend_.minValue = DataNumberText(lowerValue);
         legend_.minSize = NumberText(points(lowerWidth) * scale);
         if (byArea && lowerValue > 0)
             Note(MessageId::kDiagramByAreaFromLower);
@@ -763,6 +886,7 @@ private:
     bool saidScale_ = false;
     double opacity_ = 1;
     std::vector<double> classOpacities_;
+    std::vector<std::optional<Outline>> classOutlines_;  // of each class taken, where a fill draws one
     std::vector<std::string_view> classShapes_;  // the key shape of each class's symbol  // of each class taken, as QGIS draws it
 };
 

@@ -19,6 +19,17 @@ std::string NumberText(double value)
     return ShortestText(value);
 }
 
+std::string DataNumberText(double value)
+{
+    std::string text = NumberText(value);
+    const size_t start = text.starts_with('-') ? 1 : 0;
+    const size_t point = text.find('.');
+    const bool looksGrouped = point != std::string::npos && point > start && point - start <= 3 &&
+                              text.size() == point + 4 && text.find_first_not_of("0123456789", start) == point &&
+                              text.find_first_not_of("0123456789", point + 1) == std::string::npos;
+    return looksGrouped ? text + "0" : text;
+}
+
 std::optional<double> ReadNumber(std::string_view text)
 {
     const auto parts = ScanReal(text, kQgisSyntax);

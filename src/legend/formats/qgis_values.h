@@ -15,6 +15,11 @@ namespace legend {
 
 // The shortest text that reads back as the same double.
 std::string NumberText(double value);
+// A value of the map's data (a break, a maximum) as the legend's fields
+// take it: NumberText, with a zero added where it would read as a number
+// grouped by thousands ("113.005" becomes "113.0050"), so that no thousands
+// separator of the legend's turns it into 113005 and no note asks.
+std::string DataNumberText(double value);
 // A whole text as a finite number; nothing otherwise.
 std::optional<double> ReadNumber(std::string_view text);
 

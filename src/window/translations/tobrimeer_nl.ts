@@ -1574,6 +1574,18 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <translation>%1 regels van een regelgebaseerde renderer.</translation>
     </message>
     <message>
+        <source>The single symbol, as a key of one entry: %1.</source>
+        <translation>Het enkele symbool, als sleutel met één item: %1.</translation>
+    </message>
+    <message>
+        <source>The marker size follows a curve, which the legend cannot follow: the classes are taken without the sizes.</source>
+        <translation>De symboolgrootte volgt een curve, die de legenda niet kan volgen: de klassen worden zonder de groottes overgenomen.</translation>
+    </message>
+    <message>
+        <source>The box %1 is filled with the colour of its pattern (%2) in QGIS: here it is solid.</source>
+        <translation>Het vak %1 heeft in QGIS een patroon (%2) in zijn kleur: hier is het effen.</translation>
+    </message>
+    <message>
         <source>Class %1 skipped: it is not drawn in QGIS.</source>
         <translation>Klasse %1 overgeslagen: ze wordt in QGIS niet getekend.</translation>
     </message>
