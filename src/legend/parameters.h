@@ -36,6 +36,7 @@ struct BuildResults {
     double LegendaHoogte = 0.0;   // height of the whole legend
     bool CodeGemaakt = false;     // the SVG text holds a completed build
     std::string FittedWidth;      // the width a fitted build chose; empty when the width was typed
+    double FittedPoints = 0.0;    // the same as a number
     // The size circles of round or listed values, which need not include
     // the maximal value's circle of Straal.
     std::vector<DrawnCircle> DrawnCircles;

@@ -37,14 +37,28 @@ BuildOutcome BuildLegend(const LegendForm& form, LegendParameters& p, SvgText& s
     return BuildLegend(*reading.legend, p, svg, measure);
 }
 
+namespace {
+
+// What the measures report reads of a form; a form that does not read
+// fails there with its setting's message.
+MeasuredForm MeasuredFormOf(const LegendForm& form)
+{
+    const LegendReading reading = ReadLegend(form);
+    if (reading.error)
+        throw LegendError(reading.error->message, reading.error->field);
+    return MeasuredOf(*reading.legend);
+}
+
+}  // namespace
+
 std::vector<Message> MeasuresLines(const LegendForm& form, const BuildResults& p)
 {
-    return MeasuresLines(ReadMeasuredForm(form), p);
+    return MeasuresLines(MeasuredFormOf(form), p);
 }
 
 std::string MeasuresReport(const LegendForm& form, const BuildResults& p)
 {
-    return MeasuresReport(ReadMeasuredForm(form), p);
+    return MeasuresReport(MeasuredFormOf(form), p);
 }
 
 }  // namespace legend

@@ -563,27 +563,12 @@ SizeLegendPlan PlanSizeLegend(const Build& b)
     return plan;
 }
 
-namespace {
-
-// The decimals a number was typed with ("12138.6": 1); none for a text in
-// E notation or with more decimals than a label can have.
-std::optional<int> TypedDecimals(std::string_view text)
-{
-    if (text.find_first_of("eE") != std::string_view::npos)
-        return std::nullopt;
-    const size_t point = text.find_first_of(".,");
-    const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(text.size() - point - 1);
-    return decimals <= kMaxDecimals ? std::optional<int>(decimals) : std::nullopt;
-}
-
-}  // namespace
-
 void LabelSizeMarks(SizeLegendPlan& plan, const SizeLegendSettings& settings, double maxValue)
 {
     const std::vector<double>& listed = settings.series.listed;
     LabelFormat maxFormat = settings.format;
     if (!maxFormat.decimals)
-        maxFormat.decimals = TypedDecimals(settings.maxText);
+        maxFormat.decimals = settings.maxDecimals;
     for (SizeMark& mark : plan.marks) {
         // A listed value's own label, where the list of labels gives one.
         const auto place = std::find(listed.begin(), listed.end(), static_cast<double>(mark.value.value()));

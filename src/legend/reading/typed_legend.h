@@ -40,6 +40,8 @@ public:
     }
     // The value when it read; nothing otherwise.
     const T* If() const { return std::get_if<T>(&value_); }
+    // The message of its failure; nothing when it read.
+    const Message* Failure() const { return std::get_if<Message>(&value_); }
 
 private:
     std::variant<T, Message> value_;
