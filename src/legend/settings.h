@@ -143,6 +143,9 @@ inline constexpr double kMaxLeaderWidth = 10;
 // Columns of a key.
 inline constexpr int kMinColumns = 1, kMaxColumns = 100;
 
+// What the help says of a line width left empty: the style gives it.
+inline constexpr std::string_view kStyleLineWidth = "the style's: 1 in classic, 0.5 in atlas";
+
 // A text setting whose text may hold line breaks.
 constexpr Setting OfLines(Setting setting)
 {
@@ -236,15 +239,16 @@ inline constexpr std::array kSettings = {
        Setting{Field::OmitEmptyDescriptions, "omit-empty-descriptions", kNo, "",
                "leave out a description line that is empty; what follows moves up"}),
     As(SettingType::Real,
-       Setting{Field::LeaderWidth, "leader-width", "1", "PT",
+       Setting{Field::LeaderWidth, "leader-width", "", "PT",
                "line width of the size legend's leaders and the bar scale's ticks, in points ({least} < PT <= {most})",
-               "", "0.25|0.5|0.75|1", 0, kMaxLeaderWidth, "pt", false, true},
+               kStyleLineWidth, "|0.25|0.5|0.75|1", 0, kMaxLeaderWidth, "pt", false, true},
        MessageId::kBadLeaderWidth, RangeBounds::Most),
     As(SettingType::Real,
-       Setting{Field::OutlineWidth, "outline-width", "1", "PT",
+       Setting{Field::OutlineWidth, "outline-width", "", "PT",
                "line width of the outlines of slices, circles, bars and key boxes, in points ({least} to {most}; 0: "
                "none)",
-               "", "0|0.25|0.5|1", 0, kMaxLeaderWidth, "pt"}, MessageId::kBadOutlineWidth, RangeBounds::Most),
+               kStyleLineWidth, "|0|0.25|0.5|1", 0, kMaxLeaderWidth, "pt"},
+       MessageId::kBadOutlineWidth, RangeBounds::Most),
     As(SettingType::Colour,
        Setting{Field::OutlineColour, "outline-color", "black", "TEXT",
                "colour of the outlines of slices, circles, bars and key boxes (none: no outline)", "",

@@ -286,6 +286,12 @@ public:
         return std::get<T>(values_[static_cast<size_t>(field)]);
     }
     double Number(Field field) const { return static_cast<double>(Get<long double>(field)); }
+    // A number, or `empty` for an empty text.
+    double NumberOr(Field field, double empty) const
+    {
+        const long double* number = If<long double>(field);
+        return number ? static_cast<double>(*number) : empty;
+    }
     bool Flag(Field field) const { return Get<bool>(field); }
     const std::string& Text(Field field) const { return Get<std::string>(field); }
     // The index of a choice's word; `empty` for an empty text.
@@ -306,6 +312,10 @@ public:
 private:
     const SettingValues& values_;
 };
+
+// The line widths of the styles, of a width left empty.
+constexpr double kClassicLineWidth = 1;
+constexpr double kAtlasLineWidth = 0.5;
 
 // The exponents of the scaling's words, in the order of its value name.
 constexpr std::array<double, 3> kScalingExponents = {kAreaExponent, kFlanneryExponent, kLinearExponent};
@@ -334,7 +344,7 @@ SizeLegendSettings SizeLegendSettingsOf(const Read& read)
     settings.format.prefix = read.Text(Field::Prefix);
     settings.format.suffix = read.Text(Field::Suffix);
     settings.listedLabels = read.Get<std::vector<std::string>>(Field::ValueLabels);
-    settings.leaderWidth = read.Number(Field::LeaderWidth);
+    settings.leaderWidth = read.NumberOr(Field::LeaderWidth, kClassicLineWidth);
     // Round and listed values, and any label with a group or decimal mark,
     // are plain numbers; the fixed series keeps the legend's number text.
     settings.format.plain = settings.series.kind != SeriesKind::Fixed || !settings.format.thousands.empty() ||
@@ -358,8 +368,8 @@ std::string NumberOrStart(double value, double start)
 ShapeStyle ShapeStyleOf(const Read& read)
 {
     ShapeStyle style;
-    style.outlinePoints = read.Number(Field::OutlineWidth);
-    style.outlineWidth = NumberOrStart(style.outlinePoints, 1);
+    style.outlinePoints = read.NumberOr(Field::OutlineWidth, kClassicLineWidth);
+    style.outlineWidth = NumberOrStart(style.outlinePoints, kClassicLineWidth);
     const std::string colour(WithoutOuterBlanks(read.Text(Field::OutlineColour)));
     if (style.outlineWidth == "0")
         style.outlineColour = "none";
@@ -424,15 +434,14 @@ std::optional<int> TypedDecimals(std::string_view text)
     return decimals <= kMaxDecimals ? std::optional<int>(decimals) : std::nullopt;
 }
 
-// Print's line weights and plain numbers; a width set to anything but its
-// start keeps what it was set to.
-void ApplyAtlasStyle(const LegendForm& form, TypedLegend& legend)
+// Print's line weights and plain numbers; a width typed is drawn as typed,
+// only one left empty takes the style's.
+void ApplyAtlasStyle(const LegendForm& form, const Read& read, TypedLegend& legend)
 {
-    constexpr double kAtlasLineWidth = 0.5;
     const auto atStart = [&](Field field) { return WithoutOuterBlanks(form.Text(field)) == StartText(field); };
-    if (atStart(Field::LeaderWidth))
+    if (!read.If<long double>(Field::LeaderWidth))
         legend.sizes.leaderWidth = kAtlasLineWidth;
-    if (atStart(Field::OutlineWidth)) {
+    if (!read.If<long double>(Field::OutlineWidth)) {
         legend.shapes.outlineWidth = GetalTekst(Real(kAtlasLineWidth));
         legend.shapes.outlinePoints = legend.shapes.outlineColour == "none" ? 0 : kAtlasLineWidth;
     }
@@ -474,7 +483,7 @@ TypedLegend LegendOf(const LegendForm& form, const Read& read)
     legend.circleColour = read.Text(Field::EditCirkelKleur);
     legend.barWidth = read.Stored(Field::EditStaafBreedte);
     if (legend.style == LegendStyle::Atlas)
-        ApplyAtlasStyle(form, legend);
+        ApplyAtlasStyle(form, read, legend);
     return legend;
 }
 
