@@ -200,6 +200,9 @@ TEST(CommandLine, SaysWhatIsWrongWithTheKey)
          "tobrimeer-cli: --breaks: 3 classes need 4 break values, not 0.\n", kBuildFailed},
         {{"--class-labels", "breaks", "--categories", "0", "--breaks", "0"},
          "tobrimeer-cli: --breaks: a key of break values needs at least one class.\n", kBuildFailed},
+        {{"--class-labels", "breaks", "--categories", "2", "--breaks", "0; 10; 10"},
+         "tobrimeer-cli: --breaks: each value must be above the one before it, and 10 is not above 10.\n",
+         kBuildFailed},
         {{"--breaks", "0; ten; 20"}, "tobrimeer-cli: --breaks: 'ten' is not a number.\n", kBuildFailed},
         {{"--columns", "0"}, "tobrimeer-cli: --columns: a whole number from 1 to 100.\n", kBuildFailed},
         {{"--columns", "101"}, "tobrimeer-cli: --columns: a whole number from 1 to 100.\n", kBuildFailed},
@@ -217,6 +220,8 @@ TEST(CommandLine, SaysWhatIsWrongWithTheKey)
          "tobrimeer-cli: warning: boxes that touch at the break values are drawn as boxes whatever the key shape.\n",
          kSuccess},
         {{"--no-data-color", "white"},
+         "tobrimeer-cli: warning: the no-data colour is not drawn without a no-data text.\n", kSuccess},
+        {{"--no-data", "   ", "--no-data-color", "white"},
          "tobrimeer-cli: warning: the no-data colour is not drawn without a no-data text.\n", kSuccess},
         {{"--type", "circles", "--columns", "2"}, "tobrimeer-cli: warning: --columns has no effect on a circle chart.\n",
          kSuccess},
@@ -407,6 +412,9 @@ TEST(CommandLine, ReportsAFailedBuildWithTheWindowsMessage)
         {{"--categories", "abc"}, "tobrimeer-cli: --categories: 'abc' is not a valid integer value.\n"},
         {{"--categories", "600000000"}, "tobrimeer-cli: --categories: At most 100000 categories can be drawn.\n"},
         {{"--size", "1e308"}, "tobrimeer-cli: Floating point overflow.\n"},
+        // A thousands separator is never a decimal mark.
+        {{"--type", "circles", "--thousands", ".", "--max", "1.000.5"},
+         "tobrimeer-cli: --max: Real number expected, with point as decimal sign!\n"},
     };
     for (const auto& c : cases) {
         const RunResult result = cli::Run(c.arguments);
@@ -935,6 +943,7 @@ TEST(CommandLine, ReadsGroupedNumbersAsMeant)
         {"23,417", "", ">20<", "Maximal value \"23,417\" was read as 23.417; for 23417 leave the comma out."},
         {"23.417", ",", ">20<", "Maximal value \"23.417\" was read as 23.417; for 23417 leave the point out."},
         {"23.41", "", ">20<", ""},
+        {",500", ",", ">0.5<", ""},  // no digits before the mark: no group
         {"12138.6", ",", ">10,000<", ""},
     };
     for (const auto& c : cases) {

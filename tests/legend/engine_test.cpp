@@ -60,6 +60,28 @@ TEST(Engine, RefusesEverySettingOfOursByName)
     }
 }
 
+// A text of blanks is the empty text: a no-data label of blanks draws no
+// no-data box, an empty style is the classic one.
+TEST(Engine, TakesATextOfBlanksAsEmpty)
+{
+    const struct {
+        Field field;
+        const char *blank, *same;
+        int type;
+    } cases[] = {
+        {Field::NoData, "   ", "", kClasses},         {Field::Style, "", "classic", kPieChart},
+        {Field::Style, "  ", "classic", kClasses},     {Field::StartAngle, " ", "", kPieChart},
+        {Field::Decimals, "  ", "", kCircleChart},    {Field::Direction, " ", "", kPieChart},
+        {Field::LeaderWidth, " ", "", kCircleChart},  {Field::OutlineWidth, " ", "", kBarChart},
+    };
+    for (const auto& c : cases) {
+        const BuildReport blank = BuildWith({{c.field, c.blank}}, c.type);
+        ASSERT_TRUE(blank.Built()) << SettingOf(c.field).key;
+        EXPECT_EQ(blank.svg, BuildWith({{c.field, c.same}}, c.type).svg) << SettingOf(c.field).key;
+        EXPECT_EQ(blank.svg, BuildWith({}, c.type).svg) << SettingOf(c.field).key;
+    }
+}
+
 // Whole numbers of ours ignore the blanks around them, on both sides alike.
 TEST(Engine, ReadsWholeNumbersWithBlanksOnEitherSide)
 {
@@ -179,6 +201,14 @@ TEST(CInterface, BuildsTwoLegendsAndRefusesOne)
     EXPECT_EQ(refused["error"], "'bogus' is not a number or nice or fixed.");
     EXPECT_EQ(refused["setting"], "values");
     EXPECT_EQ(CBuild("not json")["error"].get<std::string>().rfind("Legend file", 0), 0u);
+    // A version the program does not read builds nothing.
+    const nlohmann::json newer = CBuild(R"({"tobrimeer-legend": 99, "title": "T"})");
+    EXPECT_EQ(newer["error"], "Legend file \"settings\" has version 99; this program reads version 1 and earlier.");
+    EXPECT_FALSE(newer.contains("svg"));
+    const nlohmann::json zero = CBuild(R"({"tobrimeer-legend": 0})");
+    EXPECT_EQ(zero["error"],
+              "Legend file \"settings\": \"tobrimeer-legend\" must be a whole number of at least 1.");
+    EXPECT_FALSE(zero.contains("svg"));
 }
 
 // Numbers are read as the command line reads them, whatever the caller typed.

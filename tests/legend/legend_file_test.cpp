@@ -154,6 +154,11 @@ TEST(LegendFile, OpensHandWrittenFiles)
     opened.form = FormOf(ReadLegendFileText("{\"tobrimeer-legend\": 1}", "v.tobrimeer"));
     EXPECT_EQ(opened.Build(), start.Build());
     EXPECT_EQ(opened.svg.Text(), Golden("pie.svg"));
+    // An empty style is the classic one.
+    Session empty;
+    empty.form = FormOf(ReadLegendFileText("{\"tobrimeer-legend\": 1, \"style\": \"\"}", "e.tobrimeer"));
+    EXPECT_EQ(empty.Build(), start.Build());
+    EXPECT_EQ(empty.svg.Text(), Golden("pie.svg"));
 }
 
 // As Notepad saves them: UTF-8 with a byte-order mark, or "Unicode" (UTF-16
