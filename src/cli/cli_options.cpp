@@ -408,6 +408,7 @@ ParseResult ParseArguments(const std::vector<std::string_view>& given)
             return result;
         }
         request.form = std::get<legend::LegendForm>(std::move(file));
+        request.settingsFile = std::string(*legendFile);
     }
     if (qgisStyle) {
         try {

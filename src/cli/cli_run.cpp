@@ -62,12 +62,26 @@ bool IsNewerThanItsLegend(const std::string& svg, const Request& request)
     return !error && written > legendWritten;
 }
 
-// The failure of a build: a setting of ours is named by its option (the
-// window's field check names its field the same way).
-RunResult BuildFailure(const legend::BuildReport& report)
+// Whether an option on the command line gave the setting.
+bool GivenAsOption(const Request& request, legend::Field field)
 {
-    return Failure(*report.error,
-                   report.errorSetting ? legend::SettingOf(*report.errorSetting).key : std::string_view());
+    return std::any_of(request.givenSettings.begin(), request.givenSettings.end(),
+                       [&](const legend::GivenSetting& given) { return given.field == field; });
+}
+
+// The failure of a build: a setting of ours is named by its option (the
+// window's field check names its field the same way), or, when the legend
+// file gave it, by its key in that file.
+RunResult BuildFailure(const legend::BuildReport& report, const Request& request)
+{
+    if (!report.errorSetting)
+        return Failure(*report.error);
+    const std::string_view key = legend::SettingOf(*report.errorSetting).key;
+    if (request.settingsFile.empty() || GivenAsOption(request, *report.errorSetting))
+        return Failure(*report.error, key);
+    return Failure({legend::MessageId::kLegendFileKey,
+                    {legend::Quoted(request.settingsFile),
+                     legend::Message(legend::MessageId::kSettingSays, {legend::Quoted(key), *report.error})}});
 }
 
 // The build and its output, for a request that asks for one.
@@ -82,7 +96,7 @@ RunResult Build(const Request& request)
     const auto measure = modules::MakeTextMeasure();
     legend::BuildReport report = legend::BuildLegend(request.form, *measure, options);
     if (report.error)
-        return BuildFailure(report);
+        return BuildFailure(report, request);
     std::string warnings;
     for (const legend::Message& finding : report.warnings)
         warnings += std::string(kProgram) + "warning: " + legend::WithFullStop(finding.English()) + "\n";

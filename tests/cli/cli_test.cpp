@@ -508,6 +508,18 @@ TEST(CommandLine, ReadsALegendFileFirstAndSavesTheSettingsItBuilt)
                               "\". No such file or directory.\n");
     EXPECT_EQ(cli::Run({"--legend", again}).out, onTop.out);  // untouched
     EXPECT_EQ(cli::Run({"--legend", saved, "--help"}).exitCode, kSuccess);
+
+    // A setting of the file that does not read is named in the file; given
+    // as an option too, by its option.
+    const std::string bad = (folder / "bad.tobrimeer").string();
+    std::ofstream(bad, std::ios::binary) << R"({"tobrimeer-legend": 1, "size": "abc", "title-size": "99x"})";
+    EXPECT_EQ(cli::Run({"--legend", bad, "--title-size", "12"}).err,
+              "tobrimeer-cli: Legend file \"" + bad + "\": \"size\": Real number expected, with point as decimal sign!\n");
+    EXPECT_EQ(cli::Run({"--legend", bad, "--size", "4"}).err,
+              "tobrimeer-cli: Legend file \"" + bad + "\": \"title-size\": Title size: a whole number of points from 4 "
+              "to 144.\n");
+    EXPECT_EQ(cli::Run({"--legend", bad, "--size", "x", "--title-size", "12"}).err,
+              "tobrimeer-cli: --size: Real number expected, with point as decimal sign!\n");
     std::filesystem::remove_all(folder);
 }
 
