@@ -305,6 +305,12 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kUnitMillimeters, ENGINE_TEXT("legend", "millimeters")},
     {MessageId::kUnitPoints, ENGINE_TEXT("legend", "points")},
     {MessageId::kUnitInches, ENGINE_TEXT("legend", "inches")},
+
+    {MessageId::kLegendWidthName, ENGINE_TEXT("legend", "Legend width")},
+    {MessageId::kObjectSizeName, ENGINE_TEXT("legend", "Object size")},
+    {MessageId::kBarWidthName, ENGINE_TEXT("legend", "Bar width")},
+    {MessageId::kNamedRealExpected, ENGINE_TEXT("legend", "%1: a number expected, such as %2")},
+    {MessageId::kNamedPositiveExpected, ENGINE_TEXT("legend", "%1: a number above 0 expected, such as %2")},
 }};
 
 static_assert([] {

@@ -239,6 +239,14 @@ enum class MessageId : std::uint8_t {
     kUnitPoints,
     kUnitInches,
 
+    // A real-number field that does not read, named, with an example in the
+    // decimal mark in use.
+    kLegendWidthName,
+    kObjectSizeName,
+    kBarWidthName,
+    kNamedRealExpected,
+    kNamedPositiveExpected,
+
     kCount
 };
 

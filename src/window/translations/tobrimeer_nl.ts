@@ -2029,5 +2029,25 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>boxes that touch at the break values are drawn as boxes whatever the key shape</source>
         <translation>vakjes die aan de grenswaarden op elkaar aansluiten worden als vakjes getekend, welk symbool ook gekozen is</translation>
     </message>
+    <message>
+        <source>Legend width</source>
+        <translation>Legendabreedte</translation>
+    </message>
+    <message>
+        <source>Object size</source>
+        <translation>Objectgrootte</translation>
+    </message>
+    <message>
+        <source>Bar width</source>
+        <translation>Staafbreedte</translation>
+    </message>
+    <message>
+        <source>%1: a number expected, such as %2</source>
+        <translation>%1: een getal verwacht, zoals %2</translation>
+    </message>
+    <message>
+        <source>%1: a number above 0 expected, such as %2</source>
+        <translation>%1: een getal groter dan 0 verwacht, zoals %2</translation>
+    </message>
 </context>
 </TS>
