@@ -82,6 +82,35 @@ TEST(Engine, TakesATextOfBlanksAsEmpty)
     }
 }
 
+// The readings a grid, a list of breaks or a box of choices asks for are
+// the build's: the same numbers, the same refusals.
+TEST(Reader, OffersTheReadingsOfCountsListsAndChoices)
+{
+    const auto english = [](const auto& reading) {
+        return std::get<Message>(reading).English();
+    };
+    EXPECT_EQ(std::get<int>(ReadCategoryCount(" 8")), 8);
+    EXPECT_EQ(std::get<int>(ReadCategoryCount("100000")), 100000);
+    EXPECT_EQ(english(ReadCategoryCount("100001")), "At most 100000 categories can be drawn");
+    EXPECT_EQ(english(ReadCategoryCount("8 ")), "Categories: '8 ' is not a valid integer value");
+
+    EXPECT_EQ(std::get<std::vector<double>>(ReadNumberList(Field::Breaks, "0; 1,000 5000", ",")),
+              (std::vector<double>{0, 1000, 5000}));
+    EXPECT_EQ(std::get<std::vector<double>>(ReadNumberList(Field::Values, "2,5 1", "")),
+              (std::vector<double>{2.5, 1}));
+    EXPECT_EQ(english(ReadNumberList(Field::Breaks, "0 10 10", "")),
+              "Breaks: each value must be above the one before it, and 10 is not above 10");
+    EXPECT_EQ(english(ReadNumberList(Field::Values, "1 2 3 4 5 6 7 8 9", "")), "At most 8 values can be shown");
+    EXPECT_EQ(std::get<std::vector<double>>(ReadNumberList(Field::Values, "1 2 3 4 5 6 7 8", "")).size(), 8u);
+    EXPECT_EQ(english(ReadNumberList(Field::Values, " ", "")),
+              "Values: fixed, nice, or 1 to 8 numbers separated by ; or blanks");
+
+    EXPECT_EQ(std::get<size_t>(ReadChoice(Field::KeyShape, " line ")), 2u);
+    EXPECT_EQ(std::get<size_t>(ReadChoice(Field::Direction, "clockwise")), 0u);
+    EXPECT_EQ(std::get<size_t>(ReadChoice(Field::Values, "nice")), 1u);
+    EXPECT_EQ(english(ReadChoice(Field::Orientation, "diagonal")), "Orientation: vertical or horizontal");
+}
+
 // Whole numbers of ours ignore the blanks around them, on both sides alike.
 TEST(Engine, ReadsWholeNumbersWithBlanksOnEitherSide)
 {
