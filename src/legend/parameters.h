@@ -12,9 +12,9 @@ namespace legend {
 // label size) are set by each build from the form's text settings.
 struct LegendSizes {
     double Marge = 5.0;               // margin around the title block and the diagram
-    int TitelGrootte = 14;            // title font size
-    int OmschrijvingGrootte = 12;     // description font size
-    int LabelGrootte = 10;            // font size of category and value labels
+    double TitelGrootte = 14;         // title font size
+    double OmschrijvingGrootte = 12;  // description font size
+    double LabelGrootte = 10;         // font size of category and value labels
     std::string Lettertype = "Arial"; // font family of every text
     std::string Eenheid = "pt";       // unit after the svg element's width and height
     double VakGrootte = 10.0;         // side of a colour box of the key

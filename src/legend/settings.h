@@ -44,9 +44,9 @@ enum class Field {
     ValueLabels,  // labels of the listed values, separated by ';'
     // The texts' font and sizes, and how the text blocks are laid out.
     Font,                   // font family of every text
-    TitleSize,              // in points, whole
-    DescriptionSize,        // in points, whole
-    LabelSize,              // of category and value labels, in points, whole
+    TitleSize,              // in points, one decimal at most
+    DescriptionSize,        // in points, one decimal at most
+    LabelSize,              // of category and value labels, in points, one decimal at most
     FitWidth,               // flag: the legend as wide as what it holds
     Wrap,                   // flag: texts wider than their room wrap
     OmitEmptyDescriptions,  // flag: an empty description line is left out
@@ -112,6 +112,9 @@ struct Setting {
     // kText: the reader's message for the type.
     MessageId rangeMessage = MessageId::kText;
     RangeBounds rangeBounds = RangeBounds::None;
+    // Of a number: the most digits it may have after its decimal mark, and
+    // then no exponent; -1: any number.
+    int mostDecimals = -1;
 
     constexpr bool IsFlag() const { return valueName.empty(); }
     // Whether its choices are the only texts it takes: a value name of
@@ -131,7 +134,7 @@ struct Setting {
     }
 };
 
-// The font sizes' range, in whole points.
+// The font sizes' range, in points (a size may have one decimal).
 inline constexpr int kSmallestFontSize = 4, kLargestFontSize = 144;
 // Decimals of the value labels.
 inline constexpr int kMaxDecimals = 15;
@@ -145,6 +148,13 @@ inline constexpr int kMinColumns = 1, kMaxColumns = 100;
 
 // What the help says of a line width left empty: the style gives it.
 inline constexpr std::string_view kStyleLineWidth = "the style's: 1 in classic, 0.5 in atlas";
+
+// A number of at most one decimal, without an exponent: a font size.
+constexpr Setting OfOneDecimal(Setting setting)
+{
+    setting.mostDecimals = 1;
+    return setting;
+}
 
 // A text setting whose text may hold line breaks.
 constexpr Setting OfLines(Setting setting)
@@ -213,19 +223,19 @@ inline constexpr std::array kSettings = {
                "one, or none: the number with prefix and suffix)"}),
     As(SettingType::Text,
        Setting{Field::Font, "font", "Arial", "FAMILY", "font family of every text"}, MessageId::kBadFont),
-    As(SettingType::Whole,
+    OfOneDecimal(As(SettingType::Real,
        Setting{Field::TitleSize, "title-size", "14", "N", "font size of the title in points, {least} to {most}", "",
-               "10|12|14|16|18|20|24", kSmallestFontSize, kLargestFontSize, "pt", true},
-       MessageId::kBadTitleSize, RangeBounds::LeastAndMost),
-    As(SettingType::Whole,
+               "10|12|14|16|18|20|24", kSmallestFontSize, kLargestFontSize, "pt"},
+       MessageId::kBadTitleSize, RangeBounds::LeastAndMost)),
+    OfOneDecimal(As(SettingType::Real,
        Setting{Field::DescriptionSize, "description-size", "12", "N",
                "font size of the descriptions in points, {least} to {most}", "", "8|9|10|11|12|14|16",
-               kSmallestFontSize, kLargestFontSize, "pt", true},
-       MessageId::kBadDescriptionSize, RangeBounds::LeastAndMost),
-    As(SettingType::Whole,
+               kSmallestFontSize, kLargestFontSize, "pt"},
+       MessageId::kBadDescriptionSize, RangeBounds::LeastAndMost)),
+    OfOneDecimal(As(SettingType::Real,
        Setting{Field::LabelSize, "label-size", "10", "N",
                "font size of the category and value labels in points, {least} to {most}", "", "6|7|8|9|10|11|12",
-               kSmallestFontSize, kLargestFontSize, "pt", true}, MessageId::kBadLabelSize, RangeBounds::LeastAndMost),
+               kSmallestFontSize, kLargestFontSize, "pt"}, MessageId::kBadLabelSize, RangeBounds::LeastAndMost)),
     As(SettingType::Flag,
        Setting{Field::FitWidth, "fit", kNo, "",
                "make the legend as wide as its contents plus the margin (the width is then not used); without it, "

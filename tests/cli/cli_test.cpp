@@ -516,8 +516,8 @@ TEST(CommandLine, ReadsALegendFileFirstAndSavesTheSettingsItBuilt)
     EXPECT_EQ(cli::Run({"--legend", bad, "--title-size", "12"}).err,
               "tobrimeer-cli: Legend file \"" + bad + "\": \"size\": Real number expected, with point as decimal sign!\n");
     EXPECT_EQ(cli::Run({"--legend", bad, "--size", "4"}).err,
-              "tobrimeer-cli: Legend file \"" + bad + "\": \"title-size\": Title size: a whole number of points from 4 "
-              "to 144.\n");
+              "tobrimeer-cli: Legend file \"" + bad + "\": \"title-size\": Title size: a number of points from 4 "
+              "to 144, with one decimal at most.\n");
     EXPECT_EQ(cli::Run({"--legend", bad, "--size", "x", "--title-size", "12"}).err,
               "tobrimeer-cli: --size: Real number expected, with point as decimal sign!\n");
     std::filesystem::remove_all(folder);
@@ -556,10 +556,10 @@ TEST(CommandLine, FitsTheWidthOrWarnsWhatSticksOut)
     EXPECT_EQ(cli::Run({"--legend", file}).out, serif.out);
     std::filesystem::remove(file);
     EXPECT_EQ(cli::Run({"--label-size", "3"}).err,
-              "tobrimeer-cli: --label-size: a whole number of points from 4 to 144.\n");
+              "tobrimeer-cli: --label-size: a number of points from 4 to 144, with one decimal at most.\n");
     // The option names the setting once; a pie refuses what it never reads.
     EXPECT_EQ(cli::Run({"--title-size", "0x10"}).err,
-              "tobrimeer-cli: --title-size: a whole number of points from 4 to 144.\n");
+              "tobrimeer-cli: --title-size: a number of points from 4 to 144, with one decimal at most.\n");
     EXPECT_EQ(cli::Run({"--values", "bogus"}).err,
               "tobrimeer-cli: --values: 'bogus' is not a number or nice or fixed.\n");
 }

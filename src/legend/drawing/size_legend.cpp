@@ -99,7 +99,7 @@ std::vector<Value> SeriesValues(const ValueSeries& series, double maxValue, bool
 // Each label moves down by the least that keeps `distance` label sizes
 // between its baseline and the one above; a label that moves is marked so
 // that its leader can bend to it.
-void KeepLabelsApart(std::vector<SizeMark>& marks, double distance, int labelSize)
+void KeepLabelsApart(std::vector<SizeMark>& marks, double distance, double labelSize)
 {
     const Real least = Real(labelSize) * distance;
     for (size_t k = 1; k < marks.size(); ++k) {
@@ -111,7 +111,7 @@ void KeepLabelsApart(std::vector<SizeMark>& marks, double distance, int labelSiz
     }
 }
 
-Real LowestLabel(const std::vector<SizeMark>& marks, int labelSize)
+Real LowestLabel(const std::vector<SizeMark>& marks, double labelSize)
 {
     return marks.back().labelY + Real(labelSize) * kDescent;
 }
@@ -261,7 +261,7 @@ private:
     // series' shifts, the other series centred on the line.
     Real LabelBelowLine(size_t k, Real top) const
     {
-        const int L = p_.LabelGrootte;
+        const double L = p_.LabelGrootte;
         if (fixed_ && !atlas_)
             return top + Real(L) * LabelVerschuiving[k % LabelVerschuiving.size()];
         return top + Real(L) * kCentredOnLine;
@@ -385,7 +385,7 @@ private:
     // would come too close, the circles move apart instead.
     void PlaceStacked(SizeLegendPlan& plan)
     {
-        const int L = p_.LabelGrootte;
+        const double L = p_.LabelGrootte;
         const Real least = Real(L) * labelDistance_;
         const Real largest = plan.marks.front().radius;
         plan.cx = largest;
@@ -479,7 +479,7 @@ void PlanSymbols(SizeLegendPlan& plan, const Build& b, double maxValue)
 // second (third ...) tick from the top, the fewest skipped that keep
 // labelled ticks a label distance apart. A scale too short for two labels
 // labels its top alone. Every tick stays.
-void LabelEveryFewTicks(std::vector<SizeMark>& ticks, int labelSize, double distance)
+void LabelEveryFewTicks(std::vector<SizeMark>& ticks, double labelSize, double distance)
 {
     const Real least = Real(labelSize) * distance;
     const auto apart = [&](size_t upper, size_t lower) {
@@ -510,7 +510,7 @@ void PlanBarScale(SizeLegendPlan& plan, const LegendParameters& p, const SizeLeg
                   double maxValue)
 {
     const Real S = p.Straal;
-    const int L = p.LabelGrootte;
+    const double L = p.LabelGrootte;
     // The atlas style centres each label on its tick.
     const Real halfLabel = Real(L) * (settings.atlas ? kCentredOnLine : 0.5);
     std::vector<SizeMark> marks;

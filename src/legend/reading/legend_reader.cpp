@@ -65,10 +65,27 @@ int ReadWhole(const Setting& setting, std::string_view text)
     return static_cast<int>(value);
 }
 
+// Whether a number has digits, then a point or a comma and at most `most`
+// digits, and nothing else (blanks around it aside).
+bool HasAtMostDecimals(std::string_view text, int most)
+{
+    text = WithoutOuterBlanks(text);
+    const size_t mark = text.find_first_of(".,");
+    const std::string_view whole = text.substr(0, mark);
+    const std::string_view decimals = mark == std::string_view::npos ? std::string_view() : text.substr(mark + 1);
+    const auto digits = [](std::string_view part) {
+        return part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return !whole.empty() && digits(whole) && digits(decimals) && decimals.size() <= static_cast<size_t>(most) &&
+           (mark == std::string_view::npos || !decimals.empty());
+}
+
 // A number of ours: blanks around it ignored, a comma read as a decimal
-// point, within the table's range.
+// point, within the table's range (and its decimals).
 long double ReadRanged(const Setting& setting, std::string_view text)
 {
+    if (setting.mostDecimals >= 0 && !HasAtMostDecimals(text, setting.mostDecimals))
+        Refuse(setting.field, RangeMessage(setting));
     const auto value = ParseSettingNumber(text);
     if (!value || !setting.InRange(*value))
         Refuse(setting.field, RangeMessage(setting));
@@ -354,8 +371,8 @@ SizeLegendSettings SizeLegendSettingsOf(const Read& read)
 
 TextStyle TextStyleOf(const Read& read)
 {
-    return {read.Text(Field::Font), read.Get<int>(Field::TitleSize), read.Get<int>(Field::DescriptionSize),
-            read.Get<int>(Field::LabelSize)};
+    return {read.Text(Field::Font), read.Number(Field::TitleSize), read.Number(Field::DescriptionSize),
+            read.Number(Field::LabelSize)};
 }
 
 // A number as the legend writes numbers; empty at `start`, so that a

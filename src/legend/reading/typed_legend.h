@@ -59,9 +59,9 @@ struct Category {
 // The family and sizes of the legend's texts, in points.
 struct TextStyle {
     std::string family = "Arial";
-    int titleSize = 14;
-    int descriptionSize = 12;
-    int labelSize = 10;
+    double titleSize = 14;
+    double descriptionSize = 12;
+    double labelSize = 10;
 };
 
 // The layout: as the legend was always drawn, or as printed atlases draw

@@ -1270,16 +1270,16 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <translation>Lettertype: een familienaam, zonder ; : { } &lt; &gt; &amp; \ of aanhalingstekens</translation>
     </message>
     <message>
-        <source>Title size: a whole number of points from %1 to %2</source>
-        <translation>Titelgrootte: een geheel aantal punten van %1 tot %2</translation>
+        <source>Title size: a number of points from %1 to %2, with one decimal at most</source>
+        <translation>Titelgrootte: een aantal punten van %1 tot %2, met ten hoogste één decimaal</translation>
     </message>
     <message>
-        <source>Description size: a whole number of points from %1 to %2</source>
-        <translation>Omschrijvingsgrootte: een geheel aantal punten van %1 tot %2</translation>
+        <source>Description size: a number of points from %1 to %2, with one decimal at most</source>
+        <translation>Omschrijvingsgrootte: een aantal punten van %1 tot %2, met ten hoogste één decimaal</translation>
     </message>
     <message>
-        <source>Label size: a whole number of points from %1 to %2</source>
-        <translation>Labelgrootte: een geheel aantal punten van %1 tot %2</translation>
+        <source>Label size: a number of points from %1 to %2, with one decimal at most</source>
+        <translation>Labelgrootte: een aantal punten van %1 tot %2, met ten hoogste één decimaal</translation>
     </message>
     <message>
         <source>font family &quot;%1&quot; is not on this machine; text is measured with %2</source>
