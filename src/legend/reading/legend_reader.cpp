@@ -506,16 +506,19 @@ TypedLegend LegendOf(const LegendForm& form, const Read& read)
 
 // The form the settings are read from: grouped numbers without their
 // marks, and checked fields with points for commas (on a copy, only where
-// a text changes).
-const LegendForm& PreparedForm(const LegendForm& given, ReadOptions options, std::optional<LegendForm>& copy)
+// a text changes); the notes of numbers a thousands mark could have meant.
+const LegendForm& PreparedForm(const LegendForm& given, ReadOptions options, std::optional<LegendForm>& copy,
+                               std::vector<Message>& notes)
 {
-    if (!options.fieldCheck && !HasGroupedNumberFields(given))
-        return given;
-    copy = given;
-    UngroupNumberFields(*copy);
-    if (options.fieldCheck)
-        if (auto failure = CheckRealFields(*copy))
-            Refuse(failure->field, std::move(failure->message));
+    GroupedNumbers grouped = ReadGroupedNumbers(given);
+    notes = std::move(grouped.notes);
+    copy = std::move(grouped.ungrouped);
+    if (!options.fieldCheck)
+        return copy ? *copy : given;
+    if (!copy)
+        copy = given;
+    if (auto failure = CheckRealFields(*copy))
+        Refuse(failure->field, std::move(failure->message));
     return *copy;
 }
 
@@ -525,9 +528,8 @@ LegendReading ReadLegend(const LegendForm& given, ReadOptions options)
 {
     LegendReading reading;
     try {
-        reading.notes = GroupingNotes(given);
         std::optional<LegendForm> copy;
-        const LegendForm& form = PreparedForm(given, options, copy);
+        const LegendForm& form = PreparedForm(given, options, copy, reading.notes);
         const SettingValues values = ReadSettings(form);
         reading.legend = LegendOf(form, Read(values));
     } catch (const Refusal& refusal) {
