@@ -956,6 +956,8 @@ TEST(CommandLine, ReadsGroupedNumbersAsMeant)
         {"23.417", ",", ">20<", "Maximal value \"23.417\" was read as 23.417; for 23417 leave the point out."},
         {"23.41", "", ">20<", ""},
         {",500", ",", ">0.5<", ""},  // no digits before the mark: no group
+        {"1,0000", ",", ">1<", ""},        // a group has three digits, no more
+        {"1234,567", ",", ">1,000<", ""},  // and the first at most three
         {"12138.6", ",", ">10,000<", ""},
     };
     for (const auto& c : cases) {
