@@ -329,6 +329,21 @@ static_assert([] {
     return static_cast<std::size_t>(Field::KeyShape) + 1 == kSettings.size();
 }());
 
+// The reader's column agrees with the others: a whole number is of type
+// Whole, a range message names a range the row has, a number of limited
+// decimals has a range.
+static_assert([] {
+    for (const Setting& s : kSettings) {
+        if (s.whole && s.type != SettingType::Whole)
+            return false;
+        if (s.rangeBounds != RangeBounds::None && !s.HasRange())
+            return false;
+        if (s.mostDecimals >= 0 && (s.type != SettingType::Real || !s.HasRange()))
+            return false;
+    }
+    return true;
+}());
+
 // The names of the circle positions, by index: the values of the
 // "circles" key and option (the kinds' names are in kinds/legend_kinds.h).
 inline constexpr std::array<std::string_view, 2> kCirclePositionNames = {"overlapping", "separate"};
