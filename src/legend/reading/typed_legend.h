@@ -78,8 +78,8 @@ struct PieTurn {
 };
 
 // How a category's symbol is drawn in the key.
+// In the order of the key-shape setting's words (settings.h).
 enum class KeyShape { Box, Outline, Line, Circle };
-inline constexpr std::array<std::string_view, 4> kKeyShapeNames = {"box", "outline", "line", "circle"};
 
 // How the key of categories is laid out.
 struct KeySettings {
