@@ -416,6 +416,7 @@ ParseResult ParseArguments(const std::vector<std::string_view>& given)
     if (legendFile) {
         if ((result.fileError = tobrimeer::ReadLegendFile(std::string(*legendFile), request.build)))
             return result;
+        request.settingsFile = std::string(*legendFile);
     }
     if (qgisStyle) {
         const auto layer = qgisLayer ? std::optional<std::string>(*qgisLayer) : std::nullopt;

@@ -37,6 +37,9 @@ struct Request {
     bool besideLegendFile = false;
     bool force = false;
     std::string legendFile;  // the one given alone
+    // The legend file --legend read: a setting of it that does not read is
+    // named in it, unless an option gave that setting.
+    std::string settingsFile;
     // What the QGIS style gave, and whether to print that.
     std::vector<std::string> importReport;
     bool verbose = false;

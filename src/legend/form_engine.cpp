@@ -8,8 +8,6 @@
 #include "legend/drawing/measures.h"
 #include "legend/kinds/legend_kinds.h"
 #include "legend/legend_error.h"
-#include "legend/numbers/field_check.h"
-#include "legend/reading/grouped_numbers.h"
 #include "legend/reading/legend_reader.h"
 
 namespace legend {
@@ -112,27 +110,12 @@ BuildReport Guarded(const BuildOptions& options, Build build)
 BuildReport BuildLegend(const LegendForm& given, TextMeasure& measure, const BuildOptions& options)
 {
     return Guarded(options, [&] {
-        // Numbers grouped by the legend's own separator lose it, and the
-        // check changes the texts it reads (commas become points): on a copy.
-        std::vector<Message> notes = GroupingNotes(given);
-        std::optional<LegendForm> checked;
-        if (options.fieldCheck || options.decimalCommas || HasGroupedNumberFields(given)) {
-            checked = given;
-            UngroupNumberFields(*checked);
-        }
-        if (options.decimalCommas)
-            for (const Field field : kRealFields)
-                checked->Text(field) = WithPoints(std::move(checked->Text(field)));
-        if (options.fieldCheck)
-            if (auto failure = CheckRealFields(*checked))
-                return Refused(failure->message, failure->field, options);
-        const LegendForm& form = checked ? *checked : given;
-        LegendReading reading = ReadLegend(form);
+        const LegendReading reading = ReadLegend(given, {options.fieldCheck, options.decimalCommas});
         if (reading.error)
             return Refused(reading.error->message, reading.error->field, options);
         BuildReport report = Run(*reading.legend, measure, options);
         if (report.Built())
-            report.warnings.insert(report.warnings.begin(), notes.begin(), notes.end());
+            report.warnings.insert(report.warnings.begin(), reading.notes.begin(), reading.notes.end());
         return report;
     });
 }
@@ -144,7 +127,10 @@ BuildReport BuildLegend(const TypedLegend& legend, TextMeasure& measure, const B
 
 MeasuresOutcome Measures(const LegendForm& form, const BuildResults& results)
 {
-    return MeasuresOf(ReadMeasuredForm(form), results);
+    const LegendReading reading = ReadLegend(form);
+    if (reading.error)
+        return {{}, reading.error->message};
+    return MeasuresOf(MeasuredOf(*reading.legend), results);
 }
 
 bool IsLegendText(std::string_view text)

@@ -1,6 +1,6 @@
 #include "legend/legend_form.h"
 
-#include "legend/numbers/number_reading.h"
+#include "legend/reading/legend_reader.h"
 #include "legend/parameters.h"
 
 namespace legend {
@@ -82,7 +82,7 @@ LegendForm StartForm()
     LegendForm form;
     for (const Setting& setting : kSettings)
         form.Text(setting.field) = std::string(setting.start);
-    FillStartGrid(form.grid, LeesGeheelGetal(form.Text(Field::EditParten)));
+    FillStartGrid(form.grid, std::get<int>(ReadCategoryCount(form.Text(Field::EditParten))));
     return form;
 }
 

@@ -46,10 +46,10 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kMinValueNotBelowMax, ENGINE_TEXT("legend", "The minimal value must be below the maximal value")},
     {MessageId::kNegativeMinSize, ENGINE_TEXT("legend", "The minimal size must not be negative")},
     {MessageId::kBadFont, ENGINE_TEXT("legend", "Font: a family name, without ; : { } < > & \\ or quotes")},
-    {MessageId::kBadTitleSize, ENGINE_TEXT("legend", "Title size: a whole number of points from %1 to %2")},
+    {MessageId::kBadTitleSize, ENGINE_TEXT("legend", "Title size: a number of points from %1 to %2, with one decimal at most")},
     {MessageId::kBadDescriptionSize,
-     ENGINE_TEXT("legend", "Description size: a whole number of points from %1 to %2")},
-    {MessageId::kBadLabelSize, ENGINE_TEXT("legend", "Label size: a whole number of points from %1 to %2")},
+     ENGINE_TEXT("legend", "Description size: a number of points from %1 to %2, with one decimal at most")},
+    {MessageId::kBadLabelSize, ENGINE_TEXT("legend", "Label size: a number of points from %1 to %2, with one decimal at most")},
     {MessageId::kBadLeaderWidth, ENGINE_TEXT("legend", "Leader width: a number of points above 0 and at most %1")},
     {MessageId::kBadOutlineWidth, ENGINE_TEXT("legend", "Outline width: a number of points from 0 to %1")},
     {MessageId::kBadFillOpacity, ENGINE_TEXT("legend", "Fill opacity: a number from 0 to 1")},
@@ -325,6 +325,11 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
                            "without the sizes.")},
     {MessageId::kPatternAsColour,
      ENGINE_TEXT("legend", "The box %1 is filled with the colour of its pattern (%2) in QGIS: here it is solid.")},
+    {MessageId::kLegendWidthName, ENGINE_TEXT("legend", "Legend width")},
+    {MessageId::kObjectSizeName, ENGINE_TEXT("legend", "Object size")},
+    {MessageId::kBarWidthName, ENGINE_TEXT("legend", "Bar width")},
+    {MessageId::kNamedRealExpected, ENGINE_TEXT("legend", "%1: a number expected, such as %2")},
+    {MessageId::kNamedPositiveExpected, ENGINE_TEXT("legend", "%1: a number above 0 expected, such as %2")},
 }};
 
 static_assert([] {

@@ -252,6 +252,13 @@ enum class MessageId : std::uint8_t {
     kSingleSymbolTaken,
     kSizeCurveLeftOut,
     kPatternAsColour,
+    // A real-number field that does not read, named, with an example in the
+    // decimal mark in use.
+    kLegendWidthName,
+    kObjectSizeName,
+    kBarWidthName,
+    kNamedRealExpected,
+    kNamedPositiveExpected,
 
     kCount
 };

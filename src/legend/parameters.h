@@ -12,9 +12,9 @@ namespace legend {
 // label size) are set by each build from the form's text settings.
 struct LegendSizes {
     double Marge = 5.0;               // margin around the title block and the diagram
-    int TitelGrootte = 14;            // title font size
-    int OmschrijvingGrootte = 12;     // description font size
-    int LabelGrootte = 10;            // font size of category and value labels
+    double TitelGrootte = 14;         // title font size
+    double OmschrijvingGrootte = 12;  // description font size
+    double LabelGrootte = 10;         // font size of category and value labels
     std::string Lettertype = "Arial"; // font family of every text
     std::string Eenheid = "pt";       // unit after the svg element's width and height
     double VakGrootte = 10.0;         // side of a colour box of the key
@@ -36,6 +36,7 @@ struct BuildResults {
     double LegendaHoogte = 0.0;   // height of the whole legend
     bool CodeGemaakt = false;     // the SVG text holds a completed build
     std::string FittedWidth;      // the width a fitted build chose, or an atlas build widened to; empty when the width typed holds
+    double FittedPoints = 0.0;    // the same as a number
     // The size circles of round or listed values, which need not include
     // the maximal value's circle of Straal.
     std::vector<DrawnCircle> DrawnCircles;

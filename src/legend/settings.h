@@ -2,15 +2,20 @@
 
 // Every setting of a legend, declared once. kSettings gives each its
 // legend-file key (the command line's long option without its dashes), the
-// text a new legend starts with, its help and the choices the window and
-// the QGIS plugin offer. The legend file, the command line, --list-settings
+// text a new legend starts with, its help, the choices the window and the
+// QGIS plugin offer, and how the reader takes it: its type, range, unit and
+// the message of a text that does not read. The legend file, the command line, --list-settings
 // and the window's boxes are all made from this table.
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "legend/messages.h"
 
 namespace legend {
 
@@ -39,9 +44,9 @@ enum class Field {
     ValueLabels,  // labels of the listed values, separated by ';'
     // The texts' font and sizes, and how the text blocks are laid out.
     Font,                   // font family of every text
-    TitleSize,              // in points, whole
-    DescriptionSize,        // in points, whole
-    LabelSize,              // of category and value labels, in points, whole
+    TitleSize,              // in points, one decimal at most
+    DescriptionSize,        // in points, one decimal at most
+    LabelSize,              // of category and value labels, in points, one decimal at most
     FitWidth,               // flag: the legend as wide as what it holds
     Wrap,                   // flag: texts wider than their room wrap
     OmitEmptyDescriptions,  // flag: an empty description line is left out
@@ -75,6 +80,20 @@ constexpr bool FlagIsOn(std::string_view flagText)
     return flagText == kYes;
 }
 
+// How the reader takes a setting's text.
+enum class SettingType : std::uint8_t {
+    Real,    // a number; a comma is a decimal point; a thousands mark may group the maximal and minimal values
+    Whole,   // decimal digits alone
+    Choice,  // one of the words of its value name
+    List,    // numbers, or labels, separated by ';' (numbers also by blanks)
+    Colour,  // a colour, as typed
+    Text,    // taken as typed
+    Flag,    // on or off
+};
+
+// Which bounds of its range a setting's range message names.
+enum class RangeBounds : std::uint8_t { None, Most, LeastAndMost };
+
 struct Setting {
     Field field;
     std::string_view key;          // legend-file key; the option is "--" + key
@@ -88,6 +107,14 @@ struct Setting {
     bool whole = false;            // a whole number: decimal digits alone
     bool leastExcluded = false;    // the range lies above `least`, which is not in it
     bool lines = false;            // a text of lines: it may hold line breaks, each line drawn as its own
+    SettingType type = SettingType::Text;
+    // What a text that does not read, or a number out of its range, gets;
+    // kText: the reader's message for the type.
+    MessageId rangeMessage = MessageId::kText;
+    RangeBounds rangeBounds = RangeBounds::None;
+    // Of a number: the most digits it may have after its decimal mark, and
+    // then no exponent; -1: any number.
+    int mostDecimals = -1;
 
     constexpr bool IsFlag() const { return valueName.empty(); }
     // Whether its choices are the only texts it takes: a value name of
@@ -107,7 +134,7 @@ struct Setting {
     }
 };
 
-// The font sizes' range, in whole points.
+// The font sizes' range, in points (a size may have one decimal).
 inline constexpr int kSmallestFontSize = 4, kLargestFontSize = 144;
 // Decimals of the value labels.
 inline constexpr int kMaxDecimals = 15;
@@ -119,6 +146,16 @@ inline constexpr double kMaxLeaderWidth = 10;
 // Columns of a key.
 inline constexpr int kMinColumns = 1, kMaxColumns = 100;
 
+// What the help says of a line width left empty: the style gives it.
+inline constexpr std::string_view kStyleLineWidth = "the style's: 1 in classic, 0.5 in atlas";
+
+// A number of at most one decimal, without an exponent: a font size.
+constexpr Setting OfOneDecimal(Setting setting)
+{
+    setting.mostDecimals = 1;
+    return setting;
+}
+
 // A text setting whose text may hold line breaks.
 constexpr Setting OfLines(Setting setting)
 {
@@ -126,98 +163,155 @@ constexpr Setting OfLines(Setting setting)
     return setting;
 }
 
+// A setting the reader takes as `type`, refusing a text out of its range
+// with `message`, which names the bounds given.
+constexpr Setting As(SettingType type, Setting setting, MessageId message = MessageId::kText,
+                     RangeBounds bounds = RangeBounds::None)
+{
+    setting.type = type;
+    setting.rangeMessage = message;
+    setting.rangeBounds = bounds;
+    return setting;
+}
+
 inline constexpr std::array kSettings = {
     OfLines({Field::EditLegendaTitel, "title", "Legend", "TEXT", "legend title"}),
     OfLines({Field::EditOmschrijving1, "description1", "Description 1", "TEXT", "first line of description"}),
     OfLines({Field::EditOmschrijving2, "description2", "Description 2", "TEXT", "second line of description"}),
-    Setting{Field::EditPaginaBreedte, "width", "160", "TEXT", "legend width in points", "", "", 0, 0, "pt"},
-    Setting{Field::EditStraal, "size", "42", "TEXT", "radius of pie or circle, or height of bars, in points", "", "",
-            0, 0, "pt"},
-    Setting{Field::EditParten, "categories", "6", "TEXT", "number of categories", "", "1|2|3|4|5|6|7|8|9|10|11|12"},
-    Setting{Field::EditMaxWaarde, "max", "100", "TEXT", "maximal value"},
-    Setting{Field::EditCirkelKleur, "circle-color", "Red", "TEXT", "fill colour of the circle chart"},
-    Setting{Field::EditStaafBreedte, "bar-width", "14.173", "TEXT", "bar width in points", "", "", 0, 0, "pt"},
-    Setting{Field::Values, "values", "fixed", "fixed|nice|LIST",
-            "values of the size circles and the bar scale: the maximal value and its half, fifth and tenth; "
-            "four round values; or 1 to 8 values separated by ; or blanks",
-            "", "fixed|nice"},
-    Setting{Field::Scaling, "scaling", "area", "area|flannery|linear|E",
-            "radius of value v: size x (v / max)^E, E 0.5, 0.5716, 1 or given ({least} < E <= {most})", "",
-            "area|flannery|linear", 0, kMaxExponent, {}, false, true},
-    Setting{Field::MinValue, "min-value", "0", "TEXT", "minimal value of a size rule with a floor", "0: none"},
-    Setting{Field::MinSize, "min-size", "0", "TEXT", "radius of the minimal value in points", "0: none", "", 0, 0,
-            "pt"},
-    Setting{Field::Decimals, "decimals", "", "N", "value labels with N decimals, {least} to {most}",
-            "6 significant digits", "|0|1|2|3", 0, kMaxDecimals, {}, true},
-    Setting{Field::Thousands, "thousands", "", "TEXT", "text between groups of three digits", "", "|,|.| "},
-    Setting{Field::DecimalMark, "decimal-mark", ".", "TEXT", "text in place of the decimal point", "", ".|,"},
-    Setting{Field::Prefix, "prefix", "", "TEXT", "text before every value label"},
-    Setting{Field::Suffix, "suffix", "", "TEXT", "text after every value label"},
-    Setting{Field::ValueLabels, "value-labels", "", "TEXT",
-            "labels of the listed values in their order, separated by ; (\\; for a ; of a label's own; an empty "
-            "one, or none: the number with prefix and suffix)"},
-    Setting{Field::Font, "font", "Arial", "FAMILY", "font family of every text"},
-    Setting{Field::TitleSize, "title-size", "14", "N", "font size of the title in points, {least} to {most}", "",
-            "10|12|14|16|18|20|24", kSmallestFontSize, kLargestFontSize, "pt", true},
-    Setting{Field::DescriptionSize, "description-size", "12", "N",
-            "font size of the descriptions in points, {least} to {most}", "", "8|9|10|11|12|14|16",
-            kSmallestFontSize, kLargestFontSize, "pt", true},
-    Setting{Field::LabelSize, "label-size", "10", "N",
-            "font size of the category and value labels in points, {least} to {most}", "", "6|7|8|9|10|11|12",
-            kSmallestFontSize, kLargestFontSize, "pt", true},
-    Setting{Field::FitWidth, "fit", kNo, "",
-            "make the legend as wide as its contents plus the margin (the width is then not used); without it, "
-            "contents beyond the width are a warning"},
-    Setting{Field::Wrap, "wrap", kNo, "",
-            "wrap the title, descriptions and category labels that are wider than their room onto further lines "
-            "where Unicode lets a line break (blanks, hyphens, between Chinese or Japanese characters); the legend "
-            "grows in height"},
-    Setting{Field::OmitEmptyDescriptions, "omit-empty-descriptions", kNo, "",
-            "leave out a description line that is empty; what follows moves up"},
-    Setting{Field::LeaderWidth, "leader-width", "1", "PT",
-            "line width of the size legend's leaders and the bar scale's ticks, in points ({least} < PT <= {most})",
-            "", "0.25|0.5|0.75|1", 0, kMaxLeaderWidth, "pt", false, true},
-    Setting{Field::OutlineWidth, "outline-width", "1", "PT",
-            "line width of the outlines of slices, circles, bars and key boxes, in points ({least} to {most}; 0: "
-            "none)",
-            "", "0|0.25|0.5|1", 0, kMaxLeaderWidth, "pt"},
-    Setting{Field::OutlineColour, "outline-color", "black", "TEXT",
-            "colour of the outlines of slices, circles, bars and key boxes (none: no outline)", "",
-            "black|white|gray|none"},
-    Setting{Field::FillOpacity, "fill-opacity", "1", "N",
-            "opacity of the fill of slices, circles and key boxes, {least} (transparent) to {most}", "",
-            "1|0.8|0.6|0.4", 0, 1},
-    Setting{Field::NoFrame, "no-frame", kNo, "",
-            "no frame and no white background of the legend's own (for a layout item that draws its own)"},
-    Setting{Field::Style, "style", "classic", "classic|atlas",
-            "the layout: classic, or atlas (thin lines, plain numbers, round values spaced for print, pies from 12 "
-            "o'clock clockwise)",
-            "", "classic|atlas"},
-    Setting{Field::StartAngle, "start-angle", "", "DEG",
-            "where the first pie slice starts, in degrees clockwise from 12 o'clock ({least} to {most})",
-            "the style's: 90 in classic, 0 in atlas", "|0|90|180|270", -360, 360},
-    Setting{Field::Direction, "direction", "", "clockwise|counterclockwise", "which way the pie's slices run",
-            "the style's: counterclockwise in classic, clockwise in atlas", "|clockwise|counterclockwise"},
-    Setting{Field::ClassLabels, "class-labels", "rows", "rows|breaks",
-            "how the key's classes are labelled: a label beside each box, or the break values at the "
-            "boundaries between touching boxes",
-            "", "rows|breaks"},
-    Setting{Field::Breaks, "breaks", "", "LIST",
-            "the break values of the classes, n + 1 for n classes, rising, separated by ; or blanks (with "
-            "--class-labels breaks)",
-            "none"},
-    Setting{Field::NoData, "no-data", "", "TEXT",
-            "label of one more key box, set apart from the classes, for features without a value", "none"},
-    Setting{Field::NoDataColour, "no-data-color", "#cccccc", "TEXT", "fill colour of the no-data box"},
-    Setting{Field::Orientation, "orientation", "vertical", "vertical|horizontal",
-            "the key in a column, or in a row with the labels under the boxes", "", "vertical|horizontal"},
-    Setting{Field::Columns, "columns", "1", "N",
-            "a vertical key of many rows in N columns, filled column by column, {least} to {most}", "",
-            "1|2|3|4", kMinColumns, kMaxColumns, {}, true},
-    Setting{Field::KeyShape, "key-shape", "box", "box|outline|line|circle",
-            "how each category's symbol is drawn: a filled box, an outline-only box, a line or a circle, in its "
-            "colour",
-            "", "box|outline|line|circle"},
+    As(SettingType::Real,
+       Setting{Field::EditPaginaBreedte, "width", "160", "TEXT", "legend width in points", "", "", 0, 0, "pt"}),
+    As(SettingType::Real,
+       Setting{Field::EditStraal, "size", "42", "TEXT", "radius of pie or circle, or height of bars, in points", "", "",
+               0, 0, "pt"}),
+    As(SettingType::Whole,
+       Setting{Field::EditParten, "categories", "6", "TEXT", "number of categories", "", "1|2|3|4|5|6|7|8|9|10|11|12"}),
+    As(SettingType::Real,
+       Setting{Field::EditMaxWaarde, "max", "100", "TEXT", "maximal value"}),
+    As(SettingType::Colour,
+       Setting{Field::EditCirkelKleur, "circle-color", "Red", "TEXT", "fill colour of the circle chart"}),
+    As(SettingType::Real,
+       Setting{Field::EditStaafBreedte, "bar-width", "14.173", "TEXT", "bar width in points", "", "", 0, 0, "pt"}),
+    As(SettingType::List,
+       Setting{Field::Values, "values", "fixed", "fixed|nice|LIST",
+               "values of the size circles and the bar scale: the maximal value and its half, fifth and tenth; "
+               "four round values; or 1 to 8 values separated by ; or blanks",
+               "", "fixed|nice"}),
+    As(SettingType::Real,
+       Setting{Field::Scaling, "scaling", "area", "area|flannery|linear|E",
+               "radius of value v: size x (v / max)^E, E 0.5, 0.5716, 1 or given ({least} < E <= {most})", "",
+               "area|flannery|linear", 0, kMaxExponent, {}, false, true}, MessageId::kBadScaling, RangeBounds::Most),
+    As(SettingType::Real,
+       Setting{Field::MinValue, "min-value", "0", "TEXT", "minimal value of a size rule with a floor", "0: none"}),
+    As(SettingType::Real,
+       Setting{Field::MinSize, "min-size", "0", "TEXT", "radius of the minimal value in points", "0: none", "", 0, 0,
+               "pt"}),
+    As(SettingType::Whole,
+       Setting{Field::Decimals, "decimals", "", "N", "value labels with N decimals, {least} to {most}",
+               "6 significant digits", "|0|1|2|3", 0, kMaxDecimals, {}, true},
+       MessageId::kBadDecimals, RangeBounds::Most),
+    As(SettingType::Text,
+       Setting{Field::Thousands, "thousands", "", "TEXT", "text between groups of three digits", "", "|,|.| "}),
+    As(SettingType::Text,
+       Setting{Field::DecimalMark, "decimal-mark", ".", "TEXT", "text in place of the decimal point", "", ".|,"}),
+    As(SettingType::Text,
+       Setting{Field::Prefix, "prefix", "", "TEXT", "text before every value label"}),
+    As(SettingType::Text,
+       Setting{Field::Suffix, "suffix", "", "TEXT", "text after every value label"}),
+    As(SettingType::List,
+       Setting{Field::ValueLabels, "value-labels", "", "TEXT",
+               "labels of the listed values in their order, separated by ; (\\; for a ; of a label's own; an empty "
+               "one, or none: the number with prefix and suffix)"}),
+    As(SettingType::Text,
+       Setting{Field::Font, "font", "Arial", "FAMILY", "font family of every text"}, MessageId::kBadFont),
+    OfOneDecimal(As(SettingType::Real,
+       Setting{Field::TitleSize, "title-size", "14", "N", "font size of the title in points, {least} to {most}", "",
+               "10|12|14|16|18|20|24", kSmallestFontSize, kLargestFontSize, "pt"},
+       MessageId::kBadTitleSize, RangeBounds::LeastAndMost)),
+    OfOneDecimal(As(SettingType::Real,
+       Setting{Field::DescriptionSize, "description-size", "12", "N",
+               "font size of the descriptions in points, {least} to {most}", "", "8|9|10|11|12|14|16",
+               kSmallestFontSize, kLargestFontSize, "pt"},
+       MessageId::kBadDescriptionSize, RangeBounds::LeastAndMost)),
+    OfOneDecimal(As(SettingType::Real,
+       Setting{Field::LabelSize, "label-size", "10", "N",
+               "font size of the category and value labels in points, {least} to {most}", "", "6|7|8|9|10|11|12",
+               kSmallestFontSize, kLargestFontSize, "pt"}, MessageId::kBadLabelSize, RangeBounds::LeastAndMost)),
+    As(SettingType::Flag,
+       Setting{Field::FitWidth, "fit", kNo, "",
+               "make the legend as wide as its contents plus the margin (the width is then not used); without it, "
+               "contents beyond the width are a warning"}),
+    As(SettingType::Flag,
+       Setting{Field::Wrap, "wrap", kNo, "",
+               "wrap the title, descriptions and category labels that are wider than their room onto further lines "
+               "where Unicode lets a line break (blanks, hyphens, between Chinese or Japanese characters); the legend "
+               "grows in height"}),
+    As(SettingType::Flag,
+       Setting{Field::OmitEmptyDescriptions, "omit-empty-descriptions", kNo, "",
+               "leave out a description line that is empty; what follows moves up"}),
+    As(SettingType::Real,
+       Setting{Field::LeaderWidth, "leader-width", "", "PT",
+               "line width of the size legend's leaders and the bar scale's ticks, in points ({least} < PT <= {most})",
+               kStyleLineWidth, "|0.25|0.5|0.75|1", 0, kMaxLeaderWidth, "pt", false, true},
+       MessageId::kBadLeaderWidth, RangeBounds::Most),
+    As(SettingType::Real,
+       Setting{Field::OutlineWidth, "outline-width", "", "PT",
+               "line width of the outlines of slices, circles, bars and key boxes, in points ({least} to {most}; 0: "
+               "none)",
+               kStyleLineWidth, "|0|0.25|0.5|1", 0, kMaxLeaderWidth, "pt"},
+       MessageId::kBadOutlineWidth, RangeBounds::Most),
+    As(SettingType::Colour,
+       Setting{Field::OutlineColour, "outline-color", "black", "TEXT",
+               "colour of the outlines of slices, circles, bars and key boxes (none: no outline)", "",
+               "black|white|gray|none"}),
+    As(SettingType::Real,
+       Setting{Field::FillOpacity, "fill-opacity", "1", "N",
+               "opacity of the fill of slices, circles and key boxes, {least} (transparent) to {most}", "",
+               "1|0.8|0.6|0.4", 0, 1}, MessageId::kBadFillOpacity),
+    As(SettingType::Flag,
+       Setting{Field::NoFrame, "no-frame", kNo, "",
+               "no frame and no white background of the legend's own (for a layout item that draws its own)"}),
+    As(SettingType::Choice,
+       Setting{Field::Style, "style", "classic", "classic|atlas",
+               "the layout: classic, or atlas (thin lines, plain numbers, round values spaced for print, pies from 12 "
+               "o'clock clockwise)",
+               "", "classic|atlas"}, MessageId::kBadStyle),
+    As(SettingType::Real,
+       Setting{Field::StartAngle, "start-angle", "", "DEG",
+               "where the first pie slice starts, in degrees clockwise from 12 o'clock ({least} to {most})",
+               "the style's: 90 in classic, 0 in atlas", "|0|90|180|270", -360, 360},
+       MessageId::kBadStartAngle, RangeBounds::LeastAndMost),
+    As(SettingType::Choice,
+       Setting{Field::Direction, "direction", "", "clockwise|counterclockwise", "which way the pie's slices run",
+               "the style's: counterclockwise in classic, clockwise in atlas", "|clockwise|counterclockwise"},
+       MessageId::kBadDirection),
+    As(SettingType::Choice,
+       Setting{Field::ClassLabels, "class-labels", "rows", "rows|breaks",
+               "how the key's classes are labelled: a label beside each box, or the break values at the "
+               "boundaries between touching boxes",
+               "", "rows|breaks"}, MessageId::kBadClassLabels),
+    As(SettingType::List,
+       Setting{Field::Breaks, "breaks", "", "LIST",
+               "the break values of the classes, n + 1 for n classes, rising, separated by ; or blanks (with "
+               "--class-labels breaks)",
+               "none"}),
+    As(SettingType::Text,
+       Setting{Field::NoData, "no-data", "", "TEXT",
+               "label of one more key box, set apart from the classes, for features without a value", "none"}),
+    As(SettingType::Colour,
+       Setting{Field::NoDataColour, "no-data-color", "#cccccc", "TEXT", "fill colour of the no-data box"}),
+    As(SettingType::Choice,
+       Setting{Field::Orientation, "orientation", "vertical", "vertical|horizontal",
+               "the key in a column, or in a row with the labels under the boxes", "", "vertical|horizontal"},
+       MessageId::kBadOrientation),
+    As(SettingType::Whole,
+       Setting{Field::Columns, "columns", "1", "N",
+               "a vertical key of many rows in N columns, filled column by column, {least} to {most}", "",
+               "1|2|3|4", kMinColumns, kMaxColumns, {}, true}, MessageId::kBadColumns, RangeBounds::LeastAndMost),
+    As(SettingType::Choice,
+       Setting{Field::KeyShape, "key-shape", "box", "box|outline|line|circle",
+               "how each category's symbol is drawn: a filled box, an outline-only box, a line or a circle, in its "
+               "colour",
+               "", "box|outline|line|circle"}, MessageId::kBadKeyShape),
 };
 
 inline constexpr int kFieldCount = static_cast<int>(kSettings.size());
@@ -235,6 +329,21 @@ static_assert([] {
     return static_cast<std::size_t>(Field::KeyShape) + 1 == kSettings.size();
 }());
 
+// The reader's column agrees with the others: a whole number is of type
+// Whole, a range message names a range the row has, a number of limited
+// decimals has a range.
+static_assert([] {
+    for (const Setting& s : kSettings) {
+        if (s.whole && s.type != SettingType::Whole)
+            return false;
+        if (s.rangeBounds != RangeBounds::None && !s.HasRange())
+            return false;
+        if (s.mostDecimals >= 0 && (s.type != SettingType::Real || !s.HasRange()))
+            return false;
+    }
+    return true;
+}());
+
 // The names of the circle positions, by index: the values of the
 // "circles" key and option (the kinds' names are in kinds/legend_kinds.h).
 inline constexpr std::array<std::string_view, 2> kCirclePositionNames = {"overlapping", "separate"};
@@ -248,5 +357,17 @@ std::string HelpText(const Setting& setting);
 
 // The choices a list offers for the setting, in order ("" among them).
 std::vector<std::string_view> Choices(const Setting& setting);
+
+// The words its value name gives a setting, in order, without the
+// placeholders ("fixed|nice|LIST": fixed, nice): the words a choice takes.
+std::vector<std::string_view> ChoiceWords(const Setting& setting);
+
+// The index among its words of a choice's text, blanks around it ignored;
+// nothing for a text that is none of them.
+std::optional<size_t> ChoiceIndex(const Setting& setting, std::string_view text);
+
+// What a text of the setting that does not read, or is out of its range,
+// gets: the table's message with the bounds it names.
+Message RangeMessage(const Setting& setting);
 
 }  // namespace legend

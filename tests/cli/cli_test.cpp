@@ -210,6 +210,9 @@ TEST(CommandLine, SaysWhatIsWrongWithTheKey)
          "tobrimeer-cli: --breaks: 3 classes need 4 break values, not 0.\n", kBuildFailed},
         {{"--class-labels", "breaks", "--categories", "0", "--breaks", "0"},
          "tobrimeer-cli: --breaks: a key of break values needs at least one class.\n", kBuildFailed},
+        {{"--class-labels", "breaks", "--categories", "2", "--breaks", "0; 10; 10"},
+         "tobrimeer-cli: --breaks: each value must be above the one before it, and 10 is not above 10.\n",
+         kBuildFailed},
         {{"--breaks", "0; ten; 20"}, "tobrimeer-cli: --breaks: 'ten' is not a number.\n", kBuildFailed},
         {{"--columns", "0"}, "tobrimeer-cli: --columns: a whole number from 1 to 100.\n", kBuildFailed},
         {{"--columns", "101"}, "tobrimeer-cli: --columns: a whole number from 1 to 100.\n", kBuildFailed},
@@ -227,6 +230,8 @@ TEST(CommandLine, SaysWhatIsWrongWithTheKey)
          "tobrimeer-cli: warning: boxes that touch at the break values are drawn as boxes whatever the key shape.\n",
          kSuccess},
         {{"--no-data-color", "white"},
+         "tobrimeer-cli: warning: the no-data colour is not drawn without a no-data text.\n", kSuccess},
+        {{"--no-data", "   ", "--no-data-color", "white"},
          "tobrimeer-cli: warning: the no-data colour is not drawn without a no-data text.\n", kSuccess},
         {{"--type", "circles", "--columns", "2"}, "tobrimeer-cli: warning: --columns has no effect on a circle chart.\n",
          kSuccess},
@@ -417,6 +422,9 @@ TEST(CommandLine, ReportsAFailedBuildWithTheWindowsMessage)
         {{"--categories", "abc"}, "tobrimeer-cli: --categories: 'abc' is not a valid integer value.\n"},
         {{"--categories", "600000000"}, "tobrimeer-cli: --categories: At most 100000 categories can be drawn.\n"},
         {{"--size", "1e308"}, "tobrimeer-cli: Floating point overflow.\n"},
+        // A thousands separator is never a decimal mark.
+        {{"--type", "circles", "--thousands", ".", "--max", "1.000.5"},
+         "tobrimeer-cli: --max: Real number expected, with point as decimal sign!\n"},
     };
     for (const auto& c : cases) {
         const RunResult result = cli::Run(c.arguments);
@@ -510,6 +518,18 @@ TEST(CommandLine, ReadsALegendFileFirstAndSavesTheSettingsItBuilt)
                               "\". No such file or directory.\n");
     EXPECT_EQ(cli::Run({"--legend", again}).out, onTop.out);  // untouched
     EXPECT_EQ(cli::Run({"--legend", saved, "--help"}).exitCode, kSuccess);
+
+    // A setting of the file that does not read is named in the file; given
+    // as an option too, by its option.
+    const std::string bad = (folder / "bad.tobrimeer").string();
+    std::ofstream(bad, std::ios::binary) << R"({"tobrimeer-legend": 1, "size": "abc", "title-size": "99x"})";
+    EXPECT_EQ(cli::Run({"--legend", bad, "--title-size", "12"}).err,
+              "tobrimeer-cli: Legend file \"" + bad + "\": \"size\": Real number expected, with point as decimal sign!\n");
+    EXPECT_EQ(cli::Run({"--legend", bad, "--size", "4"}).err,
+              "tobrimeer-cli: Legend file \"" + bad + "\": \"title-size\": Title size: a number of points from 4 "
+              "to 144, with one decimal at most.\n");
+    EXPECT_EQ(cli::Run({"--legend", bad, "--size", "x", "--title-size", "12"}).err,
+              "tobrimeer-cli: --size: Real number expected, with point as decimal sign!\n");
     std::filesystem::remove_all(folder);
 }
 
@@ -546,10 +566,10 @@ TEST(CommandLine, FitsTheWidthOrWarnsWhatSticksOut)
     EXPECT_EQ(cli::Run({"--legend", file}).out, serif.out);
     std::filesystem::remove(file);
     EXPECT_EQ(cli::Run({"--label-size", "3"}).err,
-              "tobrimeer-cli: --label-size: a whole number of points from 4 to 144.\n");
+              "tobrimeer-cli: --label-size: a number of points from 4 to 144, with one decimal at most.\n");
     // The option names the setting once; a pie refuses what it never reads.
     EXPECT_EQ(cli::Run({"--title-size", "0x10"}).err,
-              "tobrimeer-cli: --title-size: a whole number of points from 4 to 144.\n");
+              "tobrimeer-cli: --title-size: a number of points from 4 to 144, with one decimal at most.\n");
     EXPECT_EQ(cli::Run({"--values", "bogus"}).err,
               "tobrimeer-cli: --values: 'bogus' is not a number or nice or fixed.\n");
 }
@@ -958,6 +978,9 @@ TEST(CommandLine, ReadsGroupedNumbersAsMeant)
         {"23,417", "", ">20<", "Maximal value \"23,417\" was read as 23.417; for 23417 leave the comma out."},
         {"23.417", ",", ">20<", "Maximal value \"23.417\" was read as 23.417; for 23417 leave the point out."},
         {"23.41", "", ">20<", ""},
+        {",500", ",", ">0.5<", ""},  // no digits before the mark: no group
+        {"1,0000", ",", ">1<", ""},        // a group has three digits, no more
+        {"1234,567", ",", ">1,000<", ""},  // and the first at most three
         {"12138.6", ",", ">10,000<", ""},
     };
     for (const auto& c : cases) {

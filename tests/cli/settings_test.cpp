@@ -57,6 +57,17 @@ TEST(Settings, EveryKeyTravelsThroughTheCommandLineTheLegendFileAndTheList)
     }
     EXPECT_EQ(list.size(), kSettings.size() + 2);  // with "type" and "circles"
     EXPECT_EQ(list[0]["choices"], nlohmann::json({"pie", "pie-circles", "circles", "bar", "classes", "squares"}));
+    // Each says how the build reads it.
+    const auto typeOf = [&](std::string_view key) {
+        return (*std::find_if(list.begin(), list.end(), [&](const auto& e) { return e["key"] == key; }))["type"];
+    };
+    EXPECT_EQ(typeOf("type"), "choice");
+    EXPECT_EQ(typeOf("max"), "real");
+    EXPECT_EQ(typeOf("columns"), "whole");
+    EXPECT_EQ(typeOf("breaks"), "list");
+    EXPECT_EQ(typeOf("no-data-color"), "colour");
+    EXPECT_EQ(typeOf("fit"), "flag");
+    EXPECT_EQ(typeOf("style"), "choice");
     std::filesystem::remove(file);
 }
 
@@ -96,6 +107,11 @@ TEST(Settings, TheRangesOfTheHelpAreTheOnesTheBuildKeeps)
         {"--description-size", "4 to 144", {"4", "144"}, {"3", "145", "x"}},
         {"--label-size", "4 to 144", {"4", "144"}, {"3", "145", ""}},
         {"--scaling", "0 < E <= 2", {"2", "0.0001"}, {"0", "2.0001", "-1"}},
+        {"--leader-width", "0 < PT <= 10", {"10", "0.01"}, {"0", "10.01", "-1"}},
+        {"--outline-width", "0 to 10", {"0", "10"}, {"-0.01", "10.01", "x"}},
+        {"--fill-opacity", "0 (transparent) to 1", {"0", "1"}, {"-0.01", "1.01", "x"}},
+        {"--start-angle", "-360 to 360", {"-360", "360"}, {"-360.5", "361", "x"}},
+        {"--columns", "1 to 100", {"1", "100"}, {"0", "101", "1.5"}},
     };
     const std::string help = UsageText();
     for (const Case& c : cases) {

@@ -111,6 +111,17 @@ TEST(AtlasStyle, DrawsPrintLineWeightsUnlessAWidthIsSet)
     EXPECT_NE(set.find("stroke-width=\"2\""), std::string::npos);
     EXPECT_NE(set.find("stroke:#000000;stroke-width:0.75;"), std::string::npos);
 
+    // A width typed as the classic style's is drawn as typed too; only one left empty is the style's.
+    const std::string typed = *Built({{Field::Style, "atlas"},
+                                      {Field::Values, "nice"},
+                                      {Field::OutlineWidth, "1"},
+                                      {Field::LeaderWidth, " 1"}},
+                                     kCircleChart)
+                                   .svg;
+    EXPECT_NE(typed.find("stroke-width=\"1\""), std::string::npos);
+    EXPECT_NE(typed.find("stroke:#000000;stroke-width:1;"), std::string::npos);
+    EXPECT_EQ(typed.find("stroke-width=\"0.5\""), std::string::npos);
+
     const std::string classic = *Built({{Field::Values, "nice"}}, kCircleChart).svg;
     EXPECT_NE(classic.find("style=\"stroke:#000000; fill:white\""), std::string::npos);
 }

@@ -100,6 +100,7 @@ TEST(Door, KeepsEverySettingAndRowInALegendFile)
     given.Set("type", "circles");
     given.Set("title", "Land use\nin 2024");
     given.Set("fit", std::string(FlagText(true)));
+    given.Set("categories", "2");
     given.rows = {{"Arable land", "#e6c86e"}, {"Forest", ""}};
     ASSERT_FALSE(SaveLegendFile(path, given));
     Request read;

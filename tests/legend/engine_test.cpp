@@ -40,10 +40,10 @@ TEST(Engine, RefusesEverySettingOfOursByName)
         {Field::LeaderWidth, "0", "Leader width: a number of points above 0 and at most 10"},
         {Field::OutlineWidth, "11", "Outline width: a number of points from 0 to 10"},
         {Field::FillOpacity, "1.5", "Fill opacity: a number from 0 to 1"},
-        {Field::TitleSize, "0x10", "Title size: a whole number of points from 4 to 144"},
-        {Field::TitleSize, "14.0", "Title size: a whole number of points from 4 to 144"},
-        {Field::TitleSize, "123456789012345678901234567890", "Title size: a whole number of points from 4 to 144"},
-        {Field::LabelSize, "145", "Label size: a whole number of points from 4 to 144"},
+        {Field::TitleSize, "0x10", "Title size: a number of points from 4 to 144, with one decimal at most"},
+        {Field::TitleSize, "14.05", "Title size: a number of points from 4 to 144, with one decimal at most"},
+        {Field::TitleSize, "123456789012345678901234567890", "Title size: a number of points from 4 to 144, with one decimal at most"},
+        {Field::LabelSize, "145", "Label size: a number of points from 4 to 144, with one decimal at most"},
         {Field::MinValue, "x", "'x' is not a valid floating point value"},
         {Field::Style, "modern", "Style: classic or atlas"},
         {Field::StartAngle, "400", "Start angle: a number of degrees from -360 to 360, or empty"},
@@ -58,6 +58,57 @@ TEST(Engine, RefusesEverySettingOfOursByName)
         EXPECT_EQ(report.errorSetting, c.field) << c.text;
         EXPECT_FALSE(report.svg) << c.text;  // nothing written
     }
+}
+
+// A text of blanks is the empty text: a no-data label of blanks draws no
+// no-data box, an empty style is the classic one.
+TEST(Engine, TakesATextOfBlanksAsEmpty)
+{
+    const struct {
+        Field field;
+        const char *blank, *same;
+        int type;
+    } cases[] = {
+        {Field::NoData, "   ", "", kClasses},         {Field::Style, "", "classic", kPieChart},
+        {Field::Style, "  ", "classic", kClasses},     {Field::StartAngle, " ", "", kPieChart},
+        {Field::Decimals, "  ", "", kCircleChart},    {Field::Direction, " ", "", kPieChart},
+        {Field::LeaderWidth, " ", "", kCircleChart},  {Field::OutlineWidth, " ", "", kBarChart},
+    };
+    for (const auto& c : cases) {
+        const BuildReport blank = BuildWith({{c.field, c.blank}}, c.type);
+        ASSERT_TRUE(blank.Built()) << SettingOf(c.field).key;
+        EXPECT_EQ(blank.svg, BuildWith({{c.field, c.same}}, c.type).svg) << SettingOf(c.field).key;
+        EXPECT_EQ(blank.svg, BuildWith({}, c.type).svg) << SettingOf(c.field).key;
+    }
+}
+
+// The readings a grid, a list of breaks or a box of choices asks for are
+// the build's: the same numbers, the same refusals.
+TEST(Reader, OffersTheReadingsOfCountsListsAndChoices)
+{
+    const auto english = [](const auto& reading) {
+        return std::get<Message>(reading).English();
+    };
+    EXPECT_EQ(std::get<int>(ReadCategoryCount(" 8")), 8);
+    EXPECT_EQ(std::get<int>(ReadCategoryCount("100000")), 100000);
+    EXPECT_EQ(english(ReadCategoryCount("100001")), "At most 100000 categories can be drawn");
+    EXPECT_EQ(english(ReadCategoryCount("8 ")), "Categories: '8 ' is not a valid integer value");
+
+    EXPECT_EQ(std::get<std::vector<double>>(ReadNumberList(Field::Breaks, "0; 1,000 5000", ",")),
+              (std::vector<double>{0, 1000, 5000}));
+    EXPECT_EQ(std::get<std::vector<double>>(ReadNumberList(Field::Values, "2,5 1", "")),
+              (std::vector<double>{2.5, 1}));
+    EXPECT_EQ(english(ReadNumberList(Field::Breaks, "0 10 10", "")),
+              "Breaks: each value must be above the one before it, and 10 is not above 10");
+    EXPECT_EQ(english(ReadNumberList(Field::Values, "1 2 3 4 5 6 7 8 9", "")), "At most 8 values can be shown");
+    EXPECT_EQ(std::get<std::vector<double>>(ReadNumberList(Field::Values, "1 2 3 4 5 6 7 8", "")).size(), 8u);
+    EXPECT_EQ(english(ReadNumberList(Field::Values, " ", "")),
+              "Values: fixed, nice, or 1 to 8 numbers separated by ; or blanks");
+
+    EXPECT_EQ(std::get<size_t>(ReadChoice(Field::KeyShape, " line ")), 2u);
+    EXPECT_EQ(std::get<size_t>(ReadChoice(Field::Direction, "clockwise")), 0u);
+    EXPECT_EQ(std::get<size_t>(ReadChoice(Field::Values, "nice")), 1u);
+    EXPECT_EQ(english(ReadChoice(Field::Orientation, "diagonal")), "Orientation: vertical or horizontal");
 }
 
 // Whole numbers of ours ignore the blanks around them, on both sides alike.
@@ -179,6 +230,14 @@ TEST(CInterface, BuildsTwoLegendsAndRefusesOne)
     EXPECT_EQ(refused["error"], "'bogus' is not a number or nice or fixed.");
     EXPECT_EQ(refused["setting"], "values");
     EXPECT_EQ(CBuild("not json")["error"].get<std::string>().rfind("Legend file", 0), 0u);
+    // A version the program does not read builds nothing.
+    const nlohmann::json newer = CBuild(R"({"tobrimeer-legend": 99, "title": "T"})");
+    EXPECT_EQ(newer["error"], "Legend file \"settings\" has version 99; this program reads version 1 and earlier.");
+    EXPECT_FALSE(newer.contains("svg"));
+    const nlohmann::json zero = CBuild(R"({"tobrimeer-legend": 0})");
+    EXPECT_EQ(zero["error"],
+              "Legend file \"settings\": \"tobrimeer-legend\" must be a whole number of at least 1.");
+    EXPECT_FALSE(zero.contains("svg"));
 }
 
 // Numbers are read as the command line reads them, whatever the caller typed.

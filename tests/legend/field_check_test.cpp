@@ -59,5 +59,23 @@ TEST(CheckRealFields, ChecksTheFourFieldsInOrderAfterCommasBecomePoints)
     }
 }
 
+// Named, the message says which field and shows a number in the decimal
+// mark the user reads; an overflow stays the arithmetic's own.
+TEST(CheckRealFields, NamesTheFieldWithAnExampleInTheMarkInUse)
+{
+    const struct {
+        Field field;
+        const char *text, *mark, *message;
+    } cases[] = {
+        {Field::EditStraal, "abc", ",", "Object size: a number expected, such as 12,5"},
+        {Field::EditPaginaBreedte, "1.000.5", ".", "Legend width: a number expected, such as 12.5"},
+        {Field::EditMaxWaarde, "-3", " , ", "Maximal value: a number above 0 expected, such as 12,5"},
+        {Field::EditStaafBreedte, "0", "", "Bar width: a number above 0 expected, such as 12.5"},
+        {Field::EditMaxWaarde, "1e400", ",", "Floating point overflow"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RealCheckMessage(CheckRealText(c.text), c.field, c.mark).English(), c.message) << c.text;
+}
+
 }  // namespace
 }  // namespace legend

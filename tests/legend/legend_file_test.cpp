@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "legend_test_support.h"
 #include "files/legend_files.h"
 
@@ -83,6 +85,31 @@ TEST(LegendFile, GivesBackEveryStateAndItsLegend)
     }
 }
 
+// A count above the grid's rows keeps every category: the rows the grid
+// lacks are written as the build draws them, and read back alike.
+TEST(LegendFile, KeepsEveryCountedCategory)
+{
+    for (const int count : {7, 8, 1000}) {
+        LegendForm form = StartForm();  // six rows
+        form.Text(Field::EditParten) = std::to_string(count);
+        form.grid.SetCell(CategoryGrid::kLabel, 2, "Grass");
+        const std::string text = LegendFileText(form);
+        const nlohmann::ordered_json file = nlohmann::ordered_json::parse(text);
+        ASSERT_EQ(file["rows"].size(), static_cast<size_t>(count));
+        EXPECT_EQ(file["rows"][1]["label"], "Grass");
+        EXPECT_EQ(file["rows"][count - 1]["label"], "Label " + std::to_string(count));
+        EXPECT_EQ(file["rows"][count - 1]["color"], StartColour(count));
+        const LegendForm back = FormOf(ReadLegendFileText(text, "n.tobrimeer"));
+        EXPECT_EQ(back.grid.Cell(CategoryGrid::kLabel, count), "Label " + std::to_string(count));
+        EXPECT_EQ(LegendFileText(back), text) << count;
+        Session before, after;
+        before.form = form;
+        after.form = back;
+        EXPECT_EQ(before.Build(), after.Build());
+        EXPECT_EQ(before.svg.Text(), after.svg.Text()) << count;
+    }
+}
+
 TEST(LegendFile, WritesEveryKeyInTheOrderOfTheOptions)
 {
     LegendForm form = StartForm();
@@ -116,7 +143,10 @@ TEST(LegendFile, OpensHandWrittenFiles)
     EXPECT_EQ(form.grid.Cell(CategoryGrid::kColour, 1), "");
     EXPECT_EQ(form.grid.Cell(CategoryGrid::kColour, 2), "#ffcc00");
     EXPECT_EQ(form.grid.Cell(CategoryGrid::kLabel, 4), "Rice");
-    EXPECT_EQ(form.grid.Cell(CategoryGrid::kLabel, 5), "");  // the file has four rows
+    // The file has four rows of six categories: the others are new rows, as the build draws them.
+    EXPECT_EQ(form.grid.Cell(CategoryGrid::kLabel, 5), "Label 5");
+    EXPECT_EQ(form.grid.Cell(CategoryGrid::kColour, 6), StartColour(6));
+    EXPECT_EQ(form.grid.Cell(CategoryGrid::kLabel, 7), "");
     EXPECT_EQ(form.grid.Cell(CategoryGrid::kNumber, 4), "4");
 
     // Only the version: the window's start.
@@ -124,6 +154,11 @@ TEST(LegendFile, OpensHandWrittenFiles)
     opened.form = FormOf(ReadLegendFileText("{\"tobrimeer-legend\": 1}", "v.tobrimeer"));
     EXPECT_EQ(opened.Build(), start.Build());
     EXPECT_EQ(opened.svg.Text(), Golden("pie.svg"));
+    // An empty style is the classic one.
+    Session empty;
+    empty.form = FormOf(ReadLegendFileText("{\"tobrimeer-legend\": 1, \"style\": \"\"}", "e.tobrimeer"));
+    EXPECT_EQ(empty.Build(), start.Build());
+    EXPECT_EQ(empty.svg.Text(), Golden("pie.svg"));
 }
 
 // As Notepad saves them: UTF-8 with a byte-order mark, or "Unicode" (UTF-16

@@ -30,12 +30,12 @@ TEST(MeasuresReport, ReportsTheLastBuildInMillimetres)
 {
     Session pie;
     ASSERT_EQ(pie.Build(), std::nullopt);
-    EXPECT_EQ(MeasuresReport(ReadMeasuredForm(pie.form), pie.p), Report("56.44", "80.79", "14.82", "29.63", false));
+    EXPECT_EQ(MeasuresReport(MeasuredOf(*ReadLegend(pie.form).legend), pie.p), Report("56.44", "80.79", "14.82", "29.63", false));
 
     Session bar;
     bar.form.diagramType = kBarChart;
     ASSERT_EQ(bar.Build(), std::nullopt);
-    EXPECT_EQ(MeasuresReport(ReadMeasuredForm(bar.form), bar.p), Report("56.44", "69.5", "14.82", "5", true));
+    EXPECT_EQ(MeasuresReport(MeasuredOf(*ReadLegend(bar.form).legend), bar.p), Report("56.44", "69.5", "14.82", "5", true));
 }
 
 TEST(MeasuresReport, GivesTheDiametersOfTheRoundOrListedCirclesDrawn)
@@ -48,14 +48,14 @@ TEST(MeasuresReport, GivesTheDiametersOfTheRoundOrListedCirclesDrawn)
     nice.form.Text(Field::Values) = "nice";
     nice.form.Text(Field::Suffix) = " ha";
     ASSERT_EQ(nice.Build(), std::nullopt);
-    EXPECT_EQ(MeasuresReport(ReadMeasuredForm(nice.form), nice.p),
+    EXPECT_EQ(MeasuresReport(MeasuredOf(*ReadLegend(nice.form).legend), nice.p),
               Report("56.44", "51.41", "14.82", "29.63", false) +
                   "\rCircle of 10000 ha: diameter 26.9mm\rCircle of 5000 ha: diameter 19.02mm"
                   "\rCircle of 2000 ha: diameter 12.03mm\rCircle of 1000 ha: diameter 8.505mm");
     // The fixed series draws the maximal value's circle: the eight lines as always.
     nice.form.Text(Field::Values) = "fixed";
     ASSERT_EQ(nice.Build(), std::nullopt);
-    EXPECT_EQ(MeasuresReport(ReadMeasuredForm(nice.form), nice.p).find("Circle of"), std::string::npos);
+    EXPECT_EQ(MeasuresReport(MeasuredOf(*ReadLegend(nice.form).legend), nice.p).find("Circle of"), std::string::npos);
 }
 
 TEST(MeasuresReport, ReadsWidthsAndTypeNowButSizesFromTheLastBuild)
@@ -65,7 +65,7 @@ TEST(MeasuresReport, ReadsWidthsAndTypeNowButSizesFromTheLastBuild)
     s.form.diagramType = kBarChart;
     s.form.Text(Field::EditPaginaBreedte) = "30000";
     s.form.Text(Field::EditStraal) = "10";  // not built: no effect
-    EXPECT_EQ(MeasuresReport(ReadMeasuredForm(s.form), s.p), Report("1.058E04", "80.79", "14.82", "5", true));
+    EXPECT_EQ(MeasuresReport(MeasuredOf(*ReadLegend(s.form).legend), s.p), Report("1.058E04", "80.79", "14.82", "5", true));
 }
 
 TEST(MeasuresReport, FailsOnAWidthThatDoesNotRead)
@@ -73,12 +73,12 @@ TEST(MeasuresReport, FailsOnAWidthThatDoesNotRead)
     Session s;
     ASSERT_EQ(s.Build(), std::nullopt);
     s.form.Text(Field::EditStaafBreedte) = "abc";
-    EXPECT_NO_THROW(MeasuresReport(ReadMeasuredForm(s.form), s.p));  // circle variant never reads it
+    EXPECT_NO_THROW(MeasuresReport(MeasuredOf(*ReadLegend(s.form).legend), s.p));  // circle variant never reads it
     s.form.diagramType = kBarChart;
-    EXPECT_THROW(MeasuresReport(ReadMeasuredForm(s.form), s.p), LegendError);
+    EXPECT_THROW(MeasuresReport(MeasuredOf(*ReadLegend(s.form).legend), s.p), LegendError);
     s.form.Text(Field::EditPaginaBreedte) = "1,5";
     try {
-        MeasuresReport(ReadMeasuredForm(s.form), s.p);
+        MeasuresReport(MeasuredOf(*ReadLegend(s.form).legend), s.p);
         FAIL();
     } catch (const LegendError& error) {
         EXPECT_STREQ(error.what(), "'1,5' is not a valid floating point value");  // width is read first

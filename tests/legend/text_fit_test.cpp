@@ -48,7 +48,7 @@ TEST(TextFit, FitsTheWidthToTheWidestElementOrWarns)
     LegendParameters parameters;
     FixedTextMeasure measure;
     ASSERT_EQ(BuildLegend(testing::Typed(form), parameters, svg, measure).error, std::nullopt);
-    EXPECT_NE(MeasuresReport(ReadMeasuredForm(form), parameters).find("Legend width: 82.55mm"), std::string::npos);
+    EXPECT_NE(MeasuresReport(MeasuredOf(*ReadLegend(form).legend), parameters).find("Legend width: 82.55mm"), std::string::npos);
 
     // Narrow texts: the diagram is the widest element (the pie of radius 42).
     LegendForm narrow = StartForm();
@@ -219,21 +219,34 @@ TEST(TextSettings, FontAndSizesReachEveryText)
         {Field::Font, "Arial;fill:red"},
         {Field::Font, "  "},
         {Field::TitleSize, "3"},
-        {Field::DescriptionSize, "12.5"},
+        {Field::DescriptionSize, "12.55"},
         {Field::LabelSize, "145"},
+        {Field::LabelSize, "1e1"},
+        {Field::TitleSize, "7."},
     };
     const char* messages[] = {
         "Font: a family name, without ; : { } < > & \\ or quotes",
         "Font: a family name, without ; : { } < > & \\ or quotes",
-        "Title size: a whole number of points from 4 to 144",
-        "Description size: a whole number of points from 4 to 144",
-        "Label size: a whole number of points from 4 to 144",
+        "Title size: a number of points from 4 to 144, with one decimal at most",
+        "Description size: a number of points from 4 to 144, with one decimal at most",
+        "Label size: a number of points from 4 to 144, with one decimal at most",
+        "Label size: a number of points from 4 to 144, with one decimal at most",
+        "Title size: a number of points from 4 to 144, with one decimal at most",
     };
     for (size_t i = 0; i < std::size(bad); ++i) {
         LegendForm wrong = StartForm();
         wrong.Text(bad[i].first) = bad[i].second;
         EXPECT_EQ(testing::EnglishOf(BuildWith(wrong, svg).error), std::optional<std::string>(messages[i])) << bad[i].second;
     }
+
+    // Sizes of one decimal, as atlases set them, with a point or a comma.
+    LegendForm decimal = StartForm();
+    decimal.Text(Field::TitleSize) = "7,5";
+    decimal.Text(Field::LabelSize) = " 6.5";
+    ASSERT_EQ(BuildWith(decimal, svg).error, std::nullopt);
+    EXPECT_NE(svg.Text().find("font-size:7.5;font-weight:bold"), std::string::npos) << svg.Text();
+    EXPECT_NE(svg.Text().find("font-size:6.5;"), std::string::npos);
+    EXPECT_NE(svg.Text().find("height=\"6.5\""), std::string::npos);  // the key's boxes follow
 }
 
 }  // namespace

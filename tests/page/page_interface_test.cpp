@@ -87,7 +87,7 @@ TEST(PageInterface, BuildsWithFontsAsTheCommandLineDoes)
     // Its failures are said as tobrimeer_build says them, with the message as data.
     const json failed = Answer(tobrimeer_page_build(R"({"title-size": "3"})"));
     EXPECT_EQ(failed["setting"], "title-size");
-    EXPECT_EQ(failed["errorMessage"]["id"], "Title size: a whole number of points from %1 to %2");
+    EXPECT_EQ(failed["errorMessage"]["id"], "Title size: a number of points from %1 to %2, with one decimal at most");
     EXPECT_EQ(failed["errorMessage"]["values"], json::array({{{"text", "4"}}, {{"text", "144"}}}));
 }
 

@@ -427,7 +427,7 @@ async function testBrowser(browser, name) {
   const label = await dutch.$eval("label[for=setting-key-shape]", (l) => l.textContent);
   check(`${name}: in Dutch for a Dutch browser`,
     button === "Legendabestand openen…" && label === "Symbool" &&
-      error === "Titelgrootte: een geheel aantal punten van 4 tot 144.", `${button} | ${label} | ${error}`);
+      error === "Titelgrootte: een aantal punten van 4 tot 144, met ten hoogste één decimaal.", `${button} | ${label} | ${error}`);
   await dutch.evaluate(() => tobrimeerPage.markSaved());
   await dutch.close();
 }

@@ -17,7 +17,7 @@ namespace {
 // 4 below, every further line a description size and kLineGap apart.
 struct TitleLine {
     Real y;
-    int size;
+    double size;
     bool bold;
     const std::string* text;
 };

@@ -69,6 +69,7 @@ BuildOutcome BuildLegend(const TypedLegend& legend, LegendParameters& p, SvgText
     // A fitted legend does not use the width typed: its frame is widened once the contents are known.
     const std::string_view frameWidth = fit ? std::string_view("1") : std::string_view(legend.widthText);
     p.FittedWidth.clear();
+    p.FittedPoints = 0;
     const TextBlocks typed = TypedBlocks(legend);
     PlannedLegend planned = PlanLegend(legend, p, {typed, frameWidth, &measure});
     if (!planned.error && legend.wrap) {
@@ -105,6 +106,7 @@ BuildOutcome BuildLegend(const TypedLegend& legend, LegendParameters& p, SvgText
         p.FittedWidth = WidthText(survey.reach.right + p.Marge);
         planned.plan.Frame()->width = p.FittedWidth;
         planned.plan.Frame()->widthNumber = Real(std::ceil(survey.reach.right + p.Marge));
+        p.FittedPoints = std::ceil(survey.reach.right + p.Marge);
     };
     if (fit) {
         widenTheFrame();

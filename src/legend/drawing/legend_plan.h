@@ -56,7 +56,7 @@ struct PlanText {
     TextKind kind;
     PlanPoint at;
     std::string text;  // not yet escaped
-    int size;
+    double size;
     bool bold = false;
 };
 

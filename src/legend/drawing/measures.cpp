@@ -1,7 +1,6 @@
 #include "legend/drawing/measures.h"
 
 #include "legend/numbers/checked_real.h"
-#include "legend/numbers/number_reading.h"
 #include "legend/numbers/number_text.h"
 
 namespace legend {
@@ -26,7 +25,7 @@ double PuntNaarMm(double points)
 
 std::vector<Message> MeasuresLines(const MeasuredForm& form, const BuildResults& p)
 {
-    const std::string width = Millimetres(p.FittedWidth.empty() ? form.width.Get() : LeesReeelGetal(p.FittedWidth));
+    const std::string width = Millimetres(p.FittedWidth.empty() ? form.width.Get() : Real(p.FittedPoints));
     const std::string height = Millimetres(p.LegendaHoogte);
     const LegendKind* kind = KindOf(form.kind);
     const bool bars = kind && kind->Reads(Field::EditStaafBreedte);

@@ -102,7 +102,7 @@ std::vector<Value> SeriesValues(const ValueSeries& series, double maxValue, bool
 // Each label moves down by the least that keeps `distance` label sizes
 // between its baseline and the one above; a label that moves is marked so
 // that its leader can bend to it.
-void KeepLabelsApart(std::vector<SizeMark>& marks, double distance, int labelSize)
+void KeepLabelsApart(std::vector<SizeMark>& marks, double distance, double labelSize)
 {
     const Real least = Real(labelSize) * distance;
     for (size_t k = 1; k < marks.size(); ++k) {
@@ -114,7 +114,7 @@ void KeepLabelsApart(std::vector<SizeMark>& marks, double distance, int labelSiz
     }
 }
 
-Real LowestLabel(const std::vector<SizeMark>& marks, int labelSize)
+Real LowestLabel(const std::vector<SizeMark>& marks, double labelSize)
 {
     return marks.back().labelY + Real(labelSize) * kDescent;
 }
@@ -282,7 +282,7 @@ private:
     // series' shifts, the other series centred on the line.
     Real LabelBelowLine(size_t k, Real top) const
     {
-        const int L = p_.LabelGrootte;
+        const double L = p_.LabelGrootte;
         if (fixed_ && !atlas_)
             return top + Real(L) * LabelVerschuiving[k % LabelVerschuiving.size()];
         return top + Real(L) * kCentredOnLine;
@@ -406,7 +406,7 @@ private:
     // would come too close, the circles move apart instead.
     void PlaceStacked(SizeLegendPlan& plan)
     {
-        const int L = p_.LabelGrootte;
+        const double L = p_.LabelGrootte;
         const Real least = Real(L) * labelDistance_;
         const Real largest = plan.marks.front().radius;
         plan.cx = largest;
@@ -500,7 +500,7 @@ void PlanSymbols(SizeLegendPlan& plan, const Build& b, double maxValue)
 // second (third ...) tick from the top, the fewest skipped that keep
 // labelled ticks a label distance apart. A scale too short for two labels
 // labels its top alone. Every tick stays.
-void LabelEveryFewTicks(std::vector<SizeMark>& ticks, int labelSize, double distance)
+void LabelEveryFewTicks(std::vector<SizeMark>& ticks, double labelSize, double distance)
 {
     const Real least = Real(labelSize) * distance;
     const auto apart = [&](size_t upper, size_t lower) {
@@ -544,7 +544,7 @@ void PlanBarScale(SizeLegendPlan& plan, const LegendParameters& p, const SizeLeg
                   double maxValue)
 {
     const Real S = p.Straal;
-    const int L = p.LabelGrootte;
+    const double L = p.LabelGrootte;
     // The atlas style centres each label on its tick.
     const Real halfLabel = Real(L) * (settings.atlas ? kCentredOnLine : 0.5);
     std::vector<SizeMark> marks;
@@ -599,27 +599,12 @@ SizeLegendPlan PlanSizeLegend(const Build& b)
     return plan;
 }
 
-namespace {
-
-// The decimals a number was typed with ("12138.6": 1); none for a text in
-// E notation or with more decimals than a label can have.
-std::optional<int> TypedDecimals(std::string_view text)
-{
-    if (text.find_first_of("eE") != std::string_view::npos)
-        return std::nullopt;
-    const size_t point = text.find_first_of(".,");
-    const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(text.size() - point - 1);
-    return decimals <= kMaxDecimals ? std::optional<int>(decimals) : std::nullopt;
-}
-
-}  // namespace
-
 void LabelSizeMarks(SizeLegendPlan& plan, const SizeLegendSettings& settings, double maxValue)
 {
     const std::vector<double>& listed = settings.series.listed;
     LabelFormat maxFormat = settings.format;
     if (!maxFormat.decimals)
-        maxFormat.decimals = TypedDecimals(settings.maxText);
+        maxFormat.decimals = settings.maxDecimals;
     for (SizeMark& mark : plan.marks) {
         // A listed value's own label, where the list of labels gives one.
         const auto place = std::find(listed.begin(), listed.end(), static_cast<double>(mark.value.value()));

@@ -52,8 +52,9 @@ struct SizeLegendSettings {
     // maximal value, labels centred on their level leaders and spaced for
     // print, the pie's circles beside it, one bar per labelled value.
     bool atlas = false;
-    // The atlas style labels the maximal value with the digits it was given.
-    std::string maxText;
+    // The atlas style labels the maximal value with the decimals it was
+    // typed with; none for a value typed in E notation.
+    std::optional<int> maxDecimals;
 
     // Settings that draw the size legend exactly as it was always drawn.
     bool IsDefault() const;

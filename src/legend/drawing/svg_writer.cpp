@@ -131,7 +131,7 @@ public:
 
     void operator()(const PlanText& text)
     {
-        const std::string size = IntegerText(text.size);
+        const std::string size = GetalTekst(Real(text.size));
         const std::string content = XmlEscaped(text.text);
         switch (text.kind) {
         case TextKind::TitleLine:

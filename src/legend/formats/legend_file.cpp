@@ -6,6 +6,7 @@
 
 #include "legend/drawing/xml_escape.h"
 #include "legend/messages.h"
+#include "legend/reading/legend_reader.h"
 #include "legend/utf8.h"
 
 namespace legend {
@@ -95,6 +96,23 @@ void CheckVersion(const Json& file)
 
 enum class Version { kRequired, kOptional };
 
+// The categories a form counts; none for a count that does not read.
+int CountedCategories(const LegendForm& form)
+{
+    const auto count = ReadCategoryCount(form.Text(Field::EditParten));
+    const int* n = std::get_if<int>(&count);
+    return n ? std::max(*n, 0) : 0;
+}
+
+// Every counted category has its row: one the file leaves out is the row
+// a new legend starts with, as the build draws it.
+void FillCountedRows(LegendForm& form)
+{
+    const int count = CountedCategories(form);
+    for (int k = std::max(form.grid.RowCount(), 1); k <= count; ++k)
+        FillStartRow(form.grid, k);
+}
+
 LegendForm FormOf(const Json& file, Version version)
 {
     if (!file.is_object())
@@ -121,6 +139,7 @@ LegendForm FormOf(const Json& file, Version version)
             form.Text(known->field) = known->IsFlag() ? FlagOf(value, key) : TextOf(value, key, known->lines);
         }
     }
+    FillCountedRows(form);
     return form;
 }
 
@@ -204,10 +223,15 @@ std::string LegendFileText(const LegendForm& form)
         file[std::string(choice.key)] = choice.NameIn(form);
     for (const Setting& setting : kSettings)
         file[std::string(setting.key)] = form.Text(setting.field);
+    // Every row the grid has, and every counted category beyond it as the
+    // build draws it.
     Json rows = Json::array();
-    for (int k = 1; k < form.grid.RowCount(); ++k) {
-        rows.push_back(Json{{"label", form.grid.Cell(CategoryGrid::kLabel, k)},
-                            {"color", form.grid.Cell(CategoryGrid::kColour, k)}});
+    const int last = std::max(form.grid.RowCount() - 1, CountedCategories(form));
+    for (int k = 1; k <= last; ++k) {
+        const auto cell = [&](int column) {
+            return k < form.grid.RowCount() ? form.grid.Cell(column, k) : StartCell(column, k);
+        };
+        rows.push_back(Json{{"label", cell(CategoryGrid::kLabel)}, {"color", cell(CategoryGrid::kColour)}});
     }
     file["rows"] = std::move(rows);
     return file.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";

@@ -1,5 +1,7 @@
 #include "legend/formats/settings_list.h"
 
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "legend/kinds/legend_kinds.h"
@@ -29,6 +31,10 @@ Json KindsThat(auto reads)
     return kinds;
 }
 
+// How the reader takes each type of setting, by SettingType.
+constexpr std::string_view kTypeNames[] = {"real", "whole", "choice", "list", "colour", "text", "flag"};
+static_assert(std::size(kTypeNames) == static_cast<size_t>(SettingType::Flag) + 1);
+
 Json ChoiceEntry(const ChoiceSetting& choice)
 {
     Json entry = {{"key", choice.key},
@@ -36,6 +42,7 @@ Json ChoiceEntry(const ChoiceSetting& choice)
                   {"choices", Names(choice.names)},
                   {"help", choice.HelpText()},
                   {"flag", false},
+                  {"type", "choice"},
                   {"closed", true}};
     if (&choice == &kCirclePositionsSetting)
         entry["kinds"] = KindsThat([](const LegendKind& kind) { return kind.positions; });
@@ -54,7 +61,8 @@ std::string SettingsListJson()
                       {"default", setting.start},
                       {"choices", Names(Choices(setting))},
                       {"help", HelpText(setting)},
-                      {"flag", setting.IsFlag()}};
+                      {"flag", setting.IsFlag()},
+                      {"type", kTypeNames[static_cast<size_t>(setting.type)]}};
         if (setting.HasRange()) {
             entry["least"] = setting.least;
             entry["most"] = setting.most;

@@ -81,6 +81,25 @@ Message RealCheckMessage(RealCheck outcome)
     return std::string();
 }
 
+namespace {
+
+// The names the messages give the real-number fields, in their order.
+constexpr std::array<MessageId, kRealFields.size()> kRealFieldNames = {
+    MessageId::kObjectSizeName, MessageId::kLegendWidthName, MessageId::kMaximalValueName, MessageId::kBarWidthName};
+
+}  // namespace
+
+Message RealCheckMessage(RealCheck outcome, Field field, std::string_view decimalMark)
+{
+    const auto at = std::find(kRealFields.begin(), kRealFields.end(), field);
+    if (at == kRealFields.end() || (outcome != RealCheck::NotAReal && outcome != RealCheck::NotPositive))
+        return RealCheckMessage(outcome);
+    const Message name(kRealFieldNames[static_cast<size_t>(at - kRealFields.begin())]);
+    const std::string example = WithoutOuterBlanks(decimalMark) == "," ? "12,5" : "12.5";
+    return {outcome == RealCheck::NotAReal ? MessageId::kNamedRealExpected : MessageId::kNamedPositiveExpected,
+            {name, example}};
+}
+
 bool IsRealField(Field field)
 {
     return std::find(kRealFields.begin(), kRealFields.end(), field) != kRealFields.end();

@@ -27,6 +27,11 @@ RealCheck CheckRealText(std::string_view text);
 // The check's message for a text that fails.
 Message RealCheckMessage(RealCheck outcome);
 
+// The same naming the field, with an example number written with the
+// decimal mark the user reads ("12,5" for a comma, else "12.5"): the check
+// takes either mark. An overflow keeps the arithmetic's own message.
+Message RealCheckMessage(RealCheck outcome, Field field, std::string_view decimalMark);
+
 // The real-number fields, in the order in which they are checked.
 inline constexpr std::array<Field, 4> kRealFields = {Field::EditStraal, Field::EditPaginaBreedte,
                                                      Field::EditMaxWaarde, Field::EditStaafBreedte};

@@ -93,10 +93,10 @@ namespace {
 constexpr std::pair<Field, MessageId> kGroupedFields[] = {{Field::EditMaxWaarde, MessageId::kMaximalValueName},
                                                           {Field::MinValue, MessageId::kMinimalValueName}};
 
+// The values are a list unless they name a series (one of their words).
 bool IsList(std::string_view values)
 {
-    values = WithoutOuterBlanks(values);
-    return values != "fixed" && values != "nice";
+    return !ChoiceIndex(SettingOf(Field::Values), values);
 }
 
 // The settings of many numbers each, by the name their notes give each of
@@ -126,15 +126,6 @@ void ForEachNumber(const LegendForm& form, Visit visit)
 
 }  // namespace
 
-bool HasGroupedNumberFields(const LegendForm& form)
-{
-    bool grouped = false;
-    ForEachNumber(form, [&](std::string_view number, MessageId) {
-        grouped = grouped || WithoutGroupMarks(number, form.Text(Field::Thousands));
-    });
-    return grouped;
-}
-
 void UngroupNumberFields(LegendForm& form)
 {
     const std::string& separator = form.Text(Field::Thousands);
@@ -151,25 +142,42 @@ void UngroupNumberFields(LegendForm& form)
     }
 }
 
-std::vector<Message> GroupingNotes(const LegendForm& form)
+namespace {
+
+// The note of a number whose only mark could have meant thousands: how it
+// is read.
+void NoteMeaning(std::string_view number, MessageId name, std::vector<Message>& notes)
 {
-    std::vector<Message> notes;
+    const std::string_view typed = WithoutOuterBlanks(number);
+    for (const char mark : {'.', ','}) {
+        if (!LooksGrouped(typed, mark))
+            continue;
+        std::string asDecimal(typed), whole(typed);
+        asDecimal[asDecimal.find(mark)] = '.';
+        whole.erase(whole.find(mark), 1);
+        notes.push_back({MessageId::kReadAsDecimal,
+                         {Message(name), std::string(typed), asDecimal, whole,
+                          Message(mark == '.' ? MessageId::kThePoint : MessageId::kTheComma)}});
+    }
+}
+
+}  // namespace
+
+GroupedNumbers ReadGroupedNumbers(const LegendForm& form)
+{
+    GroupedNumbers read;
+    bool grouped = false;
     ForEachNumber(form, [&](std::string_view number, MessageId name) {
         if (WithoutGroupMarks(number, form.Text(Field::Thousands)))
-            return;
-        const std::string_view typed = WithoutOuterBlanks(number);
-        for (const char mark : {'.', ','}) {
-            if (!LooksGrouped(typed, mark))
-                continue;
-            std::string asDecimal(typed), whole(typed);
-            asDecimal[asDecimal.find(mark)] = '.';
-            whole.erase(whole.find(mark), 1);
-            notes.push_back({MessageId::kReadAsDecimal,
-                             {Message(name), std::string(typed), asDecimal, whole,
-                              Message(mark == '.' ? MessageId::kThePoint : MessageId::kTheComma)}});
-        }
+            grouped = true;
+        else
+            NoteMeaning(number, name, read.notes);
     });
-    return notes;
+    if (grouped) {
+        read.ungrouped = form;
+        UngroupNumberFields(*read.ungrouped);
+    }
+    return read;
 }
 
 }  // namespace legend

@@ -23,16 +23,17 @@ std::optional<std::string> WithoutGroupMarks(std::string_view text, std::string_
 // number grouped by separator (a blank among them) is one.
 std::vector<std::string_view> ListedNumbers(std::string_view values, std::string_view separator);
 
-// Whether the maximal or minimal value, or a listed value, is grouped by
-// the legend's own thousands separator.
-bool HasGroupedNumberFields(const LegendForm& form);
-
 // Those values without the separator (the form's texts change; a list is
 // then separated by "; ").
 void UngroupNumberFields(LegendForm& form);
 
-// A note for each of those values whose only mark could have meant
-// thousands: how it is read.
-std::vector<Message> GroupingNotes(const LegendForm& form);
+// The form's numbers as the reader takes them: when some value is grouped
+// by the legend's own thousands separator, a copy of the form without it;
+// and a note for each value whose only mark could have meant thousands.
+struct GroupedNumbers {
+    std::optional<LegendForm> ungrouped;
+    std::vector<Message> notes;
+};
+GroupedNumbers ReadGroupedNumbers(const LegendForm& form);
 
 }  // namespace legend

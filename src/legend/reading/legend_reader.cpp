@@ -1,8 +1,7 @@
 #include "legend/reading/legend_reader.h"
 
-#include "legend/reading/grouped_numbers.h"
-
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "legend/numbers/number_reading.h"
 #include "legend/numbers/number_text.h"
 #include "legend/parameters.h"
+#include "legend/reading/grouped_numbers.h"
 
 namespace legend {
 namespace {
@@ -26,33 +26,31 @@ struct Refusal {
     throw Refusal{{field, std::move(message)}};
 }
 
-// The message a setting's number out of its range, or not a number, gets:
-// its range as the table declares it.
-Message RangeMessage(Field field)
+// A setting's text as read by its type: nothing (an empty text where the
+// setting takes one), a number, a whole number, the index of a word, a list
+// of numbers or of labels, a text, a flag, or a value of the build's own
+// whose failure waits for its step.
+using SettingValue = std::variant<std::monostate, long double, int, size_t, std::vector<double>,
+                                  std::vector<std::string>, std::string, bool, Deferred<Real>, Deferred<int>>;
+using SettingValues = std::array<SettingValue, kFieldCount>;
+
+// Whether an empty text is one of the setting's values ("the style's", "none").
+bool TakesEmpty(const Setting& setting)
 {
-    const Setting& s = SettingOf(field);
-    const auto whole = [](double bound) { return std::to_string(static_cast<long long>(bound)); };
-    switch (field) {
-    case Field::TitleSize: return {MessageId::kBadTitleSize, {whole(s.least), whole(s.most)}};
-    case Field::DescriptionSize: return {MessageId::kBadDescriptionSize, {whole(s.least), whole(s.most)}};
-    case Field::LabelSize: return {MessageId::kBadLabelSize, {whole(s.least), whole(s.most)}};
-    case Field::Decimals: return {MessageId::kBadDecimals, {whole(s.most)}};
-    case Field::Scaling: return {MessageId::kBadScaling, {whole(s.most)}};
-    case Field::LeaderWidth: return {MessageId::kBadLeaderWidth, {whole(s.most)}};
-    case Field::OutlineWidth: return {MessageId::kBadOutlineWidth, {GetalTekst(Real(s.most))}};
-    case Field::FillOpacity: return MessageId::kBadFillOpacity;
-    case Field::StartAngle: return {MessageId::kBadStartAngle, {whole(s.least), whole(s.most)}};
-    case Field::Columns: return {MessageId::kBadColumns, {whole(s.least), whole(s.most)}};
-    default: return {MessageId::kNotAValidFloat, {std::string()}};
-    }
+    const std::vector<std::string_view> choices = Choices(setting);
+    return std::find(choices.begin(), choices.end(), std::string_view()) != choices.end();
+}
+
+bool IsBlank(std::string_view text)
+{
+    return WithoutOuterBlanks(text).empty();
 }
 
 // A whole number of ours: decimal digits alone, blanks around them ignored
 // on both sides alike, within the table's range.
-int ReadWhole(const LegendForm& form, Field field)
+int ReadWhole(const Setting& setting, std::string_view text)
 {
-    const std::string_view digits = WithoutOuterBlanks(form.Text(field));
-    const Setting& setting = SettingOf(field);
+    const std::string_view digits = WithoutOuterBlanks(text);
     // Nine digits at most, so the value always fits.
     long long value = 0;
     bool reads = !digits.empty() && digits.size() <= 9;
@@ -63,73 +61,128 @@ int ReadWhole(const LegendForm& form, Field field)
         value = value * 10 + (c - '0');
     }
     if (!reads || !setting.InRange(static_cast<long double>(value)))
-        Refuse(field, RangeMessage(field));
+        Refuse(setting.field, RangeMessage(setting));
     return static_cast<int>(value);
 }
 
-// A number of ours: blanks around it ignored, a comma read as a decimal
-// point, within the table's range.
-double ReadNumber(const LegendForm& form, Field field)
+// Whether a number has digits, then a point or a comma and at most `most`
+// digits, and nothing else (blanks around it aside).
+bool HasAtMostDecimals(std::string_view text, int most)
 {
-    const auto value = ParseSettingNumber(form.Text(field));
-    if (!value || !SettingOf(field).InRange(*value))
-        Refuse(field, RangeMessage(field));
-    return static_cast<double>(*value);
+    text = WithoutOuterBlanks(text);
+    const size_t mark = text.find_first_of(".,");
+    const std::string_view whole = text.substr(0, mark);
+    const std::string_view decimals = mark == std::string_view::npos ? std::string_view() : text.substr(mark + 1);
+    const auto digits = [](std::string_view part) {
+        return part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return !whole.empty() && digits(whole) && digits(decimals) && decimals.size() <= static_cast<size_t>(most) &&
+           (mark == std::string_view::npos || !decimals.empty());
 }
 
-// A value of the size rule, read as the real-number fields are after their
-// check (a comma is a decimal point), stored as a double; a text that does
-// not read is named as typed.
+// A number of ours: blanks around it ignored, a comma read as a decimal
+// point, within the table's range (and its decimals).
+long double ReadRanged(const Setting& setting, std::string_view text)
+{
+    if (setting.mostDecimals >= 0 && !HasAtMostDecimals(text, setting.mostDecimals))
+        Refuse(setting.field, RangeMessage(setting));
+    const auto value = ParseSettingNumber(text);
+    if (!value || !setting.InRange(*value))
+        Refuse(setting.field, RangeMessage(setting));
+    return *value;
+}
+
+// A value read as the real-number fields are after their check (a comma is
+// a decimal point), stored as a double; a text that does not read is named
+// as typed.
 std::variant<double, Message> StoredReal(std::string_view text)
 {
-    const std::string withPoints = WithPoints(std::string(text));
-    const std::string_view read = ParseReal(withPoints) ? std::string_view(withPoints) : text;
+    const auto value = ParseReal(WithPoints(std::string(text)));
+    if (!value)
+        return Message(MessageId::kNotAValidFloat, {std::string(text)});
     try {
-        return StoreDouble(LeesReeelGetal(read));
+        return StoreDouble(Real(*value));
     } catch (const LegendError& error) {
         return error.message();
     }
 }
 
-double ReadStoredReal(const LegendForm& form, Field field)
+// The readers of the build's own fields, whose failures wait for their step.
+template <typename T, typename Read>
+Deferred<T> ReadLater(Field field, Read read)
 {
-    auto value = StoredReal(form.Text(field));
-    if (Message* failure = std::get_if<Message>(&value))
-        Refuse(field, std::move(*failure));
-    return std::get<double>(value);
+    try {
+        return Deferred<T>(read());
+    } catch (const LegendError& error) {
+        return Deferred<T>(error.message(), field);
+    }
 }
 
-ValueSeries ReadSeries(const LegendForm& form)
+// A count that is no whole number says it is the count.
+int CountOf(std::string_view text)
 {
-    const std::string_view mode = WithoutOuterBlanks(form.Text(Field::Values));
-    if (mode == "fixed")
-        return {};
-    if (mode == "nice")
-        return {SeriesKind::Nice, {}};
-    ValueSeries series{SeriesKind::List, {}};
-    // Grouped numbers lost their marks before (UngroupNumberFields): split as typed.
-    for (const std::string_view item : ListedNumbers(mode, {})) {
-        if (series.listed.size() == kMaxListedValues)
-            Refuse(Field::Values, {MessageId::kTooManyValues, {std::to_string(kMaxListedValues)}});
-        auto value = StoredReal(item);
+    int parts = 0;
+    try {
+        parts = LeesGeheelGetal(text);
+    } catch (const LegendError& error) {
+        Fail({MessageId::kSettingSays, {Message(MessageId::kCategoriesName), error.message()}});
+    }
+    if (parts > kMaxCategories)
+        Fail({MessageId::kTooManyCategories, {std::to_string(kMaxCategories)}});
+    return parts;
+}
+
+// How a list of numbers is refused: an item that is no number, too many
+// items, none, or items that do not rise.
+struct NumberListRules {
+    Field field;
+    MessageId notANumber;
+    size_t most;
+    bool needsOne;
+    bool rising;
+};
+constexpr NumberListRules kNumberLists[] = {
+    {Field::Values, MessageId::kNotANumberOrSeries, kMaxListedValues, true, false},
+    {Field::Breaks, MessageId::kBadBreak, std::numeric_limits<size_t>::max(), false, true},
+};
+
+const NumberListRules& RulesOf(Field field)
+{
+    return *std::find_if(std::begin(kNumberLists), std::end(kNumberLists),
+                         [&](const NumberListRules& rules) { return rules.field == field; });
+}
+
+// The numbers of a list, each read as StoredReal reads it.
+std::vector<double> NumbersOf(const NumberListRules& rules, std::string_view text, std::string_view thousands)
+{
+    std::vector<double> numbers;
+    for (const std::string_view item : ListedNumbers(text, thousands)) {
+        if (numbers.size() == rules.most)
+            Refuse(rules.field, {MessageId::kTooManyValues, {std::to_string(rules.most)}});
+        const std::optional<std::string> ungrouped = WithoutGroupMarks(item, thousands);
+        auto value = StoredReal(ungrouped ? std::string_view(*ungrouped) : item);
         if (Message* failure = std::get_if<Message>(&value)) {
             // A number too large for the legend is said as such; anything else is no number at all.
             if (failure->Id() == MessageId::kNotAValidFloat)
-                Refuse(Field::Values, {MessageId::kNotANumberOrSeries, {std::string(item)}});
-            Refuse(Field::Values, std::move(*failure));
+                Refuse(rules.field, {rules.notANumber, {std::string(item)}});
+            Refuse(rules.field, std::move(*failure));
         }
-        series.listed.push_back(std::get<double>(value));
+        const double v = std::get<double>(value);
+        if (rules.rising && !numbers.empty() && !(v > numbers.back()))
+            Refuse(rules.field,
+                   {MessageId::kBreaksNotRising, {PlainNumber(Real(v)), PlainNumber(Real(numbers.back()))}});
+        numbers.push_back(v);
     }
-    if (series.listed.empty())
-        Refuse(Field::Values, {MessageId::kNoValues, {std::to_string(kMaxListedValues)}});
-    return series;
+    if (rules.needsOne && numbers.empty())
+        Refuse(rules.field, {MessageId::kNoValues, {std::to_string(rules.most)}});
+    return numbers;
 }
 
 // Labels separated by ';', each without its outer blanks; none for an empty text.
-std::vector<std::string> ReadLabels(std::string_view text)
+std::vector<std::string> LabelsOf(std::string_view text)
 {
     std::vector<std::string> labels;
-    if (WithoutOuterBlanks(text).empty())
+    if (IsBlank(text))
         return labels;
     std::string label;
     for (size_t at = 0; at <= text.size(); ++at) {
@@ -146,41 +199,169 @@ std::vector<std::string> ReadLabels(std::string_view text)
     return labels;
 }
 
-double ReadExponent(const LegendForm& form)
+// The family goes into a style attribute: characters that would end the
+// declaration or open another are refused; the rest is XML-escaped.
+std::string FamilyOf(const Setting& setting, const std::string& text)
 {
-    const std::string_view name = WithoutOuterBlanks(form.Text(Field::Scaling));
-    if (name == "area")
-        return kAreaExponent;
-    if (name == "flannery")
-        return kFlanneryExponent;
-    if (name == "linear")
-        return kLinearExponent;
-    return ReadNumber(form, Field::Scaling);
+    const std::string_view family = WithoutOuterBlanks(text);
+    if (family.empty() || text.find_first_of(";:{}\"'\\<>&\r\n\t") != std::string::npos)
+        Refuse(setting.field, RangeMessage(setting));
+    return std::string(family);
 }
 
-std::optional<int> ReadDecimals(const LegendForm& form)
+// The build's own fields: the four real-number fields and the count.
+bool IsDeferred(Field field)
 {
-    if (WithoutOuterBlanks(form.Text(Field::Decimals)).empty())
-        return std::nullopt;
-    return ReadWhole(form, Field::Decimals);
+    return IsRealField(field) || field == Field::EditParten;
 }
 
-SizeLegendSettings ReadSizeLegendSettings(const LegendForm& form)
+SettingValue ReadReal(const Setting& setting, const std::string& text)
+{
+    if (IsDeferred(setting.field))
+        return ReadLater<Real>(setting.field, [&] { return LeesReeelGetal(text); });
+    // A number with words of its own ("area") takes them.
+    if (const auto word = ChoiceIndex(setting, text))
+        return *word;
+    if (TakesEmpty(setting) && IsBlank(text))
+        return std::monostate();
+    if (setting.HasRange())
+        return ReadRanged(setting, text);
+    auto value = StoredReal(text);
+    if (Message* failure = std::get_if<Message>(&value))
+        Refuse(setting.field, std::move(*failure));
+    return static_cast<long double>(std::get<double>(value));
+}
+
+SettingValue ReadList(const Setting& setting, const std::string& text, std::string_view thousands)
+{
+    if (setting.valueName == "TEXT")
+        return LabelsOf(text);
+    if (const auto word = ChoiceIndex(setting, text))
+        return *word;
+    return NumbersOf(RulesOf(setting.field), text, thousands);
+}
+
+// One setting's text, read by its type.
+// Settings whose empty text is their start: a style left empty is classic.
+constexpr std::array kEmptyIsStart = {Field::Style};
+
+SettingValue ReadSetting(const Setting& setting, const LegendForm& form)
+{
+    const std::string& text = form.Text(setting.field);
+    switch (setting.type) {
+    case SettingType::Real: return ReadReal(setting, text);
+    case SettingType::Whole:
+        if (IsDeferred(setting.field))
+            return ReadLater<int>(setting.field, [&] { return CountOf(text); });
+        if (TakesEmpty(setting) && IsBlank(text))
+            return std::monostate();
+        return ReadWhole(setting, text);
+    case SettingType::Choice: {
+        if (TakesEmpty(setting) && IsBlank(text))
+            return std::monostate();
+        if (IsBlank(text) && std::find(kEmptyIsStart.begin(), kEmptyIsStart.end(), setting.field) != kEmptyIsStart.end())
+            return *ChoiceIndex(setting, setting.start);
+        const auto word = ChoiceIndex(setting, text);
+        if (!word)
+            Refuse(setting.field, RangeMessage(setting));
+        return *word;
+    }
+    // Grouped numbers lost their marks before (UngroupNumberFields): split as typed.
+    case SettingType::List: return ReadList(setting, text, {});
+    case SettingType::Flag: return FlagIsOn(text);
+    case SettingType::Text:
+        if (setting.rangeMessage != MessageId::kText)
+            return FamilyOf(setting, text);
+        return text;
+    case SettingType::Colour: return text;
+    }
+    return std::monostate();
+}
+
+// Every setting of the table, in its order.
+SettingValues ReadSettings(const LegendForm& form)
+{
+    SettingValues values;
+    for (const Setting& setting : kSettings)
+        values[static_cast<size_t>(setting.field)] = ReadSetting(setting, form);
+    return values;
+}
+
+// The values as read, taken by their type.
+class Read {
+public:
+    explicit Read(const SettingValues& values) : values_(values) {}
+
+    template <typename T>
+    const T* If(Field field) const
+    {
+        return std::get_if<T>(&values_[static_cast<size_t>(field)]);
+    }
+    template <typename T>
+    const T& Get(Field field) const
+    {
+        return std::get<T>(values_[static_cast<size_t>(field)]);
+    }
+    double Number(Field field) const { return static_cast<double>(Get<long double>(field)); }
+    // A number, or `empty` for an empty text.
+    double NumberOr(Field field, double empty) const
+    {
+        const long double* number = If<long double>(field);
+        return number ? static_cast<double>(*number) : empty;
+    }
+    bool Flag(Field field) const { return Get<bool>(field); }
+    const std::string& Text(Field field) const { return Get<std::string>(field); }
+    // The index of a choice's word; `empty` for an empty text.
+    size_t Word(Field field, size_t empty = 0) const
+    {
+        const size_t* word = If<size_t>(field);
+        return word ? *word : empty;
+    }
+    // A value of the build's own as the build stores it: a double.
+    Deferred<double> Stored(Field field) const
+    {
+        const Deferred<Real>& value = Get<Deferred<Real>>(field);
+        if (const Real* real = value.If())
+            return ReadLater<double>(field, [&] { return StoreDouble(*real); });
+        return Deferred<double>(*value.Failure(), field);
+    }
+
+private:
+    const SettingValues& values_;
+};
+
+// The line widths of the styles, of a width left empty.
+constexpr double kClassicLineWidth = 1;
+constexpr double kAtlasLineWidth = 0.5;
+
+// The exponents of the scaling's words, in the order of its value name.
+constexpr std::array<double, 3> kScalingExponents = {kAreaExponent, kFlanneryExponent, kLinearExponent};
+
+ValueSeries SeriesOf(const Read& read)
+{
+    if (const size_t* word = read.If<size_t>(Field::Values))
+        return {*word == 0 ? SeriesKind::Fixed : SeriesKind::Nice, {}};
+    return {SeriesKind::List, read.Get<std::vector<double>>(Field::Values)};
+}
+
+SizeLegendSettings SizeLegendSettingsOf(const Read& read)
 {
     SizeLegendSettings settings;
-    settings.series = ReadSeries(form);
-    settings.exponent = ReadExponent(form);
-    settings.minValue = ReadStoredReal(form, Field::MinValue);
-    settings.minSize = ReadStoredReal(form, Field::MinSize);
+    settings.series = SeriesOf(read);
+    const size_t* scaling = read.If<size_t>(Field::Scaling);
+    settings.exponent = scaling ? kScalingExponents[*scaling] : read.Number(Field::Scaling);
+    settings.minValue = read.Number(Field::MinValue);
+    settings.minSize = read.Number(Field::MinSize);
     if (settings.minSize < 0)
         Refuse(Field::MinSize, MessageId::kNegativeMinSize);
-    settings.format.decimals = ReadDecimals(form);
-    settings.format.thousands = form.Text(Field::Thousands);
-    settings.format.decimalMark = form.Text(Field::DecimalMark);
-    settings.format.prefix = form.Text(Field::Prefix);
-    settings.format.suffix = form.Text(Field::Suffix);
-    settings.listedLabels = ReadLabels(form.Text(Field::ValueLabels));
-    settings.leaderWidth = ReadNumber(form, Field::LeaderWidth);
+    if (const int* decimals = read.If<int>(Field::Decimals))
+        settings.format.decimals = *decimals;
+    settings.format.thousands = read.Text(Field::Thousands);
+    settings.format.decimalMark = read.Text(Field::DecimalMark);
+    settings.format.prefix = read.Text(Field::Prefix);
+    settings.format.suffix = read.Text(Field::Suffix);
+    settings.listedLabels = read.Get<std::vector<std::string>>(Field::ValueLabels);
+    settings.leaderWidth = read.NumberOr(Field::LeaderWidth, kClassicLineWidth);
     // Round and listed values, and any label with a group or decimal mark,
     // are plain numbers; the fixed series keeps the legend's number text.
     settings.format.plain = settings.series.kind != SeriesKind::Fixed || !settings.format.thousands.empty() ||
@@ -188,21 +369,10 @@ SizeLegendSettings ReadSizeLegendSettings(const LegendForm& form)
     return settings;
 }
 
-// The family goes into a style attribute: characters that would end the
-// declaration or open another are refused; the rest is XML-escaped.
-std::string ReadFamily(const LegendForm& form)
+TextStyle TextStyleOf(const Read& read)
 {
-    const std::string& text = form.Text(Field::Font);
-    const std::string_view family = WithoutOuterBlanks(text);
-    if (family.empty() || text.find_first_of(";:{}\"'\\<>&\r\n\t") != std::string::npos)
-        Refuse(Field::Font, MessageId::kBadFont);
-    return std::string(family);
-}
-
-TextStyle ReadTextStyle(const LegendForm& form)
-{
-    return {ReadFamily(form), ReadWhole(form, Field::TitleSize), ReadWhole(form, Field::DescriptionSize),
-            ReadWhole(form, Field::LabelSize)};
+    return {read.Text(Field::Font), read.Number(Field::TitleSize), read.Number(Field::DescriptionSize),
+            read.Number(Field::LabelSize)};
 }
 
 // A number as the legend writes numbers; empty at `start`, so that a
@@ -212,56 +382,24 @@ std::string NumberOrStart(double value, double start)
     return value == start ? std::string() : GetalTekst(Real(value));
 }
 
-ShapeStyle ReadShapeStyle(const LegendForm& form)
+ShapeStyle ShapeStyleOf(const Read& read)
 {
     ShapeStyle style;
-    style.outlinePoints = ReadNumber(form, Field::OutlineWidth);
-    style.outlineWidth = NumberOrStart(style.outlinePoints, 1);
-    const std::string colour(WithoutOuterBlanks(form.Text(Field::OutlineColour)));
+    style.outlinePoints = read.NumberOr(Field::OutlineWidth, kClassicLineWidth);
+    style.outlineWidth = NumberOrStart(style.outlinePoints, kClassicLineWidth);
+    const std::string colour(WithoutOuterBlanks(read.Text(Field::OutlineColour)));
     if (style.outlineWidth == "0")
         style.outlineColour = "none";
     else if (colour != StartText(Field::OutlineColour))
         style.outlineColour = colour;
     if (style.outlineColour == "none")
         style.outlinePoints = 0;
-    style.fillOpacity = NumberOrStart(ReadNumber(form, Field::FillOpacity), 1);
-    style.frame = !FlagIsOn(form.Text(Field::NoFrame));
+    style.fillOpacity = NumberOrStart(read.Number(Field::FillOpacity), 1);
+    style.frame = !read.Flag(Field::NoFrame);
     return style;
 }
 
-// The readers of the build's own fields, whose failures wait for their step.
-template <typename T, typename Read>
-Deferred<T> ReadLater(Field field, Read read)
-{
-    try {
-        return Deferred<T>(read());
-    } catch (const LegendError& error) {
-        return Deferred<T>(error.message(), field);
-    }
-}
-
-// A count that is no whole number says it is the count.
-Deferred<int> ReadCategoryCount(const std::string& text)
-{
-    return ReadLater<int>(Field::EditParten, [&] {
-        int parts = 0;
-        try {
-            parts = LeesGeheelGetal(text);
-        } catch (const LegendError& error) {
-            Fail({MessageId::kSettingSays, {Message(MessageId::kCategoriesName), error.message()}});
-        }
-        if (parts > kMaxCategories)
-            Fail({MessageId::kTooManyCategories, {std::to_string(kMaxCategories)}});
-        return parts;
-    });
-}
-
-Deferred<double> ReadStoredField(const LegendForm& form, Field field)
-{
-    return ReadLater<double>(field, [&] { return StoreDouble(LeesReeelGetal(form.Text(field))); });
-}
-
-std::vector<Category> ReadCategories(const LegendForm& form, const Deferred<int>& count)
+std::vector<Category> CategoriesOf(const LegendForm& form, const Deferred<int>& count)
 {
     std::vector<Category> categories;
     const int n = count.If() ? std::max(*count.If(), 0) : 0;
@@ -271,94 +409,56 @@ std::vector<Category> ReadCategories(const LegendForm& form, const Deferred<int>
             categories.push_back(
                 {form.grid.Cell(CategoryGrid::kLabel, k), form.grid.Cell(CategoryGrid::kColour, k), true});
         else
-            categories.push_back(
-                {StartCell(CategoryGrid::kLabel, k), StartCell(CategoryGrid::kColour, k), false});
+            categories.push_back({StartCell(CategoryGrid::kLabel, k), StartCell(CategoryGrid::kColour, k), false});
     }
     return categories;
 }
 
-LegendStyle ReadStyle(const LegendForm& form)
-{
-    const std::string_view name = WithoutOuterBlanks(form.Text(Field::Style));
-    if (name == "classic" || name.empty())
-        return LegendStyle::Classic;
-    if (name == "atlas")
-        return LegendStyle::Atlas;
-    Refuse(Field::Style, MessageId::kBadStyle);
-}
-
-PieTurn ReadPieTurn(const LegendForm& form, LegendStyle style)
+PieTurn PieTurnOf(const Read& read, LegendStyle style)
 {
     const bool atlas = style == LegendStyle::Atlas;
     PieTurn turn{atlas ? 0.0 : 90.0, atlas};
-    if (!WithoutOuterBlanks(form.Text(Field::StartAngle)).empty())
-        turn.startAngle = ReadNumber(form, Field::StartAngle);
-    const std::string_view direction = WithoutOuterBlanks(form.Text(Field::Direction));
-    if (direction == "clockwise")
-        turn.clockwise = true;
-    else if (direction == "counterclockwise")
-        turn.clockwise = false;
-    else if (!direction.empty())
-        Refuse(Field::Direction, MessageId::kBadDirection);
+    if (read.If<long double>(Field::StartAngle))
+        turn.startAngle = read.Number(Field::StartAngle);
+    if (const size_t* direction = read.If<size_t>(Field::Direction))
+        turn.clockwise = *direction == 0;
     return turn;
 }
 
-// A choice of names: the index of the one typed, blanks around it ignored.
-template <size_t N>
-size_t ReadChoice(const LegendForm& form, Field field, const std::array<std::string_view, N>& names, MessageId bad)
-{
-    const std::string_view name = WithoutOuterBlanks(form.Text(field));
-    for (size_t i = 0; i < N; ++i)
-        if (name == names[i])
-            return i;
-    Refuse(field, bad);
-}
-
-// The break values, rising; a grouped number lost its marks before.
-std::vector<double> ReadBreaks(const LegendForm& form)
-{
-    std::vector<double> breaks;
-    for (const std::string_view item : ListedNumbers(form.Text(Field::Breaks), {})) {
-        auto value = StoredReal(item);
-        if (Message* failure = std::get_if<Message>(&value)) {
-            if (failure->Id() == MessageId::kNotAValidFloat)
-                Refuse(Field::Breaks, {MessageId::kBadBreak, {std::string(item)}});
-            Refuse(Field::Breaks, std::move(*failure));
-        }
-        const double v = std::get<double>(value);
-        if (!breaks.empty() && !(v > breaks.back()))
-            Refuse(Field::Breaks, {MessageId::kBreaksNotRising, {PlainNumber(Real(v)), PlainNumber(Real(breaks.back()))}});
-        breaks.push_back(v);
-    }
-    return breaks;
-}
-
-KeySettings ReadKeySettings(const LegendForm& form)
+KeySettings KeySettingsOf(const Read& read)
 {
     KeySettings key;
-    key.breaks = ReadChoice(form, Field::ClassLabels, std::array<std::string_view, 2>{"rows", "breaks"},
-                            MessageId::kBadClassLabels) == 1;
-    key.breakValues = ReadBreaks(form);
-    key.noData = form.Text(Field::NoData);
-    if (WithoutOuterBlanks(key.noData).empty())
+    key.breaks = read.Word(Field::ClassLabels) == 1;
+    key.breakValues = read.Get<std::vector<double>>(Field::Breaks);
+    key.noData = read.Text(Field::NoData);
+    if (IsBlank(key.noData))
         key.noData.clear();
-    key.noDataColour = std::string(WithoutOuterBlanks(form.Text(Field::NoDataColour)));
-    key.horizontal = ReadChoice(form, Field::Orientation, std::array<std::string_view, 2>{"vertical", "horizontal"},
-                                MessageId::kBadOrientation) == 1;
-    key.columns = ReadWhole(form, Field::Columns);
-    key.shape = static_cast<KeyShape>(ReadChoice(form, Field::KeyShape, kKeyShapeNames, MessageId::kBadKeyShape));
+    key.noDataColour = std::string(WithoutOuterBlanks(read.Text(Field::NoDataColour)));
+    key.horizontal = read.Word(Field::Orientation) == 1;
+    key.columns = read.Get<int>(Field::Columns);
+    key.shape = static_cast<KeyShape>(read.Word(Field::KeyShape));
     return key;
 }
 
-// Print's line weights and plain numbers; a width set to anything but its
-// start keeps what it was set to.
-void ApplyAtlasStyle(const LegendForm& form, TypedLegend& legend)
+// The decimals a number was typed with ("12138.6": 1); none for a text in
+// E notation or with more decimals than a label can have.
+std::optional<int> TypedDecimals(std::string_view text)
 {
-    constexpr double kAtlasLineWidth = 0.5;
+    if (text.find_first_of("eE") != std::string_view::npos)
+        return std::nullopt;
+    const size_t point = text.find_first_of(".,");
+    const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    return decimals <= kMaxDecimals ? std::optional<int>(decimals) : std::nullopt;
+}
+
+// Print's line weights and plain numbers; a width typed is drawn as typed,
+// only one left empty takes the style's.
+void ApplyAtlasStyle(const LegendForm& form, const Read& read, TypedLegend& legend)
+{
     const auto atStart = [&](Field field) { return WithoutOuterBlanks(form.Text(field)) == StartText(field); };
-    if (atStart(Field::LeaderWidth))
+    if (!read.If<long double>(Field::LeaderWidth))
         legend.sizes.leaderWidth = kAtlasLineWidth;
-    if (atStart(Field::OutlineWidth)) {
+    if (!read.If<long double>(Field::OutlineWidth)) {
         legend.shapes.outlineWidth = GetalTekst(Real(kAtlasLineWidth));
         legend.shapes.outlinePoints = legend.shapes.outlineColour == "none" ? 0 : kAtlasLineWidth;
     }
@@ -369,60 +469,106 @@ void ApplyAtlasStyle(const LegendForm& form, TypedLegend& legend)
     if (atStart(Field::Values))
         legend.sizes.series.kind = SeriesKind::Nice;
     legend.sizes.atlas = true;
-    legend.sizes.maxText = std::string(WithoutOuterBlanks(form.Text(Field::EditMaxWaarde)));
+    legend.sizes.maxDecimals = TypedDecimals(WithoutOuterBlanks(form.Text(Field::EditMaxWaarde)));
 }
 
-TypedLegend Read(const LegendForm& form)
+TypedLegend LegendOf(const LegendForm& form, const Read& read)
 {
     TypedLegend legend;
-    legend.style = ReadStyle(form);
-    legend.pie = ReadPieTurn(form, legend.style);
+    legend.style = read.Word(Field::Style) == 1 ? LegendStyle::Atlas : LegendStyle::Classic;
+    legend.pie = PieTurnOf(read, legend.style);
     legend.kind = form.diagramType;
     legend.circlePositions = form.circlePositions;
-    legend.text = ReadTextStyle(form);
-    legend.shapes = ReadShapeStyle(form);
-    legend.outlineColour = form.Text(Field::OutlineColour);
-    legend.key = ReadKeySettings(form);
-    legend.sizes = ReadSizeLegendSettings(form);
-    legend.title = form.Text(Field::EditLegendaTitel);
-    legend.description1 = form.Text(Field::EditOmschrijving1);
-    legend.description2 = form.Text(Field::EditOmschrijving2);
-    legend.omitEmptyDescriptions = FlagIsOn(form.Text(Field::OmitEmptyDescriptions));
-    legend.fit = FlagIsOn(form.Text(Field::FitWidth));
-    legend.wrap = FlagIsOn(form.Text(Field::Wrap));
+    legend.text = TextStyleOf(read);
+    legend.shapes = ShapeStyleOf(read);
+    legend.outlineColour = read.Text(Field::OutlineColour);
+    legend.key = KeySettingsOf(read);
+    legend.sizes = SizeLegendSettingsOf(read);
+    legend.title = read.Text(Field::EditLegendaTitel);
+    legend.description1 = read.Text(Field::EditOmschrijving1);
+    legend.description2 = read.Text(Field::EditOmschrijving2);
+    legend.omitEmptyDescriptions = read.Flag(Field::OmitEmptyDescriptions);
+    legend.fit = read.Flag(Field::FitWidth);
+    legend.wrap = read.Flag(Field::Wrap);
     legend.widthText = form.Text(Field::EditPaginaBreedte);
-    legend.width = ReadLater<Real>(Field::EditPaginaBreedte, [&] { return LeesReeelGetal(legend.widthText); });
+    legend.width = read.Get<Deferred<Real>>(Field::EditPaginaBreedte);
     legend.sizeText = form.Text(Field::EditStraal);
-    legend.objectSize = ReadStoredField(form, Field::EditStraal);
-    legend.categoryCount = ReadCategoryCount(form.Text(Field::EditParten));
-    legend.categories = ReadCategories(form, legend.categoryCount);
-    legend.maxValue = ReadStoredField(form, Field::EditMaxWaarde);
-    legend.circleColour = form.Text(Field::EditCirkelKleur);
-    legend.barWidth = ReadStoredField(form, Field::EditStaafBreedte);
+    legend.objectSize = read.Stored(Field::EditStraal);
+    legend.categoryCount = read.Get<Deferred<int>>(Field::EditParten);
+    legend.categories = CategoriesOf(form, legend.categoryCount);
+    legend.maxValue = read.Stored(Field::EditMaxWaarde);
+    legend.circleColour = read.Text(Field::EditCirkelKleur);
+    legend.barWidth = read.Stored(Field::EditStaafBreedte);
     if (legend.style == LegendStyle::Atlas)
-        ApplyAtlasStyle(form, legend);
+        ApplyAtlasStyle(form, read, legend);
     return legend;
+}
+
+// The form the settings are read from: grouped numbers without their
+// marks, and checked fields (or the window's, which take a decimal comma)
+// with points for commas (on a copy, only where
+// a text changes); the notes of numbers a thousands mark could have meant.
+const LegendForm& PreparedForm(const LegendForm& given, ReadOptions options, std::optional<LegendForm>& copy,
+                               std::vector<Message>& notes)
+{
+    GroupedNumbers grouped = ReadGroupedNumbers(given);
+    notes = std::move(grouped.notes);
+    copy = std::move(grouped.ungrouped);
+    if (!options.fieldCheck && !options.decimalCommas)
+        return copy ? *copy : given;
+    if (!copy)
+        copy = given;
+    if (options.decimalCommas)
+        for (const Field field : kRealFields)
+            copy->Text(field) = WithPoints(std::move(copy->Text(field)));
+    if (options.fieldCheck)
+        if (auto failure = CheckRealFields(*copy))
+            Refuse(failure->field, std::move(failure->message));
+    return *copy;
 }
 
 }  // namespace
 
-LegendReading ReadLegend(const LegendForm& form)
+LegendReading ReadLegend(const LegendForm& given, ReadOptions options)
+{
+    LegendReading reading;
+    try {
+        std::optional<LegendForm> copy;
+        const LegendForm& form = PreparedForm(given, options, copy, reading.notes);
+        const SettingValues values = ReadSettings(form);
+        reading.legend = LegendOf(form, Read(values));
+    } catch (const Refusal& refusal) {
+        reading.legend.reset();
+        reading.error = refusal.error;
+    }
+    return reading;
+}
+
+std::variant<int, Message> ReadCategoryCount(std::string_view text)
 {
     try {
-        return {Read(form), std::nullopt};
-    } catch (const Refusal& refusal) {
-        return {std::nullopt, refusal.error};
+        return CountOf(text);
+    } catch (const LegendError& error) {
+        return error.message();
     }
 }
 
-MeasuredForm ReadMeasuredForm(const LegendForm& form)
+std::variant<std::vector<double>, Message> ReadNumberList(Field field, std::string_view text,
+                                                          std::string_view thousands)
 {
-    MeasuredForm measured;
-    measured.kind = form.diagramType;
-    measured.width =
-        ReadLater<Real>(Field::EditPaginaBreedte, [&] { return LeesReeelGetal(form.Text(Field::EditPaginaBreedte)); });
-    measured.barWidth = ReadStoredField(form, Field::EditStaafBreedte);
-    return measured;
+    try {
+        return NumbersOf(RulesOf(field), text, thousands);
+    } catch (const Refusal& refusal) {
+        return refusal.error.message;
+    }
+}
+
+std::variant<size_t, Message> ReadChoice(Field field, std::string_view text)
+{
+    const Setting& setting = SettingOf(field);
+    if (const auto word = ChoiceIndex(setting, text))
+        return *word;
+    return RangeMessage(setting);
 }
 
 MeasuredForm MeasuredOf(const TypedLegend& legend)

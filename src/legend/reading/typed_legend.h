@@ -40,6 +40,8 @@ public:
     }
     // The value when it read; nothing otherwise.
     const T* If() const { return std::get_if<T>(&value_); }
+    // The message of its failure; nothing when it read.
+    const Message* Failure() const { return std::get_if<Message>(&value_); }
 
 private:
     std::variant<T, Message> value_;
@@ -57,9 +59,9 @@ struct Category {
 // The family and sizes of the legend's texts, in points.
 struct TextStyle {
     std::string family = "Arial";
-    int titleSize = 14;
-    int descriptionSize = 12;
-    int labelSize = 10;
+    double titleSize = 14;
+    double descriptionSize = 12;
+    double labelSize = 10;
 };
 
 // The layout: as the legend was always drawn, or as printed atlases draw
@@ -76,8 +78,8 @@ struct PieTurn {
 };
 
 // How a category's symbol is drawn in the key.
+// In the order of the key-shape setting's words (settings.h).
 enum class KeyShape { Box, Outline, Line, Circle };
-inline constexpr std::array<std::string_view, 4> kKeyShapeNames = {"box", "outline", "line", "circle"};
 
 // How the key of categories is laid out.
 struct KeySettings {

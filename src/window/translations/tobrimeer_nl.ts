@@ -1270,16 +1270,16 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <translation>Lettertype: een familienaam, zonder ; : { } &lt; &gt; &amp; \ of aanhalingstekens</translation>
     </message>
     <message>
-        <source>Title size: a whole number of points from %1 to %2</source>
-        <translation>Titelgrootte: een geheel aantal punten van %1 tot %2</translation>
+        <source>Title size: a number of points from %1 to %2, with one decimal at most</source>
+        <translation>Titelgrootte: een aantal punten van %1 tot %2, met ten hoogste één decimaal</translation>
     </message>
     <message>
-        <source>Description size: a whole number of points from %1 to %2</source>
-        <translation>Omschrijvingsgrootte: een geheel aantal punten van %1 tot %2</translation>
+        <source>Description size: a number of points from %1 to %2, with one decimal at most</source>
+        <translation>Omschrijvingsgrootte: een aantal punten van %1 tot %2, met ten hoogste één decimaal</translation>
     </message>
     <message>
-        <source>Label size: a whole number of points from %1 to %2</source>
-        <translation>Labelgrootte: een geheel aantal punten van %1 tot %2</translation>
+        <source>Label size: a number of points from %1 to %2, with one decimal at most</source>
+        <translation>Labelgrootte: een aantal punten van %1 tot %2, met ten hoogste één decimaal</translation>
     </message>
     <message>
         <source>font family &quot;%1&quot; is not on this machine; text is measured with %2</source>
@@ -2068,6 +2068,26 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
     <message>
         <source>Palette: %1 has %2 to %3 classes, not %4</source>
         <translation>Palet: %1 heeft %2 tot %3 klassen, niet %4</translation>
+    </message>
+    <message>
+        <source>Legend width</source>
+        <translation>Legendabreedte</translation>
+    </message>
+    <message>
+        <source>Object size</source>
+        <translation>Objectgrootte</translation>
+    </message>
+    <message>
+        <source>Bar width</source>
+        <translation>Staafbreedte</translation>
+    </message>
+    <message>
+        <source>%1: a number expected, such as %2</source>
+        <translation>%1: een getal verwacht, zoals %2</translation>
+    </message>
+    <message>
+        <source>%1: a number above 0 expected, such as %2</source>
+        <translation>%1: een getal groter dan 0 verwacht, zoals %2</translation>
     </message>
 </context>
 </TS>
