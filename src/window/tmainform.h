@@ -11,6 +11,7 @@
 
 #include "legend/legend_form.h"
 #include "legend/messages.h"
+#include "legend/numbers/field_check.h"
 #include "legend/parameters.h"
 #include "window/window_inputs.h"
 
@@ -61,6 +62,7 @@ public:
     void RadioButton4Click();
     // The check on leaving a real-number field; true when the text passes.
     bool CheckReal(QLineEdit* field);
+    legend::Message NamedRealCheckMessage(legend::RealCheck outcome, const QLineEdit* field) const;
     void ButtonToonMatenClick();
     void BtnOpslaanClick();
     void EditCopy1Execute();

@@ -13,6 +13,20 @@
 #include "window/platform.h"
 #include "window/qt_text.h"
 
+// The check's message. Where the legend writes its numbers with a decimal
+// comma (the Dutch window starts so), the message that asks for a point
+// would mislead, as the check takes commas: it names the field and shows a
+// number with the comma instead.
+legend::Message TMainForm::NamedRealCheckMessage(legend::RealCheck outcome, const QLineEdit* field) const
+{
+    const std::string mark = FieldText(legend::Field::DecimalMark).trimmed().toStdString();
+    const auto input = std::find_if(kWindowInputs.begin(), kWindowInputs.end(),
+                                    [&](const WindowInput& each) { return InputControl(each.input) == field; });
+    if (mark != "," || input == kWindowInputs.end() || !input->field)
+        return legend::RealCheckMessage(outcome);
+    return legend::RealCheckMessage(outcome, *input->field, mark);
+}
+
 bool TMainForm::CheckReal(QLineEdit* field)
 {
     // A maximal value grouped by the legend's own thousands separator is
@@ -33,7 +47,7 @@ bool TMainForm::CheckReal(QLineEdit* field)
         return true;
     // An overflow is the arithmetic's own error, shown as such; the field
     // keeps its text and the focus moves on.
-    const legend::Message message = legend::RealCheckMessage(outcome);
+    const legend::Message message = NamedRealCheckMessage(outcome, field);
     if (outcome == legend::RealCheck::Overflow) {
         ShowDefaultError(message);
         return false;

@@ -1018,6 +1018,33 @@ private slots:
         QVERIFY(hint->isVisible());
     }
 
+    // Where the legend writes a decimal comma (the Dutch window starts so), a
+    // real that does not read is refused naming its field, with a number
+    // written with the comma, which the check takes; with a point, in the
+    // check's own words.
+    void namesTheFieldWithTheUsersMarkWhenARealDoesNotRead()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        LeaveField(form->EditStraal, QStringLiteral("abc"), form->EditOmschrijving1);
+        QCOMPARE(platform->messages.at(0).text, QStringLiteral("Real number expected, with point as decimal sign!"));
+        form->EditStraal->setText(QStringLiteral("42"));
+        form->ValuesGroup->SetText(legend::Field::DecimalMark, QStringLiteral(","));
+        platform->messages.clear();
+        LeaveField(form->EditPaginaBreedte, QStringLiteral("-3"), form->EditOmschrijving1);
+        QCOMPARE(platform->messages.at(0).text, QStringLiteral("Legend width: a number above 0 expected, such as 12,5."));
+
+        const WindowTranslations dutch{QLocale(QStringLiteral("nl_NL"))};
+        delete form;
+        form = new TMainForm(*platform);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        platform->messages.clear();
+        LeaveField(form->EditStraal, QStringLiteral("abc"), form->EditOmschrijving1);
+        QCOMPARE(platform->messages.at(0).text, QStringLiteral("Objectgrootte: een getal verwacht, zoals 12,5."));
+        QCOMPARE(QApplication::focusWidget(), form->EditStraal);
+    }
+
     void everyEngineMessageHasItsDutchText()
     {
         // The translation file is made from the engine's table of messages;
