@@ -12,6 +12,11 @@ test_packages=(dpkg-dev file desktop-file-utils man-db libgtest-dev qgis python3
                libbenchmark-dev librsvg2-bin clang-14 libclang-rt-14-dev
                fonts-noto-cjk fonts-lohit-deva fonts-tlwg-garuda-ttf)
 
+# PNG and PDF files: librsvg draws them, through cairo, in a module the
+# command line and the window load only when asked; poppler reads the PDFs back in the tests.
+run_packages+=(librsvg2-dev)
+test_packages+=(poppler-utils)
+
 packages=("${run_packages[@]}")
 if [ "${1:-}" = --run ]; then
   shift

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/picture_format.h"
 #include "legend/engine.h"
 #include "legend/legend_form.h"
 #include "legend/messages.h"
@@ -23,6 +24,11 @@ struct Request {
     bool measures = false;
     // The window's check of the real-number fields before the build.
     bool fieldCheck = true;
+    // The check of the colours as a reader sees them (contrast, colour blindness).
+    bool colourCheck = true;
+    // The file written: the SVG text, or a picture drawn from it.
+    legend::PictureFormat format = legend::PictureFormat::Svg;
+    int dpi = legend::kStartDpi;
     // The rows --label and --color were given for, with the option, so that
     // rows the legend does not draw can be said.
     // (The row is the largest there is for one too large to read.)

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "cli/cli_options.h"
+#include "cli/picture_output.h"
 #include "legend/engine.h"
 #include "legend/formats/legend_file.h"
 #include "legend/formats/settings_list.h"
@@ -75,6 +76,7 @@ RunResult Build(const Request& request)
 {
     legend::BuildOptions options;
     options.fieldCheck = request.fieldCheck;
+    options.colourCheck = request.colourCheck;
     options.givenRows = request.givenRows;
     options.givenSettings = request.givenSettings;
     options.quotedValues = request.quotedValues;
@@ -95,6 +97,16 @@ RunResult Build(const Request& request)
     } else {
         output = std::move(*report.svg);
     }
+    // The picture is drawn before any file is written: a failure leaves none.
+    if (request.format != legend::PictureFormat::Svg) {
+        if (request.measures)
+            return Failure({legend::MessageId::kMeasuresAreText, {std::string(legend::NameOf(request.format).name)}},
+                           "format");
+        auto picture = PictureOf(std::move(output), request.format, request.dpi);
+        if (auto* failure = std::get_if<PictureFailure>(&picture))
+            return Failure(failure->message, failure->option);
+        output = std::get<std::string>(std::move(picture));
+    }
 
     if (request.saveLegendPath) {
         if (auto error = legend::SaveLegendFile(*request.saveLegendPath, request.form))
@@ -103,8 +115,9 @@ RunResult Build(const Request& request)
     if (request.outputPath) {
         if (request.besideLegendFile && !request.force && IsNewerThanItsLegend(*request.outputPath, request))
             return Failure({legend::MessageId::kNewerSvgKept, {legend::Quoted(*request.outputPath)}});
+        // A file named by --output is that option's failure.
         if (auto error = legend::SaveFileAtomically(*request.outputPath, output))
-            return Failure(*error);
+            return Failure(*error, request.besideLegendFile ? "" : "output");
         // Given a legend file alone, the program says where its SVG went.
         if (request.besideLegendFile) {
             const legend::Message wrote(legend::MessageId::kWroteBeside, {legend::Quoted(*request.outputPath)});

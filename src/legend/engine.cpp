@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "legend/checks/print_checks.h"
 #include "legend/drawing/legend_build.h"
 #include "legend/drawing/xml_escape.h"
 #include "legend/drawing/measures.h"
@@ -75,6 +76,8 @@ BuildReport Run(const TypedLegend& legend, TextMeasure& measure, const BuildOpti
     WarnOfSettingsNotRead(legend, options, report.warnings);
     for (const auto& [option, value] : options.quotedValues)
         report.warnings.push_back({MessageId::kQuotedValue, {option, value}});
+    for (Message& warning : PrintWarnings(report.plan, legend, options.colourCheck))
+        report.warnings.push_back(std::move(warning));
     if (options.measures) {
         MeasuresOutcome measures = MeasuresOf(MeasuredOf(legend), report.results);
         report.measures = std::move(measures.lines);

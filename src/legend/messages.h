@@ -239,6 +239,23 @@ enum class MessageId : std::uint8_t {
     kUnitPoints,
     kUnitInches,
 
+    // What a print or a reader would show, and the files drawn from the SVG.
+    kTextBelowPrint,
+    kLineBelowPrint,
+    kTheOutlines,
+    kTheFrame,
+    kKeyBoxLowContrast,
+    kClassesLookAlike,
+    kProtanReader,
+    kDeutanReader,
+    kTritanReader,
+    kMoreClassesLookAlike,
+    kPictureTooLarge,
+    kPictureNotDrawn,
+    kNoPictureRenderer,
+    kPicturesNotInThisBuild,
+    kMeasuresAreText,
+
     kCount
 };
 
