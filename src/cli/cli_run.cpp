@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "cli/cli_options.h"
-#include "cli/picture_output.h"
 #include "legend/engine.h"
 #include "legend/formats/legend_file.h"
 #include "legend/formats/settings_list.h"
@@ -13,6 +12,7 @@
 #include "files/saved_file.h"
 #include "legend/messages.h"
 #include "modules/module_sources.h"
+#include "modules/picture_output.h"
 #include "files/legend_files.h"
 
 namespace cli {
@@ -102,8 +102,8 @@ RunResult Build(const Request& request)
         if (request.measures)
             return Failure({legend::MessageId::kMeasuresAreText, {std::string(legend::NameOf(request.format).name)}},
                            "format");
-        auto picture = PictureOf(std::move(output), request.format, request.dpi);
-        if (auto* failure = std::get_if<PictureFailure>(&picture))
+        auto picture = modules::PictureOf(std::move(output), request.format, request.dpi);
+        if (auto* failure = std::get_if<modules::PictureFailure>(&picture))
             return Failure(failure->message, failure->option);
         output = std::get<std::string>(std::move(picture));
     }

@@ -18,6 +18,19 @@ const PictureFormatName& NameOf(PictureFormat format)
                          [&](const PictureFormatName& entry) { return entry.format == format; });
 }
 
+PictureFormat PictureFormatOfPath(std::string_view path)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (const PictureFormatName& entry : kPictureFormats) {
+        const std::string_view extension = entry.extension;
+        if (path.size() > extension.size() &&
+            std::equal(extension.begin(), extension.end(), path.end() - static_cast<std::ptrdiff_t>(extension.size()),
+                       [&](char a, char b) { return a == lower(b); }))
+            return entry.format;
+    }
+    return PictureFormat::Svg;
+}
+
 std::optional<int> DpiOf(std::string_view text)
 {
     int dpi = 0;

@@ -34,6 +34,8 @@ inline constexpr int kStartDpi = 300;
 
 std::optional<PictureFormat> PictureFormatNamed(std::string_view name);
 const PictureFormatName& NameOf(PictureFormat format);
+// The format a file name's extension asks for, in any case; SVG for any other.
+PictureFormat PictureFormatOfPath(std::string_view path);
 // The dpi as a whole number within the bounds; the message says why not.
 std::optional<int> DpiOf(std::string_view text);
 

@@ -563,6 +563,14 @@
         <source>QGIS styles and projects (*.qml *.qgs *.qgz)</source>
         <translation>QGIS-stijlen en -projecten (*.qml *.qgs *.qgz)</translation>
     </message>
+    <message>
+        <source>PNG pictures at 300 dpi (*.png)</source>
+        <translation>PNG-afbeeldingen op 300 dpi (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-documenten (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsGroup</name>

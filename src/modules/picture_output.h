@@ -7,7 +7,7 @@
 #include "files/picture_format.h"
 #include "legend/messages.h"
 
-namespace cli {
+namespace modules {
 
 // A failure of the picture, with the option it is about ("format", "dpi").
 struct PictureFailure {
@@ -19,4 +19,4 @@ struct PictureFailure {
 // SVG (no module is loaded), else the render module's picture.
 std::variant<std::string, PictureFailure> PictureOf(std::string svg, legend::PictureFormat format, int dpi);
 
-}  // namespace cli
+}  // namespace modules

@@ -1,11 +1,11 @@
-#include "cli/picture_output.h"
+#include "modules/picture_output.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "modules/module_pictures.h"
 
-namespace cli {
+namespace modules {
 namespace {
 
 std::string UpperName(legend::PictureFormat format)
@@ -36,4 +36,4 @@ std::variant<std::string, PictureFailure> PictureOf(std::string svg, legend::Pic
     return std::move(picture.bytes);
 }
 
-}  // namespace cli
+}  // namespace modules
