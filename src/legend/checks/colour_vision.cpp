@@ -38,7 +38,8 @@ double Radians(double degrees)
 
 double Pow7(double v)
 {
-    return std::pow(v, 7);
+    const double squared = v * v;
+    return squared * squared * squared * v;
 }
 
 double Hue(double b, double a)

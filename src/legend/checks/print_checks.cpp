@@ -1,6 +1,7 @@
 #include "legend/checks/print_checks.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -136,14 +137,28 @@ struct LookAlike {
     double difference;
 };
 
+// A category's colour as each colour-blind reader sees it, worked out once
+// however many neighbours it is compared with.
+using SeenColours = std::array<Lab, kColourBlindVisions.size()>;
+
+std::optional<SeenColours> SeenColoursOf(const std::optional<Rgb>& colour)
+{
+    if (!colour)
+        return std::nullopt;
+    SeenColours seen{};
+    for (size_t i = 0; i < kColourBlindVisions.size(); ++i)
+        seen[i] = LabOf(SeenBy(*colour, kColourBlindVisions[i]));
+    return seen;
+}
+
 // The vision to which the two colours look most alike, when below the least difference.
-std::optional<LookAlike> ClosestToColourBlind(const Rgb& a, const Rgb& b)
+std::optional<LookAlike> ClosestToColourBlind(const SeenColours& a, const SeenColours& b)
 {
     std::optional<LookAlike> closest;
-    for (const ColourVision vision : kColourBlindVisions) {
-        const double difference = DeltaE2000(LabOf(SeenBy(a, vision)), LabOf(SeenBy(b, vision)));
+    for (size_t i = 0; i < kColourBlindVisions.size(); ++i) {
+        const double difference = DeltaE2000(a[i], b[i]);
         if (difference < kLeastColourDifference && (!closest || difference < closest->difference))
-            closest = LookAlike{vision, difference};
+            closest = LookAlike{kColourBlindVisions[i], difference};
     }
     return closest;
 }
@@ -156,19 +171,21 @@ void WarnOfLookAlikeNeighbours(const TypedLegend& legend, std::vector<Message>& 
         return;
     const int drawn = std::min(*count, static_cast<int>(legend.categories.size()));
     size_t found = 0;
+    std::optional<Rgb> previous = drawn > 0 ? RgbOf(legend.CategoryAt(1).colour) : std::nullopt;
+    std::optional<SeenColours> previousSeen = SeenColoursOf(previous);
     for (int k = 1; k < drawn; ++k) {
-        const Category& first = legend.CategoryAt(k);
-        const Category& second = legend.CategoryAt(k + 1);
-        const auto a = RgbOf(first.colour), b = RgbOf(second.colour);
+        const std::optional<Rgb> next = RgbOf(legend.CategoryAt(k + 1).colour);
         // The same colour twice is said as a repeat.
-        if (!a || !b || *a == *b)
-            continue;
-        const auto alike = ClosestToColourBlind(*a, *b);
-        if (!alike || ++found > kPairsSaid)
-            continue;
-        warnings.push_back({MessageId::kClassesLookAlike,
-                            {std::to_string(k), std::to_string(k + 1), first.colour, second.colour,
-                             Message(ReaderOf(alike->vision)), Figure(alike->difference, 1)}});
+        std::optional<SeenColours> nextSeen = next == previous ? previousSeen : SeenColoursOf(next);
+        const bool compared = previous && next && *previous != *next;
+        const auto alike = compared ? ClosestToColourBlind(*previousSeen, *nextSeen) : std::nullopt;
+        if (alike && ++found <= kPairsSaid)
+            warnings.push_back({MessageId::kClassesLookAlike,
+                                {std::to_string(k), std::to_string(k + 1), legend.CategoryAt(k).colour,
+                                 legend.CategoryAt(k + 1).colour, Message(ReaderOf(alike->vision)),
+                                 Figure(alike->difference, 1)}});
+        previous = next;
+        previousSeen = std::move(nextSeen);
     }
     if (found > kPairsSaid)
         warnings.push_back({MessageId::kMoreClassesLookAlike, {std::to_string(found - kPairsSaid)}});
