@@ -9,6 +9,7 @@
 
 #include "legend/blanks.h"
 #include "legend/checks/colour_check.h"
+#include "legend/numbers/number_reading.h"
 
 namespace legend {
 namespace {
@@ -213,7 +214,8 @@ Rgb FromRgbFunction(std::string_view text)
         const bool percent = number.ends_with('%');
         if (percent)
             number.remove_suffix(1);
-        const double value = std::stod(std::string(number));
+        // Read without the locale, which may take a comma for the point.
+        const double value = static_cast<double>(ParseReal(number).value_or(0));
         channel = std::clamp(percent ? value / 100 : value / 255, 0.0, 1.0);
         rest = rest.substr(std::min(end + 1, rest.size()));
     }

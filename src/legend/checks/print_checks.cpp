@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -10,6 +9,7 @@
 #include "legend/checks/colour_values.h"
 #include "legend/checks/colour_vision.h"
 #include "legend/kinds/legend_kinds.h"
+#include "legend/numbers/float_chars.h"
 #include "legend/numbers/number_reading.h"
 
 namespace legend {
@@ -29,10 +29,7 @@ constexpr Rgb kWhite = {1, 1, 1};
 std::string Figure(double value, int decimals)
 {
     const double scale = std::pow(10.0, decimals);
-    const double rounded = std::round(value * scale) / scale;
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, rounded).ptr;
-    return std::string(text, end);
+    return ShortestText(std::round(value * scale) / scale);
 }
 
 std::optional<double> PointsOf(const std::string& text)
