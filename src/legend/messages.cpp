@@ -327,7 +327,7 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
                            "lower resolution")},
     {MessageId::kPictureNotDrawn, ENGINE_TEXT("legend", "the legend could not be drawn as %1: %2")},
     {MessageId::kNoPictureRenderer,
-     ENGINE_TEXT("legend", "%1 files are drawn by a module that could not be loaded (%2)")},
+     ENGINE_TEXT("legend", "%1 files are drawn by a module that could not be loaded: %2")},
     {MessageId::kPicturesNotInThisBuild,
      ENGINE_TEXT("legend", "this program writes SVG only; PNG and PDF files need the Linux program, or "
                            "convert the SVG (Inkscape, rsvg-convert)")},

@@ -746,6 +746,12 @@ TEST_F(OutputFile, TheProgramWithoutItsModulesSaysWhatIsMissing)
     EXPECT_EQ(run("--qgis-style " QGIS_FIXTURE_DIR "/landuse.qgz"), 1);
     EXPECT_EQ(ReadFile(err), "tobrimeer-cli: \"" QGIS_FIXTURE_DIR "/landuse.qgz\" is a .qgz project, but "
                              "tobrimeer-zip.so is not installed beside " + alone.string() + ".\n");
+#ifdef TOBRIMEER_HAS_RENDERER
+    EXPECT_EQ(run("--format png -o " + (folder_ / "alone.png").string()), 1);
+    EXPECT_EQ(ReadFile(err), "tobrimeer-cli: --format: PNG files are drawn by a module that could not be loaded: "
+                             "tobrimeer-render.so is not installed beside " + alone.string() + ".\n");
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "alone.png"));
+#endif
     // The estimate is never narrower than the default family draws the text.
     const std::string svg = (folder_ / "estimated.svg").string();
     EXPECT_EQ(run("--fit --title 'WWW MMM WWW MMM WWW' -o " + svg), 0);

@@ -2086,8 +2086,8 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <translation>de legenda kon niet als %1 getekend worden: %2</translation>
     </message>
     <message>
-        <source>%1 files are drawn by a module that could not be loaded (%2)</source>
-        <translation>%1-bestanden tekent een module die niet geladen kon worden (%2)</translation>
+        <source>%1 files are drawn by a module that could not be loaded: %2</source>
+        <translation>%1-bestanden tekent een module die niet geladen kon worden: %2</translation>
     </message>
     <message>
         <source>this program writes SVG only; PNG and PDF files need the Linux program, or convert the SVG (Inkscape, rsvg-convert)</source>
