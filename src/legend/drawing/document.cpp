@@ -59,6 +59,7 @@ void Run(const TypedLegend& legend, LegendParameters& p, PlannedLegend& planned,
     StoreTextStyle(legend.text, p);
     planned.plan.family = p.Lettertype;
     planned.plan.shapes = legend.shapes;
+    planned.plan.fontSizeUnit = legend.style == LegendStyle::Atlas;
     p.Straal = legend.objectSize.Get();
     p.AantalParten = legend.categoryCount.Get();
     // A slice, a box and a label per category, and a few dozen elements besides.

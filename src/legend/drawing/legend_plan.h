@@ -122,6 +122,9 @@ struct LegendPlan {
     std::vector<PlanElement> elements;
     std::string family;  // of every text
     ShapeStyle shapes;
+    // Font sizes written with their unit (the user unit, px), which CSS
+    // needs in a style: browsers take a bare number for 16 px.
+    bool fontSizeUnit = false;
 
     template <typename Element>
     void Add(Element element)

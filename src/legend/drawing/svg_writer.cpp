@@ -72,8 +72,8 @@ class LineWriter {
 public:
     // The shapes' outline and fill texts are put together once: a setting
     // left at its start keeps each element's own spelling of it.
-    LineWriter(SvgText& svg, const std::string& family, const ShapeStyle& shapes)
-        : svg_(svg), family_(family), frame_(shapes.frame),
+    LineWriter(SvgText& svg, const std::string& family, const ShapeStyle& shapes, bool fontSizeUnit)
+        : svg_(svg), family_(family), fontUnit_(fontSizeUnit ? "px" : ""), frame_(shapes.frame),
           frameStroke_(shapes.frameWidth.empty() ? "" : "stroke-width:" + shapes.frameWidth + "; "),
           frameInset_(shapes.frameInset)
     {
@@ -131,7 +131,7 @@ public:
 
     void operator()(const PlanText& text)
     {
-        const std::string size = IntegerText(text.size);
+        const std::string size = IntegerText(text.size) + std::string(fontUnit_);
         const std::string content = XmlEscaped(text.text);
         switch (text.kind) {
         case TextKind::TitleLine:
@@ -221,6 +221,7 @@ private:
 
     SvgText& svg_;
     const std::string& family_;
+    const std::string_view fontUnit_;  // after each font size
     const bool frame_;
     const std::string frameStroke_;  // empty: the frame keeps SVG's width of 1
     const Real frameInset_;          // 0: the frame on the picture's edge
@@ -238,7 +239,7 @@ void WriteSvg(const LegendPlan& plan, SvgText& svg)
     // About the length of a slice's line, the longest of the many: a large
     // legend's text then grows no more while it is written.
     svg.Reserve(svg.Text().size() + plan.elements.size() * 115);
-    LineWriter writer(svg, plan.family, plan.shapes);
+    LineWriter writer(svg, plan.family, plan.shapes, plan.fontSizeUnit);
     for (const PlanElement& element : plan.elements)
         std::visit(writer, element);
 }
