@@ -1,4 +1,5 @@
 #include "legend/drawing/document.h"
+#include "legend/drawing/reader_text.h"
 
 #include <algorithm>
 
@@ -85,6 +86,8 @@ void Run(const TypedLegend& legend, LegendParameters& p, PlannedLegend& planned,
     if (kind)
         kind->planBody(b);
     b.out.Add(PlanDocumentEnd{});
+    if (kind && legend.style == LegendStyle::Atlas)
+        planned.plan.reader = ReaderTextOf(legend, *kind, p.AantalParten, sizes ? &*sizes : nullptr);
     if (sizes && kind->sizes != SizeLegendLayout::BarScale && legend.sizes.series.kind != SeriesKind::Fixed)
         for (const SizeMark& mark : sizes->marks)
             p.DrawnCircles.push_back({mark.label, StoreDouble(mark.radius)});

@@ -72,8 +72,9 @@ class LineWriter {
 public:
     // The shapes' outline and fill texts are put together once: a setting
     // left at its start keeps each element's own spelling of it.
-    LineWriter(SvgText& svg, const std::string& family, const ShapeStyle& shapes, bool fontSizeUnit)
-        : svg_(svg), family_(family), fontUnit_(fontSizeUnit ? "px" : ""), frame_(shapes.frame),
+    LineWriter(SvgText& svg, const std::string& family, const ShapeStyle& shapes, bool fontSizeUnit,
+               const ReaderText* reader)
+        : svg_(svg), family_(family), fontUnit_(fontSizeUnit ? "px" : ""), reader_(reader), frame_(shapes.frame),
           frameStroke_(shapes.frameWidth.empty() ? "" : "stroke-width:" + shapes.frameWidth + "; "),
           frameInset_(shapes.frameInset)
     {
@@ -100,7 +101,11 @@ public:
         svg_.Replace(kHeaderLine1);
         svg_.AppendLine(kHeaderLine2);
         Line("<svg xmlns=\"", kSvgNamespace, "\" version=\"1.1\" width=\"", width, frame.unit, "\" height=\"", height,
-             frame.unit, "\" viewBox=\"0 0 ", width, " ", height, "\">");
+             frame.unit, "\" viewBox=\"0 0 ", width, " ", height, reader_ ? "\" role=\"img\">" : "\">");
+        if (reader_) {
+            Line(kTopLevel, "<title>", XmlEscaped(reader_->title), "</title>");
+            Line(kTopLevel, "<desc>", XmlEscaped(reader_->description), "</desc>");
+        }
         if (!frame_)
             return;
         Line("   <!-- Legend frame -->");
@@ -222,6 +227,7 @@ private:
     SvgText& svg_;
     const std::string& family_;
     const std::string_view fontUnit_;  // after each font size
+    const ReaderText* reader_;         // the title and description, if written
     const bool frame_;
     const std::string frameStroke_;  // empty: the frame keeps SVG's width of 1
     const Real frameInset_;          // 0: the frame on the picture's edge
@@ -239,7 +245,7 @@ void WriteSvg(const LegendPlan& plan, SvgText& svg)
     // About the length of a slice's line, the longest of the many: a large
     // legend's text then grows no more while it is written.
     svg.Reserve(svg.Text().size() + plan.elements.size() * 115);
-    LineWriter writer(svg, plan.family, plan.shapes, plan.fontSizeUnit);
+    LineWriter writer(svg, plan.family, plan.shapes, plan.fontSizeUnit, plan.reader ? &*plan.reader : nullptr);
     for (const PlanElement& element : plan.elements)
         std::visit(writer, element);
 }
