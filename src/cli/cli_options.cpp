@@ -224,6 +224,12 @@ std::optional<std::string> SetDpi(Request& request, const Option&, std::string_v
            std::to_string(legend::kMinDpi) + " to " + std::to_string(legend::kMaxDpi);
 }
 
+std::optional<std::string> SetLayers(Request& request, const Option&, std::string_view value)
+{
+    request.layers = FlagOn(value);
+    return std::nullopt;
+}
+
 std::optional<std::string> SkipColourCheck(Request& request, const Option&, std::string_view value)
 {
     request.colourCheck = !FlagOn(value);
@@ -292,6 +298,10 @@ std::vector<Option> MakeOptions()
               "texts as text (default svg)",
               Stage::Options, SetFormat),
         Plain("--dpi", "", "N", "dots per inch of a PNG, 36 to 2400 (default 300)", Stage::Options, SetDpi),
+        Plain("--layers", "", "",
+              "the legend's parts (frame, title, symbols, key) as groups that Inkscape shows as named layers, each "
+              "with a stable id",
+              Stage::Options, SetLayers),
         Plain("--force", "", "",
               "given a legend file first (FILE.tobrimeer, as a file dropped on the program), replace FILE.svg "
               "even when it is newer than the legend file",

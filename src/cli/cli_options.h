@@ -26,6 +26,8 @@ struct Request {
     bool fieldCheck = true;
     // The check of the colours as a reader sees them (contrast, colour blindness).
     bool colourCheck = true;
+    // The legend's parts as Inkscape's named layers.
+    bool layers = false;
     // The file written: the SVG text, or a picture drawn from it.
     legend::PictureFormat format = legend::PictureFormat::Svg;
     int dpi = legend::kStartDpi;

@@ -77,6 +77,7 @@ RunResult Build(const Request& request)
     legend::BuildOptions options;
     options.fieldCheck = request.fieldCheck;
     options.colourCheck = request.colourCheck;
+    options.layers = request.layers;
     options.givenRows = request.givenRows;
     options.givenSettings = request.givenSettings;
     options.quotedValues = request.quotedValues;

@@ -54,6 +54,8 @@ struct BuildOptions {
     // fade into the frame, neighbouring categories a colour-blind reader
     // cannot tell apart.
     bool colourCheck = true;
+    // The legend's parts as named layers (Inkscape's) with stable ids.
+    bool layers = false;
 };
 
 struct BuildReport {

@@ -135,5 +135,47 @@ TEST_F(PictureFile, ABadRequestNamesItsOptionAndWritesNothing)
     EXPECT_FALSE(std::filesystem::exists(Path("missing")));
 }
 
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// Layers group the parts and change nothing drawn: the picture of each
+// legend in layers is the picture without.
+TEST_F(PictureFile, LayersNameThePartsAndDrawTheSame)
+{
+    const struct {
+        std::vector<std::string_view> arguments;
+        std::vector<std::string> layers;  // the ids, in order
+    } cases[] = {
+        {{"--type", "pie-circles"}, {"frame", "title", "symbols", "key"}},
+        {{"--type", "bar", "--style", "atlas"}, {"frame", "title", "symbols", "key"}},
+        {{"--type", "circles", "--circles", "separate", "--no-frame"}, {"title", "symbols"}},
+        {{"--type", "classes"}, {"frame", "title", "key"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string_view> layered = c.arguments;
+        layered.push_back("--layers");
+        const std::string svg = cli::Run(layered).out;
+        size_t at = 0;
+        for (const std::string& id : c.layers) {
+            at = svg.find("<g id=\"" + id + "\" inkscape:groupmode=\"layer\"", at);
+            EXPECT_NE(at, std::string::npos) << id << "\n" << svg.substr(0, 400);
+        }
+        EXPECT_EQ(Count(svg, "inkscape:groupmode=\"layer\""), c.layers.size());
+        EXPECT_EQ(Count(svg, "<g "), Count(svg, "</g>"));
+        std::vector<std::string_view> plain = c.arguments, inLayers = layered;
+        const std::string plainPng = Path("plain.png"), layeredPng = Path("layered.png");
+        plain.insert(plain.end(), {"--format", "png", "--dpi", "72", "-o", plainPng});
+        inLayers.insert(inLayers.end(), {"--format", "png", "--dpi", "72", "-o", layeredPng});
+        ASSERT_EQ(cli::Run(plain).exitCode, kSuccess);
+        ASSERT_EQ(cli::Run(inLayers).exitCode, kSuccess);
+        EXPECT_EQ(ReadFile(plainPng), ReadFile(layeredPng)) << c.arguments[1];
+    }
+}
+
 }  // namespace
 }  // namespace cli

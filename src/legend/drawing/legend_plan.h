@@ -134,6 +134,9 @@ struct LegendPlan {
     // The legend as one picture (role="img") with a title and a description,
     // for screen readers and searches; none: not written.
     std::optional<ReaderText> reader;
+    // Each part (frame, title, symbols, key) in a group of its own that
+    // Inkscape shows as a named layer, with a stable id.
+    bool layers = false;
 
     template <typename Element>
     void Add(Element element)
