@@ -13,6 +13,9 @@
 #include "fonts/font_measure.h"
 #include "zip/zipped_project.h"
 #include "legend/form_engine.h"
+#ifdef TOBRIMEER_HAS_RENDERER
+#include "render/rsvg_picture.h"
+#endif
 #include "legend/formats/qgis_style.h"
 #include "legend/numbers/number_reading.h"
 #include "legend/numbers/number_text.h"
@@ -240,6 +243,22 @@ void BM_ReadQgisProject(benchmark::State& state)
     state.counters["project_bytes"] = static_cast<double>(project.size());
 }
 BENCHMARK(BM_ReadQgisProject)->Unit(benchmark::kMillisecond);
+
+#ifdef TOBRIMEER_HAS_RENDERER
+// The default legend as a PNG at 300 dpi and as a PDF, from its SVG text
+// (the command line adds loading the module once).
+void BM_DefaultPicture(benchmark::State& state)
+{
+    legend::FixedTextMeasure measure;
+    const std::string svg = *legend::BuildLegend(legend::StartForm(), measure).svg;
+    const auto format = state.range(0) == 0 ? legend::PictureFormat::Png : legend::PictureFormat::Pdf;
+    for (auto _ : state) {
+        legend::RenderedPicture picture = render::RenderWithRsvg(svg, format, legend::kStartDpi);
+        benchmark::DoNotOptimize(picture.bytes.data());
+    }
+}
+BENCHMARK(BM_DefaultPicture)->Arg(0)->Arg(1)->ArgName("pdf")->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace
 

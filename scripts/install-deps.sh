@@ -16,6 +16,11 @@ test_packages=(dpkg-dev file desktop-file-utils man-db libgtest-dev qgis python3
 run_packages+=(fonts-crosextra-carlito fonts-crosextra-caladea)
 test_packages+=(python3-fonttools)
 
+# PNG and PDF files: librsvg draws them, through cairo, in a module the
+# command line and the window load only when asked; poppler reads the PDFs back in the tests.
+run_packages+=(librsvg2-dev)
+test_packages+=(poppler-utils)
+
 packages=("${run_packages[@]}")
 if [ "${1:-}" = --run ]; then
   shift

@@ -74,6 +74,9 @@ done <<CASES
 --qgis-style missing.qml
 --legend missing.tobrimeer
 -o missing/legend.svg
+--format gif
+--format png --dpi 30
+--format svg
 CASES
 
 # Beyond ASCII: a title and a file name.
@@ -182,6 +185,12 @@ check "the README's examples in cmd.exe" bash -c '
   cd readme && wine cmd /c examples.bat >out.txt 2>err.txt &&
   grep -q "Usage" out.txt && grep -q "5000 ha" circles.svg && grep -q "Arable land" land.svg &&
   grep -q "Land use 2025" land2025.svg && grep -q "Arable land" land2025.svg && [ -s population.svg ]'
+# The .exe draws no pictures: it says so, and writes nothing.
+check "a PNG or PDF is refused plainly" bash -c '
+  for format in png pdf; do
+    ! wine "$0" --format $format -o "w.$format" 2>err && grep -q "this program writes SVG only" err &&
+      [ ! -e "w.$format" ] || exit 1
+  done' "$exe"
 # Standard output holds the legend's own CR LF, never CR CR LF.
 check "binary standard output" bash -c 'wine "$0" | grep -c $'"'"'\r\r'"'"' >/dev/null && exit 1 || true' "$exe"
 

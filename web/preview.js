@@ -16,7 +16,7 @@
 
 const LegendPreview = (() => {
   const DRAWN_ELEMENTS = new Set(["svg", "g", "rect", "circle", "ellipse", "line", "polyline", "polygon", "path", "text",
-    "tspan"]);
+    "tspan", "title", "desc"]);
   // More changed lines than this are drawn afresh: patching them one by one
   // would cost more than reading the whole drawing.
   const MOST_PATCHED_LINES = 64;

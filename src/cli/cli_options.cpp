@@ -201,6 +201,40 @@ std::optional<std::string> SetJson(Request& request, const Option&, std::string_
     return std::nullopt;
 }
 
+std::optional<std::string> SetFormat(Request& request, const Option&, std::string_view value)
+{
+    if (const auto format = legend::PictureFormatNamed(value)) {
+        request.format = std::string(legend::NameOf(*format).name);
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    for (const legend::PictureFormatName& entry : legend::kPictureFormats)
+        names.emplace_back(entry.name);
+    return "unknown format '" + std::string(value) + "' (" + legend::OrList(names).English() + ")";
+}
+
+std::optional<std::string> SetDpi(Request& request, const Option&, std::string_view value)
+{
+    if (const auto dpi = legend::DpiOf(value)) {
+        request.dpi = *dpi;
+        return std::nullopt;
+    }
+    return "'" + std::string(value) + "' is not a whole number of dots per inch from " +
+           std::to_string(legend::kMinDpi) + " to " + std::to_string(legend::kMaxDpi);
+}
+
+std::optional<std::string> SetLayers(Request& request, const Option&, std::string_view value)
+{
+    request.build.layers = FlagOn(value);
+    return std::nullopt;
+}
+
+std::optional<std::string> SkipColourCheck(Request& request, const Option&, std::string_view value)
+{
+    request.build.colourCheck = !FlagOn(value);
+    return std::nullopt;
+}
+
 std::optional<std::string> SkipFieldCheck(Request& request, const Option&, std::string_view value)
 {
     request.build.fieldCheck = !FlagOn(value);
@@ -256,6 +290,15 @@ std::vector<Option> MakeOptions()
               Stage::Options, SetVerbose),
         Plain("--output", "-o", "FILE", "write FILE instead of standard output (replaced atomically)",
               Stage::Options, SetOutput),
+        Plain("--format", "", "svg|png|pdf",
+              "the file written: the SVG code, a PNG picture at --dpi, or a PDF page of the legend's size with its "
+              "texts as text (default svg)",
+              Stage::Options, SetFormat),
+        Plain("--dpi", "", "N", "dots per inch of a PNG, 36 to 2400 (default 300)", Stage::Options, SetDpi),
+        Plain("--layers", "", "",
+              "the legend's parts (frame, title, symbols, key) as groups that Inkscape shows as named layers, each "
+              "with a stable id",
+              Stage::Options, SetLayers),
         Plain("--force", "", "",
               "given a legend file first (FILE.tobrimeer, as a file dropped on the program), replace FILE.svg "
               "even when it is newer than the legend file",
@@ -271,6 +314,10 @@ std::vector<Option> MakeOptions()
               "pass --size, --width, --max and --bar-width to the build as given, without the window's check of a "
               "positive real number (commas become points there)",
               Stage::Options, SkipFieldCheck),
+        Plain("--no-colour-check", "", "",
+              "say nothing of key boxes that fade into the frame or of neighbouring categories a colour-blind "
+              "reader cannot tell apart",
+              Stage::Options, SkipColourCheck),
         Plain("--list-settings", "", "", "print every setting with its default, choices and help as JSON, and exit",
               Stage::Answer, SetAction<Action::ListSettings>),
         Plain("--help", "-h", "", "show this help and exit", Stage::Answer, SetAction<Action::Help>),
@@ -431,6 +478,13 @@ ParseResult ParseArguments(const std::vector<std::string_view>& given)
     });
     // The report is made only when it is printed (a JSON answer holds it too).
     request.build.measures = request.measures || request.json;
+    // A legend file given alone: its picture goes beside it under the format's extension.
+    if (request.besideLegendFile && request.outputPath && request.format != "svg") {
+        const auto format = legend::PictureFormatNamed(request.format);
+        std::string& path = *request.outputPath;
+        path.replace(path.size() - legend::NameOf(legend::PictureFormat::Svg).extension.size(), std::string::npos,
+                     legend::NameOf(*format).extension);
+    }
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/picture_format.h"
 #include "legend/engine.h"
 
 namespace cli {
@@ -32,6 +33,10 @@ struct Request {
     bool measures = false;
     // One JSON object answers, for programs (--json).
     bool json = false;
+    // The file written: the SVG text, or a picture drawn from it (by the
+    // format's name), at dpi for a PNG.
+    std::string format = "svg";
+    int dpi = legend::kStartDpi;
     // A legend file given alone (dropped on the program): its SVG goes
     // beside it, and is said; a newer SVG there is replaced only with force.
     bool besideLegendFile = false;

@@ -96,6 +96,15 @@ RunResult Build(const Request& request)
         report = ReportLines(answer.measures);
     }
     std::string& output = request.measures ? report : *answer.svg;
+    // The picture is drawn before any file is written: a failure leaves none.
+    if (request.format != "svg") {
+        if (request.measures)
+            return Failure(request, tobrimeer::MeasuresAreText(request.format), "format");
+        tobrimeer::Picture picture = tobrimeer::DrawPicture(std::move(output), request.format, request.dpi);
+        if (picture.error)
+            return Failure(request, *picture.error, picture.refusedSetting);
+        output = std::move(picture.bytes);
+    }
 
     if (request.saveLegendPath) {
         if (auto error = tobrimeer::SaveLegendFile(*request.saveLegendPath, request.build))
@@ -104,8 +113,9 @@ RunResult Build(const Request& request)
     if (request.outputPath) {
         if (request.besideLegendFile && !request.force && IsNewerThanItsLegend(*request.outputPath, request))
             return Failure(request, tobrimeer::NewerSvgKept(*request.outputPath));
+        // A file named by --output is that option's failure.
         if (auto error = tobrimeer::SaveFile(*request.outputPath, output))
-            return Failure(request, *error);
+            return Failure(request, *error, request.besideLegendFile ? "" : "output");
         // Given a legend file alone, the program says where its SVG went.
         if (request.besideLegendFile)
             warnings += std::string(kProgram) + tobrimeer::WroteBeside(*request.outputPath).english + "\n";

@@ -32,6 +32,8 @@ legend::BuildOptions OptionsOf(const Request& request)
     legend::BuildOptions options;
     options.fieldCheck = request.fieldCheck;
     options.measures = request.measures;
+    options.colourCheck = request.colourCheck;
+    options.layers = request.layers;
     options.quotedValues = request.quotedValues;
     for (const GivenRow& given : request.givenRows)
         options.givenRows.push_back({given.option, given.row, given.rowText});

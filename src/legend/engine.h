@@ -65,6 +65,12 @@ struct Request {
     std::vector<std::string> givenSettings;
     // Values given with the quotes of a shell that did not take them (option, value).
     std::vector<std::pair<std::string, std::string>> quotedValues;
+    // Whether the colours are checked as a reader sees them: key boxes that
+    // fade into the frame, neighbouring categories a colour-blind reader
+    // cannot tell apart.
+    bool colourCheck = true;
+    // The legend's parts as named layers (Inkscape's) with stable ids.
+    bool layers = false;
 
     // The text of a setting, and its change (a key not there is added).
     const std::string* Find(std::string_view key) const;
@@ -161,5 +167,18 @@ bool WrittenAfter(const std::string& path, const std::string& other);
 // legend file kept, and where the SVG went.
 Message NewerSvgKept(const std::string& path);
 Message WroteBeside(const std::string& path);
+
+// A legend's file drawn from its SVG text: the text itself for "svg", a PNG
+// at dpi or a PDF at the legend's own size for "png" and "pdf", by the
+// render module, which only a picture loads. A failure names the setting
+// it is about ("format", "dpi").
+struct Picture {
+    std::string bytes;
+    std::optional<Message> error;
+    std::string refusedSetting;
+};
+Picture DrawPicture(std::string svg, std::string_view format, int dpi);
+// The refusal of a measures report asked for in a picture's format.
+Message MeasuresAreText(std::string_view format);
 
 }  // namespace tobrimeer

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <exception>
 
+#include "legend/checks/print_checks.h"
 #include "legend/drawing/legend_build.h"
+#include "legend/drawing/svg_writer.h"
 #include "legend/drawing/xml_escape.h"
 #include "legend/drawing/measures.h"
 #include "legend/kinds/legend_kinds.h"
@@ -69,10 +71,19 @@ BuildReport Run(const TypedLegend& legend, TextMeasure& measure, const BuildOpti
         return report;
     }
     report.warnings = std::move(outcome.warnings);
+    // In layers: the finished plan written again, its parts in groups.
+    if (options.layers) {
+        report.plan.layers = true;
+        SvgText layered;
+        WriteSvg(report.plan, layered);
+        report.svg = layered.Take();
+    }
     WarnOfRowsNotDrawn(legend, p.AantalParten, options, report.warnings);
     WarnOfSettingsNotRead(legend, options, report.warnings);
     for (const auto& [option, value] : options.quotedValues)
         report.warnings.push_back({MessageId::kQuotedValue, {option, value}});
+    for (Message& warning : PrintWarnings(report.plan, legend, options.colourCheck))
+        report.warnings.push_back(std::move(warning));
     if (options.measures) {
         MeasuresOutcome measures = MeasuresOf(MeasuredOf(legend), report.results);
         report.measures = std::move(measures.lines);

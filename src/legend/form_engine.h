@@ -54,6 +54,12 @@ struct BuildOptions {
     // Whether the report holds the measures report (a caller that shows no
     // measures spares their making).
     bool measures = true;
+    // Whether the colours are checked as a reader sees them: key boxes that
+    // fade into the frame, neighbouring categories a colour-blind reader
+    // cannot tell apart.
+    bool colourCheck = true;
+    // The legend's parts as named layers (Inkscape's) with stable ids.
+    bool layers = false;
 };
 
 struct BuildReport {

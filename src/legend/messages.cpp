@@ -330,6 +330,32 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kBarWidthName, ENGINE_TEXT("legend", "Bar width")},
     {MessageId::kNamedRealExpected, ENGINE_TEXT("legend", "%1: a number expected, such as %2")},
     {MessageId::kNamedPositiveExpected, ENGINE_TEXT("legend", "%1: a number above 0 expected, such as %2")},
+    {MessageId::kTextBelowPrint,
+     ENGINE_TEXT("legend", "%1 is %2 pt high, below the 6 pt that stays readable in print")},
+    {MessageId::kLineBelowPrint,
+     ENGINE_TEXT("legend", "%1 is %2 pt wide, below the 0.25 pt that a print still shows")},
+    {MessageId::kTheOutlines, ENGINE_TEXT("legend", "the outline")},
+    {MessageId::kTheFrame, ENGINE_TEXT("legend", "the frame")},
+    {MessageId::kKeyBoxLowContrast,
+     ENGINE_TEXT("legend", "the key box of %1 (%2) stands %3:1 against the frame's fill, below 3:1, and has no "
+                           "outline that shows it: give it an outline or a stronger colour")},
+    {MessageId::kClassesLookAlike,
+     ENGINE_TEXT("legend", "categories %1 and %2 (%3, %4) look alike to %5: their colour difference is %6, below 10")},
+    {MessageId::kProtanReader, ENGINE_TEXT("legend", "a protan (red-blind) reader")},
+    {MessageId::kDeutanReader, ENGINE_TEXT("legend", "a deutan (green-blind) reader")},
+    {MessageId::kTritanReader, ENGINE_TEXT("legend", "a tritan (blue-blind) reader")},
+    {MessageId::kMoreClassesLookAlike,
+     ENGINE_TEXT("legend", "%1 more pairs of neighbouring categories look alike to a colour-blind reader")},
+    {MessageId::kPictureTooLarge,
+     ENGINE_TEXT("legend", "at %1 dpi the picture would be %2 by %3 pixels, more than %4 a side; choose a "
+                           "lower resolution")},
+    {MessageId::kPictureNotDrawn, ENGINE_TEXT("legend", "the legend could not be drawn as %1: %2")},
+    {MessageId::kNoPictureRenderer,
+     ENGINE_TEXT("legend", "%1 files are drawn by a module that could not be loaded: %2")},
+    {MessageId::kPicturesNotInThisBuild,
+     ENGINE_TEXT("legend", "this program writes SVG only; PNG and PDF files need the Linux program, or "
+                           "convert the SVG (Inkscape, rsvg-convert)")},
+    {MessageId::kMeasuresAreText, ENGINE_TEXT("legend", "the measures report is text; leave out --format %1")},
 }};
 
 static_assert([] {

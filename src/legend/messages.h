@@ -259,6 +259,22 @@ enum class MessageId : std::uint8_t {
     kBarWidthName,
     kNamedRealExpected,
     kNamedPositiveExpected,
+    // What a print or a reader would show, and the files drawn from the SVG.
+    kTextBelowPrint,
+    kLineBelowPrint,
+    kTheOutlines,
+    kTheFrame,
+    kKeyBoxLowContrast,
+    kClassesLookAlike,
+    kProtanReader,
+    kDeutanReader,
+    kTritanReader,
+    kMoreClassesLookAlike,
+    kPictureTooLarge,
+    kPictureNotDrawn,
+    kNoPictureRenderer,
+    kPicturesNotInThisBuild,
+    kMeasuresAreText,
 
     kCount
 };

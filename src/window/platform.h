@@ -21,9 +21,9 @@ public:
     enum class Answer { Yes, No };
     virtual bool Confirm(const QString& title, const QString& question, Answer defaultAnswer) = 0;
     // The save dialog of SVG files, with the file name given in the folder of
-    // the last save (the documents folder the first time); it offers SVG and
-    // all files and adds ".svg" to a name without an extension. Nothing when
-    // cancelled.
+    // the last save (the documents folder the first time); it offers SVG,
+    // PNG and PDF and all files and adds the chosen type's extension (".svg"
+    // for all files) to a name without one. Nothing when cancelled.
     // initialName with a folder starts the dialog there; a bare name starts
     // in the folder of the last SVG saved.
     virtual std::optional<QString> AskSaveFileName(const QString& initialName) = 0;

@@ -11,6 +11,9 @@
 #include <QStandardPaths>
 #include <QDir>
 
+#include <algorithm>
+#include <array>
+
 #include "files/saved_file.h"
 #include "window/app_title.h"
 #include "window/engine_text.h"
@@ -45,15 +48,22 @@ std::optional<QString> QtPlatform::AskSaveFileName(const QString& initialName)
         folder = QDir::homePath();
     // A name with its folder (beside the legend file) starts there.
     const QString start = QFileInfo(initialName).isAbsolute() ? initialName : QDir(folder).filePath(initialName);
-    QFileDialog dialog(parent_, QString(), start,
-                       QObject::tr("SVG files (*.svg)") + QStringLiteral(";;") + QObject::tr("All files (*)"));
+    // The SVG code, or a picture drawn from it (by the file's extension).
+    const QStringList filters = {QObject::tr("SVG files (*.svg)"), QObject::tr("PNG pictures at 300 dpi (*.png)"),
+                                 QObject::tr("PDF documents (*.pdf)"), QObject::tr("All files (*)")};
+    static constexpr std::array<const char*, 4> kSuffixes = {"svg", "png", "pdf", "svg"};
+    QFileDialog dialog(parent_, QString(), start, filters.join(QStringLiteral(";;")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("svg"));
     // The program asks before it overwrites; the dialog must not ask too.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    const QString path = dialog.selectedFiles().constFirst();
+    // A name typed without an extension gets the chosen type's.
+    QString path = dialog.selectedFiles().constFirst();
+    if (QFileInfo(path).suffix().isEmpty()) {
+        const auto index = static_cast<size_t>(std::max<qsizetype>(filters.indexOf(dialog.selectedNameFilter()), 0));
+        path += QLatin1Char('.') + QLatin1String(kSuffixes[index]);
+    }
     settings.setValue(kFolderKey, QFileInfo(path).absolutePath());
     return path;
 }

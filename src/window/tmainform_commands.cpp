@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,9 +16,12 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <variant>
 
+#include "files/picture_format.h"
 #include "legend/form_engine.h"
 #include "legend/messages.h"
+#include "modules/picture_output.h"
 #include "window/app_title.h"
 #include "window/category_grid_editor.h"
 #include "window/colour_text.h"
@@ -296,11 +300,20 @@ void TMainForm::BtnOpslaanClick()
         !platform_.Confirm(tr("Confirm"), tr("The file already exists. Do you want to overwrite it?"),
                            Platform::Answer::Yes))
         return;
-    if (const auto error = platform_.WriteFile(*path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
+    // A .png or .pdf is drawn from the code, as the command line draws it.
+    const legend::PictureFormat format = legend::PictureFormatOfPath(QFile::encodeName(*path).toStdString());
+    auto picture = modules::PictureOf(bytes, format, legend::kStartDpi);
+    if (const auto* failure = std::get_if<modules::PictureFailure>(&picture)) {
+        ShowDefaultError(failure->message);
+        return;
+    }
+    const std::string& file = std::get<std::string>(picture);
+    if (const auto error = platform_.WriteFile(*path, QByteArray(file.data(), static_cast<qsizetype>(file.size())))) {
         ShowDefaultError(error->toStdString());  // already in the user's language
         return;
     }
-    savedSvgText_ = bytes;
+    if (format == legend::PictureFormat::Svg)
+        savedSvgText_ = bytes;
     StatusBar1->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(*path)));
 }
 

@@ -158,16 +158,27 @@ TEST(CommandLine, WritesKeysAsAtlasesDrawThem)
         arguments.insert(arguments.end(), more.begin(), more.end());
         return arguments;
     };
+    // Two neighbouring oranges, and the start colours of rows 10 to 12,
+    // stand less than 10 apart (CIEDE2000) to a green-blind reader.
+    const std::string orangesAlike =
+        "tobrimeer-cli: warning: categories 2 and 3 (#fdcc8a, #fc8d59) look alike to a deutan (green-blind) reader: "
+        "their colour difference is 9.7, below 10.\n";
+    const std::string startColoursAlike =
+        "tobrimeer-cli: warning: categories 10 and 11 (#b2df8a, #fb9a99) look alike to a deutan (green-blind) "
+        "reader: their colour difference is 8.4, below 10.\n"
+        "tobrimeer-cli: warning: categories 11 and 12 (#fb9a99, #e5c494) look alike to a deutan (green-blind) "
+        "reader: their colour difference is 6, below 10.\n";
     const struct {
         std::vector<std::string_view> arguments;
         const char* golden;
+        std::string said = {};  // the warning lines, if any
     } cases[] = {
-        {with({}), "key_breaks.svg"},
-        {with({"--style", "atlas"}), "atlas_key_breaks.svg"},
-        {with({"--orientation", "horizontal"}), "key_breaks_row.svg"},
-        {with({"--orientation", "horizontal", "--style", "atlas"}), "atlas_key_breaks_row.svg"},
+        {with({}), "key_breaks.svg", orangesAlike},
+        {with({"--style", "atlas"}), "atlas_key_breaks.svg", orangesAlike},
+        {with({"--orientation", "horizontal"}), "key_breaks_row.svg", orangesAlike},
+        {with({"--orientation", "horizontal", "--style", "atlas"}), "atlas_key_breaks_row.svg", orangesAlike},
         {{"--type", "classes", "--categories", "12", "--columns", "3", "--fit", "--label", "12=Last of twelve"},
-         "key_columns.svg"},
+         "key_columns.svg", startColoursAlike},
         {{"--type", "pie", "--categories", "4", "--orientation", "horizontal", "--key-shape", "circle", "--style",
           "atlas", "--no-data", "Unknown", "--fit"},
          "atlas_key_row.svg"},
@@ -185,7 +196,7 @@ TEST(CommandLine, WritesKeysAsAtlasesDrawThem)
     for (const auto& c : cases) {
         const RunResult result = cli::Run(c.arguments);
         EXPECT_EQ(result.exitCode, kSuccess) << c.golden << result.err;
-        EXPECT_EQ(result.err, "") << c.golden;
+        EXPECT_EQ(result.err, c.said) << c.golden;
         EXPECT_EQ(result.out, Golden(c.golden)) << c.golden;
     }
 }
@@ -577,6 +588,10 @@ TEST(CommandLine, FitsTheWidthOrWarnsWhatSticksOut)
 TEST(CommandLine, TakesTheLegendFromAQgisStyle)
 {
     const std::string project = QGIS_FIXTURE_DIR "/landuse.qgz";
+    // The project's yellow and green are alike to a red-blind reader.
+    const std::string arableAndGrassAlike =
+        "tobrimeer-cli: warning: categories 1 and 2 (#e6c86e, #7fc97f) look alike to a protan (red-blind) reader: "
+        "their colour difference is 5.4, below 10.\n";
     // The style comes after the legend file and before the other options.
     const RunResult pie = cli::Run({"--values", "nice", "--qgis-layer", "municipalities", "--qgis-style", project,
                                     "--title", "Land use", "--verbose"});
@@ -586,11 +601,12 @@ TEST(CommandLine, TakesTheLegendFromAQgisStyle)
         EXPECT_NE(pie.out.find(drawn), std::string::npos) << drawn;
     EXPECT_EQ(pie.err,
               "tobrimeer-cli: Layer \"municipalities\" of the project.\n"
-              "tobrimeer-cli: Pie diagram with 3 attributes, sizes in millimeters, scaled by area.\n");
+              "tobrimeer-cli: Pie diagram with 3 attributes, sizes in millimeters, scaled by area.\n" +
+                  arableAndGrassAlike);
     // Without options: the layer's name as title, the atlas style's round
     // values, no placeholder descriptions.
     const RunResult plain = cli::Run({"--qgis-style", project, "--qgis-layer", "municipalities"});
-    EXPECT_EQ(plain.err, "");  // quiet
+    EXPECT_EQ(plain.err, arableAndGrassAlike);  // nothing else
     for (const char* drawn : {">municipalities</text>", ">5000</text>", ">2500</text>", ">1000</text>", ">250</text>"})
         EXPECT_NE(plain.out.find(drawn), std::string::npos) << drawn;
     // 500's circle would stand too close below 1000's to read apart.
@@ -699,7 +715,8 @@ TEST_F(OutputFile, ReplacesTheFileOnlyWhenTheBuildCompletes)
     const std::string unwritable = (folder_ / "missing" / "legend.svg").string();
     const RunResult refused = cli::Run({"-o", unwritable});
     EXPECT_EQ(refused.exitCode, kBuildFailed);
-    EXPECT_EQ(refused.err, "tobrimeer-cli: Cannot create file \"" + unwritable + "\". No such file or directory.\n");
+    EXPECT_EQ(refused.err,
+              "tobrimeer-cli: --output: Cannot create file \"" + unwritable + "\". No such file or directory.\n");
     EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
 }
 
@@ -772,6 +789,12 @@ TEST_F(OutputFile, TheProgramWithoutItsModulesSaysWhatIsMissing)
     EXPECT_EQ(run("--qgis-style " QGIS_FIXTURE_DIR "/landuse.qgz"), 1);
     EXPECT_EQ(ReadFile(err), "tobrimeer-cli: \"" QGIS_FIXTURE_DIR "/landuse.qgz\" is a .qgz project, but "
                              "tobrimeer-zip.so is not installed beside " + alone.string() + ".\n");
+#ifdef TOBRIMEER_HAS_RENDERER
+    EXPECT_EQ(run("--format png -o " + (folder_ / "alone.png").string()), 1);
+    EXPECT_EQ(ReadFile(err), "tobrimeer-cli: --format: PNG files are drawn by a module that could not be loaded: "
+                             "tobrimeer-render.so is not installed beside " + alone.string() + ".\n");
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "alone.png"));
+#endif
     // The estimate is never narrower than the default family draws the text.
     const std::string svg = (folder_ / "estimated.svg").string();
     EXPECT_EQ(run("--fit --title 'WWW MMM WWW MMM WWW' -o " + svg), 0);
@@ -831,6 +854,12 @@ TEST(CommandLine, SaysWhichGivenSettingsTheKindDoesNotRead)
 TEST(CommandLine, SaysWhatTheKeyCannotShow)
 {
     const std::string blurb = ", so the key cannot tell them apart.";
+    // The start colours of rows 10 to 12 stand less than 10 apart (CIEDE2000) to a green-blind reader.
+    const std::string startColoursAlike =
+        "categories 10 and 11 (#b2df8a, #fb9a99) look alike to a deutan (green-blind) reader: their colour "
+        "difference is 8.4, below 10.\n"
+        "categories 11 and 12 (#fb9a99, #e5c494) look alike to a deutan (green-blind) reader: their colour "
+        "difference is 6, below 10.";
     const struct {
         std::vector<std::string_view> arguments;
         std::string said;  // empty: no warning
@@ -839,8 +868,9 @@ TEST(CommandLine, SaysWhatTheKeyCannotShow)
         {{"--type", "bar", "--categories", "-3"}, "no category is drawn: the category count is -3."},
         {{"--categories", "3", "--label", "2="}, "category 2 has no label."},
         {{"--categories", "3", "--color", "3=red"}, "category 3 has the colour of an earlier category" + blurb},
-        {{"--type", "classes", "--categories", "15"}, "categories 14 and 15 have the colours of earlier categories" + blurb},
-        {{"--categories", "13"}, ""},
+        {{"--type", "classes", "--categories", "15"},
+         "categories 14 and 15 have the colours of earlier categories" + blurb + "\n" + startColoursAlike},
+        {{"--categories", "13"}, startColoursAlike},
         {{"--label", "6=Water"}, ""},
         {{"--type", "circles", "--categories", "0"}, "--categories has no effect on a circle chart."},
     };
@@ -849,12 +879,18 @@ TEST(CommandLine, SaysWhatTheKeyCannotShow)
         arguments.insert(arguments.end(), {"-o", "/dev/null"});
         const RunResult result = cli::Run(arguments);
         ASSERT_EQ(result.exitCode, kSuccess) << result.err;
-        EXPECT_EQ(result.err, c.said.empty() ? "" : "tobrimeer-cli: warning: " + c.said + "\n") << c.arguments[1];
+        std::string expected;  // each line of what is said, as a warning
+        for (size_t at = 0; at < c.said.size();) {
+            const size_t end = std::min(c.said.find('\n', at), c.said.size());
+            expected += "tobrimeer-cli: warning: " + c.said.substr(at, end - at) + "\n";
+            at = end + 1;
+        }
+        EXPECT_EQ(result.err, expected) << c.arguments[1];
     }
 }
 
 // Behaviour that is right, each a slip away from a wrong legend or a lost
-// warning: bars stay white under an opacity, no outline needs no word, a
+// warning: bars stay white under an opacity, boxes without an outline are said where they fade into the frame, a
 // colour with style syntax is told, four bad colours are all named, a floor
 // at the object size is said for a pie with circles too, a large bar chart
 // label overlaps nothing.
@@ -868,7 +904,12 @@ TEST(CommandLine, KeepsWhatIsRightWhereNoTestHeldIt)
         std::vector<std::string_view> arguments;
         std::vector<std::string> said;  // each a whole warning line, in order
     } cases[] = {
-        {{"--outline-color", "none"}, {}},
+        // Without outlines, the yellow and cyan boxes fade into the white frame.
+        {{"--outline-color", "none"},
+         {"the key box of Label 2 (Yellow) stands 1.07:1 against the frame's fill, below 3:1, and has no outline "
+          "that shows it: give it an outline or a stronger colour.",
+          "the key box of Label 6 (Cyan) stands 1.25:1 against the frame's fill, below 3:1, and has no outline "
+          "that shows it: give it an outline or a stronger colour."}},
         {{"--color", "1=fill:red"},
          {"the colour of category 1: \"fill:red\" holds ; or :, which changes the style beyond the colour."}},
         {{"--color", "1=a", "--color", "2=b", "--color", "3=c", "--color", "4=d"},

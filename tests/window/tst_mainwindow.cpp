@@ -1097,24 +1097,27 @@ private slots:
         QVERIFY(draw(legend) > draw(normal) * 11 / 10);
     }
 
-    void theSvgDialogOffersSvgFilesAndRemembersTheFolder()
+    void theSaveDialogOffersSvgPngAndPdfAndRemembersTheFolder()
     {
         QTemporaryDir folder;
         QString typed = folder.filePath("mine");
         QStringList filters;
-        QString startFolder;
+        QString startFolder, chosenFilter;
         // Answers the dialog as a person would: types a name without extension.
         const auto answer = [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             filters = dialog->nameFilters();
             startFolder = dialog->directory().absolutePath();
+            if (!chosenFilter.isEmpty())
+                dialog->selectNameFilter(chosenFilter);
             dialog->selectFile(typed);
             QMetaObject::invokeMethod(dialog, "accept");
         };
         QTimer::singleShot(0, form, answer);
         QCOMPARE(platform->QtPlatform::AskSaveFileName("legend.svg"), folder.filePath("mine.svg"));
-        QCOMPARE(filters, (QStringList{"SVG files (*.svg)", "All files (*)"}));
+        QCOMPARE(filters, (QStringList{"SVG files (*.svg)", "PNG pictures at 300 dpi (*.png)", "PDF documents (*.pdf)",
+                                       "All files (*)"}));
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QCOMPARE(startFolder, QDir(documents).exists() ? documents : QDir::homePath());
 
@@ -1122,6 +1125,13 @@ private slots:
         QTimer::singleShot(0, form, answer);
         QCOMPARE(platform->QtPlatform::AskSaveFileName("legend.svg"), typed);
         QCOMPARE(startFolder, QDir(folder.path()).absolutePath());  // where the last save went
+
+        // A picture's type adds its extension.
+        typed = folder.filePath("picture");
+        chosenFilter = QStringLiteral("PNG pictures at 300 dpi (*.png)");
+        QTimer::singleShot(0, form, answer);
+        QCOMPARE(platform->QtPlatform::AskSaveFileName("legend.svg"), folder.filePath("picture.png"));
+        chosenFilter.clear();
 
         // A name with its folder (beside the legend file) starts there.
         QTemporaryDir legends;
@@ -1174,6 +1184,23 @@ private slots:
         QVERIFY(saved.endsWith("   <g transform=\"translate(5 57) scale(1)\">"));
         QVERIFY(!saved.startsWith("\xEF\xBB\xBF"));
         QVERIFY(saved.contains("\r\n") && !saved.contains("\n\n") && saved.count('\n') == saved.count("\r\n"));
+    }
+
+    // A name ending in .png or .pdf gets the picture drawn from the code.
+    void savesAPictureByTheExtensionOfItsName()
+    {
+        QTemporaryDir folder;
+        form->BtnMaakSVG->click();
+        const struct {
+            const char* name;
+            QByteArray start;
+        } cases[] = {{"legend.png", "\x89PNG\r\n"}, {"legend.PDF", "%PDF-"}, {"legend.svg", "<!--"}};
+        for (const auto& c : cases) {
+            platform->saveFileName = folder.filePath(QString::fromLatin1(c.name));
+            form->BtnOpslaan->click();
+            QVERIFY2(ReadAll(*platform->saveFileName).startsWith(c.start), c.name);
+        }
+        QVERIFY(platform->messages.empty());
     }
 
     void aFailingSaveShowsTheErrorAndKeepsTheOldFile()

@@ -1,4 +1,5 @@
 #include "legend/drawing/document.h"
+#include "legend/drawing/reader_text.h"
 
 #include <algorithm>
 
@@ -59,6 +60,7 @@ void Run(const TypedLegend& legend, LegendParameters& p, PlannedLegend& planned,
     StoreTextStyle(legend.text, p);
     planned.plan.family = p.Lettertype;
     planned.plan.shapes = legend.shapes;
+    planned.plan.fontSizeUnit = legend.style == LegendStyle::Atlas;
     p.Straal = legend.objectSize.Get();
     p.AantalParten = legend.categoryCount.Get();
     // A slice, a box and a label per category, and a few dozen elements besides.
@@ -84,6 +86,8 @@ void Run(const TypedLegend& legend, LegendParameters& p, PlannedLegend& planned,
     if (kind)
         kind->planBody(b);
     b.out.Add(PlanDocumentEnd{});
+    if (kind && legend.style == LegendStyle::Atlas)
+        planned.plan.reader = ReaderTextOf(legend, *kind, p.AantalParten, sizes ? &*sizes : nullptr);
     if (sizes && kind->sizes != SizeLegendLayout::BarScale && legend.sizes.series.kind != SeriesKind::Fixed)
         for (const SizeMark& mark : sizes->marks)
             p.DrawnCircles.push_back({mark.label, StoreDouble(mark.radius)});

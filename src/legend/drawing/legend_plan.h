@@ -123,10 +123,25 @@ struct ShapeStyle {
     double outlinePoints = 1;   // the outline width as a number; 0: none
 };
 
+// What a screen reader says of the legend: its <title> and <desc>.
+struct ReaderText {
+    std::string title;        // not yet escaped
+    std::string description;  // not yet escaped
+};
+
 struct LegendPlan {
     std::vector<PlanElement> elements;
     std::string family;  // of every text
     ShapeStyle shapes;
+    // Font sizes written with their unit (the user unit, px), which CSS
+    // needs in a style: browsers take a bare number for 16 px.
+    bool fontSizeUnit = false;
+    // The legend as one picture (role="img") with a title and a description,
+    // for screen readers and searches; none: not written.
+    std::optional<ReaderText> reader;
+    // Each part (frame, title, symbols, key) in a group of its own that
+    // Inkscape shows as a named layer, with a stable id.
+    bool layers = false;
 
     template <typename Element>
     void Add(Element element)

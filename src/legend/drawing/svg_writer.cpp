@@ -15,6 +15,25 @@ namespace {
 constexpr std::string_view kSvgNamespace = "http://www.w3.org/2000/svg";
 constexpr std::string_view kInGroup = "      ";
 constexpr std::string_view kTopLevel = "   ";
+constexpr std::string_view kInkscapeNamespace = "http://www.inkscape.org/namespaces/inkscape";
+
+// The layers of a legend written in layers: the part a top-level comment
+// starts, its stable id and the name Inkscape shows. A part not listed
+// gets an id of its place.
+struct LayerName {
+    std::string_view comment;
+    std::string_view id;
+    std::string_view label;
+};
+constexpr std::array<LayerName, 7> kLayerNames = {{
+    {"Legend frame", "frame", "Frame"},
+    {"Title and description", "title", "Title"},
+    {"Colored pies", "symbols", "Symbols"},
+    {"Bar chart with labels", "symbols", "Symbols"},
+    {"Circles with labels", "symbols", "Symbols"},
+    {"Squares with labels", "symbols", "Symbols"},
+    {"Colored boxes with category names", "key", "Key"},
+}};
 
 // The number text of the last few numbers written: a key's boxes share
 // their width and height, its labels their x, and each slice starts where
@@ -72,8 +91,10 @@ class LineWriter {
 public:
     // The shapes' outline and fill texts are put together once: a setting
     // left at its start keeps each element's own spelling of it.
-    LineWriter(SvgText& svg, const std::string& family, const ShapeStyle& shapes)
-        : svg_(svg), family_(family), frame_(shapes.frame),
+    LineWriter(SvgText& svg, const std::string& family, const ShapeStyle& shapes, bool fontSizeUnit,
+               const ReaderText* reader, bool layers)
+        : svg_(svg), family_(family), fontUnit_(fontSizeUnit ? "px" : ""), reader_(reader), layers_(layers),
+          frame_(shapes.frame),
           frameStroke_(shapes.frameWidth.empty() ? "" : "stroke-width:" + shapes.frameWidth + "; "),
           frameInset_(shapes.frameInset)
     {
@@ -100,9 +121,15 @@ public:
         svg_.Replace(kHeaderLine1);
         svg_.AppendLine(kHeaderLine2);
         Line("<svg xmlns=\"", kSvgNamespace, "\" version=\"1.1\" width=\"", width, frame.unit, "\" height=\"", height,
-             frame.unit, "\" viewBox=\"0 0 ", width, " ", height, "\">");
+             frame.unit, "\" viewBox=\"0 0 ", width, " ", height, layers_ ? "\" xmlns:inkscape=\"" : "",
+             layers_ ? kInkscapeNamespace : "", reader_ ? "\" role=\"img\">" : "\">");
+        if (reader_) {
+            Line(kTopLevel, "<title>", XmlEscaped(reader_->title), "</title>");
+            Line(kTopLevel, "<desc>", XmlEscaped(reader_->description), "</desc>");
+        }
         if (!frame_)
             return;
+        StartLayer("Legend frame");
         Line("   <!-- Legend frame -->");
         if (frameInset_.value() > 0 && frame.widthNumber) {
             // A thin frame lies wholly inside the picture: readers that cut
@@ -118,6 +145,8 @@ public:
 
     void operator()(const PlanComment& comment)
     {
+        if (comment.indent == static_cast<int>(kTopLevel.size()))
+            StartLayer(comment.text);
         Line(std::string(static_cast<size_t>(comment.indent), ' '), "<!-- ", comment.text, " -->");
     }
 
@@ -127,11 +156,15 @@ public:
     }
 
     void operator()(const PlanGroupEnd&) { Line("   </g>"); }
-    void operator()(const PlanDocumentEnd&) { Line("</svg>"); }
+    void operator()(const PlanDocumentEnd&)
+    {
+        EndLayer();
+        Line("</svg>");
+    }
 
     void operator()(const PlanText& text)
     {
-        const std::string size = GetalTekst(Real(text.size));
+        const std::string size = GetalTekst(Real(text.size)) + std::string(fontUnit_);
         const std::string content = XmlEscaped(text.text);
         switch (text.kind) {
         case TextKind::TitleLine:
@@ -214,6 +247,31 @@ public:
 private:
     std::string OwnStroke(double width) { return "\" stroke=\"black\" stroke-width=\"" + numbers_.Text(width) + "\" fill=\""; }
 
+    // A top-level part begins: the layer before it ends, and its own starts.
+    void StartLayer(std::string_view comment)
+    {
+        if (!layers_)
+            return;
+        EndLayer();
+        const auto named = std::find_if(kLayerNames.begin(), kLayerNames.end(),
+                                        [&](const LayerName& layer) { return layer.comment == comment; });
+        std::string id = named != kLayerNames.end() ? std::string(named->id) : "part-" + std::to_string(++parts_);
+        const std::string label = named != kLayerNames.end() ? std::string(named->label) : XmlEscaped(comment);
+        // Two parts of the same name (a kind with two bodies) keep their ids apart.
+        while (std::find(layerIds_.begin(), layerIds_.end(), id) != layerIds_.end())
+            id += "-2";
+        layerIds_.push_back(id);
+        Line(kTopLevel, "<g id=\"", id, "\" inkscape:groupmode=\"layer\" inkscape:label=\"", label, "\">");
+        inLayer_ = true;
+    }
+
+    void EndLayer()
+    {
+        if (inLayer_)
+            Line(kTopLevel, "</g>");
+        inLayer_ = false;
+    }
+
     void Put(std::string_view piece) { line_.Put(piece); }
     void Put(Real number) { line_.Put(numbers_.Text(number)); }
 
@@ -227,6 +285,12 @@ private:
 
     SvgText& svg_;
     const std::string& family_;
+    const std::string_view fontUnit_;  // after each font size
+    const ReaderText* reader_;         // the title and description, if written
+    const bool layers_;
+    bool inLayer_ = false;
+    int parts_ = 0;
+    std::vector<std::string> layerIds_;
     const bool frame_;
     const std::string frameStroke_;  // empty: the frame keeps SVG's width of 1
     const Real frameInset_;          // 0: the frame on the picture's edge
@@ -244,7 +308,8 @@ void WriteSvg(const LegendPlan& plan, SvgText& svg)
     // About the length of a slice's line, the longest of the many: a large
     // legend's text then grows no more while it is written.
     svg.Reserve(svg.Text().size() + plan.elements.size() * 115);
-    LineWriter writer(svg, plan.family, plan.shapes);
+    LineWriter writer(svg, plan.family, plan.shapes, plan.fontSizeUnit, plan.reader ? &*plan.reader : nullptr,
+                      plan.layers);
     for (const PlanElement& element : plan.elements)
         std::visit(writer, element);
 }

@@ -563,6 +563,14 @@
         <source>QGIS styles and projects (*.qml *.qgs *.qgz)</source>
         <translation>QGIS-stijlen en -projecten (*.qml *.qgs *.qgz)</translation>
     </message>
+    <message>
+        <source>PNG pictures at 300 dpi (*.png)</source>
+        <translation>PNG-afbeeldingen op 300 dpi (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-documenten (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsGroup</name>
@@ -2088,6 +2096,66 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
     <message>
         <source>%1: a number above 0 expected, such as %2</source>
         <translation>%1: een getal groter dan 0 verwacht, zoals %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2 pt high, below the 6 pt that stays readable in print</source>
+        <translation>%1 is %2 pt hoog, onder de 6 pt die in druk leesbaar blijft</translation>
+    </message>
+    <message>
+        <source>%1 is %2 pt wide, below the 0.25 pt that a print still shows</source>
+        <translation>%1 is %2 pt breed, onder de 0,25 pt die een afdruk nog toont</translation>
+    </message>
+    <message>
+        <source>the outline</source>
+        <translation>de omlijning</translation>
+    </message>
+    <message>
+        <source>the frame</source>
+        <translation>het kader</translation>
+    </message>
+    <message>
+        <source>the key box of %1 (%2) stands %3:1 against the frame&apos;s fill, below 3:1, and has no outline that shows it: give it an outline or a stronger colour</source>
+        <translation>het vakje van %1 (%2) staat %3:1 tegen de vulling van het kader, onder 3:1, en heeft geen omlijning die het toont: geef het een omlijning of een sterkere kleur</translation>
+    </message>
+    <message>
+        <source>categories %1 and %2 (%3, %4) look alike to %5: their colour difference is %6, below 10</source>
+        <translation>categorieën %1 en %2 (%3, %4) lijken gelijk voor %5: hun kleurverschil is %6, onder 10</translation>
+    </message>
+    <message>
+        <source>a protan (red-blind) reader</source>
+        <translation>een protanope (roodblinde) lezer</translation>
+    </message>
+    <message>
+        <source>a deutan (green-blind) reader</source>
+        <translation>een deuteranope (groenblinde) lezer</translation>
+    </message>
+    <message>
+        <source>a tritan (blue-blind) reader</source>
+        <translation>een tritanope (blauwblinde) lezer</translation>
+    </message>
+    <message>
+        <source>%1 more pairs of neighbouring categories look alike to a colour-blind reader</source>
+        <translation>nog %1 paren naburige categorieën lijken gelijk voor een kleurenblinde lezer</translation>
+    </message>
+    <message>
+        <source>at %1 dpi the picture would be %2 by %3 pixels, more than %4 a side; choose a lower resolution</source>
+        <translation>bij %1 dpi wordt de afbeelding %2 bij %3 pixels, meer dan %4 per zijde; kies een lagere resolutie</translation>
+    </message>
+    <message>
+        <source>the legend could not be drawn as %1: %2</source>
+        <translation>de legenda kon niet als %1 getekend worden: %2</translation>
+    </message>
+    <message>
+        <source>%1 files are drawn by a module that could not be loaded: %2</source>
+        <translation>%1-bestanden tekent een module die niet geladen kon worden: %2</translation>
+    </message>
+    <message>
+        <source>this program writes SVG only; PNG and PDF files need the Linux program, or convert the SVG (Inkscape, rsvg-convert)</source>
+        <translation>dit programma schrijft alleen SVG; PNG- en PDF-bestanden vragen het Linux-programma, of zet de SVG om (Inkscape, rsvg-convert)</translation>
+    </message>
+    <message>
+        <source>the measures report is text; leave out --format %1</source>
+        <translation>het matenrapport is tekst; laat --format %1 weg</translation>
     </message>
 </context>
 </TS>
