@@ -12,7 +12,7 @@
 
 namespace legend {
 
-enum class MessageId : std::uint8_t {
+enum class MessageId : std::uint16_t {
     kText,  // a value shown as it stands: a name, a number, a system's reason
     kShortened,  // the first characters of a long text, then the whole text (not shown)
 
