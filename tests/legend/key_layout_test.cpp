@@ -249,5 +249,33 @@ TEST(KeyLayout, SymbolsInARowStandOnOneFootWithTheirLabelsUnderThem)
                 }
 }
 
+// A break value is printed as the bound it is, with every digit it has (a
+// quantile break of QGIS is no round number), in the legend's number format;
+// set decimals round it.
+TEST(KeyLayout, PrintsEachBreakAsTheClassesBound)
+{
+    const struct {
+        const char* decimals;
+        std::vector<const char*> texts;
+    } cases[] = {
+        {"", {">0<", ">286.7575<", ">1,624.09<", ">1,234,567.125<"}},
+        {"1", {">0.0<", ">286.8<", ">1,624.1<", ">1,234,567.1<"}},
+    };
+    for (const auto& c : cases) {
+        LegendForm form = ChosenStartForm();
+        form.diagramType = kClasses;
+        form.Text(Field::EditParten) = "3";
+        form.Text(Field::ClassLabels) = "breaks";
+        form.Text(Field::Breaks) = "0; 286.7575; 1624.09; 1234567.125";
+        form.Text(Field::Thousands) = ",";
+        form.Text(Field::Decimals) = c.decimals;
+        FixedTextMeasure measure;
+        const BuildReport report = BuildLegend(form, measure);
+        ASSERT_TRUE(report.svg) << c.decimals;
+        for (const char* text : c.texts)
+            EXPECT_NE(report.svg->find(text), std::string::npos) << text;
+    }
+}
+
 }  // namespace
 }  // namespace legend

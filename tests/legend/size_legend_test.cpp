@@ -80,6 +80,9 @@ TEST(FormatValueLabel, WritesDecimalsGroupsMarksAndAffixes)
         return LabelFormat{decimals, thousands, mark, prefix, suffix};
     };
     const auto plain = [](std::string thousands) { return LabelFormat{std::nullopt, thousands, ".", "", "", true}; };
+    const auto shortest = [](std::string thousands, std::string mark = ".") {
+        return LabelFormat{std::nullopt, thousands, mark, "", "", true, true};
+    };
     const struct {
         double value;
         LabelFormat format;
@@ -110,6 +113,14 @@ TEST(FormatValueLabel, WritesDecimalsGroupsMarksAndAffixes)
         {0.0000001, plain(""), "0.0000001"},
         {123.456789, plain(","), "123.457"},
         {1e20, plain(""), "100000000000000000000"},
+        // Every digit a class's bound has, as QGIS gives it; grouped and marked alike.
+        {286.7575, shortest(""), "286.7575"},
+        {1624.09, shortest(","), "1,624.09"},
+        {1624.09, shortest(".", ","), "1.624,09"},
+        {0.0000001, shortest(""), "0.0000001"},
+        {1e22, shortest(""), "10000000000000000000000"},
+        {-12.5, shortest(""), "-12.5"},
+        {286.7575, LabelFormat{2, "", ".", "", "", true, true}, "286.76"},  // decimals win
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatValueLabel(c.value, c.format), c.text) << c.value;

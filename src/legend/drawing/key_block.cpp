@@ -36,11 +36,13 @@ double WidestLine(const Build& b, const std::vector<std::string>& lines)
     return widest;
 }
 
-// A break value as the value labels are written, always in plain digits.
+// A break value as the value labels are written, in plain digits and, unless
+// decimals are set, with every digit it has: a class's bound is that bound.
 std::string BreakText(const Build& b, double value)
 {
     LabelFormat format = b.legend.sizes.format;
     format.plain = true;
+    format.shortest = true;
     return FormatValueLabel(Real(value), format);
 }
 

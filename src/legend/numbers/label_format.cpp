@@ -75,11 +75,22 @@ std::string FixedDecimals(double value, int decimals)
     return value < 0 && !zero ? "-" + number : number;
 }
 
+// The shortest digits of the stored value, where they need no exponent;
+// the plain number text otherwise.
+std::string ShortestPlainText(Real value)
+{
+    std::string shortest = ShortestText(StoreDouble(value));
+    if (shortest.find_first_of("eE") != std::string::npos)
+        return PlainNumber(value);
+    return shortest;
+}
+
 std::string FormatValueLabel(Real value, const LabelFormat& format)
 {
-    std::string number = format.decimals ? FixedDecimals(StoreDouble(value), *format.decimals)
-                         : format.plain  ? PlainNumber(value)
-                                         : GetalTekst(value);
+    std::string number = format.decimals   ? FixedDecimals(StoreDouble(value), *format.decimals)
+                         : format.shortest ? ShortestPlainText(value)
+                         : format.plain    ? PlainNumber(value)
+                                           : GetalTekst(value);
     const bool negative = number.starts_with('-');
     if (negative)
         number.erase(0, 1);

@@ -7,6 +7,8 @@
 //                                              1234567 -> "1234570"
 //                                              12000000 -> "12000000"
 //                                              0.0000012 -> "0.0000012"
+//   shortest:    every digit the value needs, in plain digits
+//                                              286.7575 -> "286.7575"
 //   decimals N:  fixed notation, N decimals, halves away from zero on the
 //                exact binary value            2.675, 2 -> "2.67" (2.67499...)
 //                                              0.125, 2 -> "0.13"
@@ -32,6 +34,9 @@ struct LabelFormat {
     std::string suffix;
     // Without decimals: plain digits instead of the legend's number text.
     bool plain = false;
+    // Without decimals: the shortest digits that read back as the value,
+    // in plain digits; a class's bound is printed as the bound itself.
+    bool shortest = false;
 
     bool operator==(const LabelFormat&) const = default;
 };
