@@ -176,6 +176,41 @@ TEST(SizeSymbols, StayVisibleWithoutOutlines)
             }
 }
 
+// A white pen, common for slices, would draw the pie's unfilled size
+// circles white on the white frame: they are drawn as their leaders are.
+// Any other pen draws them.
+TEST(SizeSymbols, PieCirclesStayVisibleWithAWhitePen)
+{
+    const struct {
+        const char* pen;
+        const char* circle;  // the circles' stroke
+    } cases[] = {
+        {"white", "stroke=\"black\" stroke-width=\"0.75\""},
+        {"#FFFFFF", "stroke=\"black\" stroke-width=\"0.75\""},
+        {"rgb(255,255,255)", "stroke=\"black\" stroke-width=\"0.75\""},
+        {"#fefefe", "#fefefe"},
+        {"#3366cc", "#3366cc"},
+    };
+    for (const auto& c : cases)
+        for (const char* style : {"classic", "atlas"}) {
+            LegendForm form = ChosenStartForm();
+            form.diagramType = kPieChartWithCircles;
+            form.Text(Field::Style) = style;
+            form.Text(Field::LeaderWidth) = "0.75";
+            form.Text(Field::OutlineColour) = c.pen;
+            FixedTextMeasure measure;
+            const BuildReport report = BuildLegend(form, measure);
+            ASSERT_TRUE(report.svg);
+            const std::string& svg = *report.svg;
+            const size_t from = svg.find("<!-- Circles with");
+            const std::string circles = svg.substr(from, svg.find("<!-- Colored boxes") - from);
+            const size_t first = circles.find("<circle");
+            ASSERT_NE(first, std::string::npos);
+            const std::string line = circles.substr(first, circles.find('\n', first) - first);
+            EXPECT_NE(line.find(c.circle), std::string::npos) << style << " " << c.pen << ": " << line;
+        }
+}
+
 // Plain digits, and the maximal value with the digits it was given.
 TEST(AtlasStyle, LabelsTheMaximalValueWithItsOwnDigits)
 {

@@ -1,5 +1,6 @@
 // A pie chart with circles: the pie with its size circles around its
 // centre, their leaders and labels to the right, and the key below.
+#include "legend/checks/colour_values.h"
 #include "legend/drawing/build.h"
 #include "legend/drawing/shared_elements.h"
 
@@ -21,8 +22,11 @@ void CirkelsVoorTaartdiagram(Build& b)
     b.Comment("Circles with lines and labels", 6);
     const SizeLegendPlan& plan = *b.sizes;
     // Unfilled, the circles are nothing but their lines: where the shapes
-    // have no outline they are drawn as their leaders are.
-    const double ownLine = b.legend.shapes.outlinePoints > 0 ? 0 : plan.lineWidth;
+    // have no outline, or a white one (a common pen for slices) that would
+    // vanish on the white frame, they are drawn as their leaders are.
+    const bool outlineShows =
+        b.legend.shapes.outlinePoints > 0 && RgbOf(b.legend.outlineColour) != std::optional(Rgb{1, 1, 1});
+    const double ownLine = outlineShows ? 0 : plan.lineWidth;
     for (const SizeMark& circle : plan.marks)
         b.out.Add(PlanCircle{{plan.cx, circle.cy}, circle.radius, std::string(kNoFill), ownLine});
     AppendLeaders(b, plan, FromTheCentre);
