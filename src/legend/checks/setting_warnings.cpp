@@ -157,20 +157,27 @@ void CheckKeyLayout(const KeySettings& key, int categories, std::vector<Message>
 }
 
 // A break value the decimals round is drawn as another value than the
-// class boundary typed (1.25 as 1.3 with one decimal): the first is said.
+// class boundary typed (1.25 as 1.3 with one decimal): each is said, up to
+// a few, since two of them may even print alike (0.4 and 0.6 as 0 and 1).
 void CheckRoundedBreaks(const KeySettings& key, const LabelFormat& format, std::vector<Message>& warnings)
 {
+    constexpr int kRoundedBreaksSaid = 5;
     if (!key.breaks || !format.decimals)
         return;
+    // The break as typed: every digit it has, in plain digits.
+    const LabelFormat typed{std::nullopt, "", ".", "", "", true, true};
+    LabelFormat drawn = format;
+    drawn.plain = true;
+    int said = 0;
     for (const double value : key.breakValues) {
-        const DecimalReading drawn = ReadDecimal(FixedDecimals(value, *format.decimals));
-        if (drawn.outcome != DecimalReading::Outcome::Read || drawn.value == value)
+        const DecimalReading reading = ReadDecimal(FixedDecimals(value, *format.decimals));
+        if (reading.outcome != DecimalReading::Outcome::Read || reading.value == value)
             continue;
-        LabelFormat plain = format;
-        plain.plain = true;
         warnings.push_back({MessageId::kBreakRounded,
-                            {PlainNumber(value), FormatValueLabel(Real(value), plain), std::to_string(*format.decimals)}});
-        return;
+                            {FormatValueLabel(Real(value), typed), FormatValueLabel(Real(value), drawn),
+                             std::to_string(*format.decimals)}});
+        if (++said == kRoundedBreaksSaid)
+            return;
     }
 }
 
