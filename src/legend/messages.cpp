@@ -60,6 +60,9 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kBadClassLabels, ENGINE_TEXT("legend", "Class labels: rows or breaks")},
     {MessageId::kBadBreak, ENGINE_TEXT("legend", "Breaks: '%1' is not a number")},
     {MessageId::kBreaksNotRising, ENGINE_TEXT("legend", "Breaks: each value must be above the one before it, and %1 is not above %2")},
+    {MessageId::kBreaksNotRisingGrouped,
+     ENGINE_TEXT("legend", "Breaks: each value must be above the one before it, and %1 is not above %2; \"%3\" is read "
+                           "as %1: with \"%4\" as the thousands separator it is %5")},
     {MessageId::kBreaksCount, ENGINE_TEXT("legend", "Breaks: %1 classes need %2 break values, not %3")},
     {MessageId::kBreaksNeedAClass, ENGINE_TEXT("legend", "Breaks: a key of break values needs at least one class")},
     {MessageId::kBadOrientation, ENGINE_TEXT("legend", "Orientation: vertical or horizontal")},

@@ -53,6 +53,7 @@ enum class MessageId : std::uint16_t {
     kBadClassLabels,
     kBadBreak,
     kBreaksNotRising,
+    kBreaksNotRisingGrouped,
     kBreaksCount,
     kBreaksNeedAClass,
     kBadOrientation,

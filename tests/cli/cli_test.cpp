@@ -213,6 +213,15 @@ TEST(CommandLine, SaysWhatIsWrongWithTheKey)
         {{"--class-labels", "breaks", "--categories", "3", "--breaks", "0; 10; 5; 20"},
          "tobrimeer-cli: --breaks: each value must be above the one before it, and 5 is not above 10.\n",
          kBuildFailed},
+        // Grouped by a mark that is not the thousands separator: what that separator would read.
+        {{"--class-labels", "breaks", "--categories", "3", "--breaks", "0; 250; 1,000; 5,000"},
+         "tobrimeer-cli: --breaks: each value must be above the one before it, and 1 is not above 250; \"1,000\" is "
+         "read as 1: with \",\" as the thousands separator it is 1000.\n",
+         kBuildFailed},
+        {{"--class-labels", "breaks", "--categories", "3", "--breaks", "0; 250; 1,000; 5,000", "--thousands", "."},
+         "tobrimeer-cli: --breaks: each value must be above the one before it, and 1 is not above 250; \"1,000\" is "
+         "read as 1: with \",\" as the thousands separator it is 1000.\n",
+         kBuildFailed},
         {{"--class-labels", "breaks", "--categories", "3", "--breaks", "0; 10; 20"},
          "tobrimeer-cli: --breaks: 3 classes need 4 break values, not 3.\n", kBuildFailed},
         {{"--class-labels", "breaks", "--categories", "2", "--breaks", "0; 10; 20; 30"},

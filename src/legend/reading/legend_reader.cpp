@@ -152,6 +152,23 @@ const NumberListRules& RulesOf(Field field)
                          [&](const NumberListRules& rules) { return rules.field == field; });
 }
 
+// A break not above the one before it. Where it reads as grouped by a
+// mark that is not the legend's thousands separator ("1,000" is 1 without
+// one), the refusal says what that separator would make of it.
+[[noreturn]] void RefuseFalling(Field field, std::string_view item, std::string_view thousands, double value,
+                                double before)
+{
+    for (const std::string_view mark : {",", "."}) {
+        if (mark == WithoutOuterBlanks(thousands))
+            continue;
+        if (const std::optional<std::string> grouped = WithoutGroupMarks(item, mark))
+            Refuse(field, {MessageId::kBreaksNotRisingGrouped,
+                           {PlainNumber(Real(value)), PlainNumber(Real(before)), std::string(item), std::string(mark),
+                            *grouped}});
+    }
+    Refuse(field, {MessageId::kBreaksNotRising, {PlainNumber(Real(value)), PlainNumber(Real(before))}});
+}
+
 // The numbers of a list, each read as StoredReal reads it.
 std::vector<double> NumbersOf(const NumberListRules& rules, std::string_view text, std::string_view thousands)
 {
@@ -169,8 +186,7 @@ std::vector<double> NumbersOf(const NumberListRules& rules, std::string_view tex
         }
         const double v = std::get<double>(value);
         if (rules.rising && !numbers.empty() && !(v > numbers.back()))
-            Refuse(rules.field,
-                   {MessageId::kBreaksNotRising, {PlainNumber(Real(v)), PlainNumber(Real(numbers.back()))}});
+            RefuseFalling(rules.field, item, thousands, v, numbers.back());
         numbers.push_back(v);
     }
     if (rules.needsOne && numbers.empty())

@@ -1986,6 +1986,10 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <translation>Grenzen: elke waarde moet boven de vorige liggen, en %1 ligt niet boven %2</translation>
     </message>
     <message>
+        <source>Breaks: each value must be above the one before it, and %1 is not above %2; &quot;%3&quot; is read as %1: with &quot;%4&quot; as the thousands separator it is %5</source>
+        <translation>Grenzen: elke waarde moet boven de vorige liggen, en %1 ligt niet boven %2; &quot;%3&quot; wordt gelezen als %1: met &quot;%4&quot; als scheidingsteken voor duizendtallen is het %5</translation>
+    </message>
+    <message>
         <source>Breaks: %1 classes need %2 break values, not %3</source>
         <translation>Grenzen: %1 klassen hebben %2 grenswaarden nodig, niet %3</translation>
     </message>
