@@ -142,8 +142,9 @@ cp "$out/build/bin/tobrimeer-cli.js" "$out/"
 # the same page as one file that works opened from disk.
 site=$out/site
 rm -rf "$site" && mkdir -p "$site"
-cp web/index.html web/app.js web/preview.js web/engine_worker.js web/page_texts.js web/style.css \
+cp web/index.html web/engine_worker.js web/page_texts.js web/style.css \
   "$out/build/bin/tobrimeer-engine.js" "$out/build/bin/tobrimeer-engine.wasm" "$site/"
+node scripts/web-bundle.mjs web/main.js "$site/page.js"
 node scripts/web-translations.mjs "$site/translations.js" src/window/translations/tobrimeer_*.ts
 liberation=/usr/share/fonts/truetype/liberation2 dejavu=/usr/share/fonts/truetype/dejavu
 fonts=("$liberation"/Liberation{Sans,Serif,Mono}-{Regular,Bold}.ttf "$dejavu"/DejaVuSans.ttf "$dejavu"/DejaVuSans-Bold.ttf)

@@ -37,8 +37,9 @@ const browsers = [
   { name: "firefox", options: { browser: "firefox", executablePath: "/usr/bin/firefox-esr" } },
 ];
 
-// The golden legends whose settings are typed and chosen in the controls.
-const legends = [
+// The golden legends whose settings are typed and chosen in the controls
+// (after the classic style, since the page starts in the atlas style).
+const classicLegends = [
   { golden: "pie.svg", steps: [] },
   { golden: "pie_3_categories.svg", steps: [["categories", "3"]] },
   { golden: "pie_with_circles.svg", steps: [["type", "pie-circles"]] },
@@ -63,6 +64,7 @@ const legends = [
   { golden: "escaped_texts.svg",
     steps: [["title", "A & B <x>"], ["description1", "Légende m²"], ["row-label-1", "Tom & \"Jerry\""]] },
 ];
+const legends = classicLegends.map(({ golden, steps }) => ({ golden, steps: [["style", "classic"], ...steps] }));
 
 let passed = 0, failed = 0;
 function check(what, ok, detail = "") {
@@ -124,8 +126,20 @@ async function clear(page, selector) {
 const svgText = (page) => page.evaluate(() => tobrimeerPage.svgBlob().text());
 const settled = (page) => page.evaluate(() => tobrimeerPage.idle());
 
+// Questions the page asks (confirm): answered as `answers.next` says, and noted.
+function answerDialogs(page) {
+  const answers = { next: true, asked: [] };
+  page.on("dialog", async (dialog) => {
+    answers.asked.push(dialog.message());
+    if (dialog.type() !== "confirm" || answers.next) await dialog.accept();
+    else await dialog.dismiss();
+  });
+  return answers;
+}
+
 async function testBrowser(browser, name) {
   const page = await browser.newPage();
+  const answers = answerDialogs(page);
   const outside = [];
   page.on("request", (request) => {
     if (!/^(file|data|blob):/.test(request.url())) outside.push(request.url());
@@ -185,7 +199,7 @@ async function testBrowser(browser, name) {
   const comma = await svgText(page);
   await enter(page, "width", "abc");
   await settled(page);
-  const wordSaid = await page.$eval("#warnings", (list) => list.textContent);
+  const wordSaid = await page.$eval("#setting-width-error", (note) => note.textContent);
   const staleShown = await page.$eval("#stale", (note) => !note.hidden);
   check(`${name}: a width of 212,5 and of abc`,
     comma.includes('width="212.5pt"') && /^Width \(pt\): Real number expected/.test(wordSaid) && staleShown &&
@@ -207,7 +221,7 @@ async function testBrowser(browser, name) {
   const beyond = await page.$eval("#grid-more", (note) => note.textContent);
   await enter(page, "categories", "3");
   await settled(page);
-  const keptRows = await page.evaluate(() => JSON.parse(localStorage.getItem("tobrimeer-legend")).rows.length);
+  const keptRows = await page.evaluate(() => tobrimeerPage.kept().settings.rows.length);
   check(`${name}: 100,000 categories built while the page answers; three kept`,
     answered && drawn.includes(">Label 100000<") && keptRows === 3 && /501 .*100000/.test(beyond),
     `${answered} ${keptRows} ${beyond}`);
@@ -378,7 +392,7 @@ async function testBrowser(browser, name) {
   // Bad text in a setting: said in the page, the last legend kept.
   await enter(page, "title-size", "3");
   await settled(page);
-  const said = await page.$eval("#warnings", (list) => list.textContent);
+  const said = await page.$eval("#setting-title-size-error", (note) => note.textContent);
   const marked = await page.$eval("#setting-title-size", (input) => input.getAttribute("aria-invalid"));
   check(`${name}: a setting's bad text is said at its control`,
     /Title size/.test(said) && marked === "true" && (await svgText(page)).includes(">Keys<"), said);
@@ -403,7 +417,7 @@ async function testBrowser(browser, name) {
   await enter(dutch, "title-size", "3");
   await settled(dutch);
   const button = await dutch.$eval("#open-legend", (b) => b.textContent);
-  const error = await dutch.$eval("#warnings", (list) => list.textContent);
+  const error = await dutch.$eval("#setting-title-size-error", (note) => note.textContent);
   const label = await dutch.$eval("label[for=setting-key-shape]", (l) => l.textContent);
   check(`${name}: in Dutch for a Dutch browser`,
     button === "Legendabestand openen…" && label === "Symbool" &&
@@ -433,7 +447,7 @@ try {
     names.reduce((sum, name) => sum + execFileSync("gzip", ["-9", "-c", join(site, name)], { maxBuffer: 1 << 26 }).length, 0);
   const wasm = gzipped("tobrimeer-engine.wasm");
   const script = gzipped("tobrimeer-engine.js");
-  const own = gzipped("index.html", "style.css", "app.js", "engine_worker.js", "page_texts.js", "translations.js", "start.js");
+  const own = gzipped("index.html", "style.css", "page.js", "engine_worker.js", "page_texts.js", "translations.js", "start.js");
   console.log(`the page's code: ${kib(wasm + script + own)} KiB gzipped, fonts apart (the engine's WebAssembly ` +
     `${kib(wasm)} KiB, its script ${kib(script)} KiB, the page's own ${kib(own)} KiB)`);
 } catch (error) {

@@ -1,5 +1,9 @@
 #include "legend/formats/settings_list.h"
 
+#include <array>
+#include <string>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "legend/kinds/legend_kinds.h"
@@ -10,6 +14,26 @@ namespace legend {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// The groups a form shows the settings in, in the table's order: each
+// holds the settings from its first one to the next group's.
+struct SettingsGroupStart {
+    Field first;
+    std::string_view name;
+};
+constexpr std::array kSettingsGroups = {SettingsGroupStart{Field::EditLegendaTitel, "legend"},
+                                        SettingsGroupStart{Field::Values, "values"},
+                                        SettingsGroupStart{Field::Font, "text"},
+                                        SettingsGroupStart{Field::ClassLabels, "key"}};
+
+std::string GroupOf(Field field)
+{
+    std::string_view group = kSettingsGroups.front().name;
+    for (const SettingsGroupStart& start : kSettingsGroups)
+        if (field >= start.first)
+            group = start.name;
+    return std::string(group);
+}
 
 Json Names(const auto& names)
 {
@@ -36,7 +60,8 @@ Json ChoiceEntry(const ChoiceSetting& choice)
                   {"choices", Names(choice.names)},
                   {"help", choice.HelpText()},
                   {"flag", false},
-                  {"closed", true}};
+                  {"closed", true},
+                  {"group", std::string(kSettingsGroups.front().name)}};
     if (&choice == &kCirclePositionsSetting)
         entry["kinds"] = KindsThat([](const LegendKind& kind) { return kind.positions; });
     return entry;
@@ -54,7 +79,8 @@ std::string SettingsListJson()
                       {"default", setting.start},
                       {"choices", Names(Choices(setting))},
                       {"help", HelpText(setting)},
-                      {"flag", setting.IsFlag()}};
+                      {"flag", setting.IsFlag()},
+                      {"group", GroupOf(setting.field)}};
         if (setting.HasRange()) {
             entry["least"] = setting.least;
             entry["most"] = setting.most;
