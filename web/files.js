@@ -93,7 +93,7 @@ async function importQgis(file, layer) {
 }
 
 // A dropped file is opened by what its name says it is.
-function openDropped(file) {
+async function openDropped(file) {
   if (QGIS_FILE.test(file.name)) return importQgis(file, "");
   if (LEGEND_FILE.test(file.name)) return openLegendFile(file);
   sayError(tr(PAGE_TEXTS.notOpened, file.name));

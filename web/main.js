@@ -121,6 +121,12 @@ function build() {
   return building;
 }
 
+// A negative category count draws nothing: refused at its field, as a value out of range.
+function countRefused() {
+  if (!/^\s*-\s*\d+\s*$/.test(String(state.settings.categories ?? ""))) return null;
+  return { error: tr(PAGE_TEXTS.negativeCount), setting: "categories" };
+}
+
 async function buildOnce() {
   // A build that takes longer than a glance is shown as under way.
   const slow = setTimeout(() => {
@@ -130,7 +136,7 @@ async function buildOnce() {
   try {
     await fillRows();
     showGridForCount();
-    const answer = await state.engine.build(state.settings);
+    const answer = countRefused() ?? await state.engine.build(state.settings);
     if (!again) showAnswer(answer);
   } finally {
     clearTimeout(slow);

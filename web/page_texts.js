@@ -79,6 +79,7 @@ var PAGE_TEXTS = {
   newDescription1: qsTranslate("Page", "Description 1"),
   newDescription2: qsTranslate("Page", "Description 2"),
   newLabel: qsTranslate("Page", "Label %1"),
+  negativeCount: qsTranslate("Page", "a number of categories cannot be negative"),
 };
 
 // Each setting's label, by its key.

@@ -23,6 +23,7 @@ export const state = {
 // Work under way (the engine's answers): the tests wait until none is left.
 export const busy = new Set();
 export function track(promise) {
+  promise = Promise.resolve(promise);
   busy.add(promise);
   promise.finally(() => busy.delete(promise)).catch(() => {});
   return promise;

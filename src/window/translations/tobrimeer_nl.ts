@@ -560,6 +560,10 @@
         <source>Label %1</source>
         <translation>Label %1</translation>
     </message>
+    <message>
+        <source>a number of categories cannot be negative</source>
+        <translation>een aantal categorieën kan niet negatief zijn</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
