@@ -457,11 +457,16 @@ async function typedWordTimes(page, runs) {
   for (let i = 0; i < runs; ++i) {
     const word = `Word${"abcdefghi"[i]}`;
     await page.$eval("#setting-title", (box) => { box.focus(); box.select(); });
+    // Watched from within the page while the keys go down: puppeteer holds
+    // each key down for the delay, so it returns well after the last keydown.
+    await page.evaluate((word) => {
+      window.wordShown = (async () => {
+        while (!tobrimeerPage.svg().includes(`>${word}<`)) await new Promise((done) => setTimeout(done, 0));
+        return performance.now();
+      })();
+    }, word);
     await page.keyboard.type(word, { delay: 60 });
-    times.push(await page.evaluate(async (word) => {
-      while (!tobrimeerPage.svg().includes(`>${word}<`)) await new Promise((done) => setTimeout(done, 1));
-      return performance.now() - window.lastKeyDown;
-    }, word));
+    times.push(await page.evaluate(async () => (await window.wordShown) - window.lastKeyDown));
   }
   await settled(page);
   return times.sort((a, b) => a - b)[Math.floor(times.length / 2)];
