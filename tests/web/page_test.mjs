@@ -653,8 +653,9 @@ async function testSmallerPoints(browser, name) {
   check(`${name}: a title of two lines shows both`, (await page.$eval("#setting-title", (box) => box.rows)) >= 2);
 
   // The slips a careful developer makes in the page.
-  // An attribute the next legend drops goes from the preview too.
-  await page.select("#setting-key-shape", "line");
+  // An attribute the next legend drops goes from the preview too: the
+  // circles carry their opacity below 1 only.
+  await page.select("#setting-type", "circles");
   await enter(page, "fill-opacity", "0.5");
   await settled(page);
   await enter(page, "fill-opacity", "1");
@@ -663,6 +664,7 @@ async function testSmallerPoints(browser, name) {
   check(`${name}: an opacity of 0.5 and then 1 leaves no half opacity in the preview`,
     opacity.same && !/opacity=0\.5|opacity:\s*0\.5/.test(opacity.drawing), JSON.stringify(opacity).slice(0, 300));
   // The last To cell emptied leaves no empty breaks behind.
+  await page.select("#setting-type", "classes");
   await page.select("#setting-class-labels", "breaks");
   const boundary = (at) => `#grid tbody input[data-boundary="${at}"]`;
   await page.type(boundary(0), "0");
