@@ -479,10 +479,12 @@ async function testWorkKept(browser, name) {
   await page.goto(pageUrl);
   await fresh(page);
 
-  // A new page starts in the atlas style, with the command line's bytes for it.
-  check(`${name}: the page starts in the atlas style`,
+  // A new page starts in the atlas style, with the command line's bytes
+  // for it, in the preview and in the code box.
+  const startSvg = await svgText(page);
+  check(`${name}: the page starts in the atlas style, its code in the code box`,
     (await page.evaluate(() => tobrimeerPage.settings().style)) === "atlas" &&
-      (await svgText(page)) === commandLineSvg("--style", "atlas"));
+      startSvg === commandLineSvg("--style", "atlas") && (await valueOf(page, "#svg-code")) === startSvg);
 
   // Undo and redo, of a setting and of a grid cell, by the keys.
   await enter(page, "title", "Undone");
