@@ -481,6 +481,7 @@ async function testWorkKept(browser, name) {
 
   // A new page starts in the atlas style, with the command line's bytes
   // for it, in the preview and in the code box.
+  await settled(page);
   const startSvg = await svgText(page);
   check(`${name}: the page starts in the atlas style, its code in the code box`,
     (await page.evaluate(() => tobrimeerPage.settings().style)) === "atlas" &&
@@ -675,11 +676,27 @@ async function testSmallerPoints(browser, name) {
   await settled(page);
   const breaks = await valueOf(page, "#setting-breaks");
   check(`${name}: the last To cell emptied leaves the breaks before it`, breaks === "0", JSON.stringify(breaks));
+  // At a laptop's size the break columns leave the labels their room.
+  await page.setViewport({ width: 1366, height: 768 });
+  const labelWidth = await page.$eval("#grid tbody tr:nth-child(1) td:nth-child(2) textarea", (box) => box.offsetWidth);
+  check(`${name}: with the break columns the labels keep their room`, labelWidth >= 150, String(labelWidth));
   // A kind without a key shows no break columns.
   const withBreaks = () => page.$eval("#grid", (grid) => grid.classList.contains("with-breaks"));
   const shownForClasses = await withBreaks();
   await page.select("#setting-type", "circles");
   check(`${name}: a kind without a key shows no break columns`, shownForClasses && !(await withBreaks()));
+
+  // On a phone the legend stays in view above the setting being edited.
+  await page.setViewport({ width: 390, height: 844 });
+  await page.focus("#setting-no-frame");
+  const inView = await page.evaluate(() => {
+    const legend = document.getElementById("preview-frame").getBoundingClientRect();
+    const field = document.getElementById("setting-no-frame").getBoundingClientRect();
+    return legend.bottom > 0 && legend.top < innerHeight && field.top >= legend.bottom - 1 && field.bottom <= innerHeight;
+  });
+  check(`${name}: on a phone the legend is in view above the field being edited`, inView);
+  check(`${name}: the page has its icon inside it`,
+    await page.$eval("link[rel=icon]", (link) => link.getAttribute("href").startsWith("data:image/svg+xml,")));
 
   await page.evaluate(() => tobrimeerPage.markSaved());
   await page.close();
