@@ -485,7 +485,8 @@ async function testWorkKept(browser, name) {
   const startSvg = await svgText(page);
   check(`${name}: the page starts in the atlas style, its code in the code box`,
     (await page.evaluate(() => tobrimeerPage.settings().style)) === "atlas" &&
-      startSvg === commandLineSvg("--style", "atlas") && (await valueOf(page, "#svg-code")) === startSvg);
+      startSvg === commandLineSvg("--style", "atlas") &&
+      (await valueOf(page, "#svg-code")) === startSvg.replace(/\r\n/g, "\n"));
 
   // Undo and redo, of a setting and of a grid cell, by the keys.
   await enter(page, "title", "Undone");
