@@ -2,20 +2,22 @@
 // the command line) builds every legend and reads and writes every file;
 // the page gathers the settings, shows what the engine answers, and keeps
 // every edit: in the browser's storage, tab by tab, and step by step for
-// undo. This module starts the page and joins its parts.
+// undo. This module takes the edits and whole legends, starts the page and
+// joins its parts.
+import { build, buildUnderWay } from "./builder.js";
 import { Engine, workerCode } from "./engine_channel.js";
-import { legendFileBlob, svgBlob, wireFiles } from "./files.js";
-import { fillRows, showBreaks, showGrid, showGridForCount, wireGrid } from "./grid.js";
+import { wireFiles } from "./files.js";
+import { showBreaks, showGrid, wireGrid } from "./grid.js";
 import { History } from "./history.js";
 import { keep, keptLegend, legendText, recentLegend, recentLegends, startNewLegend } from "./legend_store.js";
-import { makePreview, nextShown, showAnswer, showKeptCode, showHandCode, wirePreview } from "./preview_pane.js";
+import { installHooks } from "./page_hooks.js";
+import { makePreview, showAnswer, showKeptCode, showHandCode, wirePreview } from "./preview_pane.js";
 import { enableForKind, makeControls, showSettings } from "./settings_form.js";
-import { $, busy, state, track } from "./state.js";
+import { $, state, track } from "./state.js";
 import { say, sayError } from "./status.js";
 import { LANGUAGE, tr } from "./texts.js";
 
 const history = new History();
-let preview = null;
 
 // ---- Edits: each is kept, and built once the keystrokes waiting are read.
 
@@ -99,57 +101,11 @@ function showUndoable() {
   $("redo").disabled = !history.canRedo();
 }
 
-// ---- Building: one build at a time; settings changed while it runs are
-// built after it, once, as they then stand.
-
-let building = null, again = false;
-function build() {
-  if (building) {
-    again = true;
-    return building;
-  }
-  building = track((async () => {
-    try {
-      do {
-        again = false;
-        await buildOnce();
-      } while (again);
-    } finally {
-      building = null;
-    }
-  })());
-  return building;
-}
-
-// A negative category count draws nothing: refused at its field, as a value out of range.
-function countRefused() {
-  if (!/^\s*-\s*\d+\s*$/.test(String(state.settings.categories ?? ""))) return null;
-  return { error: tr(PAGE_TEXTS.negativeCount), setting: "categories" };
-}
-
-async function buildOnce() {
-  // A build that takes longer than a glance is shown as under way.
-  const slow = setTimeout(() => {
-    $("result").setAttribute("aria-busy", "true");
-    $("drawing").hidden = false;
-  }, 100);
-  try {
-    await fillRows();
-    showGridForCount();
-    const answer = countRefused() ?? await state.engine.build(state.settings);
-    if (!again) showAnswer(answer);
-  } finally {
-    clearTimeout(slow);
-    $("result").removeAttribute("aria-busy");
-    $("drawing").hidden = true;
-  }
-}
-
 // Resolves once no edit waits and no build runs.
 async function built() {
-  while (pending || building) {
+  while (pending || buildUnderWay()) {
     if (pending) flush();
-    await building;
+    await buildUnderWay();
   }
 }
 
@@ -281,7 +237,7 @@ async function startLegend() {
 // same engine), while the engine starts in its worker; a kept one waits
 // for the engine.
 async function start() {
-  preview = makePreview();
+  installHooks(makePreview(), () => Boolean(pending));
   const begun = typeof PAGE_START === "object" ? PAGE_START : null;
   try {
     state.engine = new Engine(workerCode());
@@ -312,65 +268,5 @@ async function start() {
   state.shownAt = performance.now();
   document.body.dataset.ready = "yes";
 }
-
-// For the page's tests: what the buttons would save, without a download.
-window.tobrimeerPage = {
-  svg: () => state.svg,
-  preview: () => state.preview,
-  // When the first legend was shown, in milliseconds from the page's opening.
-  shownAt: () => state.shownAt,
-  svgBlob,
-  legendFileBlob,
-  settings: () => state.settings,
-  // What storage keeps of this tab's legend.
-  kept: () => keptLegend(),
-  markSaved: () => { state.unsaved = false; },
-  // Resolves once no change waits to be built, the engine has answered everything and the code is shown.
-  idle: async () => {
-    while (pending || busy.size) {
-      if (busy.size) await Promise.allSettled([...busy]);
-      else await new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
-    }
-  },
-  // Told once the next legend is shown (the benchmark's).
-  nextShown,
-  // A keystroke in the title, at any moment of a frame, until its legend
-  // is in the page and until the frame that shows it is drawn: medians in
-  // milliseconds, and how many of the runs the very next frame showed
-  // (the benchmark's figures).
-  keystrokeTimes: async (runs) => {
-    const title = $("setting-title");
-    const typed = (text) => {
-      title.value = text;
-      title.dispatchEvent(new Event("input", { bubbles: true }));
-    };
-    const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
-    const before = title.value;
-    const shownAfter = [], drawnAfter = [];
-    let inNextFrame = 0;
-    for (let i = 0; i < runs; ++i) {
-      await window.tobrimeerPage.idle();
-      await new Promise((done) => setTimeout(done, Math.random() * 17));
-      const shown = nextShown();
-      const started = performance.now();
-      let nextFrame = false;
-      requestAnimationFrame(() => { nextFrame = true; });
-      typed(`${before} ${i}`);
-      await shown;
-      shownAfter.push(performance.now() - started);
-      if (!nextFrame) ++inNextFrame;
-      await new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
-      drawnAfter.push(performance.now() - started);
-    }
-    typed(before);
-    await window.tobrimeerPage.idle();
-    return { shown: median(shownAfter), drawn: median(drawnAfter), inNextFrame };
-  },
-  // How the preview drew the last legend: "patched", "drawn" or "picture";
-  // and whether its drawing is what the code drawn afresh gives.
-  previewDrawn: () => ({ how: preview.how, same: preview.canonical() === preview.constructor.canonicalOf(state.preview) }),
-  // What the preview shows, in a form two drawings compare in.
-  drawing: () => (preview.how === "picture" ? preview.picture.src : preview.canonical()),
-};
 
 start();
