@@ -143,8 +143,9 @@ cp "$out/build/bin/tobrimeer-cli.js" "$out/"
 # the same page as one file that works opened from disk.
 site=$out/site
 rm -rf "$site" && mkdir -p "$site"
-cp web/index.html web/app.js web/preview.js web/engine_worker.js web/page_texts.js web/style.css \
+cp web/index.html web/engine_worker.js web/page_texts.js web/style.css \
   "$out/build/bin/tobrimeer-engine.js" "$out/build/bin/tobrimeer-engine.wasm" "$site/"
+node scripts/web-bundle.mjs web/main.js "$site/page.js"
 node scripts/web-translations.mjs "$site/translations.js" src/window/translations/tobrimeer_*.ts
 # The fonts the page measures with, cut to what measuring reads, each
 # family's weights in one collection, named as src/fonts/font_files_page.cpp

@@ -19,5 +19,5 @@ page = page.replace(/<script type="application\/wasm" id="([^"]+)" data-src="([^
 // Code the page runs in a worker, and data: kept as text, not run as the page loads.
 page = page.replace(/<script type="([^"]+)" id="([^"]+)" data-src="([^"]+)"><\/script>/g,
   (_, type, id, name) => `<script type="${type}" id="${id}">\n${inlineScript(read(name))}</script>`);
-if (/<(script|link)[^>]+(src|href)=/.test(page)) throw new Error("a file is still asked for outside the page");
+if (/<(script|link)[^>]+(src|href)="(?!data:)/.test(page)) throw new Error("a file is still asked for outside the page");
 writeFileSync(output, page);

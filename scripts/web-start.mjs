@@ -1,7 +1,7 @@
 // The page's start, made once when the page is built, by the engine the page
 // runs (tobrimeer-engine.js, under Node) with the fonts it carries: the
-// settings' list, a new legend's settings and that legend as the engine
-// builds it. The page shows them at once, while its own engine starts.
+// settings' list, a new legend's settings (in the atlas style, whose files
+// every browser draws right) and that legend as the engine builds it. The page shows them at once, while its own engine starts.
 //   node scripts/web-start.mjs OUTPUT.js ENGINE.js FONT_FILE...
 import { readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -29,7 +29,7 @@ function call(fn, ...texts) {
 }
 
 const settings = call("tobrimeer_settings").settings;
-const legend = call("tobrimeer_read_legend_file", '{"tobrimeer-legend": 1}', "new legend").settings;
+const legend = call("tobrimeer_read_legend_file", '{"tobrimeer-legend": 1, "style": "atlas"}', "new legend").settings;
 const answer = call("tobrimeer_page_build", JSON.stringify(legend));
 writeFileSync(output, "// Made by scripts/web-start.mjs.\nvar PAGE_START = " +
   JSON.stringify({ settings, legend, answer }) + ";\n");

@@ -12,9 +12,9 @@
 // CSS escape could load something). Anything else, as code pasted by hand
 // may be, is drawn as a picture, which runs nothing and asks for nothing. The
 // code is read by the XML parser, as the SVG file's readers read it.
-"use strict";
 
-const LegendPreview = (() => {
+
+export const LegendPreview = (() => {
   const DRAWN_ELEMENTS = new Set(["svg", "g", "rect", "circle", "ellipse", "line", "polyline", "polygon", "path", "text",
     "tspan", "title", "desc"]);
   // More changed lines than this are drawn afresh: patching them one by one

@@ -31,14 +31,17 @@ writeFileSync(hugeLegendFile, "");
 truncateSync(hugeLegendFile, 100 * 1024 * 1024);
 const notAZip = join(scratch, "not-a-zip.qgz");
 writeFileSync(notAZip, "PK\u0003\u0004 this is not a zip archive");
+const plainQgz = join(scratch, "plain.qgz");
+writeFileSync(plainQgz, "<qgis>a project not packed</qgis>");
 
 const browsers = [
   { name: "chromium", options: { executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] } },
   { name: "firefox", options: { browser: "firefox", executablePath: "/usr/bin/firefox-esr" } },
 ];
 
-// The golden legends whose settings are typed and chosen in the controls.
-const legends = [
+// The golden legends whose settings are typed and chosen in the controls
+// (after the classic style, since the page starts in the atlas style).
+const classicLegends = [
   { golden: "pie.svg", steps: [] },
   { golden: "pie_3_categories.svg", steps: [["categories", "3"]] },
   { golden: "pie_with_circles.svg", steps: [["type", "pie-circles"]] },
@@ -73,6 +76,7 @@ const legends = [
   { golden: "escaped_texts.svg",
     steps: [["title", "A & B <x>"], ["description1", "Légende m²"], ["row-label-1", "Tom & \"Jerry\""]] },
 ];
+const legends = classicLegends.map(({ golden, steps }) => ({ golden, steps: [["style", "classic"], ...steps] }));
 
 let passed = 0, failed = 0;
 function check(what, ok, detail = "") {
@@ -134,8 +138,20 @@ async function clear(page, selector) {
 const svgText = (page) => page.evaluate(() => tobrimeerPage.svgBlob().text());
 const settled = (page) => page.evaluate(() => tobrimeerPage.idle());
 
+// Questions the page asks (confirm): answered as `answers.next` says, and noted.
+function answerDialogs(page) {
+  const answers = { next: true, asked: [] };
+  page.on("dialog", async (dialog) => {
+    answers.asked.push(dialog.message());
+    if (dialog.type() !== "confirm" || answers.next) await dialog.accept();
+    else await dialog.dismiss();
+  });
+  return answers;
+}
+
 async function testBrowser(browser, name) {
   const page = await browser.newPage();
+  const answers = answerDialogs(page);
   const outside = [];
   page.on("request", (request) => {
     if (!/^(file|data|blob):/.test(request.url())) outside.push(request.url());
@@ -154,12 +170,15 @@ async function testBrowser(browser, name) {
   const timesSaid = ({ shown, drawn, inNextFrame }, runs) =>
     `in the page after ${shown.toFixed(1)} ms, drawn after ${drawn.toFixed(1)} ms, in the next frame ${inNextFrame} of ${runs}`;
   const small = await times(31);
+  const word = await typedWordTimes(page, 9);
   await enter(page, "categories", "1000");
   await settled(page);
   const large = await times(15);
   await enter(page, "categories", "12");
   await settled(page);
   console.log(`${name}: a keystroke's legend (medians): default ${timesSaid(small, 31)}; 1,000 categories ${timesSaid(large, 15)}`);
+  console.log(`${name}: a word typed into the title key by key, 60 ms apart: its legend in the page ` +
+    `${word.toFixed(1)} ms after the last key went down (median of 9)`);
 
   // Keystroke by keystroke the preview writes only the changed lines again:
   // each legend's drawing must be what its code gives drawn afresh.
@@ -205,7 +224,7 @@ async function testBrowser(browser, name) {
   const comma = await svgText(page);
   await enter(page, "width", "abc");
   await settled(page);
-  const wordSaid = await page.$eval("#warnings", (list) => list.textContent);
+  const wordSaid = await page.$eval("#setting-width-error", (note) => note.textContent);
   const staleShown = await page.$eval("#stale", (note) => !note.hidden);
   check(`${name}: a width of 212,5 and of abc`,
     comma.includes('width="212.5pt"') && /^Width \(pt\): Real number expected/.test(wordSaid) && staleShown &&
@@ -227,7 +246,7 @@ async function testBrowser(browser, name) {
   const beyond = await page.$eval("#grid-more", (note) => note.textContent);
   await enter(page, "categories", "3");
   await settled(page);
-  const keptRows = await page.evaluate(() => JSON.parse(localStorage.getItem("tobrimeer-legend")).rows.length);
+  const keptRows = await page.evaluate(() => tobrimeerPage.kept().settings.rows.length);
   check(`${name}: 100,000 categories built while the page answers; three kept`,
     answered && drawn.includes(">Label 100000<") && keptRows === 3 && /501 .*100000/.test(beyond),
     `${answered} ${keptRows} ${beyond}`);
@@ -398,7 +417,7 @@ async function testBrowser(browser, name) {
   // Bad text in a setting: said in the page, the last legend kept.
   await enter(page, "title-size", "3");
   await settled(page);
-  const said = await page.$eval("#warnings", (list) => list.textContent);
+  const said = await page.$eval("#setting-title-size-error", (note) => note.textContent);
   const marked = await page.$eval("#setting-title-size", (input) => input.getAttribute("aria-invalid"));
   check(`${name}: a setting's bad text is said at its control`,
     /Title size/.test(said) && marked === "true" && (await svgText(page)).includes(">Keys<"), said);
@@ -423,11 +442,301 @@ async function testBrowser(browser, name) {
   await enter(dutch, "title-size", "3");
   await settled(dutch);
   const button = await dutch.$eval("#open-legend", (b) => b.textContent);
-  const error = await dutch.$eval("#warnings", (list) => list.textContent);
+  const error = await dutch.$eval("#setting-title-size-error", (note) => note.textContent);
   const label = await dutch.$eval("label[for=setting-key-shape]", (l) => l.textContent);
   check(`${name}: in Dutch for a Dutch browser`,
     button === "Legendabestand openen…" && label === "Symbool" &&
       error === "Titelgrootte: een aantal punten van 4 tot 144, met ten hoogste één decimaal.", `${button} | ${label} | ${error}`);
+  await dutch.evaluate(() => tobrimeerPage.markSaved());
+  await dutch.close();
+}
+
+// What the page's own web build of the command line writes for ARGS.
+function commandLineSvg(...args) {
+  const out = join(scratch, "command-line.svg");
+  execFileSync("node", [join(dirname(pagePath), "tobrimeer-cli.js"), ...args, "-o", out], { stdio: "ignore" });
+  return readFileSync(out, "utf8");
+}
+
+const pressed = async (page, keys) => {
+  for (const key of keys.slice(0, -1)) await page.keyboard.down(key);
+  await page.keyboard.press(keys[keys.length - 1]);
+  for (const key of keys.slice(0, -1).reverse()) await page.keyboard.up(key);
+};
+const valueOf = (page, selector) => page.$eval(selector, (input) => input.value);
+const statusOf = (page) => page.$eval("#status", (line) => ({ text: line.textContent, error: line.classList.contains("error") }));
+
+// A word typed into the title as a person types it, through the browser's
+// own key events: from the last key's keydown until the legend holds the
+// whole word, the median in milliseconds (a figure, not a test).
+async function typedWordTimes(page, runs) {
+  await page.evaluate(() => {
+    document.addEventListener("keydown", () => { window.lastKeyDown = performance.now(); }, true);
+  });
+  const times = [];
+  for (let i = 0; i < runs; ++i) {
+    const word = `Word${"abcdefghi"[i]}`;
+    await page.$eval("#setting-title", (box) => { box.focus(); box.select(); });
+    // Watched from within the page while the keys go down: puppeteer holds
+    // each key down for the delay, so it returns well after the last keydown.
+    await page.evaluate((word) => {
+      window.wordShown = (async () => {
+        while (!tobrimeerPage.svg().includes(`>${word}<`)) await new Promise((done) => setTimeout(done, 0));
+        return performance.now();
+      })();
+    }, word);
+    await page.keyboard.type(word, { delay: 60 });
+    times.push(await page.evaluate(async () => (await window.wordShown) - window.lastKeyDown));
+  }
+  await settled(page);
+  return times.sort((a, b) => a - b)[Math.floor(times.length / 2)];
+}
+
+// Every way work could be lost: each asks first, or keeps the work.
+async function testWorkKept(browser, name) {
+  const page = await browser.newPage();
+  const answers = answerDialogs(page);
+  await page.goto(pageUrl);
+  await fresh(page);
+
+  // A new page starts in the atlas style, with the command line's bytes
+  // for it, in the preview and in the code box.
+  await settled(page);
+  const startSvg = await svgText(page);
+  check(`${name}: the page starts in the atlas style, its code in the code box`,
+    (await page.evaluate(() => tobrimeerPage.settings().style)) === "atlas" &&
+      startSvg === commandLineSvg("--style", "atlas") &&
+      (await valueOf(page, "#svg-code")) === startSvg.replace(/\r\n/g, "\n"));
+
+  // Undo and redo, of a setting and of a grid cell, by the keys.
+  await enter(page, "title", "Undone");
+  await settled(page);
+  await enter(page, "row-label-2", "Grid edit");
+  await settled(page);
+  await page.focus("#setting-title");
+  await pressed(page, ["Control", "z"]);
+  await settled(page);
+  const gridUndone = !(await svgText(page)).includes(">Grid edit<") && (await valueOf(page, "#setting-title")) === "Undone";
+  await pressed(page, ["Control", "z"]);
+  await settled(page);
+  const titleUndone = (await valueOf(page, "#setting-title")) === "Legend" && (await svgText(page)).includes(">Legend<");
+  await pressed(page, ["Control", "Shift", "z"]);
+  await pressed(page, ["Control", "Shift", "z"]);
+  await settled(page);
+  check(`${name}: Ctrl+Z undoes a grid edit and a setting, Ctrl+Shift+Z redoes them`,
+    gridUndone && titleUndone && (await valueOf(page, "#setting-title")) === "Undone" &&
+      (await svgText(page)).includes(">Grid edit<"), `${gridUndone} ${titleUndone}`);
+
+  // Opening over unsaved work asks; declined, nothing changes; accepted,
+  // the work stays among the recent legends.
+  answers.asked.length = 0;
+  answers.next = false;
+  await (await page.$("#legend-file")).uploadFile(join(root, "tests", "legend", "golden", "land_use.tobrimeer"));
+  await settled(page);
+  const declined = answers.asked.length === 1 && (await valueOf(page, "#setting-title")) === "Undone";
+  answers.next = true;
+  await (await page.$("#legend-file")).uploadFile(join(root, "tests", "legend", "golden", "land_use.tobrimeer"));
+  await page.waitForFunction(() => document.getElementById("setting-title").value === "Land use");
+  const recent = await page.$$eval("#recent option", (options) => options.map((option) => option.textContent));
+  check(`${name}: opening over unsaved work asks first, and the work stays among the recent legends`,
+    declined && answers.asked.length === 2 && recent.some((text) => text.startsWith("Undone")), recent.join(" | "));
+  // A legend file keeps its own style.
+  check(`${name}: a legend file keeps its own style`,
+    (await page.evaluate(() => tobrimeerPage.settings().style)) === "classic");
+
+  // An import starts from a new legend: nothing of the one before stays.
+  await enter(page, "thousands", ",");
+  await enter(page, "prefix", "≈");
+  await settled(page);
+  answers.asked.length = 0;
+  await (await page.$("#qgis-file")).uploadFile(fixture("landuse_categorized.qml"));
+  await page.waitForFunction(() => document.getElementById("setting-thousands").value === "");
+  check(`${name}: an import over unsaved work asks, and starts from a new legend in its own style`,
+    answers.asked.length === 1 && (await valueOf(page, "#setting-prefix")) === "" &&
+      (await page.evaluate(() => tobrimeerPage.settings().style)) === "atlas");
+
+  // New legend asks over unsaved work.
+  await enter(page, "title", "Before the new one");
+  await settled(page);
+  answers.asked.length = 0;
+  await page.click("#new-legend");
+  await page.waitForFunction(() => document.getElementById("setting-title").value === "Legend");
+  check(`${name}: New legend asks over unsaved work`, answers.asked.length === 1);
+
+  // Code edited by hand is kept with the legend over a reload; a setting
+  // changed over it asks, and declined keeps the code.
+  const handCode = '<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">\n<rect width="9" height="9"/>\n</svg>';
+  await page.$eval("#svg-code", (box, code) => {
+    box.value = code;
+    box.dispatchEvent(new Event("input", { bubbles: true }));
+  }, handCode);
+  await settled(page);
+  await page.evaluate(() => tobrimeerPage.markSaved());
+  await page.reload();
+  await page.waitForSelector("body[data-ready=yes]");
+  const keptCode = (await svgText(page)) === handCode && (await valueOf(page, "#svg-code")) === handCode;
+  answers.asked.length = 0;
+  answers.next = false;
+  await page.type("#setting-title", "!");
+  await settled(page);
+  const stillHand = (await svgText(page)) === handCode && (await valueOf(page, "#setting-title")) === "Legend";
+  answers.next = true;
+  await page.type("#setting-title", "!");
+  await settled(page);
+  check(`${name}: code edited by hand is kept over a reload, and a setting changed over it asks`,
+    keptCode && stillHand && answers.asked.length === 2 && (await svgText(page)).includes(">Legend!<"),
+    `${keptCode} ${stillHand} ${answers.asked.length}`);
+
+  // Every tab keeps its own legend: a second tab starts anew, and each
+  // legend is offered among the recent ones.
+  const other = await browser.newPage();
+  answerDialogs(other);
+  await other.goto(pageUrl);
+  await other.waitForSelector("body[data-ready=yes]");
+  const ownStart = (await valueOf(other, "#setting-title")) === "Legend";
+  await enter(other, "title", "Second tab");
+  await settled(other);
+  // A tab in the background draws no frame: each is brought to the front to be edited.
+  await page.bringToFront();
+  await enter(page, "title", "First tab");
+  await settled(page);
+  await other.bringToFront();
+  await other.evaluate(() => tobrimeerPage.markSaved());
+  await other.reload();
+  await other.waitForSelector("body[data-ready=yes]");
+  const secondKept = await valueOf(other, "#setting-title");
+  await other.focus("#recent");
+  const offered = await other.$$eval("#recent option", (options) => options.map((option) => option.textContent));
+  check(`${name}: every tab keeps its own legend and offers the others`,
+    ownStart && secondKept === "Second tab" && offered.some((text) => text.startsWith("First tab")),
+    `${secondKept} | ${offered.join(" | ")}`);
+  await other.close();
+  await page.bringToFront();
+  await page.evaluate(() => tobrimeerPage.markSaved());
+  await page.close();
+}
+
+// The smaller faults, each as a user meets it.
+async function testSmallerPoints(browser, name) {
+  const page = await browser.newPage();
+  answerDialogs(page);
+  await page.goto(pageUrl);
+  await fresh(page);
+  // Downloads are noted, not made.
+  await page.evaluate(() => {
+    window.downloads = [];
+    HTMLAnchorElement.prototype.click = function () { window.downloads.push(this.download); };
+  });
+
+  // A width of "abc": neither the SVG nor the legend file is written.
+  await enter(page, "width", "abc");
+  await settled(page);
+  await page.click("#download-svg");
+  await page.click("#save-legend");
+  await settled(page);
+  const written = await page.evaluate(() => window.downloads.length);
+  const refusal = await statusOf(page);
+  check(`${name}: settings with an error give no download and no legend file`,
+    written === 0 && refusal.error && /Width/.test(refusal.text), `${written} ${JSON.stringify(refusal)}`);
+  await enter(page, "width", "160");
+  await settled(page);
+
+  // A .qgz that is no zip, and a dropped file the page does not open.
+  await (await page.$("#qgis-file")).uploadFile(plainQgz);
+  await page.waitForFunction(() => /plain\.qgz/.test(document.getElementById("status").textContent));
+  const noZip = await statusOf(page);
+  await page.evaluate(() => {
+    const data = new DataTransfer();
+    data.items.add(new File(["a;b\n1;2\n"], "table.csv", { type: "text/csv" }));
+    document.dispatchEvent(new DragEvent("drop", { dataTransfer: data, bubbles: true, cancelable: true }));
+  });
+  const dropped = await statusOf(page);
+  check(`${name}: a .qgz that is no zip and a dropped .csv are said as errors of their own`,
+    noZip.error && /not a QGIS project/.test(noZip.text) && dropped.error && /table\.csv cannot be opened/.test(dropped.text),
+    `${noZip.text} | ${dropped.text}`);
+
+  // A negative category count is refused at its field.
+  await page.select("#setting-type", "classes");
+  await enter(page, "categories", "-1");
+  await settled(page);
+  const refused = await page.$eval("#setting-categories-error", (note) => note.hidden ? "" : note.textContent);
+  check(`${name}: categories -1 is refused at its field`, /Categories/.test(refused) &&
+    (await page.$eval("#stale", (note) => !note.hidden)), refused);
+  await enter(page, "categories", "3");
+  await settled(page);
+
+  // Warnings are sentences.
+  await enter(page, "width", "20");
+  await settled(page);
+  const warnings = await page.$$eval("#warnings li", (items) => items.map((item) => item.textContent));
+  check(`${name}: warnings start with a capital`, warnings.length > 0 && warnings.every((text) => /^\p{Lu}/u.test(text)),
+    warnings.join(" | "));
+
+  // A title of two lines shows both in its field.
+  await enter(page, "title", "First line\nSecond line");
+  check(`${name}: a title of two lines shows both`, (await page.$eval("#setting-title", (box) => box.rows)) >= 2);
+
+  // The slips a careful developer makes in the page.
+  // An attribute the next legend drops goes from the preview too: the
+  // circles carry their opacity below 1 only.
+  await page.select("#setting-type", "circles");
+  await enter(page, "fill-opacity", "0.5");
+  await settled(page);
+  await enter(page, "fill-opacity", "1");
+  await settled(page);
+  const opacity = await page.evaluate(() => ({ ...tobrimeerPage.previewDrawn(), drawing: tobrimeerPage.drawing() }));
+  check(`${name}: an opacity of 0.5 and then 1 leaves no half opacity in the preview`,
+    opacity.same && !/opacity=0\.5|opacity:\s*0\.5/.test(opacity.drawing), JSON.stringify(opacity).slice(0, 300));
+  // The last To cell emptied leaves no empty breaks behind.
+  await page.select("#setting-type", "classes");
+  await page.select("#setting-class-labels", "breaks");
+  const boundary = (at) => `#grid tbody input[data-boundary="${at}"]`;
+  await page.type(boundary(0), "0");
+  await page.type(boundary(2), "7");
+  await clear(page, boundary(2));
+  await settled(page);
+  const breaks = await valueOf(page, "#setting-breaks");
+  check(`${name}: the last To cell emptied leaves the breaks before it`, breaks === "0", JSON.stringify(breaks));
+  // At a laptop's size the break columns leave the labels their room.
+  await page.setViewport({ width: 1366, height: 768 });
+  const labelWidth = await page.$eval("#grid tbody tr:nth-child(1) td:nth-child(2) textarea", (box) => box.offsetWidth);
+  check(`${name}: with the break columns the labels keep their room`, labelWidth >= 150, String(labelWidth));
+  // A kind without a key shows no break columns.
+  const withBreaks = () => page.$eval("#grid", (grid) => grid.classList.contains("with-breaks"));
+  const shownForClasses = await withBreaks();
+  await page.select("#setting-type", "circles");
+  check(`${name}: a kind without a key shows no break columns`, shownForClasses && !(await withBreaks()));
+
+  // On a phone the legend stays in view above the setting being edited.
+  await page.setViewport({ width: 390, height: 844 });
+  await page.focus("#setting-no-frame");
+  const inView = await page.evaluate(() => {
+    const legend = document.getElementById("preview-frame").getBoundingClientRect();
+    const field = document.getElementById("setting-no-frame").getBoundingClientRect();
+    return legend.bottom > 0 && legend.top < innerHeight && field.top >= legend.bottom - 1 && field.bottom <= innerHeight;
+  });
+  check(`${name}: on a phone the legend is in view above the field being edited`, inView);
+  check(`${name}: the page has its icon inside it`,
+    await page.$eval("link[rel=icon]", (link) => link.getAttribute("href").startsWith("data:image/svg+xml,")));
+
+  await page.evaluate(() => tobrimeerPage.markSaved());
+  await page.close();
+
+  // In Dutch: tooltips, choices and a new legend's texts.
+  const dutch = await browser.newPage();
+  await dutch.evaluateOnNewDocument(() => {
+    Object.defineProperty(navigator, "languages", { get: () => ["nl-NL", "nl"] });
+  });
+  await dutch.goto(pageUrl);
+  await fresh(dutch);
+  const tip = await dutch.$eval("#setting-title-size", (input) => input.title);
+  const values = await valueOf(dutch, "#setting-values");
+  const title = await valueOf(dutch, "#setting-title");
+  const label = await dutch.$eval("#grid tbody tr:nth-child(1) td:nth-child(2) textarea", (box) => box.value);
+  check(`${name}: in Dutch, the tooltips, the choices and a new legend's texts`,
+    /^Lettergrootte/.test(tip) && values === "vast" && title === "Legenda" && label === "Label 1" &&
+      (await dutch.evaluate(() => tobrimeerPage.settings().values)) === "fixed",
+    `${tip} | ${values} | ${title} | ${label}`);
   await dutch.evaluate(() => tobrimeerPage.markSaved());
   await dutch.close();
 }
@@ -437,6 +746,8 @@ for (const { name, options } of browsers) {
   try {
     browser = await puppeteer.launch({ headless: true, ...options });
     await testBrowser(browser, name);
+    await testWorkKept(browser, name);
+    await testSmallerPoints(browser, name);
   } catch (error) {
     check(`${name}: the page's run`, false, error.stack || String(error));
   } finally {
@@ -466,7 +777,7 @@ try {
     names.reduce((sum, name) => sum + execFileSync("gzip", ["-9", "-c", join(site, name)], { maxBuffer: 1 << 26 }).length, 0);
   const wasm = gzipped("tobrimeer-engine.wasm");
   const script = gzipped("tobrimeer-engine.js");
-  const own = gzipped("index.html", "style.css", "app.js", "engine_worker.js", "page_texts.js", "translations.js", "start.js");
+  const own = gzipped("index.html", "style.css", "page.js", "engine_worker.js", "page_texts.js", "translations.js", "start.js");
   console.log(`the page's code: ${kib(wasm + script + own)} KiB gzipped, fonts apart (the engine's WebAssembly ` +
     `${kib(wasm)} KiB, its script ${kib(script)} KiB, the page's own ${kib(own)} KiB)`);
 } catch (error) {

@@ -1,6 +1,9 @@
 #include "legend/formats/settings_list.h"
 
+#include <array>
 #include <iterator>
+#include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +15,26 @@ namespace legend {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// The groups a form shows the settings in, in the table's order: each
+// holds the settings from its first one to the next group's.
+struct SettingsGroupStart {
+    Field first;
+    std::string_view name;
+};
+constexpr std::array kSettingsGroups = {SettingsGroupStart{Field::EditLegendaTitel, "legend"},
+                                        SettingsGroupStart{Field::Values, "values"},
+                                        SettingsGroupStart{Field::Font, "text"},
+                                        SettingsGroupStart{Field::ClassLabels, "key"}};
+
+std::string GroupOf(Field field)
+{
+    std::string_view group = kSettingsGroups.front().name;
+    for (const SettingsGroupStart& start : kSettingsGroups)
+        if (field >= start.first)
+            group = start.name;
+    return std::string(group);
+}
 
 Json Names(const auto& names)
 {
@@ -43,7 +66,8 @@ Json ChoiceEntry(const ChoiceSetting& choice)
                   {"help", choice.HelpText()},
                   {"flag", false},
                   {"type", "choice"},
-                  {"closed", true}};
+                  {"closed", true},
+                  {"group", std::string(kSettingsGroups.front().name)}};
     if (&choice == &kCirclePositionsSetting)
         entry["kinds"] = KindsThat([](const LegendKind& kind) { return kind.positions; });
     return entry;
@@ -62,7 +86,8 @@ std::string SettingsListJson()
                       {"choices", Names(Choices(setting))},
                       {"help", HelpText(setting)},
                       {"flag", setting.IsFlag()},
-                      {"type", kTypeNames[static_cast<size_t>(setting.type)]}};
+                      {"type", kTypeNames[static_cast<size_t>(setting.type)]},
+                      {"group", GroupOf(setting.field)}};
         if (setting.HasRange()) {
             entry["least"] = setting.least;
             entry["most"] = setting.most;

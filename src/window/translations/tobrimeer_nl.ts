@@ -508,6 +508,62 @@
         <source>Skip to the legend</source>
         <translation>Naar de legenda</translation>
     </message>
+    <message>
+        <source>New legend</source>
+        <translation>Nieuwe legenda</translation>
+    </message>
+    <message>
+        <source>A new legend.</source>
+        <translation>Een nieuwe legenda.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Undo the last edit of the settings or the grid (Ctrl+Z)</source>
+        <translation>De laatste wijziging van de instellingen of het raster ongedaan maken (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Redo the edit undone (Ctrl+Shift+Z)</source>
+        <translation>De ongedaan gemaakte wijziging opnieuw doen (Ctrl+Shift+Z)</translation>
+    </message>
+    <message>
+        <source>Recent legends…</source>
+        <translation>Recente legenda&apos;s…</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Zonder titel</translation>
+    </message>
+    <message>
+        <source>This legend has changes that are not saved in a file. Replace it? It stays among the recent legends.</source>
+        <translation>Deze legenda heeft wijzigingen die niet in een bestand zijn bewaard. Vervangen? Ze blijft bij de recente legenda&apos;s.</translation>
+    </message>
+    <message>
+        <source>The SVG code was edited by hand. A change of the settings draws the legend again, without the edit. Go on?</source>
+        <translation>De SVG-code is met de hand bewerkt. Een wijziging van de instellingen tekent de legenda opnieuw, zonder die bewerking. Doorgaan?</translation>
+    </message>
+    <message>
+        <source>%1 is not a QGIS project: a .qgz file is a zip archive, and this one is not.</source>
+        <translation>%1 is geen QGIS-project: een .qgz-bestand is een zip-archief, en dit niet.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened here: the page opens legend files (.tobrimeer) and QGIS styles and projects (.qml, .qgs, .qgz).</source>
+        <translation>%1 kan hier niet worden geopend: de pagina opent legendabestanden (.tobrimeer) en QGIS-stijlen en -projecten (.qml, .qgs, .qgz).</translation>
+    </message>
+    <message>
+        <source>Label %1</source>
+        <translation>Label %1</translation>
+    </message>
+    <message>
+        <source>a number of categories cannot be negative</source>
+        <translation>een aantal categorieën kan niet negatief zijn</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
