@@ -210,11 +210,15 @@ async function testBrowser(browser, name) {
       /Carlito/.test(verdanaSaid) && /Calibri/.test(verdanaSaid), verdanaSaid);
 
   // The preview shows the texts at their sizes in every browser: its copy
-  // gives the sizes their unit, the bytes stay the command line's.
+  // of a classic legend, whose sizes have no unit, gives them theirs; the
+  // bytes stay the command line's. The atlas style writes the unit itself.
+  const atlasCode = await svgText(page);
+  await enter(page, "style", "classic");
+  await settled(page);
   const previewCode = await page.evaluate(() => tobrimeerPage.preview());
   check(`${name}: the preview's copy gives the font sizes their unit`,
     /font-size:10px/.test(previewCode) && !/font-size:\d+(\.\d+)?[;"]/.test(previewCode) &&
-      /font-size:10[;"]/.test(await svgText(page)));
+      /font-size:10[;"]/.test(await svgText(page)) && /font-size:10px/.test(atlasCode), atlasCode.slice(0, 400));
 
   // Numbers are read as the command line reads them: a comma is a point,
   // a word is said at its setting, and the legend shown is marked as old.
