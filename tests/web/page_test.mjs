@@ -297,6 +297,9 @@ async function testBrowser(browser, name) {
   await page.waitForFunction(() => document.getElementById("setting-title").value === "Land use");
   const saved = await page.evaluate(async () => (await tobrimeerPage.legendFileBlob()).text());
   check(`${name}: a legend file opened and saved again`, saved === golden("land_use.tobrimeer"));
+  const openedSvg = await svgText(page);
+  check(`${name}: a legend file opened draws its legend`,
+    openedSvg.includes("Land use") && openedSvg.trimEnd().endsWith("</svg>"), openedSvg.slice(0, 200));
 
   // A QGIS project: the layer chosen, its breaks taken.
   await fresh(page);
