@@ -661,6 +661,12 @@ async function testSmallerPoints(browser, name) {
   check(`${name}: a .qgz that is no zip and a dropped .csv are said as errors of their own`,
     noZip.error && /not a QGIS project/.test(noZip.text) && dropped.error && /table\.csv cannot be opened/.test(dropped.text),
     `${noZip.text} | ${dropped.text}`);
+  // The file's error leaves the header once the user edits on.
+  await enter(page, "title", "Land use");
+  await settled(page);
+  const editedOn = await statusOf(page);
+  check(`${name}: a file's error leaves the header at the next edit`,
+    !editedOn.error && !/table\.csv/.test(editedOn.text), JSON.stringify(editedOn));
 
   // A negative category count is refused at its field.
   await page.select("#setting-type", "classes");
