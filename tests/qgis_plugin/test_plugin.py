@@ -784,7 +784,7 @@ class Dialog(unittest.TestCase):
         self.assertEqual(dialog.text("type"), "pie-circles")
         enabled = lambda: {key for key in ("scaling", "bar-width", "circle-color", "circles", "start-angle", "title")
                            if dialog.fields[key].isEnabled()}
-        self.assertEqual(enabled(), {"scaling", "start-angle", "title"})
+        self.assertEqual(enabled(), {"scaling", "circle-color", "start-angle", "title"})
         self.assertTrue(dialog.rows.isEnabled())
         dialog.fields["type"].setCurrentText("bar")
         self.assertEqual(enabled(), {"bar-width", "title"})
