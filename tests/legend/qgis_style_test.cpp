@@ -783,6 +783,41 @@ TEST(QgisStyle, KeepsTheOutlineOfAPenColourWithoutAlpha)
     }
 }
 
+// A pie's size circles are drawn in the pen's colour, as QGIS's size legend
+// draws them; a white pen (a common 0.2 mm choice) would vanish on the
+// white frame, so they are black there, and the slices keep the white pen.
+TEST(QgisStyle, DrawsAPiesSizeCirclesInAPenThatShows)
+{
+    const std::string white = ReadText(Fixture("pie_white_pen.qml"));
+    const struct {
+        const char* pen;
+        const char* circleColour;  // the form's
+        const char* circle;        // the circles' stroke in the legend
+    } cases[] = {
+        {"penColor=\"#ffffff\"", "#000000", "stroke=\"#000000\" stroke-width=\"0.566929\""},
+        {"penColor=\"#FFFFFF\"", "#000000", "stroke=\"#000000\" stroke-width=\"0.566929\""},
+        {"penColor=\"#336699\"", "#336699", "stroke=\"#336699\" stroke-width=\"0.566929\""},
+        {"penColor=\"#ffffff\" penAlpha=\"0\"", "Red", "stroke=\"black\" stroke-width=\"0.5\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pen);
+        const std::string style =
+            Replaced(Replaced(white, "penAlpha=\"255\"", ""), "penColor=\"#ffffff\"", c.pen);
+        LegendForm form = StartForm();
+        ApplyQgisLegend(ReadQgisStyleBytes(style, "p", std::nullopt, UnpackZippedProject), form);
+        EXPECT_EQ(form.diagramType, kPieChartWithCircles);
+        EXPECT_EQ(form.Text(Field::EditCirkelKleur), c.circleColour);
+        const std::string svg = Build(form);
+        const size_t circles = svg.find("<!-- Circles with");
+        ASSERT_NE(circles, std::string::npos);
+        const std::string first = svg.substr(svg.find("<circle", circles), 120);
+        EXPECT_NE(first.find(c.circle), std::string::npos) << first;
+    }
+    LegendForm form = StartForm();
+    ApplyQgisLegend(ReadQgisStyle(Fixture("pie_white_pen.qml"), std::nullopt, UnpackZippedProject), form);
+    EXPECT_NE(Build(form).find("stroke:#ffffff; stroke-width: 0.566929"), std::string::npos);
+}
+
 // A size legend's label holding ';' (which separates the value labels) is
 // never cut there: no circle takes a piece of it, and the values stay.
 // A label holding ";" stays whole, on its own circle, beside the others.

@@ -18,6 +18,10 @@ namespace {
 
 // QGIS draws a line of width 0 one device pixel wide: on paper, this thin.
 constexpr double kHairline = 0.25;
+// The legend frame's fill, and the colour of the leaders drawn on it, as
+// the style's colours are written (#rrggbb in lower case).
+constexpr std::string_view kFrameFill = "#ffffff";
+constexpr std::string_view kLeaderColour = "#000000";
 
 using pugi::xml_node;
 
@@ -748,6 +752,8 @@ private:
                 legend_.barWidth = NumberText(points(*barWidth));
         } else {
             legend_.diagramType = interpolated ? kPieChartWithCircles : kPieChart;
+            if (interpolated)
+                SizeCirclesInThePen();
         }
         if (interpolated) {
             ReadInterpolatedSize(renderer, pie, byArea, points);
@@ -844,6 +850,17 @@ private:
             legend_.outlineWidth = NumberText(*width > 0 ? std::min(*width * *perUnit, kMaxLeaderWidth) : kHairline);
         if (outline)
             legend_.outlineColour = outline->hex;
+    }
+
+    // The pie's unfilled size circles are drawn in its pen's colour, unless
+    // that is the frame's white, where they would vanish: then black, as
+    // their leaders. An invisible pen leaves them as the leaders are.
+    void SizeCirclesInThePen()
+    {
+        if (legend_.outlineWidth == "0" || !legend_.outlineColour)
+            return;
+        const bool white = *legend_.outlineColour == kFrameFill;
+        legend_.circleColour = std::string(white ? kLeaderColour : *legend_.outlineColour);
     }
 
     // The diagram's opacity is the fill's; its pen the outline: none when
