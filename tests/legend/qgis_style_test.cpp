@@ -344,6 +344,12 @@ TEST(QgisStyle, OutlinesTheBoxesAsQgisDoes)
     ApplyQgisLegend(ReadQgisStyleBytes(differing, "d", std::nullopt, UnpackZippedProject), apart);
     EXPECT_EQ(apart.Text(Field::OutlineColour), startColour);
     EXPECT_EQ(apart.Text(Field::OutlineWidth), startWidth);
+    // The layer's opacity fades the outlines as much as the fills, as QGIS draws them on white.
+    LegendForm faded = StartForm();
+    ApplyQgisLegend(ReadQgisStyleBytes(Replaced(classes, "<layerOpacity>1<", "<layerOpacity>0.5<"), "f", std::nullopt,
+                                       UnpackZippedProject),
+                    faded);
+    EXPECT_EQ(faded.Text(Field::OutlineColour), "#919191");
 }
 
 // Only the top-level ELSE is the no-data box; its hatch, which the box cannot draw, is said.
@@ -609,7 +615,10 @@ TEST(QgisStyle, KeepsItsUnitsSourcesAndOpacities)
           {"v=\"solid\" k=\"outline_style\"", "v=\"no\" k=\"outline_style\""}},
          "1", "0", "black"},
         {{{"35,35,35,255", "35,35,35,0"}}, "1", "0", "black"},
-        {{{"<layerOpacity>1</layerOpacity>", "<layerOpacity>0.5</layerOpacity>"}}, "0.5", "0.25", "#232323"},
+        // The layer's opacity fades the outline too, as it shows on the white frame.
+        {{{"<layerOpacity>1</layerOpacity>", "<layerOpacity>0.5</layerOpacity>"}}, "0.5", "0.25", "#919191"},
+        {{{"alpha=\"1\" clip_to_extent", "alpha=\"0.2\" clip_to_extent"}}, "0.2", "0.25", "#d3d3d3"},
+        {{{"35,35,35,255", "35,35,35,51"}}, "1", "0.25", "#d3d3d3"},
     };
     for (const auto& look : looks) {
         std::string style = markers;

@@ -153,4 +153,20 @@ std::optional<Colour> ReadHexColour(std::string_view text)
     return Colour{hex, alpha};
 }
 
+std::string FadedOnWhite(std::string_view hex, double opacity)
+{
+    const double opaque = std::clamp(opacity, 0.0, 1.0);
+    if (hex.size() != 7 || opaque >= 1)
+        return std::string(hex);
+    int channels[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        int channel = 0;
+        std::from_chars(hex.data() + 1 + 2 * i, hex.data() + 3 + 2 * i, channel, 16);
+        channels[i] = static_cast<int>(std::lround(channel * opaque + 255 * (1 - opaque)));
+    }
+    char faded[8];
+    std::snprintf(faded, sizeof faded, "#%02x%02x%02x", channels[0], channels[1], channels[2]);
+    return faded;
+}
+
 }  // namespace legend

@@ -52,4 +52,8 @@ std::optional<Colour> ReadRgba(std::string_view text);
 // A diagram attribute's "#rrggbb" (or "#aarrggbb").
 std::optional<Colour> ReadHexColour(std::string_view text);
 
+// A #rrggbb colour as it shows on white when drawn this opaque (0 to 1):
+// how a translucent outline looks on the legend's white frame.
+std::string FadedOnWhite(std::string_view hex, double opacity);
+
 }  // namespace legend
