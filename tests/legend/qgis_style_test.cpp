@@ -896,6 +896,36 @@ TEST(QgisStyle, TellsLayersOfTheSameNameApartByTheirIds)
     EXPECT_TRUE(Said(offered, density));
 }
 
+// A QGIS 1.7 project (written by hand: today's QGIS writes none): its
+// layer of the new symbology is the one offered and taken, outlined by its
+// 1.x property names; the layers of the old symbology are never offered,
+// and one named is refused with the reason.
+TEST(QgisStyle, OffersOnlyTheLayersOfAQgis17ProjectItBuilds)
+{
+    const std::string project = Fixture("hand/landuse_qgis17.qgs");
+    LegendForm form = StartForm();
+    ApplyQgisLegend(ReadQgisStyle(project, std::nullopt, UnpackZippedProject), form);
+    EXPECT_EQ(form.Text(Field::EditLegendaTitel), "landuse");
+    EXPECT_EQ(form.Text(Field::OutlineColour), "#000000");
+    EXPECT_NEAR(std::stod(form.Text(Field::OutlineWidth)), 0.26 * 72 / 25.4, 1e-9);
+    EXPECT_NE(Build(form).find("stroke:#000000; stroke-width:0.737008; fill: #228b22"), std::string::npos);
+    for (const char* old : {"towns", "energy"}) {
+        try {
+            ReadQgisStyle(project, std::string(old), UnpackZippedProject);
+            ADD_FAILURE() << "no error for " << old;
+        } catch (const LegendError& error) {
+            EXPECT_NE(std::string(error.what()).find("is a style of an older QGIS (0.9-1.x)"), std::string::npos)
+                << error.what();
+        }
+    }
+    try {
+        ReadQgisStyle(project, std::string("nosuch"), UnpackZippedProject);
+        ADD_FAILURE() << "no error for a layer it does not have";
+    } catch (const LegendError& error) {
+        EXPECT_TRUE(std::string(error.what()).ends_with("it has \"landuse\"")) << error.what();
+    }
+}
+
 TEST(QgisStyle, RefusesWhatItCannotTakeWithAClearMessage)
 {
     const std::pair<std::string, std::string> bytes[] = {

@@ -110,13 +110,36 @@ pugi::xml_node OptionNamed(pugi::xml_node map, std::string_view name)
     return {};
 }
 
-std::optional<std::string> LayerProperty(pugi::xml_node layer, std::string_view name)
+namespace {
+
+std::optional<std::string> PropertyNamed(pugi::xml_node layer, std::string_view name)
 {
     for (pugi::xml_node prop : layer.children("prop"))
         if (name == prop.attribute("k").value())
             return std::string(prop.attribute("v").value());
     if (pugi::xml_node option = OptionNamed(layer.child("Option"), name))
         return std::string(option.attribute("value").value());
+    return std::nullopt;
+}
+
+// The outline's properties as QGIS 1.x named them; QGIS still reads them
+// where the current name is missing, and so does this reader.
+struct OlderName {
+    std::string_view current, older;
+};
+constexpr std::array kOlderNames = {OlderName{"outline_color", "color_border"},
+                                    OlderName{"outline_width", "width_border"},
+                                    OlderName{"outline_style", "style_border"}};
+
+}  // namespace
+
+std::optional<std::string> LayerProperty(pugi::xml_node layer, std::string_view name)
+{
+    if (auto property = PropertyNamed(layer, name))
+        return property;
+    for (const OlderName& names : kOlderNames)
+        if (names.current == name)
+            return PropertyNamed(layer, names.older);
     return std::nullopt;
 }
 
