@@ -201,4 +201,8 @@ var CHOICE_NAMES = {
   "outline": qsTranslate("SettingsGroup", "outline"),
   "line": qsTranslate("SettingsGroup", "line"),
   "circle": qsTranslate("SettingsGroup", "circle"),
+  "black": qsTranslate("SettingsGroup", "black"),
+  "white": qsTranslate("SettingsGroup", "white"),
+  "gray": qsTranslate("SettingsGroup", "gray"),
+  "none": qsTranslate("SettingsGroup", "none"),
 };

@@ -183,6 +183,9 @@ constexpr const char* kChoiceWords[] = {
     QT_TRANSLATE_NOOP("SettingsGroup", "vertical"), QT_TRANSLATE_NOOP("SettingsGroup", "horizontal"),
     QT_TRANSLATE_NOOP("SettingsGroup", "box"),      QT_TRANSLATE_NOOP("SettingsGroup", "outline"),
     QT_TRANSLATE_NOOP("SettingsGroup", "line"),     QT_TRANSLATE_NOOP("SettingsGroup", "circle"),
+    // The outline colours offered, SVG's own names.
+    QT_TRANSLATE_NOOP("SettingsGroup", "black"),    QT_TRANSLATE_NOOP("SettingsGroup", "white"),
+    QT_TRANSLATE_NOOP("SettingsGroup", "gray"),     QT_TRANSLATE_NOOP("SettingsGroup", "none"),
 };
 
 // A number among the choices is shown with the user's decimal mark

@@ -746,10 +746,12 @@ async function testSmallerPoints(browser, name) {
   const values = await valueOf(dutch, "#setting-values");
   const title = await valueOf(dutch, "#setting-title");
   const label = await dutch.$eval("#grid tbody tr:nth-child(1) td:nth-child(2) textarea", (box) => box.value);
+  const outline = await valueOf(dutch, "#setting-outline-color");
   check(`${name}: in Dutch, the tooltips, the choices and a new legend's texts`,
     /^Lettergrootte/.test(tip) && values === "vast" && title === "Legenda" && label === "Label 1" &&
-      (await dutch.evaluate(() => tobrimeerPage.settings().values)) === "fixed",
-    `${tip} | ${values} | ${title} | ${label}`);
+      outline === "zwart" && (await dutch.evaluate(() => tobrimeerPage.settings().values)) === "fixed" &&
+      (await dutch.evaluate(() => tobrimeerPage.settings()["outline-color"])) === "black",
+    `${tip} | ${values} | ${title} | ${label} | ${outline}`);
   await dutch.evaluate(() => tobrimeerPage.markSaved());
   await dutch.close();
 }

@@ -919,6 +919,13 @@ private slots:
         values->setCurrentText("fixed");
         QCOMPARE(form->CurrentForm().Text(legend::Field::Values), "fixed");
         QCOMPARE(values->currentText(), QStringLiteral("fixed"));  // a typed keyword stays as typed
+        // So are the outline colours offered, SVG's names in the legend.
+        auto* outline = form->findChild<QComboBox*>("EditOutlineColour");
+        QCOMPARE(outline->currentText(), dutch ? QStringLiteral("zwart") : QStringLiteral("black"));
+        QCOMPARE(form->CurrentForm().Text(legend::Field::OutlineColour), "black");
+        outline->setCurrentText(dutch ? QStringLiteral("geen") : QStringLiteral("none"));
+        QCOMPARE(form->CurrentForm().Text(legend::Field::OutlineColour), "none");
+        outline->setCurrentText(QStringLiteral("black"));
 
         QTemporaryDir folder;
         platform->saveFileName = folder.filePath("legend.svg");

@@ -743,6 +743,22 @@
         <translation>vast</translation>
     </message>
     <message>
+        <source>black</source>
+        <translation>zwart</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>wit</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>grijs</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
         <source>nice</source>
         <translation>rond</translation>
     </message>
