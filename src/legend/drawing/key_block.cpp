@@ -161,6 +161,11 @@ Real KeyBlock::NoDataRowTop(const Build& b) const
     return RowsBottom(b) + b.p.VakGrootte;
 }
 
+double LabelSizedBoxes(const TypedLegend&, const LegendParameters& p)
+{
+    return p.VakGrootte;
+}
+
 Real KeyBlock::Below(Real above, const Build& b) const
 {
     const LegendParameters& p = b.p;

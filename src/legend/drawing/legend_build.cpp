@@ -24,11 +24,9 @@ std::string WidthText(double width)
 // margin to the margin, the key's labels from their start to the margin.
 TextRooms RoomsAt(double width, const TypedLegend& legend, const LegendParameters& p)
 {
-    // The key's boxes are as wide as the bars where the kind has bars.
+    // The key's boxes are as wide as the kind makes them.
     const LegendKind* kind = KindOf(legend.kind);
-    const double* barWidth = legend.barWidth.If();
-    const bool bars = kind && kind->Reads(Field::EditStaafBreedte);
-    const double boxWidth = bars ? (barWidth ? *barWidth : 0) : p.VakGrootte;
+    const double boxWidth = (kind ? kind->keyBoxWidth : LabelSizedBoxes)(legend, p);
     // A key in columns shares the width among them, a column gap apart.
     const double columns = legend.key.IsPlainColumn() || legend.key.breaks || legend.key.horizontal
                                ? 1

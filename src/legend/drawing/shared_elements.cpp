@@ -83,6 +83,13 @@ double NestedLine(const Build& b, const SizeLegendPlan& plan, bool nested)
     return nested && opaque && b.legend.shapes.outlinePoints <= 0 ? plan.lineWidth : 0;
 }
 
+SizeLegendPlan PlanSymbolsAlone(const Build& b)
+{
+    if (b.legend.circlePositions == kOverlapping)
+        return PlanSizeCircles(b, CirclePlacement::Nested);
+    return PlanSizeCircles(b, b.legend.key.horizontal ? CirclePlacement::InARow : CirclePlacement::Stacked);
+}
+
 Real SymbolsHeight(const Build& b)
 {
     return b.sizes->legendHeight;

@@ -39,7 +39,9 @@ void AppendSizeSymbols(Build& b, const SizeSymbols& symbols);
 // the largest: they keep a line of the leaders' width (see PlanCircle).
 double NestedLine(const Build& b, const SizeLegendPlan& plan, bool nested);
 
-// Circles and squares of a size legend alone: the height its plan measured.
+// Circles and squares of a size legend alone: nested, or stacked apart (in
+// a row where the key's orientation says so); the height its plan measured.
+SizeLegendPlan PlanSymbolsAlone(const Build& b);
 Real SymbolsHeight(const Build& b);
 
 }  // namespace legend

@@ -25,11 +25,6 @@ constexpr int kNiceShown = 4;
 constexpr int kNiceLeast = 2;
 constexpr int kNiceCandidates = 7;
 
-// The bar scale of the fixed series: a tick at each bar top and one at the
-// common foot, from the top down, with their shares of the maximal value.
-constexpr std::array<double, 5> kFixedTicks = {0, 0.25, 0.5, 0.75, 1};
-constexpr std::array<double, 5> kFixedTickShares = {1, 0.75, 0.5, 0.25, 0};
-
 // The atlas style: its round values show the maximal value and at most
 // four below it, tops at least this many label sizes apart, none smaller
 // than a radius that still reads; labels at least kAtlasLabelDistance label
@@ -38,7 +33,6 @@ constexpr int kAtlasShown = 5;
 constexpr int kAtlasCandidates = 24;
 constexpr double kAtlasTopDistance = 1.25;
 constexpr double kAtlasLeastRadius = 2;
-constexpr double kAtlasLabelDistance = 1.2;
 constexpr double kAtlasLabelGap = 2;
 // Between the pie and the size circles beside it, in label sizes.
 constexpr double kAtlasBesideGap = 1;
@@ -134,15 +128,15 @@ Real StackedFixedHeight(const LegendParameters& p)
 
 class CirclePlanner {
 public:
-    CirclePlanner(const Build& b, double maxValue)
-        : p_(b.p), settings_(b.legend.sizes),
+    CirclePlanner(const Build& b, double maxValue, CirclePlacement placement)
+        : placement_(placement), p_(b.p), settings_(b.legend.sizes),
           fixed_(settings_.series.kind == SeriesKind::Fixed),
           rule_{settings_.exponent, maxValue, p_.Straal, settings_.minValue, settings_.minSize},
           // The series the legend has always drawn, placed with its own arithmetic.
           classic_(fixed_ && !rule_.HasFloor() && settings_.exponent == kAreaExponent),
-          pie_(b.kind.sizes == SizeLegendLayout::AroundThePie),
-          stacked_(!pie_ && b.legend.circlePositions != kOverlapping),
-          inARow_(stacked_ && b.legend.key.horizontal),
+          pie_(placement == CirclePlacement::Concentric || placement == CirclePlacement::BesideThePie),
+          stacked_(placement == CirclePlacement::Stacked || placement == CirclePlacement::InARow),
+          inARow_(placement == CirclePlacement::InARow),
           atlas_(settings_.atlas),
           outline_(b.legend.shapes.outlinePoints),
           labelDistance_(atlas_ ? kAtlasLabelDistance : kLabelDistance),
@@ -159,16 +153,23 @@ public:
             plan.marks = stacked_ ? AtlasSeparate(std::move(plan.marks)) : AtlasApart(std::move(plan.marks));
         else if (settings_.series.kind == SeriesKind::Nice)
             plan.marks = stacked_ ? FirstNice(std::move(plan.marks)) : NiceApart(std::move(plan.marks));
-        if (pie_ && atlas_)
+        switch (placement_) {
+        case CirclePlacement::BesideThePie:
             PlaceBesideThePie(plan);
-        else if (pie_)
+            break;
+        case CirclePlacement::Concentric:
             PlaceConcentric(plan);
-        else if (!stacked_)
+            break;
+        case CirclePlacement::Nested:
             PlaceNested(plan);
-        else if (inARow_)
+            break;
+        case CirclePlacement::InARow:
             PlaceInARow(plan);
-        else
+            break;
+        case CirclePlacement::Stacked:
             PlaceStacked(plan);
+            break;
+        }
         if (!stacked_)
             RouteLeaders(plan);
         Measure(plan);
@@ -468,6 +469,7 @@ private:
             plan.legendHeight = (3 * M + K) + plan.bodyHeight;
     }
 
+    CirclePlacement placement_;
     const LegendParameters& p_;
     const SizeLegendSettings& settings_;
     bool fixed_;
@@ -484,7 +486,7 @@ private:
     std::vector<Message> warnings_;
 };
 
-void PlanSymbols(SizeLegendPlan& plan, const Build& b, double maxValue)
+void PlanSymbols(SizeLegendPlan& plan, const Build& b, double maxValue, CirclePlacement placement)
 {
     const SizeLegendSettings& settings = b.legend.sizes;
     const bool fixed = settings.series.kind == SeriesKind::Fixed;
@@ -493,109 +495,23 @@ void PlanSymbols(SizeLegendPlan& plan, const Build& b, double maxValue)
     const SizeRule rule{settings.exponent, maxValue, b.p.Straal, settings.minValue, settings.minSize};
     if (rule.HasFloor() && !(settings.minValue < maxValue))
         Fail(MessageId::kMinValueNotBelowMax);
-    plan = CirclePlanner(b, maxValue).Plan(SeriesValues(settings.series, maxValue, settings.atlas, rule));
-}
-
-// A crowded scale labels fewer ticks: the top one and 0 always, and every
-// second (third ...) tick from the top, the fewest skipped that keep
-// labelled ticks a label distance apart. A scale too short for two labels
-// labels its top alone. Every tick stays.
-void LabelEveryFewTicks(std::vector<SizeMark>& ticks, double labelSize, double distance)
-{
-    const Real least = Real(labelSize) * distance;
-    const auto apart = [&](size_t upper, size_t lower) {
-        return (ticks[lower].top - ticks[upper].top).value() >= least.value();
-    };
-    const size_t last = ticks.size() - 1;
-    std::vector<size_t> labelled = {0};
-    for (size_t stride = 1; stride <= last && last > 0; ++stride) {
-        labelled.clear();
-        for (size_t t = 0; t < last; t += stride)
-            labelled.push_back(t);
-        // The foot is labelled: a tick too close above it is not.
-        if (labelled.size() > 1 && !apart(labelled.back(), last))
-            labelled.pop_back();
-        labelled.push_back(last);
-        bool allApart = true;
-        for (size_t i = 1; i < labelled.size(); ++i)
-            allApart = allApart && apart(labelled[i - 1], labelled[i]);
-        if (allApart)
-            break;
-        labelled = {0};
-    }
-    for (size_t t = 0; t <= last; ++t)
-        ticks[t].labelled = std::find(labelled.begin(), labelled.end(), t) != labelled.end();
-}
-
-// A value the user listed keeps its tick on a crowded scale but may lose
-// its label: said, since the legend then shows less than was asked for.
-// (The foot's 0, added when not listed, is always labelled.)
-void WarnOfUnlabelledListedTicks(SizeLegendPlan& plan, const std::vector<SizeMark>& ticks)
-{
-    std::vector<std::string> unlabelled;
-    for (const SizeMark& tick : ticks)
-        if (!tick.labelled)
-            unlabelled.push_back(PlainNumber(tick.value));
-    if (!unlabelled.empty())
-        plan.warnings.push_back({MessageId::kListedTickUnlabelled, {AndList(unlabelled)}});
-}
-
-void PlanBarScale(SizeLegendPlan& plan, const LegendParameters& p, const SizeLegendSettings& settings,
-                  double maxValue)
-{
-    const Real S = p.Straal;
-    const double L = p.LabelGrootte;
-    // The atlas style centres each label on its tick.
-    const Real halfLabel = Real(L) * (settings.atlas ? kCentredOnLine : 0.5);
-    std::vector<SizeMark> marks;
-    if (settings.series.kind == SeriesKind::Fixed) {
-        for (size_t t = 0; t < kFixedTicks.size(); ++t) {
-            const Real y = kFixedTicks[t] * S;
-            SizeMark tick{0, 0, y, y + halfLabel, {}};
-            tick.share = kFixedTickShares[t];
-            marks.push_back(std::move(tick));
-        }
-    } else {
-        if (!(maxValue > 0))
-            Fail(MessageId::kMaxNotPositive);
-        std::vector<double> values = settings.series.kind == SeriesKind::Nice ? NiceTicks(maxValue)
-                                                                               : settings.series.listed;
-        if (settings.series.kind == SeriesKind::List) {
-            for (const double v : values)
-                if (!(v >= 0 && v <= maxValue))
-                    Fail(MessageId::kBarValueOutOfScale);
-            std::sort(values.begin(), values.end(), std::greater<>());
-            values.erase(std::unique(values.begin(), values.end()), values.end());
-            if (values.back() != 0)
-                values.push_back(0);
-        }
-        for (const double v : values) {
-            const Real y = (Real(maxValue) - v) / maxValue * S;
-            SizeMark tick{0, 0, y, y + halfLabel, {}};
-            tick.value = v;
-            marks.push_back(std::move(tick));
-        }
-    }
-    LabelEveryFewTicks(marks, L, settings.atlas ? kAtlasLabelDistance : kLabelDistance);
-    if (settings.series.kind == SeriesKind::List)
-        WarnOfUnlabelledListedTicks(plan, marks);
-    plan.marks = std::move(marks);
-    plan.lineWidth = settings.leaderWidth;
+    plan = CirclePlanner(b, maxValue, placement).Plan(SeriesValues(settings.series, maxValue, settings.atlas, rule));
 }
 
 }  // namespace
 
-SizeLegendPlan PlanSizeLegend(const Build& b)
+double SizeLegendMaxValue(const Build& b)
 {
     const SizeLegendSettings& settings = b.legend.sizes;
     // The fixed series' places do not depend on the maximal value: its
     // labels are written once the body reads it (LabelSizeMarks).
-    const double maxValue = settings.series.kind == SeriesKind::Fixed && settings.IsDefault() ? 1 : b.MaxWaarde();
+    return settings.series.kind == SeriesKind::Fixed && settings.IsDefault() ? 1 : b.MaxWaarde();
+}
+
+SizeLegendPlan PlanSizeCircles(const Build& b, CirclePlacement placement)
+{
     SizeLegendPlan plan;
-    if (b.kind.sizes == SizeLegendLayout::BarScale)
-        PlanBarScale(plan, b.p, settings, maxValue);
-    else
-        PlanSymbols(plan, b, maxValue);
+    PlanSymbols(plan, b, SizeLegendMaxValue(b), placement);
     return plan;
 }
 

@@ -33,6 +33,12 @@ void CirkelsVoorTaartdiagram(Build& b)
     AppendValueLabels(b, plan);
 }
 
+SizeLegendPlan PlanCirclesAroundThePie(const Build& b)
+{
+    // The atlas style stands them beside the pie, which then needs no leaders across it.
+    return PlanSizeCircles(b, b.legend.sizes.atlas ? CirclePlacement::BesideThePie : CirclePlacement::Concentric);
+}
+
 Real PieWithCirclesHeight(const Build& b)
 {
     return KeyBlock(b).Below(b.sizes->legendHeight, b);
