@@ -62,4 +62,22 @@ private:
     int mostLines_ = 1;  // of a label, for the row of labels under the boxes
 };
 
+// The stack of a body and the key below it: the key's group stands
+// `margins` margins below the title block and the body's height, and the
+// legend ends below the key's contents, a margin further down. The body
+// places its key and gives the legend's height from this one place.
+struct KeyUnderBody {
+    int margins;
+    Real bodyHeight;
+
+    Real GroupY(const LegendParameters& p) const
+    {
+        return (margins * Real(p.Marge) + p.KopHoogte) + bodyHeight;
+    }
+    Real LegendHeight(const KeyBlock& key, const Build& b) const
+    {
+        return key.Below(((margins + 1) * Real(b.p.Marge) + b.p.KopHoogte) + bodyHeight, b);
+    }
+};
+
 }  // namespace legend

@@ -162,6 +162,12 @@ void AppendBarsAndScale(Build& b, const SizeLegendPlan& scale, double barWidth)
             b.out.Add(ValueLabel(p, labelStart, tick.labelY, tick.label));
 }
 
+// The bars are the object size tall; the key stands four margins below the title block and them.
+KeyUnderBody KeyUnderBars(const Build& b)
+{
+    return {4, b.p.Straal};
+}
+
 }  // namespace
 
 void MaakStaafDiagram(Build& b)
@@ -173,7 +179,7 @@ void MaakStaafDiagram(Build& b)
     b.LabelSizeMarks();
     AppendBarsAndScale(b, *b.sizes, barWidth);
     b.CloseGroup();
-    KeyBlock(b).Append(b, (4 * Real(p.Marge) + p.KopHoogte) + p.Straal, barWidth);
+    KeyBlock(b).Append(b, KeyUnderBars(b).GroupY(p), barWidth);
 }
 
 SizeLegendPlan PlanBarScale(const Build& b)
@@ -200,8 +206,7 @@ void BarMeasures(const MeasuredForm& form, const BuildResults& p, std::vector<Me
 
 Real BarHeight(const Build& b)
 {
-    const Real M = b.p.Marge, K = b.p.KopHoogte, S = b.p.Straal;
-    return KeyBlock(b).Below((5 * M + K) + S, b);
+    return KeyUnderBars(b).LegendHeight(KeyBlock(b), b);
 }
 
 }  // namespace legend

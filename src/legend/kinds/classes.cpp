@@ -5,15 +5,21 @@
 
 namespace legend {
 
+namespace {
+
+// No body: the key stands a margin below the title block.
+constexpr KeyUnderBody kKeyAlone{1, 0};
+
+}  // namespace
+
 Real ClassesHeight(const Build& b)
 {
-    const Real M = b.p.Marge, K = b.p.KopHoogte;
-    return KeyBlock(b).Below(2 * M + K, b);
+    return kKeyAlone.LegendHeight(KeyBlock(b), b);
 }
 
 void ClassesBody(Build& b)
 {
-    KeyBlock(b).Append(b, Real(b.p.Marge) + b.p.KopHoogte, b.p.VakGrootte);
+    KeyBlock(b).Append(b, kKeyAlone.GroupY(b.p), b.p.VakGrootte);
 }
 
 }  // namespace legend

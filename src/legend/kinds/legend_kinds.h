@@ -82,7 +82,6 @@ struct LegendKind {
 // circles, is the pie's group and the key below it); the ones several
 // kinds share in the drawing and checks beside them.
 Real PieHeight(const Build& b);
-Real PieWithCirclesHeight(const Build& b);
 void MaakTaartDiagram(Build& b);
 SizeLegendPlan PlanCirclesAroundThePie(const Build& b);
 SizeLegendPlan PlanSymbolsAlone(const Build& b);
@@ -149,7 +148,7 @@ inline constexpr std::array kLegendKinds = {
                .checks = kind_checks::kKeyOnly, .measures = CircleMeasures},
     LegendKind{.name = "pie-circles", .windowName = ENGINE_TEXT("TMainForm", "Pie chart with circles"),
                .noun = "a pie chart with circles", .reads = kind_reads::kPieWithCircles, .positions = false, .key = true,
-               .sizeSymbols = "circles", .planSizes = PlanCirclesAroundThePie, .height = PieWithCirclesHeight,
+               .sizeSymbols = "circles", .planSizes = PlanCirclesAroundThePie, .height = PieHeight,
                .planBody = MaakTaartDiagram, .keyBoxWidth = LabelSizedBoxes, .checks = kind_checks::kPieWithCircles,
                .measures = CircleMeasures},
     LegendKind{.name = "circles", .windowName = ENGINE_TEXT("TMainForm", "Circle chart"), .noun = "a circle chart",

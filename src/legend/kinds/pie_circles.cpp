@@ -39,9 +39,4 @@ SizeLegendPlan PlanCirclesAroundThePie(const Build& b)
     return PlanSizeCircles(b, b.legend.sizes.atlas ? CirclePlacement::BesideThePie : CirclePlacement::Concentric);
 }
 
-Real PieWithCirclesHeight(const Build& b)
-{
-    return KeyBlock(b).Below(b.sizes->legendHeight, b);
-}
-
 }  // namespace legend
