@@ -8,18 +8,21 @@ namespace legend {
 namespace {
 
 // No body: the key stands a margin below the title block.
-constexpr KeyUnderBody kKeyAlone{1, 0};
+KeyUnderBody KeyAlone()
+{
+    return {1, 0};
+}
 
 }  // namespace
 
 Real ClassesHeight(const Build& b)
 {
-    return kKeyAlone.LegendHeight(KeyBlock(b), b);
+    return KeyAlone().LegendHeight(KeyBlock(b), b);
 }
 
 void ClassesBody(Build& b)
 {
-    KeyBlock(b).Append(b, kKeyAlone.GroupY(b.p), b.p.VakGrootte);
+    KeyBlock(b).Append(b, KeyAlone().GroupY(b.p), b.p.VakGrootte);
 }
 
 }  // namespace legend
