@@ -126,87 +126,73 @@ Real StackedFixedHeight(const LegendParameters& p)
     return height + 2 * Real(p.CirkelAfstand);
 }
 
+// The steps every placement of size circles shares: the circles of the
+// series' values, the nice series' choice, the labels' own places, room
+// for the top label, the leaders' bends, and the body's and the legend's
+// height. A placement (below) stands the circles where it puts them.
 class CirclePlanner {
 public:
-    CirclePlanner(const Build& b, double maxValue, CirclePlacement placement)
-        : placement_(placement), p_(b.p), settings_(b.legend.sizes),
+    CirclePlanner(const Build& b, double maxValue)
+        : p_(b.p), settings_(b.legend.sizes),
           fixed_(settings_.series.kind == SeriesKind::Fixed),
           rule_{settings_.exponent, maxValue, p_.Straal, settings_.minValue, settings_.minSize},
           // The series the legend has always drawn, placed with its own arithmetic.
           classic_(fixed_ && !rule_.HasFloor() && settings_.exponent == kAreaExponent),
-          pie_(placement == CirclePlacement::Concentric || placement == CirclePlacement::BesideThePie),
-          stacked_(placement == CirclePlacement::Stacked || placement == CirclePlacement::InARow),
-          inARow_(placement == CirclePlacement::InARow),
           atlas_(settings_.atlas),
           outline_(b.legend.shapes.outlinePoints),
           labelDistance_(atlas_ ? kAtlasLabelDistance : kLabelDistance),
           labelGap_(atlas_ ? kAtlasLabelGap : 4)
     {
     }
+    virtual ~CirclePlanner() = default;
+    CirclePlanner(const CirclePlanner&) = delete;
+    CirclePlanner& operator=(const CirclePlanner&) = delete;
 
     SizeLegendPlan Plan(const std::vector<Value>& values)
     {
         SizeLegendPlan plan;
         plan.lineWidth = settings_.leaderWidth;
         plan.marks = Circles(values);
-        if (settings_.series.kind == SeriesKind::Nice && atlas_)
-            plan.marks = stacked_ ? AtlasSeparate(std::move(plan.marks)) : AtlasApart(std::move(plan.marks));
-        else if (settings_.series.kind == SeriesKind::Nice)
-            plan.marks = stacked_ ? FirstNice(std::move(plan.marks)) : NiceApart(std::move(plan.marks));
-        switch (placement_) {
-        case CirclePlacement::BesideThePie:
-            PlaceBesideThePie(plan);
-            break;
-        case CirclePlacement::Concentric:
-            PlaceConcentric(plan);
-            break;
-        case CirclePlacement::Nested:
-            PlaceNested(plan);
-            break;
-        case CirclePlacement::InARow:
-            PlaceInARow(plan);
-            break;
-        case CirclePlacement::Stacked:
-            PlaceStacked(plan);
-            break;
-        }
-        if (!stacked_)
-            RouteLeaders(plan);
+        if (settings_.series.kind == SeriesKind::Nice)
+            plan.marks = ChooseNice(std::move(plan.marks));
+        Place(plan);
         Measure(plan);
         plan.warnings = std::move(warnings_);
         return plan;
     }
 
-private:
-    std::vector<SizeMark> Circles(const std::vector<Value>& values)
+protected:
+    // Where the circles stand, their tops and their labels' baselines.
+    virtual void Place(SizeLegendPlan& plan) = 0;
+    // Of the nice series' candidates, the ones shown: circles with leaders
+    // keep their tops apart.
+    virtual std::vector<SizeMark> ChooseNice(std::vector<SizeMark> candidates) const
     {
-        std::vector<SizeMark> marks;
-        for (const Value& v : values) {
-            if (settings_.series.kind == SeriesKind::List) {
-                if (!rule_.HasFloor() && !(v.value.value() > 0))
-                    Fail(MessageId::kListedValueNotPositive);
-                if (v.value.value() > rule_.maxValue)
-                    warnings_.push_back({MessageId::kListedAboveMax,
-                                         {PlainNumber(v.value), PlainNumber(Real(rule_.maxValue))}});
-            }
-            // The fixed series keeps its relative sizes whatever the maximal value.
-            const Real radius = fixed_ && !rule_.HasFloor() ? SizeRule{settings_.exponent, 1, p_.Straal}.Radius(v.fraction)
-                                                            : rule_.Radius(v.value);
-            SizeMark mark{radius, 0, 0, 0, {}};
-            mark.share = fixed_ ? v.fraction : Real(0);
-            mark.value = v.value;
-            marks.push_back(std::move(mark));
-        }
-        std::stable_sort(marks.begin(), marks.end(),
-                         [](const SizeMark& a, const SizeMark& b) { return a.radius.value() > b.radius.value(); });
-        return marks;
+        return atlas_ ? AtlasApart(std::move(candidates)) : NiceApart(std::move(candidates));
+    }
+    // The lowest point the circles (or the pie beside them) reach.
+    virtual Real Bottom(const SizeLegendPlan& plan) const { return LowestOf(plan, 0); }
+    // LegendaHoogte without a key: three margins and the title block above and below the body.
+    virtual Real LegendHeight(const SizeLegendPlan& plan) const
+    {
+        const Real M = p_.Marge, K = p_.KopHoogte;
+        return (3 * M + K) + plan.bodyHeight;
     }
 
     // Where a circle's top stands in the concentric or nested layout, with
     // `largest` the radius of the largest circle drawn.
-    Real TopOf(const SizeMark& mark, Real largest) const
+    virtual Real TopOf(const SizeMark& mark, Real largest) const
     {
-        return pie_ && !atlas_ ? Real(p_.Straal) - mark.radius : 2 * largest - 2 * mark.radius;
+        return 2 * largest - 2 * mark.radius;
+    }
+
+    // The lowest of `from` and the circles' lowest points.
+    static Real LowestOf(const SizeLegendPlan& plan, Real from)
+    {
+        Real bottom = from;
+        for (const SizeMark& mark : plan.marks)
+            bottom = std::max(bottom.value(), (mark.cy + mark.radius).value());
+        return bottom;
     }
 
     // The maximal value, then each round value whose circle's top stands
@@ -322,62 +308,6 @@ private:
             warnings_.push_back({MessageId::kCirclesTooClose, {AndList(close)}});
     }
 
-    // Concentric with the pie.
-    void PlaceConcentric(SizeLegendPlan& plan)
-    {
-        const Real S = p_.Straal;
-        plan.cx = S;
-        for (size_t k = 0; k < plan.marks.size(); ++k) {
-            SizeMark& mark = plan.marks[k];
-            mark.cy = S;
-            mark.top = classic_ ? S - S / Sqrt(Real(CirkelWaarden[0]) / CirkelWaarden[k]) : S - mark.radius;
-            mark.labelY = LabelBelowLine(k, mark.top);
-        }
-        plan.lineEnd = (S + std::max(S.value(), plan.marks.front().radius.value())) + 5;
-        plan.labelX = plan.lineEnd + 4;
-        WarnOfCirclesTooClose(plan);
-        MakeRoomForTheTopLabel(plan);
-        KeepLabelsApart(plan.marks, kLabelDistance, p_.LabelGrootte);
-    }
-
-    // Beside the pie, nested on the pie's foot, a gap to its right.
-    void PlaceBesideThePie(SizeLegendPlan& plan)
-    {
-        const Real S = p_.Straal;
-        const Real largest = plan.marks.front().radius;
-        const Real foot = std::max((2 * S).value(), (2 * largest).value());
-        plan.cx = (2 * S + Real(p_.LabelGrootte) * kAtlasBesideGap) + largest;
-        for (size_t k = 0; k < plan.marks.size(); ++k) {
-            SizeMark& mark = plan.marks[k];
-            mark.cy = foot - mark.radius;
-            mark.top = mark.cy - mark.radius;
-            mark.labelY = LabelBelowLine(k, mark.top);
-        }
-        plan.lineEnd = (plan.cx + largest) + 5;
-        plan.labelX = plan.lineEnd + labelGap_;
-        WarnOfCirclesTooClose(plan);
-        MakeRoomForTheTopLabel(plan);
-        KeepLabelsApart(plan.marks, labelDistance_, p_.LabelGrootte);
-    }
-
-    // Nested, standing on a common foot.
-    void PlaceNested(SizeLegendPlan& plan)
-    {
-        const Real largest = plan.marks.front().radius;
-        plan.cx = largest;
-        for (size_t k = 0; k < plan.marks.size(); ++k) {
-            SizeMark& mark = plan.marks[k];
-            mark.cy = 2 * largest - mark.radius;
-            mark.top = classic_ ? (1 - Sqrt(Fraction(k))) * (2 * Real(p_.Straal)) : TopOf(mark, largest);
-            mark.labelY = LabelBelowLine(k, mark.top);
-        }
-        plan.lineEnd = 2 * largest + 5;
-        plan.labelX = plan.lineEnd + labelGap_;
-        WarnOfCirclesTooClose(plan);
-        MakeRoomForTheTopLabel(plan);
-        KeepLabelsApart(plan.marks, labelDistance_, p_.LabelGrootte);
-    }
-
     // The leaders of moved labels bend down right of the circles (and the
     // pie), each a gap apart: the lowest bends first, so no two cross, and
     // the labels move right when the bends need the room.
@@ -402,10 +332,167 @@ private:
         }
     }
 
+    const LegendParameters& p_;
+    const SizeLegendSettings& settings_;
+    bool fixed_;
+    SizeRule rule_;
+    bool classic_;
+    bool atlas_;
+    double outline_;        // the symbols' outline width, in points
+    double labelDistance_;  // the least distance between two labels' baselines, in label sizes
+    double labelGap_;       // from a leader's end to its label
+    std::vector<Message> warnings_;
+
+private:
+private:
+    std::vector<SizeMark> Circles(const std::vector<Value>& values)
+    {
+        std::vector<SizeMark> marks;
+        for (const Value& v : values) {
+            if (settings_.series.kind == SeriesKind::List) {
+                if (!rule_.HasFloor() && !(v.value.value() > 0))
+                    Fail(MessageId::kListedValueNotPositive);
+                if (v.value.value() > rule_.maxValue)
+                    warnings_.push_back({MessageId::kListedAboveMax,
+                                         {PlainNumber(v.value), PlainNumber(Real(rule_.maxValue))}});
+            }
+            // The fixed series keeps its relative sizes whatever the maximal value.
+            const Real radius = fixed_ && !rule_.HasFloor() ? SizeRule{settings_.exponent, 1, p_.Straal}.Radius(v.fraction)
+                                                            : rule_.Radius(v.value);
+            SizeMark mark{radius, 0, 0, 0, {}};
+            mark.share = fixed_ ? v.fraction : Real(0);
+            mark.value = v.value;
+            marks.push_back(std::move(mark));
+        }
+        std::stable_sort(marks.begin(), marks.end(),
+                         [](const SizeMark& a, const SizeMark& b) { return a.radius.value() > b.radius.value(); });
+        return marks;
+    }
+
+    // The body's height, and the legend's.
+    void Measure(SizeLegendPlan& plan) const
+    {
+        plan.bodyHeight = std::max(Bottom(plan).value(), LowestLabel(plan.marks, p_.LabelGrootte).value()) + plan.bodyDrop;
+        plan.legendHeight = LegendHeight(plan);
+    }
+};
+
+// Concentric with the pie, the leaders running right across it.
+class Concentric final : public CirclePlanner {
+public:
+    using CirclePlanner::CirclePlanner;
+
+protected:
+    // Concentric with the pie.
+    void Place(SizeLegendPlan& plan) override
+    {
+        const Real S = p_.Straal;
+        plan.cx = S;
+        for (size_t k = 0; k < plan.marks.size(); ++k) {
+            SizeMark& mark = plan.marks[k];
+            mark.cy = S;
+            mark.top = classic_ ? S - S / Sqrt(Real(CirkelWaarden[0]) / CirkelWaarden[k]) : S - mark.radius;
+            mark.labelY = LabelBelowLine(k, mark.top);
+        }
+        plan.lineEnd = (S + std::max(S.value(), plan.marks.front().radius.value())) + 5;
+        plan.labelX = plan.lineEnd + 4;
+        WarnOfCirclesTooClose(plan);
+        MakeRoomForTheTopLabel(plan);
+        KeepLabelsApart(plan.marks, kLabelDistance, p_.LabelGrootte);
+        RouteLeaders(plan);
+    }
+
+    Real TopOf(const SizeMark& mark, Real) const override { return Real(p_.Straal) - mark.radius; }
+    Real Bottom(const SizeLegendPlan& plan) const override { return LowestOf(plan, 2 * Real(p_.Straal)); }
+};
+
+// Beside the pie (the atlas style), on its foot.
+class BesideThePie final : public CirclePlanner {
+public:
+    using CirclePlanner::CirclePlanner;
+
+protected:
+    // Beside the pie, nested on the pie's foot, a gap to its right.
+    void Place(SizeLegendPlan& plan) override
+    {
+        const Real S = p_.Straal;
+        const Real largest = plan.marks.front().radius;
+        const Real foot = std::max((2 * S).value(), (2 * largest).value());
+        plan.cx = (2 * S + Real(p_.LabelGrootte) * kAtlasBesideGap) + largest;
+        for (size_t k = 0; k < plan.marks.size(); ++k) {
+            SizeMark& mark = plan.marks[k];
+            mark.cy = foot - mark.radius;
+            mark.top = mark.cy - mark.radius;
+            mark.labelY = LabelBelowLine(k, mark.top);
+        }
+        plan.lineEnd = (plan.cx + largest) + 5;
+        plan.labelX = plan.lineEnd + labelGap_;
+        WarnOfCirclesTooClose(plan);
+        MakeRoomForTheTopLabel(plan);
+        KeepLabelsApart(plan.marks, labelDistance_, p_.LabelGrootte);
+        RouteLeaders(plan);
+    }
+
+    Real Bottom(const SizeLegendPlan& plan) const override
+    {
+        return LowestOf(plan, plan.marks.front().cy + plan.marks.front().radius);
+    }
+};
+
+// Alone, nested on one foot, leaders to their labels.
+class Nested final : public CirclePlanner {
+public:
+    using CirclePlanner::CirclePlanner;
+
+protected:
+    // Nested, standing on a common foot.
+    void Place(SizeLegendPlan& plan) override
+    {
+        const Real largest = plan.marks.front().radius;
+        plan.cx = largest;
+        for (size_t k = 0; k < plan.marks.size(); ++k) {
+            SizeMark& mark = plan.marks[k];
+            mark.cy = 2 * largest - mark.radius;
+            mark.top = classic_ ? (1 - Sqrt(Fraction(k))) * (2 * Real(p_.Straal)) : TopOf(mark, largest);
+            mark.labelY = LabelBelowLine(k, mark.top);
+        }
+        plan.lineEnd = 2 * largest + 5;
+        plan.labelX = plan.lineEnd + labelGap_;
+        WarnOfCirclesTooClose(plan);
+        MakeRoomForTheTopLabel(plan);
+        KeepLabelsApart(plan.marks, labelDistance_, p_.LabelGrootte);
+        RouteLeaders(plan);
+    }
+
+    Real Bottom(const SizeLegendPlan& plan) const override
+    {
+        return classic_ ? 2 * Real(p_.Straal) : LowestOf(plan, 0);  // the common foot
+    }
+};
+
+// Symbols apart have no leaders: the nice series shows its largest values,
+// or in the atlas style the ones visibly smaller than the last.
+class Apart : public CirclePlanner {
+public:
+    using CirclePlanner::CirclePlanner;
+
+protected:
+    std::vector<SizeMark> ChooseNice(std::vector<SizeMark> candidates) const override
+    {
+        return atlas_ ? AtlasSeparate(std::move(candidates)) : FirstNice(std::move(candidates));
+    }
+};
+
+// Alone, one under another, each labelled beside its centre.
+class Stacked final : public Apart {
+public:
+    using Apart::Apart;
+
+protected:
     // Stacked, CirkelAfstand apart, labelled beside their centres. Labels
     // without leader lines cannot move away from their circles: where two
     // would come too close, the circles move apart instead.
-    void PlaceStacked(SizeLegendPlan& plan)
+    void Place(SizeLegendPlan& plan) override
     {
         const double L = p_.LabelGrootte;
         const Real least = Real(L) * labelDistance_;
@@ -432,9 +519,24 @@ private:
         plan.labelX = plan.lineEnd;
     }
 
+    Real LegendHeight(const SizeLegendPlan& plan) const override
+    {
+        return classic_ ? StackedFixedHeight(p_) + extraSpace_ : Apart::LegendHeight(plan);
+    }
+
+private:
+    Real extraSpace_ = 0;  // what the stacked circles moved apart, in all
+};
+
+// Alone, side by side on one foot, each labelled under it.
+class InARow final : public Apart {
+public:
+    using Apart::Apart;
+
+protected:
     // Side by side on one foot, each labelled under it: the body places
     // them across once their labels are written (PlaceAcross).
-    void PlaceInARow(SizeLegendPlan& plan) const
+    void Place(SizeLegendPlan& plan) override
     {
         const Real largest = plan.marks.front().radius;
         const Real foot = 2 * largest;
@@ -446,45 +548,17 @@ private:
         }
         plan.lineEnd = plan.labelX = 2 * largest + 5;
     }
-
-    // The body's height, and the legend's.
-    void Measure(SizeLegendPlan& plan) const
-    {
-        const bool nested = !pie_ && !stacked_;
-        const Real S = p_.Straal;
-        Real bottom = pie_ ? 2 * S : Real(0);
-        if (pie_ && atlas_)
-            bottom = plan.marks.front().cy + plan.marks.front().radius;
-        if (classic_ && nested)
-            bottom = 2 * S;  // the common foot
-        else
-            for (const SizeMark& mark : plan.marks)
-                bottom = std::max(bottom.value(), (mark.cy + mark.radius).value());
-        plan.bodyHeight = std::max(bottom.value(), LowestLabel(plan.marks, p_.LabelGrootte).value()) + plan.bodyDrop;
-
-        const Real M = p_.Marge, K = p_.KopHoogte;
-        if (classic_ && stacked_ && !inARow_)
-            plan.legendHeight = StackedFixedHeight(p_) + extraSpace_;
-        else
-            plan.legendHeight = (3 * M + K) + plan.bodyHeight;
-    }
-
-    CirclePlacement placement_;
-    const LegendParameters& p_;
-    const SizeLegendSettings& settings_;
-    bool fixed_;
-    SizeRule rule_;
-    bool classic_;
-    bool pie_;
-    bool stacked_;
-    bool inARow_;  // stacked side by side instead of one under another
-    bool atlas_;
-    double outline_;        // the symbols' outline width, in points
-    double labelDistance_;  // the least distance between two labels' baselines, in label sizes
-    double labelGap_;       // from a leader's end to its label
-    Real extraSpace_ = 0;  // what the stacked circles moved apart, in all
-    std::vector<Message> warnings_;
 };
+
+template <class Placement>
+SizeLegendPlan PlanWith(const Build& b, double maxValue, const std::vector<Value>& values)
+{
+    return Placement(b, maxValue).Plan(values);
+}
+
+// The placements by CirclePlacement's order.
+constexpr std::array kPlacements = {PlanWith<Concentric>, PlanWith<BesideThePie>, PlanWith<Nested>,
+                                    PlanWith<Stacked>, PlanWith<InARow>};
 
 void PlanSymbols(SizeLegendPlan& plan, const Build& b, double maxValue, CirclePlacement placement)
 {
@@ -495,7 +569,7 @@ void PlanSymbols(SizeLegendPlan& plan, const Build& b, double maxValue, CirclePl
     const SizeRule rule{settings.exponent, maxValue, b.p.Straal, settings.minValue, settings.minSize};
     if (rule.HasFloor() && !(settings.minValue < maxValue))
         Fail(MessageId::kMinValueNotBelowMax);
-    plan = CirclePlanner(b, maxValue, placement).Plan(SeriesValues(settings.series, maxValue, settings.atlas, rule));
+    plan = kPlacements[static_cast<size_t>(placement)](b, maxValue, SeriesValues(settings.series, maxValue, settings.atlas, rule));
 }
 
 }  // namespace
