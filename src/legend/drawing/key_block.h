@@ -45,6 +45,8 @@ private:
     Real RowsBottom(const Build& b) const;
     Real NoDataRowTop(const Build& b) const;
 
+    // The no-data label's lines, its first baseline at y.
+    void AddNoDataLabel(Build& b, Real x, Real y) const;
     void AppendRows(Build& b, Real boxWidth) const;
     void AppendBreaks(Build& b, Real boxWidth) const;
     void AppendRowOfCells(Build& b, Real boxWidth) const;
@@ -60,6 +62,8 @@ private:
     // empty when no label wraps.
     std::vector<Real> extra_;
     int mostLines_ = 1;  // of a label, for the row of labels under the boxes
+    std::vector<std::string> noDataLines_;
+    Real noDataExtra_ = 0;  // what the no-data label's further lines add below its row
 };
 
 // The stack of a body and the key below it: the key's group stands

@@ -21,9 +21,13 @@ struct TextBlocks {
     // Category k's lines at k - 1; a category not listed has one line, its
     // label as typed.
     std::vector<std::vector<std::string>> labels;
+    // The no-data label's lines; none: one line, the label as typed.
+    std::vector<std::string> noData;
 
     // The lines of category k's label.
     std::vector<std::string> LabelLines(const TypedLegend& legend, int category) const;
+    // The lines of the no-data label.
+    std::vector<std::string> NoDataLines(const TypedLegend& legend) const;
 };
 
 // The lines of a text as typed: it ends a line at every line feed,
