@@ -265,9 +265,9 @@ TextBlocks WrappedBlocks(const TypedLegend& legend, TextMeasure& measure, const 
         lines = blocks.LabelLines(legend, k);
         wrap(lines, style.labelSize, false, rooms.labels);
     }
-    // The no-data label shares the categories' room.
+    // The no-data label's row stands below every column.
     blocks.noData = TextLines(legend.key.noData);
-    wrap(blocks.noData, style.labelSize, false, rooms.labels);
+    wrap(blocks.noData, style.labelSize, false, rooms.noData);
     return blocks;
 }
 

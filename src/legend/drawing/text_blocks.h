@@ -46,6 +46,7 @@ TextBlocks EmptyBlocks(const TypedLegend& legend);
 struct TextRooms {
     double titleBlock;  // title and descriptions
     double labels;      // category labels
+    double noData;      // the no-data label, whose row spans the key's columns
     // The rooms grow to the widest word of their block (a fitted legend
     // never breaks a word); otherwise a word too wide alone is broken.
     bool atLeastTheWidestWord;
