@@ -37,8 +37,9 @@ struct BuildResults {
     bool CodeGemaakt = false;     // the SVG text holds a completed build
     std::string FittedWidth;      // the width a fitted build chose, or an atlas build widened to; empty when the width typed holds
     double FittedPoints = 0.0;    // the same as a number
-    // The size circles of round or listed values, which need not include
-    // the maximal value's circle of Straal.
+    // The size legend's marks of round or listed values (circles, which
+    // need not include the maximal value's circle of Straal; a bar scale's
+    // ticks, which its measures leave out).
     std::vector<DrawnCircle> DrawnCircles;
 };
 

@@ -202,5 +202,65 @@ TEST(TextBlocks, WrapToTheFrameAnAtlasDrawingWidens)
     }
 }
 
+// The no-data label wraps as the categories' labels do, in their room: it
+// stays inside the width, and the key (and the frame) holds its lines.
+TEST(TextBlocks, WrapTheNoDataLabelInsideTheFrame)
+{
+    const std::string noData = "No data or fewer than ten inhabitants in the municipality";
+    struct Case {
+        const char* kind;
+        const char* style;
+        const char* labels;
+        const char* columns;
+    };
+    const Case cases[] = {
+        {"classes", "classic", "rows", "1"}, {"classes", "atlas", "rows", "1"}, {"classes", "classic", "rows", "2"},
+        {"classes", "classic", "breaks", "1"}, {"classes", "atlas", "breaks", "1"}, {"bar", "classic", "rows", "1"},
+        {"pie", "classic", "rows", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.style + " " + c.labels + " columns " + c.columns);
+        LegendForm form = StartForm();
+        form.diagramType = std::string(c.kind) == "classes" ? kClasses : std::string(c.kind) == "bar" ? kBarChart : kPieChart;
+        form.Text(Field::Style) = c.style;
+        form.Text(Field::ClassLabels) = c.labels;
+        form.Text(Field::Columns) = c.columns;
+        form.Text(Field::EditParten) = "3";
+        if (std::string(c.labels) == "breaks")
+            form.Text(Field::Breaks) = "0 10 20 30";
+        form.Text(Field::NoData) = noData;
+        form.Text(Field::Wrap) = "yes";
+        LegendParameters p;
+        SvgText svg;
+        FixedTextMeasure measure;
+        const BuildOutcome outcome = BuildLegend(testing::Typed(form), p, svg, measure);
+        ASSERT_EQ(outcome.error, std::nullopt);
+        for (const Message& warning : outcome.warnings) {
+            EXPECT_NE(warning.Id(), MessageId::kBeyondTheWidth) << warning.English();
+            EXPECT_NE(warning.Id(), MessageId::kWidenedToHold) << warning.English();
+            EXPECT_NE(warning.Id(), MessageId::kTextsOverlap) << warning.English();
+        }
+        // The label's lines, in order, give it back; the last stands inside the frame.
+        Real groupY = 0, frameHeight = 0;
+        std::vector<std::pair<std::string, Real>> lines;
+        for (const PlanElement& element : outcome.plan.elements) {
+            if (const auto* frame = std::get_if<PlanFrame>(&element))
+                frameHeight = frame->height;
+            else if (const auto* group = std::get_if<PlanGroup>(&element))
+                groupY = group->origin.y;
+            else if (const auto* text = std::get_if<PlanText>(&element);
+                     text && text->kind == TextKind::KeyLabel && noData.find(text->text) != std::string::npos)
+                lines.push_back({text->text, groupY + text->at.y});
+        }
+        ASSERT_GE(lines.size(), 2u);
+        std::string joined;
+        for (const auto& [line, baseline] : lines)
+            joined += (joined.empty() ? "" : " ") + line;
+        EXPECT_EQ(joined, noData);
+        const Real lowest = lines.back().second + Real(p.LabelGrootte) * 0.25;
+        EXPECT_LE(static_cast<double>(lowest.value()), static_cast<double>(frameHeight.value()) - p.Marge);
+    }
+}
+
 }  // namespace
 }  // namespace legend

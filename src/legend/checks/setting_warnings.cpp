@@ -1,8 +1,10 @@
 #include "legend/checks/setting_warnings.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_set>
 
@@ -183,36 +185,58 @@ void CheckRoundedBreaks(const KeySettings& key, const LabelFormat& format, std::
 
 }  // namespace
 
+void CheckSizeFloor(const TypedLegend& legend, const LegendParameters& p, std::vector<Message>& warnings)
+{
+    const SizeLegendSettings& sizes = legend.sizes;
+    if (sizes.minSize != 0 && sizes.minSize >= p.Straal)
+        warnings.push_back({MessageId::kMinSizeNotBelowSize, {PlainNumber(sizes.minSize), PlainNumber(p.Straal)}});
+}
+
+void CheckSizeLabels(const TypedLegend& legend, const LegendParameters&, std::vector<Message>& warnings)
+{
+    const SizeLegendSettings& sizes = legend.sizes;
+    if (!sizes.listedLabels.empty() && sizes.series.kind != SeriesKind::List)
+        warnings.push_back(MessageId::kValueLabelsNeedList);
+    if (!sizes.format.thousands.empty() && sizes.format.thousands == sizes.format.decimalMark)
+        warnings.push_back({MessageId::kSameMarks, {sizes.format.thousands}});
+}
+
+void CheckSymbolColour(const TypedLegend& legend, const LegendParameters&, std::vector<Message>& warnings)
+{
+    CheckCircleColour(legend.circleColour, warnings);
+}
+
+// A pie's size circles are unfilled: an empty colour there draws them as
+// they were, so only a colour that does not read is said.
+void CheckRingColour(const TypedLegend& legend, const LegendParameters&, std::vector<Message>& warnings)
+{
+    if (!IsBlank(legend.circleColour))
+        CheckCircleColour(legend.circleColour, warnings);
+}
+
+void CheckKeyColours(const TypedLegend& legend, const LegendParameters& p, std::vector<Message>& warnings)
+{
+    CheckCategoryColours(legend, p.AantalParten, warnings);
+}
+
+void CheckKeyRows(const TypedLegend& legend, const LegendParameters& p, std::vector<Message>& warnings)
+{
+    if (p.AantalParten < 1)
+        warnings.push_back({MessageId::kNoCategoryDrawn, {std::to_string(p.AantalParten)}});
+    if (auto labels = MissingLabels(legend, p.AantalParten))
+        warnings.push_back(std::move(*labels));
+    CheckKeyLayout(legend.key, p.AantalParten, warnings);
+    CheckRoundedBreaks(legend.key, legend.sizes.format, warnings);
+}
+
 std::vector<Message> SettingWarnings(const TypedLegend& legend, const LegendParameters& p)
 {
     std::vector<Message> warnings;
+    // A kind beyond the table draws nothing but is told of its categories' colours.
+    static constexpr std::array<KindCheck, 1> kUnknownKind = {CheckKeyColours};
     const LegendKind* kind = KindOf(legend.kind);
-    const bool sizeLegend = kind && kind->sizes != SizeLegendLayout::None;
-    const bool symbols = sizeLegend && kind->sizes != SizeLegendLayout::BarScale;
-    const SizeLegendSettings& sizes = legend.sizes;
-    if (symbols && sizes.minSize != 0 && sizes.minSize >= p.Straal)
-        warnings.push_back({MessageId::kMinSizeNotBelowSize, {PlainNumber(sizes.minSize), PlainNumber(p.Straal)}});
-    if (sizeLegend && !sizes.listedLabels.empty() && sizes.series.kind != SeriesKind::List)
-        warnings.push_back(MessageId::kValueLabelsNeedList);
-    if (sizeLegend && !sizes.format.thousands.empty() && sizes.format.thousands == sizes.format.decimalMark)
-        warnings.push_back({MessageId::kSameMarks, {sizes.format.thousands}});
-    // A pie's size circles are unfilled: an empty colour there draws them
-    // as they were, so only what does not read is said.
-    const bool ringsOnly = kind && kind->sizes == SizeLegendLayout::AroundThePie;
-    if (kind && kind->Reads(Field::EditCirkelKleur) && !(ringsOnly && IsBlank(legend.circleColour)))
-        CheckCircleColour(legend.circleColour, warnings);
-    if (!kind || kind->HasKey())
-        CheckCategoryColours(legend, p.AantalParten, warnings);
-    if (kind && kind->HasKey()) {
-        if (p.AantalParten < 1)
-            warnings.push_back({MessageId::kNoCategoryDrawn, {std::to_string(p.AantalParten)}});
-        if (auto labels = MissingLabels(legend, p.AantalParten))
-            warnings.push_back(std::move(*labels));
-    }
-    if (kind && kind->HasKey()) {
-        CheckKeyLayout(legend.key, p.AantalParten, warnings);
-        CheckRoundedBreaks(legend.key, sizes.format, warnings);
-    }
+    for (const KindCheck check : kind ? kind->checks : std::span<const KindCheck>(kUnknownKind))
+        check(legend, p, warnings);
     CheckOutlineColour(legend.outlineColour, warnings);
     return warnings;
 }

@@ -72,8 +72,8 @@ void Run(const TypedLegend& legend, LegendParameters& p, PlannedLegend& planned,
     // kind draws no body and keeps the previous height.
     Build b{legend, kind ? *kind : kLegendKinds.front(), p, planned.plan, request.blocks, nullptr, request.measure};
     std::optional<SizeLegendPlan> sizes;
-    if (kind && kind->sizes != SizeLegendLayout::None) {
-        sizes = PlanSizeLegend(b);
+    if (kind && kind->planSizes) {
+        sizes = kind->planSizes(b);
         b.sizes = &*sizes;
     }
     if (kind)
@@ -88,7 +88,9 @@ void Run(const TypedLegend& legend, LegendParameters& p, PlannedLegend& planned,
     b.out.Add(PlanDocumentEnd{});
     if (kind && legend.style == LegendStyle::Atlas)
         planned.plan.reader = ReaderTextOf(legend, *kind, p.AantalParten, sizes ? &*sizes : nullptr);
-    if (sizes && kind->sizes != SizeLegendLayout::BarScale && legend.sizes.series.kind != SeriesKind::Fixed)
+    // Round and listed values: the marks drawn, which the measures report
+    // gives where the kind's symbols are matched against a map's.
+    if (sizes && legend.sizes.series.kind != SeriesKind::Fixed)
         for (const SizeMark& mark : sizes->marks)
             p.DrawnCircles.push_back({mark.label, StoreDouble(mark.radius)});
     planned.warnings = SettingWarnings(legend, p);

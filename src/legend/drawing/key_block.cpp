@@ -100,11 +100,18 @@ KeyBlock::KeyBlock(const Build& b)
     if (!key_.breaks && !key_.horizontal)
         columns_ = std::clamp(key_.columns, 1, std::max(classes_, 1));
     rowsPerColumn_ = (classes_ + columns_ - 1) / columns_;
+    const Real lineDistance = b.p.LabelGrootte + kLineGap;
+    noDataLines_ = b.blocks.NoDataLines(b.legend);
+    if (key_.HasNoData() && noDataLines_.size() > 1) {
+        const auto further = static_cast<int>(noDataLines_.size()) - 1;
+        noDataExtra_ = Real(further) * lineDistance;
+        if (!key_.breaks)
+            mostLines_ = static_cast<int>(noDataLines_.size());
+    }
     // Without wrapped labels no row moves: nothing to hold.
     if (b.blocks.labels.empty() || key_.breaks)
         return;
     extra_.assign(static_cast<size_t>(classes_) + 1, Real(0));
-    const Real lineDistance = b.p.LabelGrootte + kLineGap;
     for (int k = 0; k < classes_; ++k) {
         const auto lines = static_cast<int>(b.blocks.LabelLines(b.legend, k + 1).size());
         mostLines_ = std::max(mostLines_, lines);
@@ -161,6 +168,11 @@ Real KeyBlock::NoDataRowTop(const Build& b) const
     return RowsBottom(b) + b.p.VakGrootte;
 }
 
+double LabelSizedBoxes(const TypedLegend&, const LegendParameters& p)
+{
+    return p.VakGrootte;
+}
+
 Real KeyBlock::Below(Real above, const Build& b) const
 {
     const LegendParameters& p = b.p;
@@ -175,6 +187,8 @@ Real KeyBlock::Below(Real above, const Build& b) const
         Real bottom = (L / 2 + step * Real(classes_)) + L / 2;
         if (key_.HasNoData())
             bottom = (bottom + V) + step;
+        if (noDataExtra_.value() > 0)
+            bottom = bottom + noDataExtra_;
         return above + (bottom + A);
     }
     const Real step = RowStep(b);
@@ -186,6 +200,8 @@ Real KeyBlock::Below(Real above, const Build& b) const
     Real bottom = RowsBottom(b);
     if (key_.HasNoData())
         bottom = NoDataRowTop(b) + step;
+    if (noDataExtra_.value() > 0)
+        bottom = bottom + noDataExtra_;
     return above + bottom;
 }
 
@@ -253,7 +269,14 @@ void KeyBlock::AppendRows(Build& b, Real boxWidth) const
         }
     }
     if (key_.HasNoData())
-        AddLabel(b, labelX, baselineOf(noDataTop, 0), key_.noData);
+        AddNoDataLabel(b, labelX, baselineOf(noDataTop, 0));
+}
+
+void KeyBlock::AddNoDataLabel(Build& b, Real x, Real y) const
+{
+    const Real lineDistance = b.p.LabelGrootte + kLineGap;
+    for (size_t i = 0; i < noDataLines_.size(); ++i)
+        AddLabel(b, x, i == 0 ? y : y + Real(static_cast<int>(i)) * lineDistance, noDataLines_[i]);
 }
 
 void KeyBlock::AppendBreaks(Build& b, Real boxWidth) const
@@ -271,7 +294,7 @@ void KeyBlock::AppendBreaks(Build& b, Real boxWidth) const
     for (size_t i = 0; i < texts.size(); ++i)
         AddLabel(b, labelX, (top + step * Real(static_cast<double>(i))) + L * kCentredOnLine, texts[i]);
     if (key_.HasNoData())
-        AddLabel(b, labelX, (noDataTop + step / 2) + L * kCentredOnLine, key_.noData);
+        AddNoDataLabel(b, labelX, (noDataTop + step / 2) + L * kCentredOnLine);
 }
 
 void KeyBlock::AppendRowOfCells(Build& b, Real boxWidth) const
@@ -290,7 +313,7 @@ void KeyBlock::AppendRowOfCells(Build& b, Real boxWidth) const
     for (int k = 0; k < classes_; ++k)
         cells.push_back({b.blocks.LabelLines(b.legend, k + 1), b.CategoryAt(k + 1).colour});
     if (key_.HasNoData())
-        cells.push_back({{key_.noData}, key_.noDataColour});
+        cells.push_back({noDataLines_, key_.noDataColour});
     Real x = 0;
     for (size_t i = 0; i < cells.size(); ++i) {
         if (key_.HasNoData() && i + 1 == cells.size() && i > 0)

@@ -45,6 +45,8 @@ private:
     Real RowsBottom(const Build& b) const;
     Real NoDataRowTop(const Build& b) const;
 
+    // The no-data label's lines, its first baseline at y.
+    void AddNoDataLabel(Build& b, Real x, Real y) const;
     void AppendRows(Build& b, Real boxWidth) const;
     void AppendBreaks(Build& b, Real boxWidth) const;
     void AppendRowOfCells(Build& b, Real boxWidth) const;
@@ -60,6 +62,26 @@ private:
     // empty when no label wraps.
     std::vector<Real> extra_;
     int mostLines_ = 1;  // of a label, for the row of labels under the boxes
+    std::vector<std::string> noDataLines_;
+    Real noDataExtra_ = 0;  // what the no-data label's further lines add below its row
+};
+
+// The stack of a body and the key below it: the key's group stands
+// `margins` margins below the title block and the body's height, and the
+// legend ends below the key's contents, a margin further down. The body
+// places its key and gives the legend's height from this one place.
+struct KeyUnderBody {
+    int margins;
+    Real bodyHeight;
+
+    Real GroupY(const LegendParameters& p) const
+    {
+        return (margins * Real(p.Marge) + p.KopHoogte) + bodyHeight;
+    }
+    Real LegendHeight(const KeyBlock& key, const Build& b) const
+    {
+        return key.Below(((margins + 1) * Real(b.p.Marge) + b.p.KopHoogte) + bodyHeight, b);
+    }
 };
 
 }  // namespace legend

@@ -21,20 +21,21 @@ std::string WidthText(double width)
 }
 
 // The room the legend gives its texts at a width: the title block from the
-// margin to the margin, the key's labels from their start to the margin.
+// margin to the margin, the key's labels from their start to the margin
+// (of their column).
 TextRooms RoomsAt(double width, const TypedLegend& legend, const LegendParameters& p)
 {
-    // The key's boxes are as wide as the bars where the kind has bars.
+    // The key's boxes are as wide as the kind makes them.
     const LegendKind* kind = KindOf(legend.kind);
-    const double* barWidth = legend.barWidth.If();
-    const bool bars = kind && kind->Reads(Field::EditStaafBreedte);
-    const double boxWidth = bars ? (barWidth ? *barWidth : 0) : p.VakGrootte;
+    const double boxWidth = (kind ? kind->keyBoxWidth : LabelSizedBoxes)(legend, p);
     // A key in columns shares the width among them, a column gap apart.
     const double columns = legend.key.IsPlainColumn() || legend.key.breaks || legend.key.horizontal
                                ? 1
                                : std::max(legend.key.columns, 1);
     const double keyRoom = (width - 2 * p.Marge - (columns - 1) * kKeyColumnGap * legend.text.labelSize) / columns;
-    return {width - 2 * p.Marge, keyRoom - boxWidth - p.VakAfstand, legend.fit};
+    // The no-data row stands below every column, from the labels' start to the margin.
+    const double noDataRoom = width - 2 * p.Marge - boxWidth - p.VakAfstand;
+    return {width - 2 * p.Marge, keyRoom - boxWidth - p.VakAfstand, noDataRoom, legend.fit};
 }
 
 // The text blocks wrapped to the room a build gives them, or nothing when

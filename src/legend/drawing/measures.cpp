@@ -1,5 +1,6 @@
 #include "legend/drawing/measures.h"
 
+#include "legend/kinds/legend_kinds.h"
 #include "legend/numbers/checked_real.h"
 #include "legend/numbers/number_text.h"
 
@@ -8,11 +9,6 @@ namespace {
 
 constexpr int kReportPrecision = 4;
 constexpr int kReportExponentDigits = 2;
-
-std::string Millimetres(Real points)
-{
-    return GeneralNumberFormat(PuntNaarMm(StoreDouble(points)), kReportPrecision, kReportExponentDigits);
-}
 
 }  // namespace
 
@@ -23,32 +19,37 @@ double PuntNaarMm(double points)
     return StoreDouble(((Real(points) / 72) * 10) * kCentimetresPerInch);
 }
 
+std::string MeasuredMillimetres(Real points)
+{
+    return GeneralNumberFormat(PuntNaarMm(StoreDouble(points)), kReportPrecision, kReportExponentDigits);
+}
+
+void CircleMeasures(const MeasuredForm&, const BuildResults& p, std::vector<Message>& lines)
+{
+    lines.push_back({MessageId::kCircleRadius, {MeasuredMillimetres(p.Straal)}});
+    lines.push_back({MessageId::kCircleDiameter, {MeasuredMillimetres(2 * Real(p.Straal))}});
+    // Round and listed values: the circles drawn, which a map's symbols are matched against.
+    for (const DrawnCircle& circle : p.DrawnCircles)
+        lines.push_back({MessageId::kDrawnCircle, {circle.label, MeasuredMillimetres(2 * Real(circle.radius))}});
+}
+
 std::vector<Message> MeasuresLines(const MeasuredForm& form, const BuildResults& p)
 {
-    const std::string width = Millimetres(p.FittedWidth.empty() ? form.width.Get() : Real(p.FittedPoints));
-    const std::string height = Millimetres(p.LegendaHoogte);
-    const LegendKind* kind = KindOf(form.kind);
-    const bool bars = kind && kind->Reads(Field::EditStaafBreedte);
-    const std::string a = Millimetres(p.Straal);
-    const std::string b = bars ? Millimetres(form.barWidth.Get()) : Millimetres(2 * Real(p.Straal));
-
+    const std::string width = MeasuredMillimetres(p.FittedWidth.empty() ? form.width.Get() : Real(p.FittedPoints));
+    const std::string height = MeasuredMillimetres(p.LegendaHoogte);
     std::vector<Message> lines = {
         MessageId::kMeasuresInMillimeters,
         std::string("--------------------------"),
         std::string(),
         {MessageId::kLegendWidth, {width}},
         {MessageId::kLegendHeight, {height}},
-        std::string(),
-        {bars ? MessageId::kBarHeight : MessageId::kCircleRadius, {a}},
-        {bars ? MessageId::kBarWidth : MessageId::kCircleDiameter, {b}},
     };
-    // A legend of classes draws no symbol whose size the map shares.
-    if (kind && !kind->Reads(Field::EditStraal))
-        lines.erase(lines.begin() + 5, lines.end());
-    // Round and listed values: the circles drawn, which a map's symbols are matched against.
-    if (!bars)
-        for (const DrawnCircle& circle : p.DrawnCircles)
-            lines.push_back({MessageId::kDrawnCircle, {circle.label, Millimetres(2 * Real(circle.radius))}});
+    // The kind's symbol, whose size the map shares; a kind beyond the table as circles.
+    const LegendKind* kind = KindOf(form.kind);
+    if (const auto symbol = kind ? kind->measures : CircleMeasures) {
+        lines.push_back(std::string());
+        symbol(form, p, lines);
+    }
     return lines;
 }
 

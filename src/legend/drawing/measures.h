@@ -5,6 +5,7 @@
 
 #include "legend/reading/legend_reader.h"
 #include "legend/messages.h"
+#include "legend/numbers/checked_real.h"
 #include "legend/parameters.h"
 
 namespace legend {
@@ -12,6 +13,9 @@ namespace legend {
 // Points to millimetres: ((x / 72) * 10) * 2.54 in extended precision,
 // stored as a double.
 double PuntNaarMm(double points);
+
+// Points as the measures report gives them in millimetres.
+std::string MeasuredMillimetres(Real points);
 
 // The eight lines of the measures report, and for size circles of round or
 // listed values one line per circle drawn with its diameter. The legend

@@ -37,9 +37,7 @@ std::string SizesShown(const LegendKind& kind, const SizeLegendPlan& sizes)
             labels.push_back(OneLine(mark.label));
     if (labels.empty())
         return {};
-    const std::string symbols = kind.sizes == SizeLegendLayout::BarScale ? "bars"
-                                : kind.name == "squares"                  ? "squares"
-                                                                          : "circles";
+    const std::string symbols(kind.sizeSymbols);
     // Largest first, in the plan.
     return labels.size() == 1 ? symbols + " for " + labels.front()
                               : symbols + " for " + labels.back() + " to " + labels.front();

@@ -22,24 +22,4 @@ void AppendValueLabels(Build& b, const SizeLegendPlan& plan);
 // to the middle of the label's digits, and on to the label.
 void AppendLeaders(Build& b, const SizeLegendPlan& plan, Real (*from)(const SizeLegendPlan&, const SizeMark&));
 
-// How a kind draws the symbols of a size legend alone: its comment, one
-// symbol where the plan put it (nested or stacked apart), and where a
-// nested symbol's leader starts.
-struct SizeSymbols {
-    std::string_view comment;
-    void (*symbol)(Build& b, const SizeLegendPlan& plan, const SizeMark& mark, bool nested);
-    Real (*leaderFrom)(const SizeLegendPlan& plan, const SizeMark& mark);
-};
-
-// The group of a size legend alone: its symbols, the leaders of nested
-// ones, and every value label.
-void AppendSizeSymbols(Build& b, const SizeSymbols& symbols);
-
-// Nested symbols of one opaque colour without outlines would merge into
-// the largest: they keep a line of the leaders' width (see PlanCircle).
-double NestedLine(const Build& b, const SizeLegendPlan& plan, bool nested);
-
-// Circles and squares of a size legend alone: the height its plan measured.
-Real SymbolsHeight(const Build& b);
-
 }  // namespace legend

@@ -25,11 +25,6 @@ constexpr int kNiceShown = 4;
 constexpr int kNiceLeast = 2;
 constexpr int kNiceCandidates = 7;
 
-// The bar scale of the fixed series: a tick at each bar top and one at the
-// common foot, from the top down, with their shares of the maximal value.
-constexpr std::array<double, 5> kFixedTicks = {0, 0.25, 0.5, 0.75, 1};
-constexpr std::array<double, 5> kFixedTickShares = {1, 0.75, 0.5, 0.25, 0};
-
 // The atlas style: its round values show the maximal value and at most
 // four below it, tops at least this many label sizes apart, none smaller
 // than a radius that still reads; labels at least kAtlasLabelDistance label
@@ -38,7 +33,6 @@ constexpr int kAtlasShown = 5;
 constexpr int kAtlasCandidates = 24;
 constexpr double kAtlasTopDistance = 1.25;
 constexpr double kAtlasLeastRadius = 2;
-constexpr double kAtlasLabelDistance = 1.2;
 constexpr double kAtlasLabelGap = 2;
 // Between the pie and the size circles beside it, in label sizes.
 constexpr double kAtlasBesideGap = 1;
@@ -132,6 +126,10 @@ Real StackedFixedHeight(const LegendParameters& p)
     return height + 2 * Real(p.CirkelAfstand);
 }
 
+// The steps every placement of size circles shares: the circles of the
+// series' values, the nice series' choice, the labels' own places, room
+// for the top label, the leaders' bends, and the body's and the legend's
+// height. A placement (below) stands the circles where it puts them.
 class CirclePlanner {
 public:
     CirclePlanner(const Build& b, double maxValue)
@@ -140,72 +138,61 @@ public:
           rule_{settings_.exponent, maxValue, p_.Straal, settings_.minValue, settings_.minSize},
           // The series the legend has always drawn, placed with its own arithmetic.
           classic_(fixed_ && !rule_.HasFloor() && settings_.exponent == kAreaExponent),
-          pie_(b.kind.sizes == SizeLegendLayout::AroundThePie),
-          stacked_(!pie_ && b.legend.circlePositions != kOverlapping),
-          inARow_(stacked_ && b.legend.key.horizontal),
           atlas_(settings_.atlas),
           outline_(b.legend.shapes.outlinePoints),
           labelDistance_(atlas_ ? kAtlasLabelDistance : kLabelDistance),
           labelGap_(atlas_ ? kAtlasLabelGap : 4)
     {
     }
+    virtual ~CirclePlanner() = default;
+    CirclePlanner(const CirclePlanner&) = delete;
+    CirclePlanner& operator=(const CirclePlanner&) = delete;
 
     SizeLegendPlan Plan(const std::vector<Value>& values)
     {
         SizeLegendPlan plan;
         plan.lineWidth = settings_.leaderWidth;
         plan.marks = Circles(values);
-        if (settings_.series.kind == SeriesKind::Nice && atlas_)
-            plan.marks = stacked_ ? AtlasSeparate(std::move(plan.marks)) : AtlasApart(std::move(plan.marks));
-        else if (settings_.series.kind == SeriesKind::Nice)
-            plan.marks = stacked_ ? FirstNice(std::move(plan.marks)) : NiceApart(std::move(plan.marks));
-        if (pie_ && atlas_)
-            PlaceBesideThePie(plan);
-        else if (pie_)
-            PlaceConcentric(plan);
-        else if (!stacked_)
-            PlaceNested(plan);
-        else if (inARow_)
-            PlaceInARow(plan);
-        else
-            PlaceStacked(plan);
-        if (!stacked_)
-            RouteLeaders(plan);
+        if (settings_.series.kind == SeriesKind::Nice)
+            plan.marks = ChooseNice(std::move(plan.marks));
+        Place(plan);
         Measure(plan);
         plan.warnings = std::move(warnings_);
         return plan;
     }
 
-private:
-    std::vector<SizeMark> Circles(const std::vector<Value>& values)
+protected:
+    // Where the circles stand, their tops and their labels' baselines.
+    virtual void Place(SizeLegendPlan& plan) = 0;
+    // Of the nice series' candidates, the ones shown: circles with leaders
+    // keep their tops apart.
+    virtual std::vector<SizeMark> ChooseNice(std::vector<SizeMark> candidates) const
     {
-        std::vector<SizeMark> marks;
-        for (const Value& v : values) {
-            if (settings_.series.kind == SeriesKind::List) {
-                if (!rule_.HasFloor() && !(v.value.value() > 0))
-                    Fail(MessageId::kListedValueNotPositive);
-                if (v.value.value() > rule_.maxValue)
-                    warnings_.push_back({MessageId::kListedAboveMax,
-                                         {PlainNumber(v.value), PlainNumber(Real(rule_.maxValue))}});
-            }
-            // The fixed series keeps its relative sizes whatever the maximal value.
-            const Real radius = fixed_ && !rule_.HasFloor() ? SizeRule{settings_.exponent, 1, p_.Straal}.Radius(v.fraction)
-                                                            : rule_.Radius(v.value);
-            SizeMark mark{radius, 0, 0, 0, {}};
-            mark.share = fixed_ ? v.fraction : Real(0);
-            mark.value = v.value;
-            marks.push_back(std::move(mark));
-        }
-        std::stable_sort(marks.begin(), marks.end(),
-                         [](const SizeMark& a, const SizeMark& b) { return a.radius.value() > b.radius.value(); });
-        return marks;
+        return atlas_ ? AtlasApart(std::move(candidates)) : NiceApart(std::move(candidates));
+    }
+    // The lowest point the circles (or the pie beside them) reach.
+    virtual Real Bottom(const SizeLegendPlan& plan) const { return LowestOf(plan, 0); }
+    // LegendaHoogte without a key: three margins and the title block above and below the body.
+    virtual Real LegendHeight(const SizeLegendPlan& plan) const
+    {
+        const Real M = p_.Marge, K = p_.KopHoogte;
+        return (3 * M + K) + plan.bodyHeight;
     }
 
     // Where a circle's top stands in the concentric or nested layout, with
     // `largest` the radius of the largest circle drawn.
-    Real TopOf(const SizeMark& mark, Real largest) const
+    virtual Real TopOf(const SizeMark& mark, Real largest) const
     {
-        return pie_ && !atlas_ ? Real(p_.Straal) - mark.radius : 2 * largest - 2 * mark.radius;
+        return 2 * largest - 2 * mark.radius;
+    }
+
+    // The lowest of `from` and the circles' lowest points.
+    static Real LowestOf(const SizeLegendPlan& plan, Real from)
+    {
+        Real bottom = from;
+        for (const SizeMark& mark : plan.marks)
+            bottom = std::max(bottom.value(), (mark.cy + mark.radius).value());
+        return bottom;
     }
 
     // The maximal value, then each round value whose circle's top stands
@@ -321,62 +308,6 @@ private:
             warnings_.push_back({MessageId::kCirclesTooClose, {AndList(close)}});
     }
 
-    // Concentric with the pie.
-    void PlaceConcentric(SizeLegendPlan& plan)
-    {
-        const Real S = p_.Straal;
-        plan.cx = S;
-        for (size_t k = 0; k < plan.marks.size(); ++k) {
-            SizeMark& mark = plan.marks[k];
-            mark.cy = S;
-            mark.top = classic_ ? S - S / Sqrt(Real(CirkelWaarden[0]) / CirkelWaarden[k]) : S - mark.radius;
-            mark.labelY = LabelBelowLine(k, mark.top);
-        }
-        plan.lineEnd = (S + std::max(S.value(), plan.marks.front().radius.value())) + 5;
-        plan.labelX = plan.lineEnd + 4;
-        WarnOfCirclesTooClose(plan);
-        MakeRoomForTheTopLabel(plan);
-        KeepLabelsApart(plan.marks, kLabelDistance, p_.LabelGrootte);
-    }
-
-    // Beside the pie, nested on the pie's foot, a gap to its right.
-    void PlaceBesideThePie(SizeLegendPlan& plan)
-    {
-        const Real S = p_.Straal;
-        const Real largest = plan.marks.front().radius;
-        const Real foot = std::max((2 * S).value(), (2 * largest).value());
-        plan.cx = (2 * S + Real(p_.LabelGrootte) * kAtlasBesideGap) + largest;
-        for (size_t k = 0; k < plan.marks.size(); ++k) {
-            SizeMark& mark = plan.marks[k];
-            mark.cy = foot - mark.radius;
-            mark.top = mark.cy - mark.radius;
-            mark.labelY = LabelBelowLine(k, mark.top);
-        }
-        plan.lineEnd = (plan.cx + largest) + 5;
-        plan.labelX = plan.lineEnd + labelGap_;
-        WarnOfCirclesTooClose(plan);
-        MakeRoomForTheTopLabel(plan);
-        KeepLabelsApart(plan.marks, labelDistance_, p_.LabelGrootte);
-    }
-
-    // Nested, standing on a common foot.
-    void PlaceNested(SizeLegendPlan& plan)
-    {
-        const Real largest = plan.marks.front().radius;
-        plan.cx = largest;
-        for (size_t k = 0; k < plan.marks.size(); ++k) {
-            SizeMark& mark = plan.marks[k];
-            mark.cy = 2 * largest - mark.radius;
-            mark.top = classic_ ? (1 - Sqrt(Fraction(k))) * (2 * Real(p_.Straal)) : TopOf(mark, largest);
-            mark.labelY = LabelBelowLine(k, mark.top);
-        }
-        plan.lineEnd = 2 * largest + 5;
-        plan.labelX = plan.lineEnd + labelGap_;
-        WarnOfCirclesTooClose(plan);
-        MakeRoomForTheTopLabel(plan);
-        KeepLabelsApart(plan.marks, labelDistance_, p_.LabelGrootte);
-    }
-
     // The leaders of moved labels bend down right of the circles (and the
     // pie), each a gap apart: the lowest bends first, so no two cross, and
     // the labels move right when the bends need the room.
@@ -401,10 +332,167 @@ private:
         }
     }
 
+    const LegendParameters& p_;
+    const SizeLegendSettings& settings_;
+    bool fixed_;
+    SizeRule rule_;
+    bool classic_;
+    bool atlas_;
+    double outline_;        // the symbols' outline width, in points
+    double labelDistance_;  // the least distance between two labels' baselines, in label sizes
+    double labelGap_;       // from a leader's end to its label
+    std::vector<Message> warnings_;
+
+private:
+private:
+    std::vector<SizeMark> Circles(const std::vector<Value>& values)
+    {
+        std::vector<SizeMark> marks;
+        for (const Value& v : values) {
+            if (settings_.series.kind == SeriesKind::List) {
+                if (!rule_.HasFloor() && !(v.value.value() > 0))
+                    Fail(MessageId::kListedValueNotPositive);
+                if (v.value.value() > rule_.maxValue)
+                    warnings_.push_back({MessageId::kListedAboveMax,
+                                         {PlainNumber(v.value), PlainNumber(Real(rule_.maxValue))}});
+            }
+            // The fixed series keeps its relative sizes whatever the maximal value.
+            const Real radius = fixed_ && !rule_.HasFloor() ? SizeRule{settings_.exponent, 1, p_.Straal}.Radius(v.fraction)
+                                                            : rule_.Radius(v.value);
+            SizeMark mark{radius, 0, 0, 0, {}};
+            mark.share = fixed_ ? v.fraction : Real(0);
+            mark.value = v.value;
+            marks.push_back(std::move(mark));
+        }
+        std::stable_sort(marks.begin(), marks.end(),
+                         [](const SizeMark& a, const SizeMark& b) { return a.radius.value() > b.radius.value(); });
+        return marks;
+    }
+
+    // The body's height, and the legend's.
+    void Measure(SizeLegendPlan& plan) const
+    {
+        plan.bodyHeight = std::max(Bottom(plan).value(), LowestLabel(plan.marks, p_.LabelGrootte).value()) + plan.bodyDrop;
+        plan.legendHeight = LegendHeight(plan);
+    }
+};
+
+// Concentric with the pie, the leaders running right across it.
+class Concentric final : public CirclePlanner {
+public:
+    using CirclePlanner::CirclePlanner;
+
+protected:
+    // Concentric with the pie.
+    void Place(SizeLegendPlan& plan) override
+    {
+        const Real S = p_.Straal;
+        plan.cx = S;
+        for (size_t k = 0; k < plan.marks.size(); ++k) {
+            SizeMark& mark = plan.marks[k];
+            mark.cy = S;
+            mark.top = classic_ ? S - S / Sqrt(Real(CirkelWaarden[0]) / CirkelWaarden[k]) : S - mark.radius;
+            mark.labelY = LabelBelowLine(k, mark.top);
+        }
+        plan.lineEnd = (S + std::max(S.value(), plan.marks.front().radius.value())) + 5;
+        plan.labelX = plan.lineEnd + 4;
+        WarnOfCirclesTooClose(plan);
+        MakeRoomForTheTopLabel(plan);
+        KeepLabelsApart(plan.marks, kLabelDistance, p_.LabelGrootte);
+        RouteLeaders(plan);
+    }
+
+    Real TopOf(const SizeMark& mark, Real) const override { return Real(p_.Straal) - mark.radius; }
+    Real Bottom(const SizeLegendPlan& plan) const override { return LowestOf(plan, 2 * Real(p_.Straal)); }
+};
+
+// Beside the pie (the atlas style), on its foot.
+class BesideThePie final : public CirclePlanner {
+public:
+    using CirclePlanner::CirclePlanner;
+
+protected:
+    // Beside the pie, nested on the pie's foot, a gap to its right.
+    void Place(SizeLegendPlan& plan) override
+    {
+        const Real S = p_.Straal;
+        const Real largest = plan.marks.front().radius;
+        const Real foot = std::max((2 * S).value(), (2 * largest).value());
+        plan.cx = (2 * S + Real(p_.LabelGrootte) * kAtlasBesideGap) + largest;
+        for (size_t k = 0; k < plan.marks.size(); ++k) {
+            SizeMark& mark = plan.marks[k];
+            mark.cy = foot - mark.radius;
+            mark.top = mark.cy - mark.radius;
+            mark.labelY = LabelBelowLine(k, mark.top);
+        }
+        plan.lineEnd = (plan.cx + largest) + 5;
+        plan.labelX = plan.lineEnd + labelGap_;
+        WarnOfCirclesTooClose(plan);
+        MakeRoomForTheTopLabel(plan);
+        KeepLabelsApart(plan.marks, labelDistance_, p_.LabelGrootte);
+        RouteLeaders(plan);
+    }
+
+    Real Bottom(const SizeLegendPlan& plan) const override
+    {
+        return LowestOf(plan, plan.marks.front().cy + plan.marks.front().radius);
+    }
+};
+
+// Alone, nested on one foot, leaders to their labels.
+class Nested final : public CirclePlanner {
+public:
+    using CirclePlanner::CirclePlanner;
+
+protected:
+    // Nested, standing on a common foot.
+    void Place(SizeLegendPlan& plan) override
+    {
+        const Real largest = plan.marks.front().radius;
+        plan.cx = largest;
+        for (size_t k = 0; k < plan.marks.size(); ++k) {
+            SizeMark& mark = plan.marks[k];
+            mark.cy = 2 * largest - mark.radius;
+            mark.top = classic_ ? (1 - Sqrt(Fraction(k))) * (2 * Real(p_.Straal)) : TopOf(mark, largest);
+            mark.labelY = LabelBelowLine(k, mark.top);
+        }
+        plan.lineEnd = 2 * largest + 5;
+        plan.labelX = plan.lineEnd + labelGap_;
+        WarnOfCirclesTooClose(plan);
+        MakeRoomForTheTopLabel(plan);
+        KeepLabelsApart(plan.marks, labelDistance_, p_.LabelGrootte);
+        RouteLeaders(plan);
+    }
+
+    Real Bottom(const SizeLegendPlan& plan) const override
+    {
+        return classic_ ? 2 * Real(p_.Straal) : LowestOf(plan, 0);  // the common foot
+    }
+};
+
+// Symbols apart have no leaders: the nice series shows its largest values,
+// or in the atlas style the ones visibly smaller than the last.
+class Apart : public CirclePlanner {
+public:
+    using CirclePlanner::CirclePlanner;
+
+protected:
+    std::vector<SizeMark> ChooseNice(std::vector<SizeMark> candidates) const override
+    {
+        return atlas_ ? AtlasSeparate(std::move(candidates)) : FirstNice(std::move(candidates));
+    }
+};
+
+// Alone, one under another, each labelled beside its centre.
+class Stacked final : public Apart {
+public:
+    using Apart::Apart;
+
+protected:
     // Stacked, CirkelAfstand apart, labelled beside their centres. Labels
     // without leader lines cannot move away from their circles: where two
     // would come too close, the circles move apart instead.
-    void PlaceStacked(SizeLegendPlan& plan)
+    void Place(SizeLegendPlan& plan) override
     {
         const double L = p_.LabelGrootte;
         const Real least = Real(L) * labelDistance_;
@@ -431,9 +519,24 @@ private:
         plan.labelX = plan.lineEnd;
     }
 
+    Real LegendHeight(const SizeLegendPlan& plan) const override
+    {
+        return classic_ ? StackedFixedHeight(p_) + extraSpace_ : Apart::LegendHeight(plan);
+    }
+
+private:
+    Real extraSpace_ = 0;  // what the stacked circles moved apart, in all
+};
+
+// Alone, side by side on one foot, each labelled under it.
+class InARow final : public Apart {
+public:
+    using Apart::Apart;
+
+protected:
     // Side by side on one foot, each labelled under it: the body places
     // them across once their labels are written (PlaceAcross).
-    void PlaceInARow(SizeLegendPlan& plan) const
+    void Place(SizeLegendPlan& plan) override
     {
         const Real largest = plan.marks.front().radius;
         const Real foot = 2 * largest;
@@ -445,46 +548,19 @@ private:
         }
         plan.lineEnd = plan.labelX = 2 * largest + 5;
     }
-
-    // The body's height, and the legend's.
-    void Measure(SizeLegendPlan& plan) const
-    {
-        const bool nested = !pie_ && !stacked_;
-        const Real S = p_.Straal;
-        Real bottom = pie_ ? 2 * S : Real(0);
-        if (pie_ && atlas_)
-            bottom = plan.marks.front().cy + plan.marks.front().radius;
-        if (classic_ && nested)
-            bottom = 2 * S;  // the common foot
-        else
-            for (const SizeMark& mark : plan.marks)
-                bottom = std::max(bottom.value(), (mark.cy + mark.radius).value());
-        plan.bodyHeight = std::max(bottom.value(), LowestLabel(plan.marks, p_.LabelGrootte).value()) + plan.bodyDrop;
-
-        const Real M = p_.Marge, K = p_.KopHoogte;
-        if (classic_ && stacked_ && !inARow_)
-            plan.legendHeight = StackedFixedHeight(p_) + extraSpace_;
-        else
-            plan.legendHeight = (3 * M + K) + plan.bodyHeight;
-    }
-
-    const LegendParameters& p_;
-    const SizeLegendSettings& settings_;
-    bool fixed_;
-    SizeRule rule_;
-    bool classic_;
-    bool pie_;
-    bool stacked_;
-    bool inARow_;  // stacked side by side instead of one under another
-    bool atlas_;
-    double outline_;        // the symbols' outline width, in points
-    double labelDistance_;  // the least distance between two labels' baselines, in label sizes
-    double labelGap_;       // from a leader's end to its label
-    Real extraSpace_ = 0;  // what the stacked circles moved apart, in all
-    std::vector<Message> warnings_;
 };
 
-void PlanSymbols(SizeLegendPlan& plan, const Build& b, double maxValue)
+template <class Placement>
+SizeLegendPlan PlanWith(const Build& b, double maxValue, const std::vector<Value>& values)
+{
+    return Placement(b, maxValue).Plan(values);
+}
+
+// The placements by CirclePlacement's order.
+constexpr std::array kPlacements = {PlanWith<Concentric>, PlanWith<BesideThePie>, PlanWith<Nested>,
+                                    PlanWith<Stacked>, PlanWith<InARow>};
+
+void PlanSymbols(SizeLegendPlan& plan, const Build& b, double maxValue, CirclePlacement placement)
 {
     const SizeLegendSettings& settings = b.legend.sizes;
     const bool fixed = settings.series.kind == SeriesKind::Fixed;
@@ -493,109 +569,23 @@ void PlanSymbols(SizeLegendPlan& plan, const Build& b, double maxValue)
     const SizeRule rule{settings.exponent, maxValue, b.p.Straal, settings.minValue, settings.minSize};
     if (rule.HasFloor() && !(settings.minValue < maxValue))
         Fail(MessageId::kMinValueNotBelowMax);
-    plan = CirclePlanner(b, maxValue).Plan(SeriesValues(settings.series, maxValue, settings.atlas, rule));
-}
-
-// A crowded scale labels fewer ticks: the top one and 0 always, and every
-// second (third ...) tick from the top, the fewest skipped that keep
-// labelled ticks a label distance apart. A scale too short for two labels
-// labels its top alone. Every tick stays.
-void LabelEveryFewTicks(std::vector<SizeMark>& ticks, double labelSize, double distance)
-{
-    const Real least = Real(labelSize) * distance;
-    const auto apart = [&](size_t upper, size_t lower) {
-        return (ticks[lower].top - ticks[upper].top).value() >= least.value();
-    };
-    const size_t last = ticks.size() - 1;
-    std::vector<size_t> labelled = {0};
-    for (size_t stride = 1; stride <= last && last > 0; ++stride) {
-        labelled.clear();
-        for (size_t t = 0; t < last; t += stride)
-            labelled.push_back(t);
-        // The foot is labelled: a tick too close above it is not.
-        if (labelled.size() > 1 && !apart(labelled.back(), last))
-            labelled.pop_back();
-        labelled.push_back(last);
-        bool allApart = true;
-        for (size_t i = 1; i < labelled.size(); ++i)
-            allApart = allApart && apart(labelled[i - 1], labelled[i]);
-        if (allApart)
-            break;
-        labelled = {0};
-    }
-    for (size_t t = 0; t <= last; ++t)
-        ticks[t].labelled = std::find(labelled.begin(), labelled.end(), t) != labelled.end();
-}
-
-// A value the user listed keeps its tick on a crowded scale but may lose
-// its label: said, since the legend then shows less than was asked for.
-// (The foot's 0, added when not listed, is always labelled.)
-void WarnOfUnlabelledListedTicks(SizeLegendPlan& plan, const std::vector<SizeMark>& ticks)
-{
-    std::vector<std::string> unlabelled;
-    for (const SizeMark& tick : ticks)
-        if (!tick.labelled)
-            unlabelled.push_back(PlainNumber(tick.value));
-    if (!unlabelled.empty())
-        plan.warnings.push_back({MessageId::kListedTickUnlabelled, {AndList(unlabelled)}});
-}
-
-void PlanBarScale(SizeLegendPlan& plan, const LegendParameters& p, const SizeLegendSettings& settings,
-                  double maxValue)
-{
-    const Real S = p.Straal;
-    const double L = p.LabelGrootte;
-    // The atlas style centres each label on its tick.
-    const Real halfLabel = Real(L) * (settings.atlas ? kCentredOnLine : 0.5);
-    std::vector<SizeMark> marks;
-    if (settings.series.kind == SeriesKind::Fixed) {
-        for (size_t t = 0; t < kFixedTicks.size(); ++t) {
-            const Real y = kFixedTicks[t] * S;
-            SizeMark tick{0, 0, y, y + halfLabel, {}};
-            tick.share = kFixedTickShares[t];
-            marks.push_back(std::move(tick));
-        }
-    } else {
-        if (!(maxValue > 0))
-            Fail(MessageId::kMaxNotPositive);
-        std::vector<double> values = settings.series.kind == SeriesKind::Nice ? NiceTicks(maxValue)
-                                                                               : settings.series.listed;
-        if (settings.series.kind == SeriesKind::List) {
-            for (const double v : values)
-                if (!(v >= 0 && v <= maxValue))
-                    Fail(MessageId::kBarValueOutOfScale);
-            std::sort(values.begin(), values.end(), std::greater<>());
-            values.erase(std::unique(values.begin(), values.end()), values.end());
-            if (values.back() != 0)
-                values.push_back(0);
-        }
-        for (const double v : values) {
-            const Real y = (Real(maxValue) - v) / maxValue * S;
-            SizeMark tick{0, 0, y, y + halfLabel, {}};
-            tick.value = v;
-            marks.push_back(std::move(tick));
-        }
-    }
-    LabelEveryFewTicks(marks, L, settings.atlas ? kAtlasLabelDistance : kLabelDistance);
-    if (settings.series.kind == SeriesKind::List)
-        WarnOfUnlabelledListedTicks(plan, marks);
-    plan.marks = std::move(marks);
-    plan.lineWidth = settings.leaderWidth;
+    plan = kPlacements[static_cast<size_t>(placement)](b, maxValue, SeriesValues(settings.series, maxValue, settings.atlas, rule));
 }
 
 }  // namespace
 
-SizeLegendPlan PlanSizeLegend(const Build& b)
+double SizeLegendMaxValue(const Build& b)
 {
     const SizeLegendSettings& settings = b.legend.sizes;
     // The fixed series' places do not depend on the maximal value: its
     // labels are written once the body reads it (LabelSizeMarks).
-    const double maxValue = settings.series.kind == SeriesKind::Fixed && settings.IsDefault() ? 1 : b.MaxWaarde();
+    return settings.series.kind == SeriesKind::Fixed && settings.IsDefault() ? 1 : b.MaxWaarde();
+}
+
+SizeLegendPlan PlanSizeCircles(const Build& b, CirclePlacement placement)
+{
     SizeLegendPlan plan;
-    if (b.kind.sizes == SizeLegendLayout::BarScale)
-        PlanBarScale(plan, b.p, settings, maxValue);
-    else
-        PlanSymbols(plan, b, maxValue);
+    PlanSymbols(plan, b, SizeLegendMaxValue(b), placement);
     return plan;
 }
 

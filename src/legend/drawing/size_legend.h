@@ -59,10 +59,22 @@ inline constexpr double kLabelDistance = 0.8;
 
 struct Build;
 
+// Where size circles (or squares) stand: concentric with the pie, or
+// beside it on its foot (the atlas style); alone, nested on one foot,
+// stacked apart one under another, or side by side in a row.
+enum class CirclePlacement { Concentric, BesideThePie, Nested, Stacked, InARow };
+
+// The maximal value the size legend is planned with: the fixed series of
+// the default settings is placed without it.
+double SizeLegendMaxValue(const Build& b);
+
 // Takes Straal, KopHoogte and the sizes of the current build from its
-// parameters, the layout from its kind, the values and the maximal value
-// from its legend. Fails with the message of a value that does not fit.
-SizeLegendPlan PlanSizeLegend(const Build& b);
+// parameters, the values and the maximal value from its legend. Fails with
+// the message of a value that does not fit.
+SizeLegendPlan PlanSizeCircles(const Build& b, CirclePlacement placement);
+
+// The least distance between two labels' baselines in the atlas style, in label sizes.
+inline constexpr double kAtlasLabelDistance = 1.2;
 
 // Writes the marks' labels: the fixed series' shares of maxValue, or the
 // values of the other series, in the settings' format.

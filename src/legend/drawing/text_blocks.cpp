@@ -203,12 +203,17 @@ std::vector<std::string> TextBlocks::LabelLines(const TypedLegend& legend, int c
     return TextLines(legend.CategoryAt(category).label);
 }
 
+std::vector<std::string> TextBlocks::NoDataLines(const TypedLegend& legend) const
+{
+    return noData.empty() ? std::vector<std::string>{legend.key.noData} : noData;
+}
+
 TextBlocks TypedBlocks(const TypedLegend& legend)
 {
     const auto description = [&](const std::string& text) {
         return legend.omitEmptyDescriptions && text.empty() ? std::vector<std::string>{} : TextLines(text);
     };
-    TextBlocks blocks{TextLines(legend.title), description(legend.description1), description(legend.description2), {}};
+    TextBlocks blocks{TextLines(legend.title), description(legend.description1), description(legend.description2), {}, {}};
     // Labels are listed only when one holds a line break: otherwise every
     // row is one line, and the key need not hold its rows' heights.
     const auto holdsABreak = [](const auto& category) {
@@ -226,8 +231,9 @@ TextBlocks EmptyBlocks(const TypedLegend& legend)
     const auto description = [&] {
         return legend.omitEmptyDescriptions ? std::vector<std::string>{} : std::vector<std::string>{""};
     };
-    TextBlocks blocks{{""}, description(), description(), {}};
+    TextBlocks blocks{{""}, description(), description(), {}, {}};
     blocks.labels.assign(legend.categories.size(), std::vector<std::string>{""});
+    blocks.noData = {""};
     return blocks;
 }
 
@@ -259,6 +265,9 @@ TextBlocks WrappedBlocks(const TypedLegend& legend, TextMeasure& measure, const 
         lines = blocks.LabelLines(legend, k);
         wrap(lines, style.labelSize, false, rooms.labels);
     }
+    // The no-data label's row stands below every column.
+    blocks.noData = TextLines(legend.key.noData);
+    wrap(blocks.noData, style.labelSize, false, rooms.noData);
     return blocks;
 }
 

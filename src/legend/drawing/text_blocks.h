@@ -21,9 +21,13 @@ struct TextBlocks {
     // Category k's lines at k - 1; a category not listed has one line, its
     // label as typed.
     std::vector<std::vector<std::string>> labels;
+    // The no-data label's lines; none: one line, the label as typed.
+    std::vector<std::string> noData;
 
     // The lines of category k's label.
     std::vector<std::string> LabelLines(const TypedLegend& legend, int category) const;
+    // The lines of the no-data label.
+    std::vector<std::string> NoDataLines(const TypedLegend& legend) const;
 };
 
 // The lines of a text as typed: it ends a line at every line feed,
@@ -42,6 +46,7 @@ TextBlocks EmptyBlocks(const TypedLegend& legend);
 struct TextRooms {
     double titleBlock;  // title and descriptions
     double labels;      // category labels
+    double noData;      // the no-data label, whose row spans the key's columns
     // The rooms grow to the widest word of their block (a fitted legend
     // never breaks a word); otherwise a word too wide alone is broken.
     bool atLeastTheWidestWord;

@@ -5,15 +5,24 @@
 
 namespace legend {
 
+namespace {
+
+// No body: the key stands a margin below the title block.
+KeyUnderBody KeyAlone()
+{
+    return {1, 0};
+}
+
+}  // namespace
+
 Real ClassesHeight(const Build& b)
 {
-    const Real M = b.p.Marge, K = b.p.KopHoogte;
-    return KeyBlock(b).Below(2 * M + K, b);
+    return KeyAlone().LegendHeight(KeyBlock(b), b);
 }
 
 void ClassesBody(Build& b)
 {
-    KeyBlock(b).Append(b, Real(b.p.Marge) + b.p.KopHoogte, b.p.VakGrootte);
+    KeyBlock(b).Append(b, KeyAlone().GroupY(b.p), b.p.VakGrootte);
 }
 
 }  // namespace legend

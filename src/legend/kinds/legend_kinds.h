@@ -11,6 +11,7 @@
 #include <array>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "legend/numbers/checked_real.h"
 #include "legend/settings.h"
@@ -24,14 +25,15 @@
 namespace legend {
 
 struct Build;
+struct BuildResults;
+struct LegendParameters;
+struct MeasuredForm;
+struct SizeLegendPlan;
+struct TypedLegend;
+class Message;
 
-// How a kind's size legend is laid out, if it has one.
-enum class SizeLegendLayout {
-    None,
-    AroundThePie,  // circles concentric with the pie, leaders to the right
-    Symbols,       // circles or squares nested on one foot, or stacked apart
-    BarScale,      // ticks beside the bars
-};
+// A check of settings that build but mislead, appending its findings.
+using KindCheck = void (*)(const TypedLegend& legend, const LegendParameters& p, std::vector<Message>& warnings);
 
 // The settings whose use depends on the kind; every other one is read by
 // every kind. Values stands for the size legend's values and labels; the
@@ -43,39 +45,77 @@ inline constexpr std::array kKindSettings = {
     Field::Breaks,           Field::NoData,     Field::NoDataColour,  Field::Orientation,
     Field::Columns,          Field::KeyShape};
 
+// Everything that depends on the kind: the code outside this folder asks
+// a row, never which kind it is.
 struct LegendKind {
     std::string_view name;        // the "type" key's and option's value
     std::string_view windowName;  // the window's item, translated there
     std::string_view noun;        // in a sentence: "a bar chart"
     std::span<const Field> reads; // of kKindSettings, the ones this kind reads
     bool positions;               // the circle positions choose its layout
-    SizeLegendLayout sizes;
+    bool key;                     // it draws the category key: a count, and a label and colour for each
+    // What its size legend shows, in the reader's text ("bars"); empty: it has none.
+    std::string_view sizeSymbols;
+    // Its size legend, planned before anything is written; none: it has none.
+    SizeLegendPlan (*planSizes)(const Build&);
     // The legend's height, from the numbers that place its blocks.
     Real (*height)(const Build&);
     // The body below the title block.
     void (*planBody)(Build&);
+    // How wide the key's boxes are, where the key's labels start.
+    double (*keyBoxWidth)(const TypedLegend&, const LegendParameters&);
+    // The findings of its settings, in the order they are said.
+    std::span<const KindCheck> checks;
+    // The measures report's lines of its symbol, after the legend's size;
+    // none: it draws no symbol whose size the map shares.
+    void (*measures)(const MeasuredForm&, const BuildResults&, std::vector<Message>&);
 
     constexpr bool Reads(Field field) const
     {
         return std::find(kKindSettings.begin(), kKindSettings.end(), field) == kKindSettings.end() ||
                std::find(reads.begin(), reads.end(), field) != reads.end();
     }
-    // The category key: a count, and a label and colour for each.
-    constexpr bool HasKey() const { return Reads(Field::EditParten); }
+    constexpr bool HasKey() const { return key; }
 };
 
-// Each kind's planner and height (in its own file; a pie's body, with or
-// without size circles, is the pie's group and the key below it).
+// Each kind's units, in its own file (a pie's body, with or without size
+// circles, is the pie's group and the key below it); the ones several
+// kinds share in the drawing and checks beside them.
 Real PieHeight(const Build& b);
-Real PieWithCirclesHeight(const Build& b);
 void MaakTaartDiagram(Build& b);
+SizeLegendPlan PlanCirclesAroundThePie(const Build& b);
+SizeLegendPlan PlanSymbolsAlone(const Build& b);
 Real SymbolsHeight(const Build& b);
 void MaakCirkelDiagram(Build& b);
 void SquaresBody(Build& b);
+SizeLegendPlan PlanBarScale(const Build& b);
 Real BarHeight(const Build& b);
 void MaakStaafDiagram(Build& b);
+double BarKeyBoxWidth(const TypedLegend& legend, const LegendParameters& p);
+void BarMeasures(const MeasuredForm& form, const BuildResults& p, std::vector<Message>& lines);
 Real ClassesHeight(const Build& b);
 void ClassesBody(Build& b);
+// Square boxes of the label size.
+double LabelSizedBoxes(const TypedLegend& legend, const LegendParameters& p);
+// A circle's radius and diameter, and each size circle drawn.
+void CircleMeasures(const MeasuredForm& form, const BuildResults& p, std::vector<Message>& lines);
+// The checks (in checks/setting_warnings.cpp): the size rule's floor, the
+// size legend's labels and marks, the colour of the size symbols, the
+// categories' colours, the key's rows and layout.
+void CheckSizeFloor(const TypedLegend& legend, const LegendParameters& p, std::vector<Message>& warnings);
+void CheckSizeLabels(const TypedLegend& legend, const LegendParameters& p, std::vector<Message>& warnings);
+void CheckSymbolColour(const TypedLegend& legend, const LegendParameters& p, std::vector<Message>& warnings);
+void CheckRingColour(const TypedLegend& legend, const LegendParameters& p, std::vector<Message>& warnings);
+void CheckKeyColours(const TypedLegend& legend, const LegendParameters& p, std::vector<Message>& warnings);
+void CheckKeyRows(const TypedLegend& legend, const LegendParameters& p, std::vector<Message>& warnings);
+
+namespace kind_checks {
+inline constexpr std::array<KindCheck, 2> kKeyOnly = {CheckKeyColours, CheckKeyRows};
+inline constexpr std::array<KindCheck, 5> kPieWithCircles = {CheckSizeFloor, CheckSizeLabels, CheckRingColour,
+                                                             CheckKeyColours, CheckKeyRows};
+inline constexpr std::array<KindCheck, 3> kSymbols = {CheckSizeFloor, CheckSizeLabels, CheckSymbolColour};
+inline constexpr std::array<KindCheck, 3> kBar = {CheckSizeLabels, CheckKeyColours, CheckKeyRows};
+}  // namespace kind_checks
 
 namespace kind_reads {
 template <size_t A, size_t B>
@@ -104,17 +144,40 @@ inline constexpr auto kClasses = Joined(std::array{Field::EditParten}, kKey);
 }  // namespace kind_reads
 
 inline constexpr std::array kLegendKinds = {
-    LegendKind{"pie", ENGINE_TEXT("TMainForm", "Pie chart"), "a pie chart", kind_reads::kPie, false, SizeLegendLayout::None, PieHeight, MaakTaartDiagram},
-    LegendKind{"pie-circles", ENGINE_TEXT("TMainForm", "Pie chart with circles"), "a pie chart with circles", kind_reads::kPieWithCircles, false,
-               SizeLegendLayout::AroundThePie, PieWithCirclesHeight, MaakTaartDiagram},
-    LegendKind{"circles", ENGINE_TEXT("TMainForm", "Circle chart"), "a circle chart", kind_reads::kSymbols, true, SizeLegendLayout::Symbols, SymbolsHeight,
-               MaakCirkelDiagram},
-    LegendKind{"bar", ENGINE_TEXT("TMainForm", "Bar chart"), "a bar chart", kind_reads::kBar, false, SizeLegendLayout::BarScale, BarHeight, MaakStaafDiagram},
-    LegendKind{"classes", ENGINE_TEXT("TMainForm", "Classes only"), "a legend of classes", kind_reads::kClasses, false, SizeLegendLayout::None, ClassesHeight,
-               ClassesBody},
-    LegendKind{"squares", ENGINE_TEXT("TMainForm", "Squares"), "a chart of squares", kind_reads::kSymbols, true, SizeLegendLayout::Symbols, SymbolsHeight,
-               SquaresBody},
+    LegendKind{.name = "pie", .windowName = ENGINE_TEXT("TMainForm", "Pie chart"), .noun = "a pie chart",
+               .reads = kind_reads::kPie, .positions = false, .key = true, .sizeSymbols = "", .planSizes = nullptr,
+               .height = PieHeight, .planBody = MaakTaartDiagram, .keyBoxWidth = LabelSizedBoxes,
+               .checks = kind_checks::kKeyOnly, .measures = CircleMeasures},
+    LegendKind{.name = "pie-circles", .windowName = ENGINE_TEXT("TMainForm", "Pie chart with circles"),
+               .noun = "a pie chart with circles", .reads = kind_reads::kPieWithCircles, .positions = false, .key = true,
+               .sizeSymbols = "circles", .planSizes = PlanCirclesAroundThePie, .height = PieHeight,
+               .planBody = MaakTaartDiagram, .keyBoxWidth = LabelSizedBoxes, .checks = kind_checks::kPieWithCircles,
+               .measures = CircleMeasures},
+    LegendKind{.name = "circles", .windowName = ENGINE_TEXT("TMainForm", "Circle chart"), .noun = "a circle chart",
+               .reads = kind_reads::kSymbols, .positions = true, .key = false, .sizeSymbols = "circles",
+               .planSizes = PlanSymbolsAlone, .height = SymbolsHeight, .planBody = MaakCirkelDiagram,
+               .keyBoxWidth = LabelSizedBoxes, .checks = kind_checks::kSymbols, .measures = CircleMeasures},
+    LegendKind{.name = "bar", .windowName = ENGINE_TEXT("TMainForm", "Bar chart"), .noun = "a bar chart",
+               .reads = kind_reads::kBar, .positions = false, .key = true, .sizeSymbols = "bars",
+               .planSizes = PlanBarScale, .height = BarHeight, .planBody = MaakStaafDiagram,
+               .keyBoxWidth = BarKeyBoxWidth, .checks = kind_checks::kBar, .measures = BarMeasures},
+    LegendKind{.name = "classes", .windowName = ENGINE_TEXT("TMainForm", "Classes only"), .noun = "a legend of classes",
+               .reads = kind_reads::kClasses, .positions = false, .key = true, .sizeSymbols = "", .planSizes = nullptr,
+               .height = ClassesHeight, .planBody = ClassesBody, .keyBoxWidth = LabelSizedBoxes,
+               .checks = kind_checks::kKeyOnly, .measures = nullptr},
+    LegendKind{.name = "squares", .windowName = ENGINE_TEXT("TMainForm", "Squares"), .noun = "a chart of squares",
+               .reads = kind_reads::kSymbols, .positions = true, .key = false, .sizeSymbols = "squares",
+               .planSizes = PlanSymbolsAlone, .height = SymbolsHeight, .planBody = SquaresBody,
+               .keyBoxWidth = LabelSizedBoxes, .checks = kind_checks::kSymbols, .measures = CircleMeasures},
 };
+
+// A kind draws a key exactly when it reads the category count.
+static_assert(std::all_of(kLegendKinds.begin(), kLegendKinds.end(),
+                          [](const LegendKind& kind) { return kind.key == kind.Reads(Field::EditParten); }));
+// A kind has a size legend exactly when it reads its values, and names what it shows.
+static_assert(std::all_of(kLegendKinds.begin(), kLegendKinds.end(), [](const LegendKind& kind) {
+    return (kind.planSizes != nullptr) == kind.Reads(Field::Values) && (kind.planSizes != nullptr) == !kind.sizeSymbols.empty();
+}));
 
 inline constexpr int kKindCount = static_cast<int>(kLegendKinds.size());
 

@@ -71,6 +71,14 @@ void AppendSlices(Build& b)
     }
 }
 
+// The key stands two margins below the title block and the pie's group:
+// the pie, or the size circles where they are larger, with room for their
+// top label.
+KeyUnderBody KeyUnderThePie(const Build& b)
+{
+    return {2, b.sizes ? b.sizes->bodyHeight : 2 * Real(b.p.Straal)};
+}
+
 }  // namespace
 
 void MaakTaartDiagram(Build& b)
@@ -82,15 +90,12 @@ void MaakTaartDiagram(Build& b)
     if (b.sizes)
         CirkelsVoorTaartdiagram(b);
     b.CloseGroup();
-    // Size circles larger than the pie, and room for their top label, push the key down.
-    const Real bodyHeight = b.sizes ? b.sizes->bodyHeight : 2 * Real(p.Straal);
-    KeyBlock(b).Append(b, (2 * Real(p.Marge) + p.KopHoogte) + bodyHeight, p.VakGrootte);
+    KeyBlock(b).Append(b, KeyUnderThePie(b).GroupY(p), p.VakGrootte);
 }
 
 Real PieHeight(const Build& b)
 {
-    const Real M = b.p.Marge, K = b.p.KopHoogte, S = b.p.Straal;
-    return KeyBlock(b).Below((3 * M + K) + 2 * S, b);
+    return KeyUnderThePie(b).LegendHeight(KeyBlock(b), b);
 }
 
 }  // namespace legend

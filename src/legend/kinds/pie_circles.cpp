@@ -42,9 +42,10 @@ void CirkelsVoorTaartdiagram(Build& b)
     AppendValueLabels(b, plan);
 }
 
-Real PieWithCirclesHeight(const Build& b)
+SizeLegendPlan PlanCirclesAroundThePie(const Build& b)
 {
-    return KeyBlock(b).Below(b.sizes->legendHeight, b);
+    // The atlas style stands them beside the pie, which then needs no leaders across it.
+    return PlanSizeCircles(b, b.legend.sizes.atlas ? CirclePlacement::BesideThePie : CirclePlacement::Concentric);
 }
 
 }  // namespace legend

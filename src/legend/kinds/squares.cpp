@@ -6,6 +6,7 @@
 
 #include "legend/drawing/build.h"
 #include "legend/drawing/shared_elements.h"
+#include "legend/kinds/size_symbols.h"
 
 namespace legend {
 namespace {
