@@ -29,7 +29,8 @@ name="packaged command line writes the build tree's legend"
 check cmp <("$scratch/usr/bin/tobrimeer-cli" --type bar --categories 3) <(build/bin/tobrimeer-cli --type bar --categories 3)
 
 name="packaged command line finds its modules: fonts for --fit, libzip for a .qgz"
-check bash -c "out=\$('$scratch/usr/bin/tobrimeer-cli' --fit --qgis-style tests/qgis/landuse.qgz --qgis-layer municipalities 2>&1 >/dev/null) && [ -z \"\$out\" ] &&
+# (The colour check is off: the style's own colours draw a note of their own.)
+check bash -c "out=\$('$scratch/usr/bin/tobrimeer-cli' --fit --no-colour-check --qgis-style tests/qgis/landuse.qgz --qgis-layer municipalities 2>&1 >/dev/null) && [ -z \"\$out\" ] &&
                dpkg-deb -f '$package' Depends | grep -q libharfbuzz"
 
 name="package declares the Qt libraries it links"

@@ -61,7 +61,7 @@ async function openLegendFile(file) {
   if (tooLarge(file, MOST_LEGEND_FILE_MB) || !page.mayReplace()) return;
   const answer = await state.engine.readLegendFile(await file.text(), file.name);
   if (answer.error) return sayError(sentence(said(answer, "errorMessage", "error")));
-  page.take(answer.settings, tr(PAGE_TEXTS.opened, file.name), { saved: true });
+  page.take(answer.settings, tr(PAGE_TEXTS.opened, file.name));
 }
 
 // A .qgz is a zip archive: anything else is said to be no project, not read as XML.
@@ -133,7 +133,7 @@ async function copySvg() {
   }
 }
 
-// pageSide: {take(settings, said, {saved}), mayReplace(), saved(), idle()}.
+// pageSide: {take(settings, said), mayReplace(), saved(), idle()}.
 export function wireFiles(pageSide) {
   page = pageSide;
   $("open-legend").addEventListener("click", () => $("legend-file").click());

@@ -14,7 +14,7 @@ import { installHooks } from "./page_hooks.js";
 import { makePreview, showAnswer, showKeptCode, showHandCode, wirePreview } from "./preview_pane.js";
 import { enableForKind, makeControls, showSettings } from "./settings_form.js";
 import { $, state, track } from "./state.js";
-import { say, sayError } from "./status.js";
+import { clearError, say, sayError } from "./status.js";
 import { LANGUAGE, tr } from "./texts.js";
 
 const history = new History();
@@ -23,6 +23,7 @@ const history = new History();
 
 let pending = 0, pendingWhat = null, pendingBuild = false;
 function changed(what, rebuild = true) {
+  if (what !== null) clearError();
   state.unsaved = true;
   pendingWhat = what;
   pendingBuild = pendingBuild || rebuild;

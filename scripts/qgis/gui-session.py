@@ -11,10 +11,12 @@ through the designer's own entry (the shell clicks again); opens a legend's
 own dialog by a double-click on it in the designer (the second legend's
 Add undone and redone first); saves the project and opens it again; raises
 the diagram's upper size (the legends grow and stay on the map's page);
+makes its pen white (the size circles stay visible, black on the frame);
 removes the layer (said at once, marked, never printed); then QGIS quits.
 Files go to the folder in TOBRIMEER_GUI_OUT.
 """
 import os
+import re
 import sys
 
 from qgis.core import QgsLayoutExporter, QgsLayoutItemPicture, QgsLayoutPoint, QgsProject, QgsRectangle, QgsUnitTypes
@@ -163,6 +165,21 @@ def grown(layout, grown_layer):
     log("grown legends stay on the map's page: %s" % (
         pages.pageCount() == 1 and all(paper.contains(item.sceneBoundingRect()) and b"56.69" in shown(item)
                                        for item in legend_items())))
+    # A white pen of 0.2 mm, a common choice for slices: the size circles stay visible, black on the white frame.
+    renderer = grown_layer.diagramRenderer().clone()
+    settings = renderer.diagramSettings()[0]
+    settings.penColor = QColor("#ffffff")
+    settings.penWidth = 0.2
+    renderer.setDiagramSettings(settings)
+    grown_layer.setDiagramRenderer(renderer)
+    QTimer.singleShot(2000, lambda: white_pen(layout, grown_layer))
+
+
+def white_pen(layout, grown_layer):
+    from tobrimeer_legend.legend import legend_items
+    rings = [re.findall(rb'<circle [^>]*fill="none"', shown(item)) for item in legend_items()]
+    log("a white pen leaves the size circles visible: %s" % (
+        all(each and all(b'stroke="#000000"' in ring for ring in each) for each in rings)))
     # Its layer removed: said at once, marked on screen, never in the print.
     QgsProject.instance().removeMapLayer(grown_layer.id())
     said = iface.messageBar().currentItem()

@@ -509,6 +509,7 @@ def main():
     diagram_size_legend("pie_size_legend_labels.qml", QgsDataDefinedSizeLegend.LegendCollapsed,
                         labels=["малые", "средние", "крупные", "2'000 MW"], pen=("#333333", 0.5, 255), opacity=0.708)
     diagram_size_legend("pie_hidden_pen.qml", QgsDataDefinedSizeLegend.LegendCollapsed, pen=("#000000", 0.5, 0))
+    diagram_size_legend("pie_white_pen.qml", QgsDataDefinedSizeLegend.LegendCollapsed, pen=("#ffffff", 0.2, 255))
     rule_based("rule_based.qml")
     rules_at_scales("rules_at_scales.qml")
     merged_features("merged_features.qml")

@@ -7,7 +7,8 @@
 # the style, which the legend follows, a second legend added through the
 # layout designer's own entry (undone and redone: still live), a legend's dialog
 # opened by a double-click on it, the diagram grown (the legends stay on their
-# page) and the layer removed (said, marked on screen, never in the print).
+# page), its pen made white (the size circles stay visible, black) and the
+# layer removed (said, marked on screen, never in the print).
 # Leaves screenshots and PDF pages in OUT (default build/qgis-gui):
 #   scripts/qgis/verify-in-qgis.sh [OUT]
 set -euo pipefail
@@ -50,6 +51,7 @@ wait_for test -e "$out/designer-dialog"
 wait_for xdotool search --onlyvisible --name '^Tobrimeer legend$' >/dev/null
 sleep 3
 dialog=$(xdotool search --onlyvisible --name '^Tobrimeer legend$' | head -n 1)
+import -window "$dialog" "$out/designer-dialog.png"
 xdotool windowactivate --sync "$dialog" key Return
 wait_for test -e "$out/done"
 pdftoppm -png -r 60 "$out/layout.pdf" "$out/layout"

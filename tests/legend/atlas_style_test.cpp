@@ -178,18 +178,23 @@ TEST(SizeSymbols, StayVisibleWithoutOutlines)
 
 // A white pen, common for slices, would draw the pie's unfilled size
 // circles white on the white frame: they are drawn as their leaders are.
-// Any other pen draws them.
-TEST(SizeSymbols, PieCirclesStayVisibleWithAWhitePen)
+// Any other pen draws them. A circle colour of their own strokes them at
+// the pen's width; its start text, or none, leaves them as the pen gives.
+TEST(SizeSymbols, PieCirclesStayVisibleWithAWhitePenOrTakeTheirOwnColour)
 {
     const struct {
         const char* pen;
+        const char* circleColour;
         const char* circle;  // the circles' stroke
     } cases[] = {
-        {"white", "stroke=\"black\" stroke-width=\"0.75\""},
-        {"#FFFFFF", "stroke=\"black\" stroke-width=\"0.75\""},
-        {"rgb(255,255,255)", "stroke=\"black\" stroke-width=\"0.75\""},
-        {"#fefefe", "#fefefe"},
-        {"#3366cc", "#3366cc"},
+        {"white", "Red", "stroke=\"black\" stroke-width=\"0.75\""},
+        {"#FFFFFF", "", "stroke=\"black\" stroke-width=\"0.75\""},
+        {"rgb(255,255,255)", "  ", "stroke=\"black\" stroke-width=\"0.75\""},
+        {"#fefefe", "Red", "#fefefe"},
+        {"#3366cc", "Red", "#3366cc"},
+        {"white", "#336699", "stroke=\"#336699\" stroke-width=\"0.5\""},
+        {"black", "red", "stroke=\"red\" stroke-width=\"0.5\""},
+        {"none", "#336699", "stroke=\"#336699\" stroke-width=\"0.75\""},
     };
     for (const auto& c : cases)
         for (const char* style : {"classic", "atlas"}) {
@@ -197,7 +202,9 @@ TEST(SizeSymbols, PieCirclesStayVisibleWithAWhitePen)
             form.diagramType = kPieChartWithCircles;
             form.Text(Field::Style) = style;
             form.Text(Field::LeaderWidth) = "0.75";
+            form.Text(Field::OutlineWidth) = "0.5";
             form.Text(Field::OutlineColour) = c.pen;
+            form.Text(Field::EditCirkelKleur) = c.circleColour;
             FixedTextMeasure measure;
             const BuildReport report = BuildLegend(form, measure);
             ASSERT_TRUE(report.svg);
@@ -207,7 +214,7 @@ TEST(SizeSymbols, PieCirclesStayVisibleWithAWhitePen)
             const size_t first = circles.find("<circle");
             ASSERT_NE(first, std::string::npos);
             const std::string line = circles.substr(first, circles.find('\n', first) - first);
-            EXPECT_NE(line.find(c.circle), std::string::npos) << style << " " << c.pen << ": " << line;
+            EXPECT_NE(line.find(c.circle), std::string::npos) << style << " " << c.pen << " " << c.circleColour << ": " << line;
         }
 }
 
@@ -264,9 +271,11 @@ TEST(AtlasStyle, DrawsEveryKindAsItsGolden)
         form.circlePositions = c.positions;
         for (const auto& [field, text] : {std::pair{Field::Style, "atlas"}, {Field::EditStraal, "20"},
                                           {Field::EditMaxWaarde, "23417"}, {Field::Thousands, ","},
-                                          {Field::LabelSize, "8"}, {Field::EditParten, "4"},
-                                          {Field::EditCirkelKleur, "#3366cc"}})
+                                          {Field::LabelSize, "8"}, {Field::EditParten, "4"}})
             form.Text(field) = text;
+        // The filled circles' and squares' colour; the pie's rings keep theirs.
+        if (c.type != kPieChartWithCircles)
+            form.Text(Field::EditCirkelKleur) = "#3366cc";
         FixedTextMeasure measure;
         const BuildReport report = BuildLegend(form, measure);
         ASSERT_TRUE(report.svg) << c.golden;

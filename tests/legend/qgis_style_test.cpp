@@ -344,6 +344,12 @@ TEST(QgisStyle, OutlinesTheBoxesAsQgisDoes)
     ApplyQgisLegend(ReadQgisStyleBytes(differing, "d", std::nullopt, UnpackZippedProject), apart);
     EXPECT_EQ(apart.Text(Field::OutlineColour), startColour);
     EXPECT_EQ(apart.Text(Field::OutlineWidth), startWidth);
+    // The layer's opacity fades the outlines as much as the fills, as QGIS draws them on white.
+    LegendForm faded = StartForm();
+    ApplyQgisLegend(ReadQgisStyleBytes(Replaced(classes, "<layerOpacity>1<", "<layerOpacity>0.5<"), "f", std::nullopt,
+                                       UnpackZippedProject),
+                    faded);
+    EXPECT_EQ(faded.Text(Field::OutlineColour), "#919191");
 }
 
 // Only the top-level ELSE is the no-data box; its hatch, which the box cannot draw, is said.
@@ -609,7 +615,10 @@ TEST(QgisStyle, KeepsItsUnitsSourcesAndOpacities)
           {"v=\"solid\" k=\"outline_style\"", "v=\"no\" k=\"outline_style\""}},
          "1", "0", "black"},
         {{{"35,35,35,255", "35,35,35,0"}}, "1", "0", "black"},
-        {{{"<layerOpacity>1</layerOpacity>", "<layerOpacity>0.5</layerOpacity>"}}, "0.5", "0.25", "#232323"},
+        // The layer's opacity fades the outline too, as it shows on the white frame.
+        {{{"<layerOpacity>1</layerOpacity>", "<layerOpacity>0.5</layerOpacity>"}}, "0.5", "0.25", "#919191"},
+        {{{"alpha=\"1\" clip_to_extent", "alpha=\"0.2\" clip_to_extent"}}, "0.2", "0.25", "#d3d3d3"},
+        {{{"35,35,35,255", "35,35,35,51"}}, "1", "0.25", "#d3d3d3"},
     };
     for (const auto& look : looks) {
         std::string style = markers;
@@ -783,6 +792,41 @@ TEST(QgisStyle, KeepsTheOutlineOfAPenColourWithoutAlpha)
     }
 }
 
+// A pie's size circles are drawn in the pen's colour, as QGIS's size legend
+// draws them; a white pen (a common 0.2 mm choice) would vanish on the
+// white frame, so they are black there, and the slices keep the white pen.
+TEST(QgisStyle, DrawsAPiesSizeCirclesInAPenThatShows)
+{
+    const std::string white = ReadText(Fixture("pie_white_pen.qml"));
+    const struct {
+        const char* pen;
+        const char* circleColour;  // the form's
+        const char* circle;        // the circles' stroke in the legend
+    } cases[] = {
+        {"penColor=\"#ffffff\"", "#000000", "stroke=\"#000000\" stroke-width=\"0.566929\""},
+        {"penColor=\"#FFFFFF\"", "#000000", "stroke=\"#000000\" stroke-width=\"0.566929\""},
+        {"penColor=\"#336699\"", "#336699", "stroke=\"#336699\" stroke-width=\"0.566929\""},
+        {"penColor=\"#ffffff\" penAlpha=\"0\"", "Red", "stroke=\"black\" stroke-width=\"0.5\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pen);
+        const std::string style =
+            Replaced(Replaced(white, "penAlpha=\"255\"", ""), "penColor=\"#ffffff\"", c.pen);
+        LegendForm form = StartForm();
+        ApplyQgisLegend(ReadQgisStyleBytes(style, "p", std::nullopt, UnpackZippedProject), form);
+        EXPECT_EQ(form.diagramType, kPieChartWithCircles);
+        EXPECT_EQ(form.Text(Field::EditCirkelKleur), c.circleColour);
+        const std::string svg = Build(form);
+        const size_t circles = svg.find("<!-- Circles with");
+        ASSERT_NE(circles, std::string::npos);
+        const std::string first = svg.substr(svg.find("<circle", circles), 120);
+        EXPECT_NE(first.find(c.circle), std::string::npos) << first;
+    }
+    LegendForm form = StartForm();
+    ApplyQgisLegend(ReadQgisStyle(Fixture("pie_white_pen.qml"), std::nullopt, UnpackZippedProject), form);
+    EXPECT_NE(Build(form).find("stroke:#ffffff; stroke-width: 0.566929"), std::string::npos);
+}
+
 // A size legend's label holding ';' (which separates the value labels) is
 // never cut there: no circle takes a piece of it, and the values stay.
 // A label holding ";" stays whole, on its own circle, beside the others.
@@ -850,6 +894,36 @@ TEST(QgisStyle, TellsLayersOfTheSameNameApartByTheirIds)
     const QgisLegend offered = ReadQgisStyleBytes(project, "p.qgs", density, UnpackZippedProject);
     EXPECT_EQ(offered.diagramType, kClasses);  // the graduated density layer
     EXPECT_TRUE(Said(offered, density));
+}
+
+// A QGIS 1.7 project (written by hand: today's QGIS writes none): its
+// layer of the new symbology is the one offered and taken, outlined by its
+// 1.x property names; the layers of the old symbology are never offered,
+// and one named is refused with the reason.
+TEST(QgisStyle, OffersOnlyTheLayersOfAQgis17ProjectItBuilds)
+{
+    const std::string project = Fixture("hand/landuse_qgis17.qgs");
+    LegendForm form = StartForm();
+    ApplyQgisLegend(ReadQgisStyle(project, std::nullopt, UnpackZippedProject), form);
+    EXPECT_EQ(form.Text(Field::EditLegendaTitel), "landuse");
+    EXPECT_EQ(form.Text(Field::OutlineColour), "#000000");
+    EXPECT_NEAR(std::stod(form.Text(Field::OutlineWidth)), 0.26 * 72 / 25.4, 1e-9);
+    EXPECT_NE(Build(form).find("stroke:#000000; stroke-width:0.737008; fill: #228b22"), std::string::npos);
+    for (const char* old : {"towns", "energy"}) {
+        try {
+            ReadQgisStyle(project, std::string(old), UnpackZippedProject);
+            ADD_FAILURE() << "no error for " << old;
+        } catch (const LegendError& error) {
+            EXPECT_NE(std::string(error.what()).find("is a style of an older QGIS (0.9-1.x)"), std::string::npos)
+                << error.what();
+        }
+    }
+    try {
+        ReadQgisStyle(project, std::string("nosuch"), UnpackZippedProject);
+        ADD_FAILURE() << "no error for a layer it does not have";
+    } catch (const LegendError& error) {
+        EXPECT_TRUE(std::string(error.what()).ends_with("it has \"landuse\"")) << error.what();
+    }
 }
 
 TEST(QgisStyle, RefusesWhatItCannotTakeWithAClearMessage)

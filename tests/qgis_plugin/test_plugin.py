@@ -779,12 +779,29 @@ class Dialog(unittest.TestCase):
         for line in (">Land use<", ">2023<", ">Arable land<", ">(crops)<"):
             self.assertIn(line, drawn)
 
+    def test_a_white_pens_size_circles_are_black_and_take_the_colour_typed(self):
+        renderer = self.layer.diagramRenderer().clone()
+        settings = renderer.diagramSettings()[0]
+        settings.penColor = QColor("#ffffff")
+        settings.penWidth = 0.2
+        renderer.setDiagramSettings(settings)
+        self.layer.setDiagramRenderer(renderer)
+        dialog = self.dialog()
+        self.assertTrue(dialog.fields["circle-color"].isEnabled())
+        self.assertEqual(dialog.text("circle-color"), "#000000")  # the pen's white would vanish on the frame
+        dialog.fields["circle-color"].setText("#336699")
+        dialog.add()
+        legend = [item for item in self.layout.items() if tobrimeer_legend.legend.is_legend(item)][0]
+        rings = re.findall(r'<circle [^>]*fill="none"', svg_of(legend).decode())
+        self.assertTrue(rings)
+        self.assertTrue(all('stroke="#336699"' in ring for ring in rings), rings)
+
     def test_only_the_settings_the_kind_reads_can_be_changed(self):
         dialog = self.dialog()
         self.assertEqual(dialog.text("type"), "pie-circles")
         enabled = lambda: {key for key in ("scaling", "bar-width", "circle-color", "circles", "start-angle", "title")
                            if dialog.fields[key].isEnabled()}
-        self.assertEqual(enabled(), {"scaling", "start-angle", "title"})
+        self.assertEqual(enabled(), {"scaling", "circle-color", "start-angle", "title"})
         self.assertTrue(dialog.rows.isEnabled())
         dialog.fields["type"].setCurrentText("bar")
         self.assertEqual(enabled(), {"bar-width", "title"})

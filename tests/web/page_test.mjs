@@ -210,11 +210,15 @@ async function testBrowser(browser, name) {
       /Carlito/.test(verdanaSaid) && /Calibri/.test(verdanaSaid), verdanaSaid);
 
   // The preview shows the texts at their sizes in every browser: its copy
-  // gives the sizes their unit, the bytes stay the command line's.
+  // of a classic legend, whose sizes have no unit, gives them theirs; the
+  // bytes stay the command line's. The atlas style writes the unit itself.
+  const atlasCode = await svgText(page);
+  await enter(page, "style", "classic");
+  await settled(page);
   const previewCode = await page.evaluate(() => tobrimeerPage.preview());
   check(`${name}: the preview's copy gives the font sizes their unit`,
     /font-size:10px/.test(previewCode) && !/font-size:\d+(\.\d+)?[;"]/.test(previewCode) &&
-      /font-size:10[;"]/.test(await svgText(page)));
+      /font-size:10[;"]/.test(await svgText(page)) && /font-size:10px/.test(atlasCode), atlasCode.slice(0, 400));
 
   // Numbers are read as the command line reads them: a comma is a point,
   // a word is said at its setting, and the legend shown is marked as old.
@@ -308,6 +312,9 @@ async function testBrowser(browser, name) {
   await page.waitForFunction(() => document.getElementById("setting-title").value === "Land use");
   const saved = await page.evaluate(async () => (await tobrimeerPage.legendFileBlob()).text());
   check(`${name}: a legend file opened and saved again`, saved === golden("land_use.tobrimeer"));
+  const openedSvg = await svgText(page);
+  check(`${name}: a legend file opened draws its legend`,
+    openedSvg.includes("Land use") && openedSvg.trimEnd().endsWith("</svg>"), openedSvg.slice(0, 200));
 
   // A QGIS project: the layer chosen, its breaks taken.
   await fresh(page);
@@ -669,6 +676,12 @@ async function testSmallerPoints(browser, name) {
   check(`${name}: a .qgz that is no zip and a dropped .csv are said as errors of their own`,
     noZip.error && /not a QGIS project/.test(noZip.text) && dropped.error && /table\.csv cannot be opened/.test(dropped.text),
     `${noZip.text} | ${dropped.text}`);
+  // The file's error leaves the header once the user edits on.
+  await enter(page, "title", "Land use");
+  await settled(page);
+  const editedOn = await statusOf(page);
+  check(`${name}: a file's error leaves the header at the next edit`,
+    !editedOn.error && !/table\.csv/.test(editedOn.text), JSON.stringify(editedOn));
 
   // A negative category count is refused at its field.
   await page.select("#setting-type", "classes");

@@ -180,8 +180,7 @@ private slots:
                              << QStringList{"EditMaxWaarde", "LabelMaxWaarde", "EditCirkelKleur", "LabelCirkelKleur",
                                             "EditStaafBreedte", "LabelStaafBreedte", "RadioGroupCirkels"};
         QTest::newRow("pie with circles")
-            << 1 << QStringList{"EditCirkelKleur", "LabelCirkelKleur", "EditStaafBreedte", "LabelStaafBreedte",
-                                "RadioGroupCirkels"};
+            << 1 << QStringList{"EditStaafBreedte", "LabelStaafBreedte", "RadioGroupCirkels"};
         QTest::newRow("circles") << 2
                                  << QStringList{"EditParten", "LabelParten", "StringGrid1", "LabelStringGrid1",
                                                 "EditStaafBreedte", "LabelStaafBreedte"};

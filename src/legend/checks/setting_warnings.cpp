@@ -196,9 +196,12 @@ std::vector<Message> SettingWarnings(const TypedLegend& legend, const LegendPara
         warnings.push_back(MessageId::kValueLabelsNeedList);
     if (sizeLegend && !sizes.format.thousands.empty() && sizes.format.thousands == sizes.format.decimalMark)
         warnings.push_back({MessageId::kSameMarks, {sizes.format.thousands}});
-    if (kind && kind->Reads(Field::EditCirkelKleur))
+    // A pie's size circles are unfilled: an empty colour there draws them
+    // as they were, so only what does not read is said.
+    const bool ringsOnly = kind && kind->sizes == SizeLegendLayout::AroundThePie;
+    if (kind && kind->Reads(Field::EditCirkelKleur) && !(ringsOnly && IsBlank(legend.circleColour)))
         CheckCircleColour(legend.circleColour, warnings);
-    else
+    if (!kind || kind->HasKey())
         CheckCategoryColours(legend, p.AantalParten, warnings);
     if (kind && kind->HasKey()) {
         if (p.AantalParten < 1)

@@ -68,6 +68,7 @@ struct PlanCircle {
     Real radius;
     std::string fill;  // not yet escaped
     double ownLine = 0;
+    std::string ownColour = {};  // of that own line, not yet escaped; empty: black
 };
 
 // A straight line or a leader, stroked black unless it has a colour of its

@@ -185,7 +185,7 @@ public:
     void operator()(const PlanCircle& circle)
     {
         const std::string fill = XmlEscaped(circle.fill);
-        const std::string stroke = circle.ownLine > 0 ? OwnStroke(circle.ownLine) : circleStroke_;
+        const std::string stroke = circle.ownLine > 0 ? OwnStroke(circle.ownLine, circle.ownColour) : circleStroke_;
         Line(kInGroup, "<circle cx=\"", circle.centre.x, "\" cy=\"", circle.centre.y, "\" r= \"", circle.radius,
              stroke, fill, fill == "none" ? "" : circleOpacity_, "\"/>");
     }
@@ -245,7 +245,11 @@ public:
     }
 
 private:
-    std::string OwnStroke(double width) { return "\" stroke=\"black\" stroke-width=\"" + numbers_.Text(width) + "\" fill=\""; }
+    std::string OwnStroke(double width, const std::string& colour)
+    {
+        return "\" stroke=\"" + (colour.empty() ? std::string("black") : XmlEscaped(colour)) + "\" stroke-width=\"" +
+               numbers_.Text(width) + "\" fill=\"";
+    }
 
     // A top-level part begins: the layer before it ends, and its own starts.
     void StartLayer(std::string_view comment)

@@ -18,6 +18,10 @@ namespace {
 
 // QGIS draws a line of width 0 one device pixel wide: on paper, this thin.
 constexpr double kHairline = 0.25;
+// The legend frame's fill, and the colour of the leaders drawn on it, as
+// the style's colours are written (#rrggbb in lower case).
+constexpr std::string_view kFrameFill = "#ffffff";
+constexpr std::string_view kLeaderColour = "#000000";
 
 using pugi::xml_node;
 
@@ -167,6 +171,13 @@ private:
         legend_.categories.push_back({label, colour.hex});
     }
 
+    // How opaque QGIS draws a colour of a symbol: its alpha, the symbol's
+    // opacity and the layer's (which fade the outline as much as the fill).
+    double OpacityOf(const Colour& colour, xml_node symbol) const
+    {
+        return colour.alpha / 255.0 * std::clamp(symbol.attribute("alpha").as_double(1.0), 0.0, 1.0) * opacity_;
+    }
+
     // The outline a fill's topmost enabled layer draws around it: its
     // colour and width in points; nothing for other symbols or no outline.
     struct Outline {
@@ -174,7 +185,7 @@ private:
         double points;
         bool operator==(const Outline&) const = default;
     };
-    static std::optional<Outline> OutlineOf(xml_node symbol)
+    std::optional<Outline> OutlineOf(xml_node symbol) const
     {
         if (std::string_view(symbol.attribute("type").value()) != "fill")
             return std::nullopt;
@@ -189,7 +200,8 @@ private:
         const auto perUnit = PointsPer(LayerProperty(top, "outline_width_unit").value_or("MM"));
         if (!colour || colour->alpha == 0 || !width || !perUnit)
             return std::nullopt;
-        return Outline{colour->hex, *width > 0 ? std::min(*width * *perUnit, kMaxLeaderWidth) : kHairline};
+        return Outline{FadedOnWhite(colour->hex, OpacityOf(*colour, symbol)),
+                       *width > 0 ? std::min(*width * *perUnit, kMaxLeaderWidth) : kHairline};
     }
 
     // Boxes all outlined alike in QGIS are outlined so in the key.
@@ -748,6 +760,8 @@ private:
                 legend_.barWidth = NumberText(points(*barWidth));
         } else {
             legend_.diagramType = interpolated ? kPieChartWithCircles : kPieChart;
+            if (interpolated)
+                SizeCirclesInThePen();
         }
         if (interpolated) {
             ReadInterpolatedSize(renderer, pie, byArea, points);
@@ -843,7 +857,18 @@ private:
         if (width && perUnit)
             legend_.outlineWidth = NumberText(*width > 0 ? std::min(*width * *perUnit, kMaxLeaderWidth) : kHairline);
         if (outline)
-            legend_.outlineColour = outline->hex;
+            legend_.outlineColour = FadedOnWhite(outline->hex, OpacityOf(*outline, symbol));
+    }
+
+    // The pie's unfilled size circles are drawn in its pen's colour, unless
+    // that is the frame's white, where they would vanish: then black, as
+    // their leaders. An invisible pen leaves them as the leaders are.
+    void SizeCirclesInThePen()
+    {
+        if (legend_.outlineWidth == "0" || !legend_.outlineColour)
+            return;
+        const bool white = *legend_.outlineColour == kFrameFill;
+        legend_.circleColour = std::string(white ? kLeaderColour : *legend_.outlineColour);
     }
 
     // The diagram's opacity is the fill's; its pen the outline: none when

@@ -110,13 +110,36 @@ pugi::xml_node OptionNamed(pugi::xml_node map, std::string_view name)
     return {};
 }
 
-std::optional<std::string> LayerProperty(pugi::xml_node layer, std::string_view name)
+namespace {
+
+std::optional<std::string> PropertyNamed(pugi::xml_node layer, std::string_view name)
 {
     for (pugi::xml_node prop : layer.children("prop"))
         if (name == prop.attribute("k").value())
             return std::string(prop.attribute("v").value());
     if (pugi::xml_node option = OptionNamed(layer.child("Option"), name))
         return std::string(option.attribute("value").value());
+    return std::nullopt;
+}
+
+// The outline's properties as QGIS 1.x named them; QGIS still reads them
+// where the current name is missing, and so does this reader.
+struct OlderName {
+    std::string_view current, older;
+};
+constexpr std::array kOlderNames = {OlderName{"outline_color", "color_border"},
+                                    OlderName{"outline_width", "width_border"},
+                                    OlderName{"outline_style", "style_border"}};
+
+}  // namespace
+
+std::optional<std::string> LayerProperty(pugi::xml_node layer, std::string_view name)
+{
+    if (auto property = PropertyNamed(layer, name))
+        return property;
+    for (const OlderName& names : kOlderNames)
+        if (names.current == name)
+            return PropertyNamed(layer, names.older);
     return std::nullopt;
 }
 
@@ -151,6 +174,22 @@ std::optional<Colour> ReadHexColour(std::string_view text)
     if (text.size() == 9)
         std::from_chars(text.data() + 1, text.data() + 3, alpha, 16);
     return Colour{hex, alpha};
+}
+
+std::string FadedOnWhite(std::string_view hex, double opacity)
+{
+    const double opaque = std::clamp(opacity, 0.0, 1.0);
+    if (hex.size() != 7 || opaque >= 1)
+        return std::string(hex);
+    int channels[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        int channel = 0;
+        std::from_chars(hex.data() + 1 + 2 * i, hex.data() + 3 + 2 * i, channel, 16);
+        channels[i] = static_cast<int>(std::lround(channel * opaque + 255 * (1 - opaque)));
+    }
+    char faded[8];
+    std::snprintf(faded, sizeof faded, "#%02x%02x%02x", channels[0], channels[1], channels[2]);
+    return faded;
 }
 
 }  // namespace legend

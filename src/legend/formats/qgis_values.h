@@ -37,7 +37,8 @@ Message UnitName(std::string_view unit);
 pugi::xml_node OptionNamed(pugi::xml_node map, std::string_view name);
 
 // A symbol layer's property: <prop k v> up to QGIS 3.26, <Option name value>
-// in the layer's option map from 3.18 on.
+// in the layer's option map from 3.18 on; an outline's property also by
+// its QGIS 1.x name ("color_border") where the current one is missing.
 std::optional<std::string> LayerProperty(pugi::xml_node layer, std::string_view name);
 
 struct Colour {
@@ -51,5 +52,9 @@ std::optional<Colour> ReadRgba(std::string_view text);
 
 // A diagram attribute's "#rrggbb" (or "#aarrggbb").
 std::optional<Colour> ReadHexColour(std::string_view text);
+
+// A #rrggbb colour as it shows on white when drawn this opaque (0 to 1):
+// how a translucent outline looks on the legend's white frame.
+std::string FadedOnWhite(std::string_view hex, double opacity);
 
 }  // namespace legend

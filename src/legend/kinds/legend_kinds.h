@@ -91,8 +91,8 @@ inline constexpr std::array kKey = {Field::ClassLabels, Field::Breaks,  Field::N
                                     Field::Orientation, Field::Columns, Field::KeyShape};
 inline constexpr auto kPie = Joined(std::array{Field::EditParten, Field::EditStraal, Field::StartAngle, Field::Direction}, kKey);
 inline constexpr auto kPieWithCircles =
-    Joined(std::array{Field::EditParten, Field::EditStraal, Field::EditMaxWaarde, Field::Values, Field::Scaling,
-                      Field::MinValue, Field::MinSize, Field::StartAngle, Field::Direction},
+    Joined(std::array{Field::EditParten, Field::EditStraal, Field::EditMaxWaarde, Field::EditCirkelKleur, Field::Values,
+                      Field::Scaling, Field::MinValue, Field::MinSize, Field::StartAngle, Field::Direction},
            kKey);
 inline constexpr std::array kSymbols = {Field::EditStraal, Field::EditMaxWaarde, Field::EditCirkelKleur,
                                         Field::Values,     Field::Scaling,       Field::MinValue,

@@ -3,6 +3,7 @@
 #include "legend/checks/colour_values.h"
 #include "legend/drawing/build.h"
 #include "legend/drawing/shared_elements.h"
+#include "legend/settings.h"
 
 namespace legend {
 namespace {
@@ -24,11 +25,19 @@ void CirkelsVoorTaartdiagram(Build& b)
     // Unfilled, the circles are nothing but their lines: where the shapes
     // have no outline, or a white one (a common pen for slices) that would
     // vanish on the white frame, they are drawn as their leaders are.
+    // A circle colour of their own (not empty, nor the start text, which
+    // keeps them as they were) strokes them at the outline's width, or the
+    // leaders' where the shapes have no outline.
     const bool outlineShows =
         b.legend.shapes.outlinePoints > 0 && RgbOf(b.legend.outlineColour) != std::optional(Rgb{1, 1, 1});
-    const double ownLine = outlineShows ? 0 : plan.lineWidth;
+    const std::string& colour = b.legend.circleColour;
+    const bool ownColour = colour.find_first_not_of(' ') != std::string::npos &&
+                           colour != SettingOf(Field::EditCirkelKleur).start;
+    const double outline = b.legend.shapes.outlinePoints > 0 ? b.legend.shapes.outlinePoints : plan.lineWidth;
+    const double ownLine = ownColour ? outline : outlineShows ? 0 : plan.lineWidth;
+    const std::string ownStroke = ownColour ? colour : std::string();
     for (const SizeMark& circle : plan.marks)
-        b.out.Add(PlanCircle{{plan.cx, circle.cy}, circle.radius, std::string(kNoFill), ownLine});
+        b.out.Add(PlanCircle{{plan.cx, circle.cy}, circle.radius, std::string(kNoFill), ownLine, ownStroke});
     AppendLeaders(b, plan, FromTheCentre);
     AppendValueLabels(b, plan);
 }
