@@ -1,5 +1,6 @@
 #include "legend/legend_form.h"
 
+#include "legend/blanks.h"
 #include "legend/reading/legend_reader.h"
 #include "legend/parameters.h"
 
@@ -50,6 +51,12 @@ std::string StartColour(int category)
     if (index < StandaardKleuren.size())
         return std::string(StandaardKleuren[index]);
     return std::string(kMoreColours[(index - StandaardKleuren.size()) % kMoreColours.size()]);
+}
+
+bool GivesWayToPalette(std::string_view colour, int category)
+{
+    const std::string_view typed = WithoutOuterBlanks(colour);
+    return typed.empty() || typed == StartColour(category);
 }
 
 std::string StartCell(int column, int category)

@@ -90,6 +90,11 @@ constexpr std::string_view StartText(Field field)
 // a qualitative palette.
 std::string StartColour(int category);
 
+// Whether category k's colour text gives way to a palette: one left as a
+// new row starts it, or emptied. Any other colour is the row's own and wins,
+// so a legend of start rows takes the palette whole.
+bool GivesWayToPalette(std::string_view colour, int category);
+
 // Cell `column` of row k of a new grid: the number, "Label k" or the start
 // colour k.
 std::string StartCell(int column, int category);

@@ -359,6 +359,9 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
      ENGINE_TEXT("legend", "this program writes SVG only; PNG and PDF files need the Linux program, or "
                            "convert the SVG (Inkscape, rsvg-convert)")},
     {MessageId::kMeasuresAreText, ENGINE_TEXT("legend", "the measures report is text; leave out --format %1")},
+    {MessageId::kSequentialPaletteClasses,
+     ENGINE_TEXT("legend", "Palette: %1 classes of the sequential palette %2, more than the seven whose steps a "
+                           "print still tells apart: fewer classes, or a diverging or qualitative palette")},
 }};
 
 static_assert([] {

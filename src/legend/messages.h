@@ -276,6 +276,8 @@ enum class MessageId : std::uint16_t {
     kNoPictureRenderer,
     kPicturesNotInThisBuild,
     kMeasuresAreText,
+    // A palette of lightness steps used for more classes than print tells apart.
+    kSequentialPaletteClasses,
 
     kCount
 };

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "legend/messages.h"
+#include "legend/palettes/palette_names.h"
 
 namespace legend {
 
@@ -68,6 +69,9 @@ enum class Field {
     Orientation,   // "vertical" or "horizontal"
     Columns,       // a vertical key of rows in this many columns, whole
     KeyShape,      // "box", "outline", "line" or "circle"
+    // Where the categories' colours come from.
+    Palette,         // a palette's name, in any case; empty: none
+    PaletteReverse,  // flag: the palette's colours from its last to its first
 };
 
 // The texts of a flag: a setting that is on or off.
@@ -89,6 +93,7 @@ enum class SettingType : std::uint8_t {
     Colour,  // a colour, as typed
     Text,    // taken as typed
     Flag,    // on or off
+    Palette, // a palette's name, in any case (palettes/palettes.h); empty: none
 };
 
 // Which bounds of its range a setting's range message names.
@@ -312,6 +317,15 @@ inline constexpr std::array kSettings = {
                "how each category's symbol is drawn: a filled box, an outline-only box, a line or a circle, in its "
                "colour",
                "", "box|outline|line|circle"}, MessageId::kBadKeyShape),
+    As(SettingType::Palette,
+       Setting{Field::Palette, "palette", "", "NAME",
+               "the categories' colours from a palette at the category count: ColorBrewer's sequential, diverging "
+               "and qualitative schemes (Blues, YlOrRd, RdBu, Set2 ...) or viridis, magma, inferno, plasma and "
+               "cividis, names in any case; a row's own colour (one not left as a new row starts) wins",
+               "none", kPaletteChoices}),
+    As(SettingType::Flag,
+       Setting{Field::PaletteReverse, "palette-reverse", kNo, "",
+               "the palette's colours from its last to its first (a sequential scheme dark to light)"}),
 };
 
 inline constexpr int kFieldCount = static_cast<int>(kSettings.size());
@@ -326,7 +340,7 @@ static_assert([] {
     for (std::size_t i = 0; i < kSettings.size(); ++i)
         if (static_cast<std::size_t>(kSettings[i].field) != i)
             return false;
-    return static_cast<std::size_t>(Field::KeyShape) + 1 == kSettings.size();
+    return static_cast<std::size_t>(Field::PaletteReverse) + 1 == kSettings.size();
 }());
 
 // The reader's column agrees with the others: a whole number is of type

@@ -157,10 +157,39 @@ legend::CategoryGrid CategoryGridEditor::Grid() const
     return grid;
 }
 
+std::optional<QString> CategoryGridEditor::PaletteColourOf(const QTableWidgetItem* item) const
+{
+    const int k = item->row();
+    if (k < 1 || static_cast<size_t>(k) > paletteColours_.size() ||
+        !legend::GivesWayToPalette(item->text().toStdString(), k))
+        return std::nullopt;
+    return QString::fromStdString(paletteColours_[static_cast<size_t>(k - 1)]);
+}
+
+void CategoryGridEditor::ShowPalette(std::vector<std::string> colours)
+{
+    if (colours == paletteColours_)
+        return;
+    paletteColours_ = std::move(colours);
+    for (int r = 1; r < rowCount(); ++r)
+        if (QTableWidgetItem* cell = item(r, legend::CategoryGrid::kColour))
+            UpdateCellSwatch(cell);
+}
+
 void CategoryGridEditor::UpdateCellSwatch(QTableWidgetItem* item)
 {
     if (!IsColourCell(item))
         return;
+    // A row without a colour of its own shows the palette's, which the build draws.
+    if (const auto fromPalette = PaletteColourOf(item)) {
+        const QVariant swatch = QColor(*fromPalette);
+        const QVariant tooltip(tr("From the palette: %1").arg(*fromPalette));
+        if (item->data(Qt::ToolTipRole) != tooltip)
+            item->setData(Qt::ToolTipRole, tooltip);
+        if (item->data(Qt::DecorationRole) != swatch)
+            item->setData(Qt::DecorationRole, swatch);
+        return;
+    }
     const auto colour = NamedColour(item->text());
     const QVariant swatch = colour ? QVariant(*colour) : QVariant(WarningIcon(*this));
     const QVariant tooltip = colour ? QVariant() : QVariant(WrappedToolTip(*ColourProblem(item->text())));

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QTableWidget>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "legend/legend_form.h"
 
@@ -33,6 +36,9 @@ public:
     void ChooseCellColour(int row);
     // The break values' columns shown or not, with the values of the list.
     void ShowBreaks(bool shown, const QString& breaks);
+    // The palette's colours, category 1 first, shown as the swatches of
+    // the rows whose colour gives way to it; none: every row its own.
+    void ShowPalette(std::vector<std::string> colours);
 
 signals:
     // A colour cell's text is not a colour every reader draws alike.
@@ -53,6 +59,10 @@ private:
     void FillBreakCells();
     void EditBreak(QTableWidgetItem* item);
 
+    // The palette's colour of a colour cell whose text gives way to it.
+    std::optional<QString> PaletteColourOf(const QTableWidgetItem* item) const;
+
     Platform& platform_;
     QStringList breaks_;
+    std::vector<std::string> paletteColours_;
 };

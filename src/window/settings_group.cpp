@@ -13,6 +13,7 @@
 #include <string>
 
 #include "window/editable_box.h"
+#include "window/palette_swatch.h"
 #include "window/qt_text.h"
 
 using legend::Field;
@@ -113,8 +114,9 @@ const std::array<SettingsGroup::Setting, 15> SettingsGroup::kTextSettings = {{
 }};
 
 // The key's layout: its labels (rows or break values) with the breaks, the
-// no-data box, the orientation and columns, and the symbols' shape.
-const std::array<SettingsGroup::Setting, 7> SettingsGroup::kKeySettings = {{
+// no-data box, the orientation and columns, and the symbols' shape; then the
+// palette the categories' colours come from, each listed with its swatch.
+const std::array<SettingsGroup::Setting, 9> SettingsGroup::kKeySettings = {{
     {Field::ClassLabels, QT_TRANSLATE_NOOP("SettingsGroup", "Labels"), "EditClassLabels",
      QT_TRANSLATE_NOOP("SettingsGroup",
                        "rows: a label beside each box; breaks: the break values at the boundaries between boxes "
@@ -138,6 +140,13 @@ const std::array<SettingsGroup::Setting, 7> SettingsGroup::kKeySettings = {{
      3, 0},
     {Field::Columns, QT_TRANSLATE_NOOP("SettingsGroup", "Columns"), "EditColumns",
      QT_TRANSLATE_NOOP("SettingsGroup", "A vertical key of many rows in this many columns (%1 to %2)"), 3, 1},
+    {Field::Palette, QT_TRANSLATE_NOOP("SettingsGroup", "Palette"), "EditPalette",
+     QT_TRANSLATE_NOOP("SettingsGroup",
+                       "The categories' colours from a ColorBrewer scheme or a viridis map at the category count; "
+                       "a colour of a row's own (not the one a new row starts with) wins; empty: none"),
+     4, 0},
+    {Field::PaletteReverse, QT_TRANSLATE_NOOP("SettingsGroup", "Reverse"), "CheckPaletteReverse",
+     QT_TRANSLATE_NOOP("SettingsGroup", "The palette's colours from its last to its first"), 4, 1, Kind::Check},
 }};
 
 // The machine's font families are listed when the list is first opened:
@@ -232,6 +241,14 @@ std::vector<std::string_view> OfferedChoices(Field field)
     return choices;
 }
 
+// Each palette of the list with its colours beside its name.
+void AddSwatches(QComboBox& box)
+{
+    box.setIconSize(PaletteSwatchSize());
+    for (int i = 0; i < box.count(); ++i)
+        box.setItemIcon(i, PaletteSwatch(box.itemData(i).toString().toStdString()));
+}
+
 }  // namespace
 
 SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::span<const Setting> settings,
@@ -261,6 +278,8 @@ SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::
             box->setMinimumContentsLength(4);
             for (const std::string_view choice : OfferedChoices(setting.field))
                 box->addItem(ShownChoice(choice), FromUtf8(std::string(choice)));
+            if (setting.field == Field::Palette)
+                AddSwatches(*box);
             connect(box, &QComboBox::currentTextChanged, this, &SettingsGroup::changed);
             auto* label = new QLabel(tr(setting.label), this);
             label->setBuddy(box);

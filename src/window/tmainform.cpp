@@ -238,7 +238,9 @@ void TMainForm::CreateControls()
     connect(EditParten, &QComboBox::currentTextChanged, this, [this](const QString& count) {
         if (!applyingForm_)
             StringGrid1->FollowCount(count);
+        ShowPaletteInGrid();
     });
+    connect(KeyGroup, &SettingsGroup::changed, this, &TMainForm::ShowPaletteInGrid);
     // Break values are typed in their field or in the grid, beside their classes.
     connect(KeyGroup, &SettingsGroup::changed, this, &TMainForm::ShowBreakColumns);
     connect(StringGrid1, &CategoryGridEditor::breaksEdited, this,

@@ -181,6 +181,8 @@ private:
     void CreateCodeAndPreview();
     void CreateSwatches();
     void UpdateCircleSwatch();
+    // The grid's rows without a colour of their own show the palette's.
+    void ShowPaletteInGrid();
     void ShowCircleColourMenu(const QPoint& position);
     void RebuildForNewSettings();
     // Every setting and the grid redraw a built legend as they change.

@@ -1,6 +1,7 @@
 // The circle colour's swatch and "Choose color...", and colour problems in the status bar.
 #include "window/tmainform.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -9,6 +10,9 @@
 #include <memory>
 
 #include "legend/legend_form.h"
+#include "legend/palettes/palettes.h"
+#include "legend/reading/legend_reader.h"
+#include "window/settings_group.h"
 #include "window/category_grid_editor.h"
 #include "window/colour_text.h"
 #include "window/platform.h"
@@ -58,4 +62,19 @@ void TMainForm::ShowCircleColourMenu(const QPoint& position)
     menu->addSeparator();
     menu->addAction(tr("Choose color..."), this, &TMainForm::ChooseCircleColour);
     menu->exec(EditCirkelKleur->mapToGlobal(position));
+}
+
+void TMainForm::ShowPaletteInGrid()
+{
+    // A palette that does not fit the count shows nothing: the build says why.
+    std::vector<std::string> colours;
+    const std::string name = KeyGroup->Text(legend::Field::Palette).trimmed().toStdString();
+    const auto count = legend::ReadCategoryCount(EditParten->currentText().toStdString());
+    if (!name.empty() && std::holds_alternative<int>(count)) {
+        const bool reverse = legend::FlagIsOn(KeyGroup->Text(legend::Field::PaletteReverse).toStdString());
+        auto chosen = legend::ChoosePalette(name, std::get<int>(count), reverse);
+        if (auto* found = std::get_if<std::vector<std::string>>(&chosen))
+            colours = std::move(*found);
+    }
+    StringGrid1->ShowPalette(std::move(colours));
 }

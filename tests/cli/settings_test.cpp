@@ -12,6 +12,7 @@
 #include "cli/cli_options.h"
 #include "cli/cli_run.h"
 #include "legend/formats/legend_file.h"
+#include "legend/palettes/palettes.h"
 #include "legend/settings.h"
 #include "files/legend_files.h"
 
@@ -68,6 +69,14 @@ TEST(Settings, EveryKeyTravelsThroughTheCommandLineTheLegendFileAndTheList)
     EXPECT_EQ(typeOf("no-data-color"), "colour");
     EXPECT_EQ(typeOf("fit"), "flag");
     EXPECT_EQ(typeOf("style"), "choice");
+    EXPECT_EQ(typeOf("palette"), "palette");
+    // The palettes are the palette's choices, none first, so a program can offer them.
+    const auto palette = std::find_if(list.begin(), list.end(), [](const auto& e) { return e["key"] == "palette"; });
+    const std::vector<std::string> palettes = (*palette)["choices"];
+    ASSERT_EQ(palettes.size(), legend::AllPalettes().size() + 1);
+    EXPECT_EQ(palettes.front(), "");
+    for (size_t i = 0; i < legend::AllPalettes().size(); ++i)
+        EXPECT_EQ(palettes[i + 1], legend::AllPalettes()[i].name);
     std::filesystem::remove(file);
 }
 

@@ -279,6 +279,21 @@ async function testBrowser(browser, name) {
     hiddenBefore && field === "0; 50; 150; 1000" && secondTo === "150" && breaksSvg.includes(">150<"),
     `${field} ${secondTo}`);
 
+  // The palettes are offered from the engine's list; one chosen colours the
+  // rows that have no colour of their own, in any case.
+  await fresh(page);
+  await page.select("#setting-type", "classes");
+  await enter(page, "categories", "3");
+  await settled(page);
+  const offered = await page.$$eval("#setting-palette-choices option", (options) => options.map((o) => o.value));
+  await enter(page, "palette", "blues");
+  await settled(page);
+  const paletteSvg = await svgText(page);
+  check(`${name}: a palette chosen from the offered list colours the key`,
+    offered.includes("Blues") && offered.includes("viridis") &&
+      ["#deebf7", "#9ecae1", "#3182bd"].every((colour) => paletteSvg.includes(colour)),
+    `${offered.length} offered`);
+
   // A kind's own settings can be changed once it is chosen, the others not.
   await fresh(page);
   const enabled = async () => page.$eval("#setting-max", (input) => !input.disabled);

@@ -1786,6 +1786,42 @@ private slots:
         QCOMPARE(form->TextGroup->findChild<QComboBox*>("EditLeaderWidth")->currentText(), QStringLiteral("0,25"));
         QCOMPARE(form->CurrentForm().Text(legend::Field::LeaderWidth), std::string("0.25"));
     }
+
+    // The key's settings list every palette with its swatch, none first;
+    // the grid shows the palette's colours on the rows without their own,
+    // and the build draws them.
+    void listsThePalettesWithSwatchesAndShowsTheirColoursInTheGrid()
+    {
+        auto* box = form->KeyGroup->findChild<QComboBox*>("EditPalette");
+        QVERIFY(box);
+        QCOMPARE(box->itemText(0), QString());
+        QCOMPARE(box->itemText(1), QStringLiteral("BuGn"));
+        QVERIFY(box->findText(QStringLiteral("viridis")) > 0);
+        for (int i = 1; i < box->count(); ++i)
+            QVERIFY2(!box->itemIcon(i).isNull(), qPrintable(box->itemText(i)));
+        // The swatch shows the palette's colours: Blues from light to dark.
+        const QImage blues = box->itemIcon(box->findText(QStringLiteral("Blues"))).pixmap(box->iconSize()).toImage();
+        QVERIFY(QColor(blues.pixel(1, blues.height() / 2)).lightness() >
+                QColor(blues.pixel(blues.width() - 2, blues.height() / 2)).lightness());
+
+        form->EditParten->setCurrentText("3");
+        form->StringGrid1->item(2, legend::CategoryGrid::kColour)->setText(QStringLiteral("#123456"));
+        box->setCurrentText(QStringLiteral("blues"));
+        const auto swatch = [this](int row) {
+            return form->StringGrid1->item(row, legend::CategoryGrid::kColour)->data(Qt::DecorationRole).value<QColor>();
+        };
+        QCOMPARE(swatch(1), QColor(QStringLiteral("#deebf7")));
+        QCOMPARE(swatch(2), QColor(QStringLiteral("#123456")));
+        QCOMPARE(swatch(3), QColor(QStringLiteral("#3182bd")));
+        form->KeyGroup->SetText(legend::Field::PaletteReverse, QStringLiteral("yes"));
+        QCOMPARE(swatch(1), QColor(QStringLiteral("#3182bd")));
+        QCOMPARE(form->CurrentForm().Text(legend::Field::Palette), std::string("blues"));
+        form->BtnMaakSVG->click();
+        QVERIFY(form->Memo1->toPlainText().contains(QStringLiteral("#deebf7")));
+        // Without the palette the rows show their own texts' colours again.
+        box->setCurrentIndex(0);
+        QCOMPARE(swatch(1), QColor(Qt::red));
+    }
 };
 
 QTEST_MAIN(TestMainWindow)

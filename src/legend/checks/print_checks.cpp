@@ -188,6 +188,25 @@ void WarnOfLookAlikeNeighbours(const TypedLegend& legend, std::vector<Message>& 
         warnings.push_back({MessageId::kMoreClassesLookAlike, {std::to_string(found - kPairsSaid)}});
 }
 
+// A sequential palette steps in lightness alone: beyond seven classes
+// neighbouring steps no longer read apart in print (ColorBrewer's own
+// advice). The continuous maps step the same way when taken as classes.
+constexpr int kMostSequentialClasses = 7;
+
+bool StepsInLightness(PaletteKind kind)
+{
+    return kind == PaletteKind::kSequential || kind == PaletteKind::kContinuous;
+}
+
+void WarnOfManySequentialClasses(const TypedLegend& legend, std::vector<Message>& warnings)
+{
+    const int* count = legend.categoryCount.If();
+    if (!legend.palette || !count || !StepsInLightness(legend.palette->kind) || *count <= kMostSequentialClasses)
+        return;
+    warnings.push_back(
+        {MessageId::kSequentialPaletteClasses, {std::to_string(*count), std::string(legend.palette->name)}});
+}
+
 }  // namespace
 
 std::vector<Message> PrintWarnings(const LegendPlan& plan, const TypedLegend& legend, bool colourCheck)
@@ -195,6 +214,7 @@ std::vector<Message> PrintWarnings(const LegendPlan& plan, const TypedLegend& le
     std::vector<Message> warnings;
     WarnOfSmallTexts(plan, warnings);
     WarnOfThinLines(plan, warnings);
+    WarnOfManySequentialClasses(legend, warnings);
     if (colourCheck) {
         WarnOfFaintKeyBoxes(plan, legend, warnings);
         WarnOfLookAlikeNeighbours(legend, warnings);

@@ -13,7 +13,8 @@ namespace legend {
 // the colour check is off, key boxes that stand below 3:1 against the
 // frame's fill without an outline to show them (WCAG 2.1, 1.4.11), and
 // neighbouring categories that a protan, deutan or tritan reader cannot
-// tell apart (CIEDE2000 below 10 after the simulation).
+// tell apart (CIEDE2000 below 10 after the simulation); and, whatever the
+// colour check, more than seven classes of a palette that steps in lightness.
 std::vector<Message> PrintWarnings(const LegendPlan& plan, const TypedLegend& legend, bool colourCheck);
 
 }  // namespace legend

@@ -1,6 +1,7 @@
 #include "legend/formats/legend_file.h"
 
 #include <algorithm>
+#include <array>
 #include <variant>
 #include <nlohmann/json.hpp>
 
@@ -213,6 +214,17 @@ LegendFileError FileError(const std::string& fileName, const Problem& problem)
 
 }  // namespace
 
+// Settings newer than the files saved before them are written only when
+// they hold more than their start, so a legend without a palette keeps the
+// file it always had; a file without them reads as their start.
+constexpr std::array kWrittenWhenSet = {Field::Palette, Field::PaletteReverse};
+
+bool Written(const Setting& setting, const LegendForm& form)
+{
+    return std::find(kWrittenWhenSet.begin(), kWrittenWhenSet.end(), setting.field) == kWrittenWhenSet.end() ||
+           form.Text(setting.field) != setting.start;
+}
+
 std::string LegendFileText(const LegendForm& form)
 {
     Json file;
@@ -222,7 +234,8 @@ std::string LegendFileText(const LegendForm& form)
     for (const ChoiceSetting& choice : kChoiceSettings)
         file[std::string(choice.key)] = choice.NameIn(form);
     for (const Setting& setting : kSettings)
-        file[std::string(setting.key)] = form.Text(setting.field);
+        if (Written(setting, form))
+            file[std::string(setting.key)] = form.Text(setting.field);
     // Every row the grid has, and every counted category beyond it as the
     // build draws it.
     Json rows = Json::array();

@@ -55,8 +55,8 @@ Json KindsThat(auto reads)
 }
 
 // How the reader takes each type of setting, by SettingType.
-constexpr std::string_view kTypeNames[] = {"real", "whole", "choice", "list", "colour", "text", "flag"};
-static_assert(std::size(kTypeNames) == static_cast<size_t>(SettingType::Flag) + 1);
+constexpr std::string_view kTypeNames[] = {"real", "whole", "choice", "list", "colour", "text", "flag", "palette"};
+static_assert(std::size(kTypeNames) == static_cast<size_t>(SettingType::Palette) + 1);
 
 Json ChoiceEntry(const ChoiceSetting& choice)
 {

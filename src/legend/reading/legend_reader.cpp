@@ -10,6 +10,8 @@
 #include "legend/numbers/field_check.h"
 #include "legend/numbers/number_reading.h"
 #include "legend/numbers/number_text.h"
+#include "legend/kinds/legend_kinds.h"
+#include "legend/palettes/palettes.h"
 #include "legend/parameters.h"
 #include "legend/reading/grouped_numbers.h"
 
@@ -257,6 +259,18 @@ SettingValue ReadList(const Setting& setting, const std::string& text, std::stri
     return NumbersOf(RulesOf(setting.field), text, thousands);
 }
 
+// A palette's name: its row's index in the table, nothing for an empty
+// text; a name that is none is refused with the names near it.
+SettingValue ReadPaletteName(const Setting& setting, const std::string& text)
+{
+    const std::string_view name = WithoutOuterBlanks(text);
+    if (name.empty())
+        return std::monostate();
+    if (const PaletteRow* palette = FindPalette(name))
+        return static_cast<size_t>(palette - AllPalettes().data());
+    Refuse(setting.field, std::get<Message>(ChoosePalette(name, 0, false)));
+}
+
 // One setting's text, read by its type.
 // Settings whose empty text is their start: a style left empty is classic.
 constexpr std::array kEmptyIsStart = {Field::Style};
@@ -290,6 +304,7 @@ SettingValue ReadSetting(const Setting& setting, const LegendForm& form)
             return FamilyOf(setting, text);
         return text;
     case SettingType::Colour: return text;
+    case SettingType::Palette: return ReadPaletteName(setting, text);
     }
     return std::monostate();
 }
@@ -430,6 +445,30 @@ std::vector<Category> CategoriesOf(const LegendForm& form, const Deferred<int>& 
     return categories;
 }
 
+// The palette's colours for the categories without their own, at the
+// category count. Only a kind with a key of categories takes them; a count
+// that does not read fails at its own step. A count the palette does not
+// offer refuses the legend, naming the palette setting.
+void ApplyPalette(const Read& read, TypedLegend& legend)
+{
+    const size_t* row = read.If<size_t>(Field::Palette);
+    const LegendKind* kind = KindOf(legend.kind);
+    const int* count = legend.categoryCount.If();
+    if (!row || !kind || !kind->HasKey() || !count || *count < 1)
+        return;
+    const PaletteRow& palette = AllPalettes()[*row];
+    auto chosen = ChoosePalette(palette.name, *count, read.Flag(Field::PaletteReverse));
+    if (Message* refusal = std::get_if<Message>(&chosen))
+        Refuse(Field::Palette, std::move(*refusal));
+    const std::vector<std::string>& colours = std::get<std::vector<std::string>>(chosen);
+    for (int k = 1; k <= *count; ++k) {
+        Category& category = legend.categories[static_cast<size_t>(k - 1)];
+        if (!category.typed || GivesWayToPalette(category.colour, k))
+            category.colour = colours[static_cast<size_t>(k - 1)];
+    }
+    legend.palette = &palette;
+}
+
 PieTurn PieTurnOf(const Read& read, LegendStyle style)
 {
     const bool atlas = style == LegendStyle::Atlas;
@@ -512,6 +551,7 @@ TypedLegend LegendOf(const LegendForm& form, const Read& read)
     legend.objectSize = read.Stored(Field::EditStraal);
     legend.categoryCount = read.Get<Deferred<int>>(Field::EditParten);
     legend.categories = CategoriesOf(form, legend.categoryCount);
+    ApplyPalette(read, legend);
     legend.maxValue = read.Stored(Field::EditMaxWaarde);
     legend.circleColour = read.Text(Field::EditCirkelKleur);
     legend.barWidth = read.Stored(Field::EditStaafBreedte);

@@ -16,6 +16,7 @@
 #include "legend/drawing/size_rule.h"
 #include "legend/legend_error.h"
 #include "legend/messages.h"
+#include "legend/palettes/palette_table.h"
 
 namespace legend {
 
@@ -129,6 +130,9 @@ struct TypedLegend {
     ShapeStyle shapes;
     std::string outlineColour = "black";  // as typed, for the colour check
     KeySettings key;
+    // The palette the categories' colours came from (those without a colour
+    // of their own); none without one.
+    const PaletteRow* palette = nullptr;
 
     // Category k's label and colour, k from 1 (a row within the count).
     const Category& CategoryAt(int k) const { return categories[static_cast<size_t>(k - 1)]; }

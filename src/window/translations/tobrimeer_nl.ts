@@ -31,6 +31,10 @@
         <source>To</source>
         <translation>Tot</translation>
     </message>
+    <message>
+        <source>From the palette: %1</source>
+        <translation>Uit het palet: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -957,6 +961,22 @@
     <message>
         <source>circle</source>
         <translation>cirkel</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palet</translation>
+    </message>
+    <message>
+        <source>The categories&apos; colours from a ColorBrewer scheme or a viridis map at the category count; a colour of a row&apos;s own (not the one a new row starts with) wins; empty: none</source>
+        <translation>De kleuren van de categorieën uit een ColorBrewer-schema of een viridis-reeks bij het aantal categorieën; een eigen kleur van een rij (niet die waarmee een nieuwe rij begint) gaat voor; leeg: geen</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Omgekeerd</translation>
+    </message>
+    <message>
+        <source>The palette&apos;s colours from its last to its first</source>
+        <translation>De kleuren van het palet van de laatste naar de eerste</translation>
     </message>
 </context>
 <context>
@@ -2232,6 +2252,10 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
     <message>
         <source>the measures report is text; leave out --format %1</source>
         <translation>het matenrapport is tekst; laat --format %1 weg</translation>
+    </message>
+    <message>
+        <source>Palette: %1 classes of the sequential palette %2, more than the seven whose steps a print still tells apart: fewer classes, or a diverging or qualitative palette</source>
+        <translation>Palet: %1 klassen van het opeenvolgende palet %2, meer dan de zeven waarvan een afdruk de stappen nog onderscheidt: minder klassen, of een divergerend of kwalitatief palet</translation>
     </message>
 </context>
 </TS>
