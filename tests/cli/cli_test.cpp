@@ -842,6 +842,7 @@ TEST(CommandLine, SaysWhichGivenSettingsTheKindDoesNotRead)
         {{"--type", "bar", "--min-size", "3", "--min-size", "4"}, "--min-size has no effect on a bar chart."},
         {{"--type", "circles", "--direction", "clockwise"}, "--direction has no effect on a circle chart."},
         {{"--type", "pie", "--values", "nice"}, "--values has no effect on a pie chart."},
+        {{"--type", "squares", "--palette", "Blues"}, "--palette has no effect on a chart of squares."},
         {{"--type", "classes", "--size", "30"}, "--size has no effect on a legend of classes."},
         {{"--type", "squares", "--categories", "3"}, "--categories has no effect on a chart of squares."},
         {{"--type", "circles", "--scaling", "flannery", "--values", "nice"}, ""},

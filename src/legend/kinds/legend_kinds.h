@@ -43,7 +43,7 @@ inline constexpr std::array kKindSettings = {
     Field::EditStaafBreedte, Field::Values,     Field::Scaling,       Field::MinValue,
     Field::MinSize,          Field::StartAngle, Field::Direction,     Field::ClassLabels,
     Field::Breaks,           Field::NoData,     Field::NoDataColour,  Field::Orientation,
-    Field::Columns,          Field::KeyShape};
+    Field::Columns,          Field::KeyShape,   Field::Palette,       Field::PaletteReverse};
 
 // Everything that depends on the kind: the code outside this folder asks
 // a row, never which kind it is.
@@ -127,8 +127,9 @@ constexpr std::array<Field, A + B> Joined(const std::array<Field, A>& first, con
     return joined;
 }
 // The key's layout, read by every kind that has a key.
-inline constexpr std::array kKey = {Field::ClassLabels, Field::Breaks,  Field::NoData,  Field::NoDataColour,
-                                    Field::Orientation, Field::Columns, Field::KeyShape};
+inline constexpr std::array kKey = {Field::ClassLabels, Field::Breaks,  Field::NoData,        Field::NoDataColour,
+                                    Field::Orientation, Field::Columns, Field::KeyShape,      Field::Palette,
+                                    Field::PaletteReverse};
 inline constexpr auto kPie = Joined(std::array{Field::EditParten, Field::EditStraal, Field::StartAngle, Field::Direction}, kKey);
 inline constexpr auto kPieWithCircles =
     Joined(std::array{Field::EditParten, Field::EditStraal, Field::EditMaxWaarde, Field::EditCirkelKleur, Field::Values,
