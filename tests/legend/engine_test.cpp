@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "legend/checks/width_bound.h"
+#include "legend/kinds/legend_kinds.h"
 #include "legend/reading/legend_reader.h"
 #include "legend/tobrimeer.h"
 #include "legend_test_support.h"
@@ -25,6 +26,13 @@ BuildReport BuildWith(std::initializer_list<std::pair<Field, const char*>> texts
 
 // Every setting of ours that does not read is refused, whatever the kind,
 // and named; a pie never draws most of these.
+// A kind that names its size symbols plans them: it has the planner.
+TEST(Kinds, PlanASizeLegendExactlyWhenTheyNameItsSymbols)
+{
+    for (const LegendKind& kind : kLegendKinds)
+        EXPECT_EQ(kind.planSizes != nullptr, !kind.sizeSymbols.empty()) << kind.name;
+}
+
 TEST(Engine, RefusesEverySettingOfOursByName)
 {
     const struct {

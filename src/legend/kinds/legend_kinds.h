@@ -175,9 +175,11 @@ inline constexpr std::array kLegendKinds = {
 // A kind draws a key exactly when it reads the category count.
 static_assert(std::all_of(kLegendKinds.begin(), kLegendKinds.end(),
                           [](const LegendKind& kind) { return kind.key == kind.Reads(Field::EditParten); }));
-// A kind has a size legend exactly when it reads its values, and names what it shows.
+// A kind has a size legend exactly when it reads its values, and names what
+// it shows (its planner is there too: a test checks it, since a function's
+// address is no constant under the sanitizers).
 static_assert(std::all_of(kLegendKinds.begin(), kLegendKinds.end(), [](const LegendKind& kind) {
-    return (kind.planSizes != nullptr) == kind.Reads(Field::Values) && (kind.planSizes != nullptr) == !kind.sizeSymbols.empty();
+    return kind.Reads(Field::Values) == !kind.sizeSymbols.empty();
 }));
 
 inline constexpr int kKindCount = static_cast<int>(kLegendKinds.size());
