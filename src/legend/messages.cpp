@@ -362,6 +362,19 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kSequentialPaletteClasses,
      ENGINE_TEXT("legend", "Palette: %1 classes of the sequential palette %2, more than the seven whose steps a "
                            "print still tells apart: fewer classes, or a diverging or qualitative palette")},
+    {MessageId::kLinesListNotFalling,
+     ENGINE_TEXT("legend", "The listed values of proportional lines fall from the widest line's: %1 is not below %2")},
+    {MessageId::kLinesMaxNotPositive,
+     ENGINE_TEXT("legend", "The maximal value of proportional lines must be above 0")},
+    {MessageId::kLinesSizeNotPositive,
+     ENGINE_TEXT("legend", "The width of the maximal value's line (size) must be above 0 points")},
+    {MessageId::kLinesThinnerThanPrint,
+     ENGINE_TEXT("legend", "the lines of %1 would be thinner than %2 pt, which print loses: drawn %2 pt wide")},
+    {MessageId::kWidestLine, ENGINE_TEXT("legend", "Width of the maximal value's line: %1mm")},
+    {MessageId::kDrawnLine, ENGINE_TEXT("legend", "Line of %1: width %2mm")},
+    {MessageId::kLineWidthClasses,
+     ENGINE_TEXT("legend", "%1 classes of a graduated renderer of line widths on %2, drawn as proportional lines "
+                           "at their widths.")},
 }};
 
 static_assert([] {

@@ -278,6 +278,15 @@ enum class MessageId : std::uint16_t {
     kMeasuresAreText,
     // A palette of lightness steps used for more classes than print tells apart.
     kSequentialPaletteClasses,
+    // Proportional lines: their settings, their strokes, their measures and
+    // their import from a graduated renderer of line widths.
+    kLinesListNotFalling,
+    kLinesMaxNotPositive,
+    kLinesSizeNotPositive,
+    kLinesThinnerThanPrint,
+    kWidestLine,
+    kDrawnLine,
+    kLineWidthClasses,
 
     kCount
 };

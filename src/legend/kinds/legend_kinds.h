@@ -69,6 +69,9 @@ struct LegendKind {
     // The measures report's lines of its symbol, after the legend's size;
     // none: it draws no symbol whose size the map shares.
     void (*measures)(const MeasuredForm&, const BuildResults&, std::vector<Message>&);
+    // The size rule's exponent of a scaling left at its start; 0: the
+    // setting's own start (by area).
+    double startExponent = 0;
 
     constexpr bool Reads(Field field) const
     {
@@ -99,6 +102,12 @@ void ClassesBody(Build& b);
 double LabelSizedBoxes(const TypedLegend& legend, const LegendParameters& p);
 // A circle's radius and diameter, and each size circle drawn.
 void CircleMeasures(const MeasuredForm& form, const BuildResults& p, std::vector<Message>& lines);
+// Proportional lines (kinds/lines.cpp): level strokes of the size rule's
+// widths, stacked or standing side by side as stairs.
+SizeLegendPlan PlanLines(const Build& b);
+Real LinesHeight(const Build& b);
+void LinesBody(Build& b);
+void LineMeasures(const MeasuredForm& form, const BuildResults& p, std::vector<Message>& lines);
 // The checks (in checks/setting_warnings.cpp): the size rule's floor, the
 // size legend's labels and marks, the colour of the size symbols, the
 // categories' colours, the key's rows and layout.
@@ -142,6 +151,8 @@ inline constexpr auto kBar =
     Joined(std::array{Field::EditParten, Field::EditStraal, Field::EditMaxWaarde, Field::EditStaafBreedte, Field::Values},
            kKey);
 inline constexpr auto kClasses = Joined(std::array{Field::EditParten}, kKey);
+// Proportional lines read what circles alone read: their orientation too.
+inline constexpr auto kLines = kSymbols;
 }  // namespace kind_reads
 
 inline constexpr std::array kLegendKinds = {
@@ -170,6 +181,12 @@ inline constexpr std::array kLegendKinds = {
                .reads = kind_reads::kSymbols, .positions = true, .key = false, .sizeSymbols = "squares",
                .planSizes = PlanSymbolsAlone, .height = SymbolsHeight, .planBody = SquaresBody,
                .keyBoxWidth = LabelSizedBoxes, .checks = kind_checks::kSymbols, .measures = CircleMeasures},
+    // Proportional lines: a line's width is proportional to its value unless a scaling is typed.
+    LegendKind{.name = "lines", .windowName = ENGINE_TEXT("TMainForm", "Proportional lines"),
+               .noun = "a legend of proportional lines", .reads = kind_reads::kLines, .positions = false,
+               .key = false, .sizeSymbols = "lines", .planSizes = PlanLines, .height = LinesHeight,
+               .planBody = LinesBody, .keyBoxWidth = LabelSizedBoxes, .checks = kind_checks::kSymbols,
+               .measures = LineMeasures, .startExponent = 1.0},
 };
 
 // A kind draws a key exactly when it reads the category count.

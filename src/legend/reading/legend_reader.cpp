@@ -400,6 +400,15 @@ SizeLegendSettings SizeLegendSettingsOf(const Read& read)
     return settings;
 }
 
+// A scaling left at its start takes the kind's own where it has one
+// (proportional lines: widths proportional to the values); a typed one wins.
+void TakeTheKindsScaling(const LegendForm& form, TypedLegend& legend)
+{
+    const LegendKind* kind = KindOf(legend.kind);
+    if (kind && kind->startExponent > 0 && WithoutOuterBlanks(form.Text(Field::Scaling)) == StartText(Field::Scaling))
+        legend.sizes.exponent = kind->startExponent;
+}
+
 TextStyle TextStyleOf(const Read& read)
 {
     return {read.Text(Field::Font), read.Number(Field::TitleSize), read.Number(Field::DescriptionSize),
@@ -539,6 +548,7 @@ TypedLegend LegendOf(const LegendForm& form, const Read& read)
     legend.outlineColour = read.Text(Field::OutlineColour);
     legend.key = KeySettingsOf(read);
     legend.sizes = SizeLegendSettingsOf(read);
+    TakeTheKindsScaling(form, legend);
     legend.title = read.Text(Field::EditLegendaTitel);
     legend.description1 = read.Text(Field::EditOmschrijving1);
     legend.description2 = read.Text(Field::EditOmschrijving2);
