@@ -363,7 +363,7 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
      ENGINE_TEXT("legend", "Palette: %1 classes of the sequential palette %2, more than the seven whose steps a "
                            "print still tells apart: fewer classes, or a diverging or qualitative palette")},
     {MessageId::kLinesListNotFalling,
-     ENGINE_TEXT("legend", "The listed values of proportional lines fall from the widest line's: %1 is not below %2")},
+     ENGINE_TEXT("legend", "Listed values of proportional lines must fall, the widest line's first: %1 is not below %2")},
     {MessageId::kLinesMaxNotPositive,
      ENGINE_TEXT("legend", "The maximal value of proportional lines must be above 0")},
     {MessageId::kLinesSizeNotPositive,

@@ -1310,6 +1310,10 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>Shift+Enter starts a new line</source>
         <translation>Shift+Enter begint een nieuwe regel</translation>
     </message>
+    <message>
+        <source>Proportional lines</source>
+        <translation>Proportionele lijnen</translation>
+    </message>
 </context>
 <context>
     <name>legend</name>
@@ -2256,6 +2260,34 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
     <message>
         <source>Palette: %1 classes of the sequential palette %2, more than the seven whose steps a print still tells apart: fewer classes, or a diverging or qualitative palette</source>
         <translation>Palet: %1 klassen van het opeenvolgende palet %2, meer dan de zeven waarvan een afdruk de stappen nog onderscheidt: minder klassen, of een divergerend of kwalitatief palet</translation>
+    </message>
+    <message>
+        <source>Listed values of proportional lines must fall, the widest line&apos;s first: %1 is not below %2</source>
+        <translation>Opgesomde waarden van proportionele lijnen moeten dalen, die van de breedste lijn eerst: %1 ligt niet onder %2</translation>
+    </message>
+    <message>
+        <source>The maximal value of proportional lines must be above 0</source>
+        <translation>De maximale waarde van proportionele lijnen moet boven 0 liggen</translation>
+    </message>
+    <message>
+        <source>The width of the maximal value&apos;s line (size) must be above 0 points</source>
+        <translation>De breedte van de lijn van de maximale waarde (grootte) moet boven 0 punten liggen</translation>
+    </message>
+    <message>
+        <source>the lines of %1 would be thinner than %2 pt, which print loses: drawn %2 pt wide</source>
+        <translation>de lijnen van %1 zouden dunner zijn dan %2 pt, wat een afdruk verliest: %2 pt breed getekend</translation>
+    </message>
+    <message>
+        <source>Width of the maximal value&apos;s line: %1mm</source>
+        <translation>Breedte van de lijn van de maximale waarde: %1mm</translation>
+    </message>
+    <message>
+        <source>Line of %1: width %2mm</source>
+        <translation>Lijn van %1: breedte %2mm</translation>
+    </message>
+    <message>
+        <source>%1 classes of a graduated renderer of line widths on %2, drawn as proportional lines at their widths.</source>
+        <translation>%1 klassen van een gegradueerde weergave van lijnbreedten op %2, getekend als proportionele lijnen op hun breedte.</translation>
     </message>
 </context>
 </TS>
