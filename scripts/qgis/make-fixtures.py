@@ -441,6 +441,23 @@ def graduated_sizes(name):
     return save_style(styled, name, {"sizes": sizes, "unit": "MM"})
 
 
+def graduated_line_widths(name):
+    """A road layer graduated by traffic with the method "Size": four classes
+    of one colour whose line widths QGIS spreads from 0.4 to 2.4 mm; the
+    legend draws each class's line at its width, labelled with its range."""
+    styled = layer("LineString", "roads", [("traffic", "double")])
+    ranges = []
+    for lower, upper in [(0, 1000), (1000, 5000), (5000, 20000), (20000, 60000)]:
+        symbol = QgsLineSymbol.createSimple({"line_color": "#d7301f", "line_width": "1"})
+        ranges.append(QgsRendererRange(lower, upper, symbol, "%d - %d" % (lower, upper)))
+    renderer = QgsGraduatedSymbolRenderer("traffic", ranges)
+    renderer.setGraduatedMethod(QgsGraduatedSymbolRenderer.GraduatedSize)
+    renderer.setSymbolSizes(0.4, 2.4)
+    styled.setRenderer(renderer)
+    widths = [[each.label(), each.symbol().width()] for each in renderer.ranges()]
+    return save_style(styled, name, {"widths": widths, "unit": "MM", "colour": "#d7301f"})
+
+
 def switched_off_project(name, land_use, markers):
     """A project whose diagram layer has its diagram switched off and whose
     marker layer has its data-defined size switched off: neither is offered;
@@ -526,6 +543,7 @@ def main():
     hollow_categorized("hollow_categorized.qml")
     categorized("landuse_points.qml", "Point")
     graduated_sizes("graduated_sizes.qml")
+    graduated_line_widths("roads_traffic_widths.qml")
     markers = sized_markers("markers_area.qml", QgsSizeScaleTransformer.Area, 0.5, 0)
     switched_off_project("switched_off.qgs", categorized("landuse_categorized.qml", "Polygon"), markers)
 

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "legend/formats/qgis_archive.h"
+#include "legend/formats/qgis_lines.h"
 #include "legend/formats/qgis_values.h"
 #include "legend/drawing/size_rule.h"
 #include "legend/messages.h"
@@ -45,7 +46,7 @@ public:
         opacity_ = std::clamp(ReadNumber(style.child_value("layerOpacity")).value_or(1.0 - transparency.value_or(0) / 100),
                               0.0, 1.0);
         const xml_node renderer = ClassRenderer(style.child("renderer-v2"));
-        const bool sizeClasses = ReadSizeClasses(renderer);
+        const bool sizeClasses = ReadSizeClasses(renderer) || ReadLineWidthClasses(renderer, legend_, SymbolColour);
         if (!sizeClasses)
             ReadClasses(renderer);
         const bool sized = sizeClasses || ReadMarkerSize(renderer);

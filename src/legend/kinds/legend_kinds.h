@@ -215,4 +215,13 @@ constexpr const LegendKind* KindOf(int diagramType)
     return diagramType >= 0 && diagramType < kKindCount ? &kLegendKinds[static_cast<size_t>(diagramType)] : nullptr;
 }
 
+// The diagram type of the kind of that name; -1 for a name of none.
+constexpr int KindNamed(std::string_view name)
+{
+    for (int i = 0; i < kKindCount; ++i)
+        if (kLegendKinds[static_cast<size_t>(i)].name == name)
+            return i;
+    return -1;
+}
+
 }  // namespace legend
