@@ -60,7 +60,9 @@ void Run(const TypedLegend& legend, LegendParameters& p, PlannedLegend& planned,
     StoreTextStyle(legend.text, p);
     planned.plan.family = p.Lettertype;
     planned.plan.shapes = legend.shapes;
-    planned.plan.fontSizeUnit = legend.style == LegendStyle::Atlas;
+    // The atlas style, and the kinds whose classic style is too, is read alike by every reader.
+    const bool everyReader = legend.style == LegendStyle::Atlas || (kind && kind->classicForEveryReader);
+    planned.plan.fontSizeUnit = everyReader;
     p.Straal = legend.objectSize.Get();
     p.AantalParten = legend.categoryCount.Get();
     // A slice, a box and a label per category, and a few dozen elements besides.
@@ -86,7 +88,7 @@ void Run(const TypedLegend& legend, LegendParameters& p, PlannedLegend& planned,
     if (kind)
         kind->planBody(b);
     b.out.Add(PlanDocumentEnd{});
-    if (kind && legend.style == LegendStyle::Atlas)
+    if (kind && everyReader)
         planned.plan.reader = ReaderTextOf(legend, *kind, p.AantalParten, sizes ? &*sizes : nullptr);
     // Round and listed values: the marks drawn, which the measures report
     // gives where the kind's symbols are matched against a map's.

@@ -25,7 +25,7 @@ struct LayerName {
     std::string_view id;
     std::string_view label;
 };
-constexpr std::array<LayerName, 7> kLayerNames = {{
+constexpr std::array<LayerName, 8> kLayerNames = {{
     {"Legend frame", "frame", "Frame"},
     {"Title and description", "title", "Title"},
     {"Colored pies", "symbols", "Symbols"},
@@ -33,6 +33,7 @@ constexpr std::array<LayerName, 7> kLayerNames = {{
     {"Circles with labels", "symbols", "Symbols"},
     {"Squares with labels", "symbols", "Symbols"},
     {"Colored boxes with category names", "key", "Key"},
+    {"Proportional lines with labels", "symbols", "Symbols"},
 }};
 
 // The number text of the last few numbers written: a key's boxes share

@@ -72,6 +72,9 @@ struct LegendKind {
     // The size rule's exponent of a scaling left at its start; 0: the
     // setting's own start (by area).
     double startExponent = 0;
+    // Its classic style too is read alike by every reader, browsers
+    // included: font sizes with their unit, a title and a description.
+    bool classicForEveryReader = false;
 
     constexpr bool Reads(Field field) const
     {
@@ -186,7 +189,7 @@ inline constexpr std::array kLegendKinds = {
                .noun = "a legend of proportional lines", .reads = kind_reads::kLines, .positions = false,
                .key = false, .sizeSymbols = "lines", .planSizes = PlanLines, .height = LinesHeight,
                .planBody = LinesBody, .keyBoxWidth = LabelSizedBoxes, .checks = kind_checks::kSymbols,
-               .measures = LineMeasures, .startExponent = 1.0},
+               .measures = LineMeasures, .startExponent = 1.0, .classicForEveryReader = true},
 };
 
 // A kind draws a key exactly when it reads the category count.
