@@ -15,6 +15,7 @@ constexpr double kStrokeInLabels = 3;
 constexpr double kStrokePerWidth = 1.5;
 // From a stroke's end to its label, and between two stairs, in label sizes.
 constexpr double kLabelGap = 0.5;
+constexpr double kStairsGap = 1;
 // The part of a label below its baseline, in label sizes.
 constexpr double kDescent = 0.25;
 // Round values: the four largest of the 1-2-5 series; in the atlas style the
@@ -157,13 +158,13 @@ void LineLevels::Measure(const Build& b)
 }
 
 // One under another, each labelled beside its middle: the middles stand
-// the strokes a gap apart, and the labels at least the style's label
-// distance apart.
+// the strokes a gap apart, and the labels at least the atlas style's label
+// distance apart (in either style: a line's label has no leader to move it).
 void LineLevels::Stack(const Build& b)
 {
     const LegendParameters& p = b.p;
     const double L = p.LabelGrootte;
-    const Real least = Real(L) * (b.Settings().atlas ? kAtlasLabelDistance : kLabelDistance);
+    const Real least = Real(L) * kAtlasLabelDistance;
     const Real labelX = length_ + Real(L) * kLabelGap;
     // The first label's digits stay inside the block's top.
     Real middle = std::max((levels_.front().width / 2).value(), (Real(L) * (kLabelAscent - kCentredOnLine)).value());
@@ -202,7 +203,7 @@ void LineLevels::StandAsStairs(const Build& b)
         level.labelX = centre - labelWidth / 2;
         level.labelY = labelY;
         width_ = left + cell;
-        left = width_ + Real(L) * kLabelGap;
+        left = width_ + Real(L) * kStairsGap;
     }
     height_ = labelY + Real(L) * kDescent;
 }
