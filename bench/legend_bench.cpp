@@ -71,6 +71,21 @@ BENCHMARK(BM_DefaultBuild)
     ->ArgNames({"type", "style"})
     ->Unit(benchmark::kMicrosecond);
 
+// Proportional lines at their start settings, to set beside the default
+// pie (BM_DefaultBuild type 0): in either style, stacked or as stairs.
+void BM_LinesBuild(benchmark::State& state)
+{
+    legend::LegendForm form = legend::StartForm();
+    form.diagramType = legend::KindNamed("lines");
+    form.Text(Field::Style) = StyleOf(state, 0);
+    form.Text(Field::Orientation) = state.range(1) == 0 ? "vertical" : "horizontal";
+    Build(state, form);
+}
+BENCHMARK(BM_LinesBuild)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"style", "stairs"})
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_LargeBuild(benchmark::State& state)
 {
     const int categories = static_cast<int>(state.range(0));
