@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "files/legend_files.h"
+#include "legend/drawing/build.h"
 #include "legend/drawing/size_rule.h"
+#include "legend/drawing/text_blocks.h"
+#include "legend/kinds/line_levels.h"
 #include "legend/form_engine.h"
 #include "legend/formats/qgis_style.h"
 #include "legend/formats/qgis_values.h"
@@ -168,6 +171,52 @@ TEST(ProportionalLines, EachStrokeIsItsValuesWidthByTheSizeRule)
                             }
                             EXPECT_EQ(Said(report, MessageId::kLinesThinnerThanPrint), thin);
                         }
+}
+
+// The block gives its size from the numbers it places with: what it draws
+// lies inside its width and height and reaches both, stacked or as stairs,
+// so that a block beside it can stand clear of it.
+TEST(ProportionalLines, AreABlockThatMeasuresItself)
+{
+    for (const char* orientation : {"vertical", "horizontal"})
+        for (const char* values : {"fixed", "nice", "900; 12.5; 3", "5000"})
+            for (const char* size : {"2", "8", "40"}) {
+                SCOPED_TRACE(std::string(orientation) + " " + values + " " + size);
+                const TypedLegend legend = testing::Typed(LinesForm({{Field::Orientation, orientation},
+                    {Field::Values, values}, {Field::EditStraal, size}, {Field::EditMaxWaarde, "5000"}}));
+                LegendParameters p;
+                p.Straal = legend.objectSize.Get();
+                p.LabelGrootte = legend.text.labelSize;
+                LegendPlan plan;
+                const TextBlocks blocks = TypedBlocks(legend);
+                FixedTextMeasure measure;
+                Build b{legend, kLegendKinds[static_cast<size_t>(kLines)], p, plan, blocks, nullptr, &measure};
+                const LineLevels levels(b);
+                levels.Append(b, {0, 0});
+                double right = 0, bottom = 0, left = 1e9, top = 1e9;
+                const double L = p.LabelGrootte;
+                for (const PlanElement& element : plan.elements) {
+                    if (const auto* line = std::get_if<PlanLine>(&element)) {
+                        const double y = static_cast<double>(line->points[0].y.value());
+                        left = std::min(left, static_cast<double>(line->points[0].x.value()));
+                        right = std::max(right, static_cast<double>(line->points[1].x.value()));
+                        top = std::min(top, y - line->width / 2);
+                        bottom = std::max(bottom, y + line->width / 2);
+                    }
+                    if (const auto* text = std::get_if<PlanText>(&element)) {
+                        const double x = static_cast<double>(text->at.x.value());
+                        const double y = static_cast<double>(text->at.y.value());
+                        left = std::min(left, x);
+                        right = std::max(right, x + measure.Width(text->text, "", L, false));
+                        top = std::min(top, y - kLabelAscent * L);
+                        bottom = std::max(bottom, y + 0.25 * L);
+                    }
+                }
+                EXPECT_GE(left, 0);
+                EXPECT_GE(top, -1e-9);
+                EXPECT_NEAR(right, static_cast<double>(levels.Width(b).value()), 1e-9);
+                EXPECT_NEAR(bottom, static_cast<double>(levels.Height().value()), 1e-9);
+            }
 }
 
 // Settings that cannot give the lines are refused, each naming its

@@ -97,11 +97,11 @@ std::vector<Candidate> ChooseRound(const std::vector<Candidate>& candidates, con
 
 }  // namespace
 
-LineLevels::LineLevels(const Build& b) : lineWidth_(b.Settings().leaderWidth)
+LineLevels::LineLevels(const Build& b) : stairs_(b.legend.key.horizontal), lineWidth_(b.Settings().leaderWidth)
 {
     ChooseValues(b);
     Measure(b);
-    if (b.legend.key.horizontal)
+    if (stairs_)
         StandAsStairs(b);
     else
         Stack(b);
@@ -168,7 +168,6 @@ void LineLevels::Stack(const Build& b)
     const Real labelX = length_ + Real(L) * kLabelGap;
     // The first label's digits stay inside the block's top.
     Real middle = std::max((levels_.front().width / 2).value(), (Real(L) * (kLabelAscent - kCentredOnLine)).value());
-    width_ = length_;
     for (size_t k = 0; k < levels_.size(); ++k) {
         LineLevel& level = levels_[k];
         if (k > 0) {
@@ -178,7 +177,6 @@ void LineLevels::Stack(const Build& b)
         level.middle = middle;
         level.labelX = labelX;
         level.labelY = middle + Real(L) * kCentredOnLine;
-        width_ = std::max(width_.value(), (labelX + b.LabelWidth(level.label)).value());
     }
     const LineLevel& last = levels_.back();
     height_ = std::max((last.middle + last.width / 2).value(), (last.labelY + Real(L) * kDescent).value());
@@ -206,6 +204,16 @@ void LineLevels::StandAsStairs(const Build& b)
         left = width_ + Real(L) * kStairsGap;
     }
     height_ = labelY + Real(L) * kDescent;
+}
+
+Real LineLevels::Width(const Build& b) const
+{
+    if (stairs_)
+        return width_;
+    Real width = length_;
+    for (const LineLevel& level : levels_)
+        width = std::max(width.value(), (level.labelX + b.LabelWidth(level.label)).value());
+    return width;
 }
 
 void LineLevels::Append(Build& b, PlanPoint origin) const

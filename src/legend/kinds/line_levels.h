@@ -37,7 +37,9 @@ public:
     // setting that cannot give them, naming it.
     explicit LineLevels(const Build& b);
 
-    Real Width() const { return width_; }
+    // From the strokes and the labels' widths; stacked labels are measured
+    // only when asked, so that a legend that needs no width loads no font.
+    Real Width(const Build& b) const;
     Real Height() const { return height_; }
     Real StrokeLength() const { return length_; }
     const std::vector<LineLevel>& Levels() const { return levels_; }
@@ -58,7 +60,8 @@ private:
     std::vector<LineLevel> levels_;
     std::vector<Message> warnings_;
     Real length_ = 0;
-    Real width_ = 0;
+    bool stairs_ = false;
+    Real width_ = 0;  // of stairs, which their labels' widths place
     Real height_ = 0;
     double lineWidth_ = 1;  // of the size legend's own lines
 };
