@@ -186,6 +186,10 @@ private slots:
                                                 "EditStaafBreedte", "LabelStaafBreedte"};
         QTest::newRow("bar") << 3
                              << QStringList{"EditCirkelKleur", "LabelCirkelKleur", "RadioGroupCirkels"};
+        // Proportional lines: their size rule and colour, no categories, no circle positions.
+        QTest::newRow("lines") << legend::KindNamed("lines")
+                               << QStringList{"EditParten", "LabelParten", "StringGrid1", "LabelStringGrid1",
+                                              "EditStaafBreedte", "LabelStaafBreedte", "RadioGroupCirkels"};
     }
     void showsTheFieldSetOfTheSelectedType()
     {

@@ -13,9 +13,16 @@ namespace {
 
 using pugi::xml_node;
 
+// A line's width as QGIS stores it (in its unit) and on paper.
+struct LineWidth {
+    double inUnit;
+    std::string unit;
+    double points;
+};
+
 struct WidthClass {
     std::string label;
-    double points;
+    LineWidth width;
     xml_node symbol;
 };
 
@@ -24,22 +31,24 @@ bool Enabled(xml_node layer)
     return std::string_view(layer.attribute("enabled").as_string("1")) != "0";
 }
 
-// A line symbol's width in points: its widest enabled layer's, as QGIS
-// gives a line symbol's width; nothing for another symbol, a width in map
-// units or pixels, or none.
-std::optional<double> LinePoints(xml_node symbol)
+// A line symbol's width: its widest enabled layer's, as QGIS gives a line
+// symbol's width; nothing for another symbol, a width in map units or
+// pixels, or none.
+std::optional<LineWidth> WidthOf(xml_node symbol)
 {
     if (std::string_view(symbol.attribute("type").value()) != "line")
         return std::nullopt;
-    std::optional<double> widest;
+    std::optional<LineWidth> widest;
     for (xml_node layer : symbol.children("layer")) {
         if (!Enabled(layer))
             continue;
         const auto width = ReadNumber(LayerProperty(layer, "line_width").value_or(""));
-        const auto perUnit = PointsPer(LayerProperty(layer, "line_width_unit").value_or("MM"));
+        const std::string unit = LayerProperty(layer, "line_width_unit").value_or("MM");
+        const auto perUnit = PointsPer(unit);
         if (!width || !perUnit)
             return std::nullopt;
-        widest = std::max(widest.value_or(0), *width * *perUnit);
+        if (!widest || *width * *perUnit > widest->points)
+            widest = LineWidth{*width, unit, *width * *perUnit};
     }
     return widest;
 }
@@ -72,10 +81,10 @@ std::vector<WidthClass> WidthClasses(xml_node renderer)
         if (std::string_view(range.attribute("render").as_string("true")) == "false")
             continue;
         const auto symbol = symbols.find(range.attribute("symbol").value());
-        const auto points = symbol == symbols.end() ? std::nullopt : LinePoints(symbol->second);
-        if (!points || !(*points > 0))
+        const auto width = symbol == symbols.end() ? std::nullopt : WidthOf(symbol->second);
+        if (!width || !(width->points > 0))
             return {};
-        classes.push_back({Label(range), *points, symbol->second});
+        classes.push_back({Label(range), *width, symbol->second});
     }
     return classes;
 }
@@ -90,21 +99,24 @@ bool ReadLineWidthClasses(xml_node renderer, QgisLegend& legend, SymbolColourOf 
     std::vector<WidthClass> classes = WidthClasses(renderer);
     // The legend's lines stand widest first, each thinner than the one before.
     std::stable_sort(classes.begin(), classes.end(),
-                     [](const WidthClass& a, const WidthClass& b) { return a.points > b.points; });
-    const auto alike = [](const WidthClass& a, const WidthClass& b) { return !(b.points < a.points); };
+                     [](const WidthClass& a, const WidthClass& b) { return a.width.points > b.width.points; });
+    const auto alike = [](const WidthClass& a, const WidthClass& b) { return !(b.width.points < a.width.points); };
     if (classes.size() < 2 || std::adjacent_find(classes.begin(), classes.end(), alike) != classes.end())
         return false;
-    // Listed values of the widest width's shares, drawn linearly at that
-    // width: each line has its class's width.
-    const double widest = classes.front().points;
+    // The widths are the listed values, drawn linearly from the widest at
+    // its width in points: each line has its class's width. They are the
+    // numbers QGIS shows where the classes share a unit, points otherwise.
+    const bool oneUnit = std::all_of(classes.begin(), classes.end(),
+                                     [&](const WidthClass& each) { return each.width.unit == classes.front().width.unit; });
+    const auto value = [&](const WidthClass& each) { return oneUnit ? each.width.inUnit : each.width.points; };
     std::string values, labels;
     for (const WidthClass& each : classes) {
-        values += (values.empty() ? "" : "; ") + NumberText(each.points / widest);
+        values += (values.empty() ? "" : "; ") + DataNumberText(value(each));
         labels += (labels.empty() ? "" : "; ") + EscapedSemicolons(each.label);
     }
     legend.diagramType = KindNamed("lines");
-    legend.objectSize = NumberText(widest);
-    legend.maxValue = "1";
+    legend.objectSize = NumberText(classes.front().width.points);
+    legend.maxValue = DataNumberText(value(classes.front()));
     legend.scaling = "linear";
     legend.values = values;
     legend.valueLabels = labels;
