@@ -73,6 +73,10 @@ const classicLegends = [
   { golden: "wrapped_by_unicode.svg",
     steps: [["type", "classes"], ["categories", "3"], ["wrap", true], ["width", "120"],
       ["title", "各省人口密度（2020年）各省人口密度比较"], ["row-label-2", "Schwarzwald-Baar-Kreis und Ortenaukreis"]] },
+  // Proportional lines, chosen and sized in the controls.
+  { golden: "lines.svg",
+    steps: [["type", "lines"], ["size", "8"], ["max", "23417"], ["thousands", ","], ["label-size", "8"],
+      ["circle-color", "#3366cc"]] },
   { golden: "escaped_texts.svg",
     steps: [["title", "A & B <x>"], ["description1", "Légende m²"], ["row-label-1", "Tom & \"Jerry\""]] },
 ];
