@@ -338,7 +338,8 @@ namespace {
 // that ends its document, or a message; never a crash.
 TEST(AtlasStyle, BuildsOrRefusesEveryExtremeInput)
 {
-    const int kinds[] = {kPieChart, kPieChartWithCircles, kCircleChart, kSquares, kBarChart, kClasses};
+    const int kinds[] = {kPieChart, kPieChartWithCircles, kCircleChart, kSquares, kBarChart, kClasses,
+                         KindNamed("lines")};
     for (const char* style : {"classic", "atlas"})
         for (const int kind : kinds)
             for (const char* size : {"0.5", "14", "500"})

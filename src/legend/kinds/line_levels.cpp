@@ -95,6 +95,39 @@ std::vector<Candidate> ChooseRound(const std::vector<Candidate>& candidates, con
     return chosen;
 }
 
+// The values shown, widest first; the maximal value where the round ones
+// fall below the doubles.
+std::vector<Candidate> ValuesOf(const SizeLegendSettings& settings, double maxValue, const SizeRule& rule)
+{
+    std::vector<Candidate> values;
+    switch (settings.series.kind) {
+    case SeriesKind::Fixed: values = FixedValues(maxValue); break;
+    case SeriesKind::Nice: values = ChooseRound(RoundValues(maxValue, settings.atlas), rule, settings.atlas); break;
+    case SeriesKind::List: values = ListedValues(settings.series.listed, maxValue, rule.HasFloor()); break;
+    }
+    if (values.empty())
+        values.push_back({maxValue, 1});
+    return values;
+}
+
+// The labels are the size legend's, written as its marks' are.
+std::vector<std::string> LabelsOf(const std::vector<Candidate>& values, const SizeLegendSettings& settings,
+                                  double maxValue)
+{
+    SizeLegendPlan plan;
+    for (const Candidate& v : values) {
+        SizeMark mark{};
+        mark.value = v.value;
+        mark.share = settings.series.kind == SeriesKind::Fixed ? v.share : Real(0);
+        plan.marks.push_back(mark);
+    }
+    LabelSizeMarks(plan, settings, maxValue);
+    std::vector<std::string> labels;
+    for (SizeMark& mark : plan.marks)
+        labels.push_back(std::move(mark.label));
+    return labels;
+}
+
 }  // namespace
 
 LineLevels::LineLevels(const Build& b) : stairs_(b.legend.key.horizontal), lineWidth_(b.Settings().leaderWidth)
@@ -118,32 +151,18 @@ void LineLevels::ChooseValues(const Build& b)
     const SizeRule rule{settings.exponent, maxValue, b.p.Straal, settings.minValue, settings.minSize};
     if (rule.HasFloor() && !(settings.minValue < maxValue))
         throw LegendError(MessageId::kMinValueNotBelowMax, Field::MinValue);
-    std::vector<Candidate> values;
-    switch (settings.series.kind) {
-    case SeriesKind::Fixed: values = FixedValues(maxValue); break;
-    case SeriesKind::Nice: values = ChooseRound(RoundValues(maxValue, settings.atlas), rule, settings.atlas); break;
-    case SeriesKind::List: values = ListedValues(settings.series.listed, maxValue, rule.HasFloor()); break;
-    }
-    // The labels are the size legend's, written as its marks' are.
-    SizeLegendPlan labels;
-    for (const Candidate& v : values) {
-        SizeMark mark{};
-        mark.value = v.value;
-        mark.share = settings.series.kind == SeriesKind::Fixed ? v.share : Real(0);
-        labels.marks.push_back(mark);
-    }
-    LabelSizeMarks(labels, settings, maxValue);
+    const std::vector<Candidate> values = ValuesOf(settings, maxValue, rule);
+    std::vector<std::string> labels = LabelsOf(values, settings, maxValue);
     std::vector<std::string> thin;
-    std::vector<std::string> aboveMax;
     for (size_t k = 0; k < values.size(); ++k) {
         Real width = rule.Radius(values[k].value);
         if (width.value() < kThinnestLine) {
-            thin.push_back(labels.marks[k].label);
+            thin.push_back(labels[k]);
             width = kThinnestLine;
         }
         if (settings.series.kind == SeriesKind::List && values[k].value.value() > maxValue)
             warnings_.push_back({MessageId::kListedAboveMax, {PlainNumber(values[k].value), PlainNumber(maxValue)}});
-        levels_.push_back({values[k].value, values[k].share, width, 0, 0, std::move(labels.marks[k].label), 0, 0});
+        levels_.push_back({values[k].value, values[k].share, width, 0, 0, std::move(labels[k]), 0, 0});
     }
     if (!thin.empty())
         warnings_.push_back({MessageId::kLinesThinnerThanPrint, {AndList(thin), PlainNumber(kThinnestLine)}});
