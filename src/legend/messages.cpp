@@ -362,6 +362,10 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kSequentialPaletteClasses,
      ENGINE_TEXT("legend", "Palette: %1 classes of the sequential palette %2, more than the seven whose steps a "
                            "print still tells apart: fewer classes, or a diverging or qualitative palette")},
+    // A key of classes beside the size symbols.
+    {MessageId::kBadKey, ENGINE_TEXT("legend", "Key: none or classes")},
+    {MessageId::kKeyNeedsSizeSymbols,
+     ENGINE_TEXT("legend", "Key: a key of classes stands beside size symbols, and %1 has none; it is for %2")},
 }};
 
 static_assert([] {

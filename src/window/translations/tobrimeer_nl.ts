@@ -978,6 +978,18 @@
         <source>The palette&apos;s colours from its last to its first</source>
         <translation>De kleuren van het palet van de laatste naar de eerste</translation>
     </message>
+    <message>
+        <source>With sizes</source>
+        <translation>Bij de groottes</translation>
+    </message>
+    <message>
+        <source>classes: the key of classes beside the size symbols of circles or squares, as one legend; none: the symbols alone</source>
+        <translation>classes: de sleutel van de klassen naast de groottesymbolen van cirkels of vierkanten, als één legenda; geen: alleen de symbolen</translation>
+    </message>
+    <message>
+        <source>classes</source>
+        <translation>klassen</translation>
+    </message>
 </context>
 <context>
     <name>SvgCodePane</name>
@@ -2256,6 +2268,14 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
     <message>
         <source>Palette: %1 classes of the sequential palette %2, more than the seven whose steps a print still tells apart: fewer classes, or a diverging or qualitative palette</source>
         <translation>Palet: %1 klassen van het opeenvolgende palet %2, meer dan de zeven waarvan een afdruk de stappen nog onderscheidt: minder klassen, of een divergerend of kwalitatief palet</translation>
+    </message>
+    <message>
+        <source>Key: none or classes</source>
+        <translation>Sleutel: geen of klassen</translation>
+    </message>
+    <message>
+        <source>Key: a key of classes stands beside size symbols, and %1 has none; it is for %2</source>
+        <translation>Sleutel: een sleutel van klassen staat naast groottesymbolen, en %1 heeft er geen; hij is voor %2</translation>
     </message>
 </context>
 </TS>
