@@ -281,6 +281,8 @@ enum class MessageId : std::uint16_t {
     // A key of classes beside the size symbols.
     kBadKey,
     kKeyNeedsSizeSymbols,
+    kSizeWithClasses,
+    kSizeFromExpression,
 
     kCount
 };

@@ -496,11 +496,6 @@ KeySettings KeySettingsOf(const Read& read)
     return key;
 }
 
-// The fill of size symbols beside a key of classes whose circle colour is
-// left at its start: a neutral grey (ColorBrewer's Greys) that no class's
-// colour, nor the no-data box's start, is mistaken for.
-constexpr std::string_view kNeutralSymbolFill = "#969696";
-
 // A key of classes beside size symbols: refused for a kind without them,
 // naming the kinds that have them. Their fill is neutral unless typed.
 void ApplyKeyBeside(const LegendForm& form, TypedLegend& legend)

@@ -20,6 +20,11 @@
 
 namespace legend {
 
+// The fill of size symbols beside a key of classes whose circle colour is
+// left at its start: a neutral grey (ColorBrewer's Greys) that no class's
+// colour, nor the no-data box's start, is mistaken for.
+inline constexpr std::string_view kNeutralSymbolFill = "#969696";
+
 // A setting that does not read, and why.
 struct SettingError {
     Field field;
