@@ -106,8 +106,8 @@ bool Said(const BuildReport& report, MessageId id)
     return std::any_of(report.warnings.begin(), report.warnings.end(), [&](const Message& m) { return m.Id() == id; });
 }
 
-// Over a grid of widths, symbol sizes, category counts, layouts and both
-// styles: the symbols and the key never meet; the key stands beside the
+// Over a grid of widths, symbol sizes, category counts, layouts (with and
+// without a no-data box) and both styles: the symbols and the key never meet; the key stands beside the
 // symbols exactly when both fit the width side by side, else under them;
 // and both lie inside the frame (the classic style's width may be too
 // narrow for what the key holds: then it is said).
@@ -117,9 +117,10 @@ TEST(SymbolsWithKey, TheTwoBlocksNeverMeetAndBothLieInsideTheFrame)
         for (const int positions : {kOverlapping, kSeparate})
             for (const char* layout : {"rows", "breaks", "horizontal"})
                 for (const char* style : {"classic", "atlas"})
-                    for (const char* width : {"120", "200", "320"})
+                    for (const char* width : {"120", "160", "200", "240", "320"})
                         for (const char* size : {"14", "42"})
-                            for (const int count : {1, 4, 12}) {
+                            for (const int count : {1, 4, 12})
+                                for (const char* noData : {"", "No data"}) {
                                 std::string breaks;
                                 for (int k = 0; k <= count; ++k)
                                     breaks += std::to_string(k * 250) + " ";
@@ -130,10 +131,11 @@ TEST(SymbolsWithKey, TheTwoBlocksNeverMeetAndBothLieInsideTheFrame)
                                      {Field::EditStraal, size}, {Field::EditParten, std::to_string(count)},
                                      {Field::Palette, ""}, {Field::Breaks, breaks},
                                      {Field::ClassLabels, std::string(layout) == "breaks" ? "breaks" : "rows"},
-                                     {Field::Orientation, horizontal ? "horizontal" : "vertical"}});
+                                     {Field::Orientation, horizontal ? "horizontal" : "vertical"},
+                                     {Field::NoData, noData}});
                                 SCOPED_TRACE(std::to_string(type) + " " + std::to_string(positions) + " " + layout +
                                              " " + style + " width " + width + " size " + size + " count " +
-                                             std::to_string(count));
+                                             std::to_string(count) + " " + noData);
                                 FixedTextMeasure measure;
                                 BuildOptions quiet;
                                 quiet.measures = false;
@@ -147,11 +149,12 @@ TEST(SymbolsWithKey, TheTwoBlocksNeverMeetAndBothLieInsideTheFrame)
                                 const PlanFrame* frame = std::get_if<PlanFrame>(&report.plan.elements.front());
                                 ASSERT_TRUE(frame && frame->widthNumber);
                                 const double frameWidth = D(*frame->widthNumber), height = D(frame->height);
+                                // Beside, two label sizes apart, exactly where the width holds both and the margins.
                                 const bool beside = parts.key.left > parts.symbols.right;
-                                if (beside)
-                                    EXPECT_LE(parts.key.right + 5, std::stod(width)) << "beside only with room";
-                                else
-                                    EXPECT_GE(parts.key.top, parts.symbols.bottom) << "under the symbols";
+                                const double sideBySide =
+                                    parts.symbols.right + 2 * 8 + (parts.key.right - parts.key.left) + 5;
+                                EXPECT_EQ(beside, sideBySide <= std::stod(width) + 1e-9) << sideBySide;
+                                EXPECT_TRUE(beside || parts.key.top >= parts.symbols.bottom) << "under the symbols";
                                 const bool held =
                                     std::string(style) == "atlas" || !Said(report, MessageId::kBeyondTheWidth);
                                 for (const Box* box : {&parts.symbols, &parts.key}) {
