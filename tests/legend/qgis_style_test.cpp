@@ -1005,7 +1005,7 @@ TEST(QgisStyle, TakesASizedClassifiedLayerAsSizeAndColourInOneLegend)
         const std::string svg = Build(form);
         EXPECT_NE(svg.find("Colored boxes with category names"), std::string::npos);
         EXPECT_EQ(form.Text(Field::EditCirkelKleur), kNeutralSymbolFill) << "not an earlier legend's, nor a class's";
-        EXPECT_NE(svg.find("fill=\"#969696\""), std::string::npos);
+        EXPECT_NE(svg.find("fill=\"#8c8c8c\""), std::string::npos);
         // A style without classes beside its sizes leaves no key of an earlier one.
         ApplyQgisLegend(ReadQgisStyle(Fixture("markers_area.qml"), std::nullopt, UnpackZippedProject), form);
         EXPECT_EQ(form.Text(Field::Key), "none");

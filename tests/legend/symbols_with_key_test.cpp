@@ -222,7 +222,7 @@ TEST(SymbolsWithKey, DrawsEachLayoutAsItsGolden)
 // no class is mistaken for; a colour typed is drawn as typed.
 TEST(SymbolsWithKey, FillsTheSymbolsNeutrallyUnlessAColourIsTyped)
 {
-    for (const auto& [colour, drawn] : {std::pair{"Red", "#969696"}, {"#3366cc", "#3366cc"}}) {
+    for (const auto& [colour, drawn] : {std::pair{"Red", "#8c8c8c"}, {"#3366cc", "#3366cc"}}) {
         FixedTextMeasure measure;
         const BuildReport report =
             BuildLegend(KeyedForm(kCircleChart, kOverlapping, {{Field::EditCirkelKleur, colour}}), measure);

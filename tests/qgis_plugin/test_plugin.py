@@ -214,7 +214,7 @@ class AddLegend(unittest.TestCase):
         self.assertIn(b"<!-- Colored boxes with category names -->", drawn)
         for colour in (b"#fee0d2", b"#fc9272", b"#de2d26"):
             self.assertIn(colour, drawn)
-        self.assertIn(b'fill="#969696"', drawn)  # the size circles in a neutral fill
+        self.assertIn(b'fill="#8c8c8c"', drawn)  # the size circles in a neutral fill
         self.assertIn(b">23417<", drawn)
 
     def test_a_legend_wider_than_most_of_the_map_wraps_to_it(self):
