@@ -64,7 +64,7 @@ function mayChangeSettings() {
 function settingChanged(key, value) {
   if (!mayChangeSettings()) return false;
   state.settings[key] = value;
-  if (key === "type" || key === "fit") enableForKind();
+  if (key === "type" || key === "fit" || key === "key") enableForKind();
   if (["type", "class-labels", "breaks"].includes(key)) showBreaks();
   changed(key);
   return true;

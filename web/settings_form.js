@@ -121,12 +121,16 @@ export function showSettings() {
   enableForKind();
 }
 
-// Only the settings the kind reads can be changed; the others keep their texts.
+// Only the settings the kind reads can be changed (with a key of classes
+// beside its size symbols, the key's too); the others keep their texts.
 export function enableForKind() {
   const kind = state.settings.type;
+  const keyed = state.settings.key === "classes";
+  const reads = (setting) =>
+    !Array.isArray(setting.kinds) || setting.kinds.includes(kind) || (keyed && (setting.kindsWithKey ?? []).includes(kind));
   for (const setting of state.list) {
     const input = controlOf(setting.key);
-    if (input) input.disabled = Array.isArray(setting.kinds) && !setting.kinds.includes(kind);
+    if (input) input.disabled = !reads(setting);
   }
   // A fitted legend's width is not typed.
   controlOf("width").disabled = state.settings.fit === "yes";

@@ -115,6 +115,7 @@ class LegendDialog(QDialog):
         self.fields = {}
         self.wheel_guard = WheelOnlyWithFocus(self)
         self.kinds = {}  # the kinds of legend that read a setting, where not all do
+        self.kinds_with_key = {}  # the kinds that read it with a key of classes beside their size symbols
         self.labels = {}  # each setting's label in the form
         self.imported = {}
         self.shown = {}  # each field's text as first shown
@@ -173,6 +174,7 @@ class LegendDialog(QDialog):
             self.fields[setting["key"]] = field
             if "kinds" in setting:
                 self.kinds[setting["key"]] = setting["kinds"]
+            self.kinds_with_key[setting["key"]] = setting.get("kindsWithKey", [])
             self.labels[setting["key"]] = label_of(setting)
             form.addRow(self.labels[setting["key"]], field)
         # The categories' labels and colours, as the style gives them.
@@ -213,6 +215,8 @@ class LegendDialog(QDialog):
         self.resize(960, 640)
         self.layer.layerChanged.connect(self.take_settings)
         self.fields["type"].currentTextChanged.connect(self.follow_type)
+        if "key" in self.fields:
+            self.fields["key"].currentTextChanged.connect(self.follow_type)
         # Another layout may have a map of another scale, for sizes in map units:
         # the form shows what the style gives at that scale, as the preview draws it.
         self.layouts.currentTextChanged.connect(self.follow_layout)
@@ -379,9 +383,11 @@ class LegendDialog(QDialog):
     def follow_type(self):
         """Only the settings the chosen kind of legend reads can be changed; the others keep their texts."""
         kind = self.text("type")
-        for key, kinds in self.kinds.items():
-            self.fields[key].setEnabled(kind in kinds)
-        self.rows.setEnabled(kind in self.kinds.get("categories", [kind]))
+        keyed = "key" in self.fields and self.text("key") == "classes"
+        reads = lambda key: kind in self.kinds.get(key, [kind]) or (keyed and kind in self.kinds_with_key[key])  # noqa: E731
+        for key in self.kinds:
+            self.fields[key].setEnabled(reads(key))
+        self.rows.setEnabled(reads("categories"))
 
     def show_error(self, error):
         """The error, with the field it is about named and marked."""

@@ -456,6 +456,48 @@ def graduated_line_widths(name):
     styled.setRenderer(renderer)
     widths = [[each.label(), each.symbol().width()] for each in renderer.ranges()]
     return save_style(styled, name, {"widths": widths, "unit": "MM", "colour": "#d7301f"})
+def graduated_sized_towns(name):
+    """Towns coloured by density class (a graduated renderer) and sized by
+    population through the size assistant (Flannery): the legend is the
+    size circles in a neutral fill beside the classes' key."""
+    styled = layer("Point", "towns", [("density", "double"), ("pop", "double")])
+    ranges, classes = [], []
+    transformer = QgsSizeScaleTransformer(QgsSizeScaleTransformer.Flannery, 0, 23417, 1, 12, 0, 0.57)
+    for lower, upper, colour in ((0, 100, "#fee0d2"), (100, 500, "#fc9272"), (500, 2000, "#de2d26")):
+        symbol = QgsMarkerSymbol.createSimple({"color": colour})
+        size = QgsProperty.fromField("pop")
+        size.setTransformer(transformer.clone())
+        symbol.setDataDefinedSize(size)
+        label = "%d - %d" % (lower, upper)
+        ranges.append(QgsRendererRange(lower, upper, symbol, label))
+        classes.append([label, colour])
+    styled.setRenderer(QgsGraduatedSymbolRenderer("density", ranges))
+    sizes = [[value, transformer.size(value)] for value in (1000, 5000, 10000, 23417)]
+    return save_style(styled, name, {"classes": classes, "unit": "MM", "diameters": sizes, "key": "classes"})
+
+
+def categorized_expression_size(name):
+    """Stations by kind (a categorized renderer) sized by the expression
+    scale_linear("passengers", 1000, 50000, 2, 10): the legend is the size
+    circles beside the categories' key, at the sizes QGIS evaluates."""
+    from qgis.core import QgsExpression, QgsExpressionContext
+    styled = layer("Point", "stations", [("kind", "string"), ("passengers", "double")])
+    expression = 'scale_linear("passengers", 1000, 50000, 2, 10)'
+    categories, classes = [], []
+    for value, colour in (("Train", "#e41a1c"), ("Metro", "#377eb8"), ("Tram", "#4daf4a")):
+        symbol = QgsMarkerSymbol.createSimple({"color": colour})
+        symbol.setDataDefinedSize(QgsProperty.fromExpression(expression))
+        categories.append(QgsRendererCategory(value, symbol, value))
+        classes.append([value, colour])
+    styled.setRenderer(QgsCategorizedSymbolRenderer("kind", categories))
+    sizes = []
+    for passengers in (1000, 5000, 20000, 50000):
+        feature = QgsFeature(styled.fields())
+        feature.setAttribute("passengers", passengers)
+        context = QgsExpressionContext()
+        context.setFeature(feature)
+        sizes.append([passengers, QgsExpression(expression).evaluate(context)])
+    return save_style(styled, name, {"classes": classes, "unit": "MM", "diameters": sizes, "key": "classes"})
 
 
 def switched_off_project(name, land_use, markers):
@@ -544,6 +586,8 @@ def main():
     categorized("landuse_points.qml", "Point")
     graduated_sizes("graduated_sizes.qml")
     graduated_line_widths("roads_traffic_widths.qml")
+    graduated_sized_towns("graduated_sized_towns.qml")
+    categorized_expression_size("categorized_expression_size.qml")
     markers = sized_markers("markers_area.qml", QgsSizeScaleTransformer.Area, 0.5, 0)
     switched_off_project("switched_off.qgs", categorized("landuse_categorized.qml", "Polygon"), markers)
 

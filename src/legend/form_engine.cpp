@@ -20,7 +20,7 @@ namespace {
 void WarnOfRowsNotDrawn(const TypedLegend& legend, int categories, const BuildOptions& options,
                         std::vector<Message>& warnings)
 {
-    const LegendKind* kind = KindOf(legend.kind);
+    const auto kind = KindOf(legend);
     if (kind && !kind->HasKey())
         return;
     for (const GivenRow& given : options.givenRows)
@@ -33,7 +33,7 @@ void WarnOfRowsNotDrawn(const TypedLegend& legend, int categories, const BuildOp
 // once each.
 void WarnOfSettingsNotRead(const TypedLegend& legend, const BuildOptions& options, std::vector<Message>& warnings)
 {
-    const LegendKind* kind = KindOf(legend.kind);
+    const auto kind = KindOf(legend);
     if (!kind)
         return;
     std::vector<Field> said;

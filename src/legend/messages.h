@@ -287,6 +287,11 @@ enum class MessageId : std::uint16_t {
     kWidestLine,
     kDrawnLine,
     kLineWidthClasses,
+    // A key of classes beside the size symbols.
+    kBadKey,
+    kKeyNeedsSizeSymbols,
+    kSizeWithClasses,
+    kSizeFromExpression,
 
     kCount
 };

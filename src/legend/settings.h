@@ -72,6 +72,8 @@ enum class Field {
     // Where the categories' colours come from.
     Palette,         // a palette's name, in any case; empty: none
     PaletteReverse,  // flag: the palette's colours from its last to its first
+    // A key beside a size legend's symbols.
+    Key,  // "none", or "classes": the key of classes beside the size symbols, as one legend
 };
 
 // The texts of a flag: a setting that is on or off.
@@ -327,6 +329,12 @@ inline constexpr std::array kSettings = {
     As(SettingType::Flag,
        Setting{Field::PaletteReverse, "palette-reverse", kNo, "",
                "the palette's colours from its last to its first (a sequential scheme dark to light)"}),
+    // A key beside a size legend's symbols.
+    As(SettingType::Choice,
+       Setting{Field::Key, "key", "none", "none|classes",
+               "size and colour in one legend: the key of classes (categories, labels, breaks, no data) beside the "
+               "size symbols of circles or squares, which take a neutral fill unless a circle colour is typed",
+               "", "none|classes"}, MessageId::kBadKey),
 };
 
 inline constexpr int kFieldCount = static_cast<int>(kSettings.size());
@@ -341,7 +349,7 @@ static_assert([] {
     for (std::size_t i = 0; i < kSettings.size(); ++i)
         if (static_cast<std::size_t>(kSettings[i].field) != i)
             return false;
-    return static_cast<std::size_t>(Field::PaletteReverse) + 1 == kSettings.size();
+    return static_cast<std::size_t>(Field::Key) + 1 == kSettings.size();
 }());
 
 // The reader's column agrees with the others: a whole number is of type

@@ -116,7 +116,7 @@ const std::array<SettingsGroup::Setting, 15> SettingsGroup::kTextSettings = {{
 // The key's layout: its labels (rows or break values) with the breaks, the
 // no-data box, the orientation and columns, and the symbols' shape; then the
 // palette the categories' colours come from, each listed with its swatch.
-const std::array<SettingsGroup::Setting, 9> SettingsGroup::kKeySettings = {{
+const std::array<SettingsGroup::Setting, 10> SettingsGroup::kKeySettings = {{
     {Field::ClassLabels, QT_TRANSLATE_NOOP("SettingsGroup", "Labels"), "EditClassLabels",
      QT_TRANSLATE_NOOP("SettingsGroup",
                        "rows: a label beside each box; breaks: the break values at the boundaries between boxes "
@@ -147,6 +147,12 @@ const std::array<SettingsGroup::Setting, 9> SettingsGroup::kKeySettings = {{
      4, 0},
     {Field::PaletteReverse, QT_TRANSLATE_NOOP("SettingsGroup", "Reverse"), "CheckPaletteReverse",
      QT_TRANSLATE_NOOP("SettingsGroup", "The palette's colours from its last to its first"), 4, 1, Kind::Check},
+    // Size and colour in one legend.
+    {Field::Key, QT_TRANSLATE_NOOP("SettingsGroup", "With sizes"), "EditKey",
+     QT_TRANSLATE_NOOP("SettingsGroup",
+                       "classes: the key of classes beside the size symbols of circles or squares, as one legend; "
+                       "none: the symbols alone"),
+     5, 0},
 }};
 
 // The machine's font families are listed when the list is first opened:
@@ -195,6 +201,8 @@ constexpr const char* kChoiceWords[] = {
     // The outline colours offered, SVG's own names.
     QT_TRANSLATE_NOOP("SettingsGroup", "black"),    QT_TRANSLATE_NOOP("SettingsGroup", "white"),
     QT_TRANSLATE_NOOP("SettingsGroup", "gray"),     QT_TRANSLATE_NOOP("SettingsGroup", "none"),
+    // The key beside the size symbols.
+    QT_TRANSLATE_NOOP("SettingsGroup", "classes"),
 };
 
 // A number among the choices is shown with the user's decimal mark

@@ -243,6 +243,9 @@ void TMainForm::CreateControls()
     connect(KeyGroup, &SettingsGroup::changed, this, &TMainForm::ShowPaletteInGrid);
     // Break values are typed in their field or in the grid, beside their classes.
     connect(KeyGroup, &SettingsGroup::changed, this, &TMainForm::ShowBreakColumns);
+    // A key beside the size symbols changes which settings the kind reads.
+    connect(KeyGroup, &SettingsGroup::changed, this,
+            [this] { ApplyFieldSet(RadioGroupDiagramTypeItems->checkedId()); });
     connect(StringGrid1, &CategoryGridEditor::breaksEdited, this,
             [this](const QString& breaks) { KeyGroup->SetText(legend::Field::Breaks, breaks); });
     // A fitted width is not typed.

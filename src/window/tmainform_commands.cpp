@@ -245,14 +245,19 @@ void TMainForm::RadioButton3Click()
 
 void TMainForm::ApplyFieldSet(int diagramType)
 {
-    if (const legend::LegendKind* kind = legend::KindOf(diagramType))
+    const legend::LegendKind* row = legend::KindOf(diagramType);
+    // A key of classes beside the size symbols shows and enables the key's settings and the grid.
+    const bool keyBeside = KeyGroup->Text(legend::Field::Key) == QLatin1String("classes");
+    const std::optional<legend::LegendKind> kind = row ? std::optional(row->WithKey(keyBeside)) : std::nullopt;
+    if (kind)
         for (SettingsGroup* group : SettingsGroups())
             group->EnableFor(*kind);
+    const auto shown = [&](int i) { return kind && IsShown(static_cast<Input>(i), *kind); };
     for (int i = 0; i < kInputCount; ++i)
-        inputs_[static_cast<size_t>(i)]->setVisible(IsShown(static_cast<Input>(i), diagramType));
+        inputs_[static_cast<size_t>(i)]->setVisible(shown(i));
     for (int i = 0; i < kInputCount; ++i)
         if (QWidget* label = labels_[static_cast<size_t>(i)])
-            label->setVisible(IsShown(static_cast<Input>(i), diagramType));
+            label->setVisible(shown(i));
     ShowBreakColumns();
 }
 

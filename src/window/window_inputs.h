@@ -108,15 +108,23 @@ inline constexpr const WindowInput& InputOf(Input input)
     return kWindowInputs[static_cast<size_t>(input)];
 }
 
+// Whether a kind's row (as a legend draws it: with a key beside its size
+// symbols, say) shows the input.
+inline constexpr bool IsShown(Input input, const legend::LegendKind& kind)
+{
+    const WindowInput& shown = InputOf(input);
+    if (shown.shownWithPositions)
+        return kind.positions;
+    // The key's group also holds the setting that adds a key beside size symbols.
+    if (input == Input::KeySettings && kind.Reads(legend::Field::Key))
+        return true;
+    return !shown.shownWith || kind.Reads(*shown.shownWith);
+}
+
 inline constexpr bool IsShown(Input input, int diagramType)
 {
     const legend::LegendKind* kind = legend::KindOf(diagramType);
-    const WindowInput& shown = InputOf(input);
-    if (!kind)
-        return false;
-    if (shown.shownWithPositions)
-        return kind->positions;
-    return !shown.shownWith || kind->Reads(*shown.shownWith);
+    return kind && IsShown(input, *kind);
 }
 
 // The table lists the inputs in their enum's order.

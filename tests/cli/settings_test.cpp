@@ -97,7 +97,7 @@ TEST(Settings, ChoicesAreClosedWhereTheBuildTakesNoOtherText)
         EXPECT_NE(cli::Run({"--type", type, option, "other"}).exitCode, kSuccess) << key;
     }
     EXPECT_EQ(closed, (std::set<std::string>{"type", "circles", "style", "direction", "class-labels", "orientation",
-                                             "key-shape"}));
+                                             "key-shape", "key"}));
 }
 
 // The help states each range; the build must accept its ends and refuse

@@ -10,6 +10,7 @@
 #include "legend/form_engine.h"
 #include "legend/drawing/svg_text.h"
 #include "legend/formats/qgis_archive.h"
+#include "legend/formats/qgis_size_colour.h"
 #include "legend/formats/qgis_style.h"
 #include "files/file_bytes.h"
 #include "zip/zipped_project.h"
@@ -105,7 +106,9 @@ TEST(QgisStyle, DrawsWhatQgisDrawsForEveryFixture)
             diameters.push_back((*it)[1].get<double>() * points);
         }
         form.Text(Field::Values) = values;
-        const std::vector<double> radii = CircleRadii(Build(form));
+        // The size circles, not the key's circles beside them.
+        const std::string built = Build(form);
+        const std::vector<double> radii = CircleRadii(built.substr(0, built.find("<!-- Colored boxes")));
         ASSERT_EQ(radii.size(), diameters.size()) << values;
         for (size_t i = 0; i < radii.size(); ++i)
             EXPECT_NEAR(2 * radii[i], diameters[i], 0.01) << "value " << i;
@@ -978,6 +981,64 @@ TEST(QgisStyle, RefusesWhatItCannotTakeWithAClearMessage)
     EXPECT_THROW(UnpackZippedProject(zip, "landuse.qgz", 1000), LegendError);
     EXPECT_GT(UnpackZippedProject(zip, "landuse.qgz", kMostQgisBytes).size(), 1000u);
     EXPECT_TRUE(std::holds_alternative<FileBytesError>(ReadFileBytes(Fixture("landuse.qgs"), 1000)));
+}
+
+}  // namespace
+}  // namespace legend
+
+namespace legend {
+namespace {
+
+// A classified point layer sized by the size assistant or by a
+// scale_linear expression, as QGIS 3.22 saved it: its classes are the key
+// beside the size circles, which take a neutral fill, in one legend.
+TEST(QgisStyle, TakesASizedClassifiedLayerAsSizeAndColourInOneLegend)
+{
+    for (const char* fixture : {"graduated_sized_towns.qml", "categorized_expression_size.qml"}) {
+        SCOPED_TRACE(fixture);
+        LegendForm form = StartForm();
+        form.Text(Field::EditCirkelKleur) = "#123456";  // an earlier legend's
+        ApplyQgisLegend(ReadQgisStyle(Fixture(fixture), std::nullopt, UnpackZippedProject), form);
+        EXPECT_EQ(form.diagramType, kCircleChart);
+        EXPECT_EQ(form.Text(Field::Key), "classes");
+        EXPECT_EQ(form.Text(Field::EditParten), "3");
+        const std::string svg = Build(form);
+        EXPECT_NE(svg.find("Colored boxes with category names"), std::string::npos);
+        EXPECT_EQ(form.Text(Field::EditCirkelKleur), kNeutralSymbolFill) << "not an earlier legend's, nor a class's";
+        EXPECT_NE(svg.find("fill=\"#8c8c8c\""), std::string::npos);
+        // A style without classes beside its sizes leaves no key of an earlier one.
+        ApplyQgisLegend(ReadQgisStyle(Fixture("markers_area.qml"), std::nullopt, UnpackZippedProject), form);
+        EXPECT_EQ(form.Text(Field::Key), "none");
+    }
+}
+
+// The expressions QGIS's scale functions give a size: their bounds read,
+// wrapped or not, in any case; any other expression has none.
+TEST(QgisStyle, ReadsTheScaleOfASizeExpression)
+{
+    const struct {
+        const char* expression;
+        std::optional<std::array<double, 5>> scale;
+    } cases[] = {
+        {"scale_linear(\"pop\", 1000, 50000, 2, 10)", std::array{1000.0, 50000.0, 2.0, 10.0, 1.0}},
+        {"coalesce(scale_exp(\"pop\", 0, 23417, 1, 10, 0.57), 0)", std::array{0.0, 23417.0, 1.0, 10.0, 0.57}},
+        {"SCALE_LINEAR( coalesce(\"a, b\", 0) , -5 , 5 , 1 , 3 )", std::array{-5.0, 5.0, 1.0, 3.0, 1.0}},
+        {"scale_polynomial(\"pop\", 0, 100, 0, 8, 0.5)", std::array{0.0, 100.0, 0.0, 8.0, 0.5}},
+        {"scale_linear(\"pop\", 1000, 50000, 2)", std::nullopt},
+        {"scale_linear(\"pop\", @min, 50000, 2, 10)", std::nullopt},
+        {"scale_linear(\"pop\", 1, 2, 3, 4", std::nullopt},
+        {"if(Type='TANK',7,0)", std::nullopt},
+        {"scale_exponential(\"pop\", 1, 10, 1, 4, 2)", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<SizeScale> scale = ScaleOfExpression(c.expression);
+        ASSERT_EQ(scale.has_value(), c.scale.has_value()) << c.expression;
+        if (!scale)
+            continue;
+        EXPECT_EQ((std::array{scale->minValue, scale->maxValue, scale->minSize, scale->maxSize, scale->exponent}),
+                  *c.scale)
+            << c.expression;
+    }
 }
 
 }  // namespace

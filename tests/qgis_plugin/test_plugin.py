@@ -196,6 +196,27 @@ class AddLegend(unittest.TestCase):
         self.assertIn(b'style="fill:none; stroke:#1b9e77', drawn)
         self.assertIn(b">districts<", drawn)
 
+    def test_a_classified_layer_sized_by_the_size_assistant_gives_size_and_colour_in_one_legend(self):
+        from qgis.core import (QgsGraduatedSymbolRenderer, QgsMarkerSymbol, QgsProperty, QgsRendererRange,
+                               QgsSizeScaleTransformer)
+        towns = QgsVectorLayer("Point?crs=EPSG:28992&field=density:double&field=pop:double", "towns", "memory")
+        ranges = []
+        for lower, upper, colour in ((0, 100, "#fee0d2"), (100, 500, "#fc9272"), (500, 2000, "#de2d26")):
+            symbol = QgsMarkerSymbol.createSimple({"color": colour})
+            size = QgsProperty.fromField("pop")
+            size.setTransformer(QgsSizeScaleTransformer(QgsSizeScaleTransformer.Flannery, 0, 23417, 1, 12, 0, 0.57))
+            symbol.setDataDefinedSize(size)
+            ranges.append(QgsRendererRange(lower, upper, symbol, "%d - %d" % (lower, upper)))
+        towns.setRenderer(QgsGraduatedSymbolRenderer("density", ranges))
+        QgsProject.instance().addMapLayer(towns)
+        drawn = svg_of(tobrimeer_legend.add_legend(self.layout, towns))
+        self.assertIn(b"<!-- Circles with labels -->", drawn)
+        self.assertIn(b"<!-- Colored boxes with category names -->", drawn)
+        for colour in (b"#fee0d2", b"#fc9272", b"#de2d26"):
+            self.assertIn(colour, drawn)
+        self.assertIn(b'fill="#8c8c8c"', drawn)  # the size circles in a neutral fill
+        self.assertIn(b">23417<", drawn)
+
     def test_a_legend_wider_than_most_of_the_map_wraps_to_it(self):
         from qgis.core import QgsLayoutItemMap, QgsLayoutSize, QgsUnitTypes
         map_item = QgsLayoutItemMap(self.layout)
@@ -808,6 +829,11 @@ class Dialog(unittest.TestCase):
         dialog.fields["type"].setCurrentText("circles")
         self.assertEqual(enabled(), {"scaling", "circle-color", "circles", "title"})
         self.assertFalse(dialog.rows.isEnabled())
+        # A key of classes beside the circles takes the categories and the key's settings.
+        self.assertFalse(dialog.fields["no-data"].isEnabled())
+        dialog.fields["key"].setCurrentText("classes")
+        self.assertTrue(dialog.rows.isEnabled())
+        self.assertTrue(dialog.fields["no-data"].isEnabled())
 
     def test_the_wheel_changes_no_list_it_passes_over(self):
         from qgis.PyQt.QtCore import QPoint, QPointF, Qt

@@ -309,6 +309,17 @@ async function testBrowser(browser, name) {
   check(`${name}: the settings the kind reads are the ones enabled, and a fitted width is not typed`,
     !before && (await enabled()) && widthTyped && widthFitted);
 
+  // Circles take the key's settings once a key of classes stands beside them.
+  await fresh(page);
+  await page.select("#setting-type", "circles");
+  const breaksOff = await page.$eval("#setting-breaks", (input) => input.disabled);
+  await page.select("#setting-key", "classes");
+  await settled(page);
+  const breaksOn = await page.$eval("#setting-breaks", (input) => !input.disabled);
+  const keyedSvg = await svgText(page);
+  check(`${name}: circles with a key of classes beside them take the key's settings and draw the key`,
+    breaksOff && breaksOn && keyedSvg.includes("Colored boxes with category names"));
+
   // A legend file opened and saved again gives its bytes; its settings show.
   await fresh(page);
   const legendInput = await page.$("#legend-file");

@@ -1686,14 +1686,15 @@ private slots:
     }
 
     // Every kind can change exactly the settings it reads: a setting's box
-    // and its label are enabled alike, and its group is shown.
+    // and its label are enabled alike, and its group is shown. A kind with
+    // size symbols takes a key beside them, and with it the key's settings
+    // and the category grid.
     void everyKindReachesTheSettingsItReads()
     {
-        for (int type = 0; type < legend::kKindCount; ++type) {
-            SelectType(type);
-            const legend::LegendKind& kind = *legend::KindOf(type);
+        const auto reached = [&](const legend::LegendKind& kind) {
+            QCOMPARE(form->StringGrid1->isHidden(), !kind.HasKey());
             for (const SettingsGroup* group : form->SettingsGroups()) {
-                if (group == form->KeyGroup && !kind.HasKey()) {
+                if (group == form->KeyGroup && !kind.HasKey() && !kind.Reads(legend::Field::Key)) {
                     QVERIFY(group->isHidden());
                     continue;
                 }
@@ -1708,7 +1709,16 @@ private slots:
                             QVERIFY2(label->isEnabled() == read, setting.objectName);
                 }
             }
-        }
+        };
+        for (int type = 0; type < legend::kKindCount; ++type)
+            for (const bool keyBeside : {false, true}) {
+                SelectType(type);
+                form->KeyGroup->SetText(legend::Field::Key, keyBeside ? "classes" : "none");
+                reached(legend::KindOf(type)->WithKey(keyBeside));
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        form->KeyGroup->SetText(legend::Field::Key, "none");
     }
 
     // A legend of classes groups its break values with the thousands

@@ -162,7 +162,7 @@ std::optional<LookAlike> ClosestToColourBlind(const SeenColours& a, const SeenCo
 
 void WarnOfLookAlikeNeighbours(const TypedLegend& legend, std::vector<Message>& warnings)
 {
-    const LegendKind* kind = KindOf(legend.kind);
+    const auto kind = KindOf(legend);
     const int* count = legend.categoryCount.If();
     if (!kind || !kind->HasKey() || !count)
         return;

@@ -234,9 +234,13 @@ std::vector<Message> SettingWarnings(const TypedLegend& legend, const LegendPara
     std::vector<Message> warnings;
     // A kind beyond the table draws nothing but is told of its categories' colours.
     static constexpr std::array<KindCheck, 1> kUnknownKind = {CheckKeyColours};
-    const LegendKind* kind = KindOf(legend.kind);
+    const auto kind = KindOf(legend);
     for (const KindCheck check : kind ? kind->checks : std::span<const KindCheck>(kUnknownKind))
         check(legend, p, warnings);
+    // A key beside the size symbols is checked as every key is.
+    if (kind && kind->keyed)
+        for (const KindCheck check : kind_checks::kKeyOnly)
+            check(legend, p, warnings);
     CheckOutlineColour(legend.outlineColour, warnings);
     return warnings;
 }

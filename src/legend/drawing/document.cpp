@@ -55,7 +55,8 @@ void StoreTextStyle(const TextStyle& style, LegendParameters& p)
 
 void Run(const TypedLegend& legend, LegendParameters& p, PlannedLegend& planned, const PlanRequest& request)
 {
-    const LegendKind* kind = KindOf(legend.kind);
+    // The row a legend is drawn by, with its key beside the size symbols where it asks.
+    const std::optional<LegendKind> kind = KindOf(legend);
     p.DrawnCircles.clear();
     StoreTextStyle(legend.text, p);
     planned.plan.family = p.Lettertype;

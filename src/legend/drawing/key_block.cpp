@@ -36,14 +36,9 @@ double WidestLine(const Build& b, const std::vector<std::string>& lines)
     return widest;
 }
 
-// A break value as the value labels are written, in plain digits and, unless
-// decimals are set, with every digit it has: a class's bound is that bound.
 std::string BreakText(const Build& b, double value)
 {
-    LabelFormat format = b.legend.sizes.format;
-    format.plain = true;
-    format.shortest = true;
-    return FormatValueLabel(Real(value), format);
+    return BreakValueText(b.legend.sizes, value);
 }
 
 std::vector<std::string> BreakTexts(const Build& b)
@@ -168,6 +163,14 @@ Real KeyBlock::NoDataRowTop(const Build& b) const
     return RowsBottom(b) + b.p.VakGrootte;
 }
 
+std::string BreakValueText(const SizeLegendSettings& sizes, double value)
+{
+    LabelFormat format = sizes.format;
+    format.plain = true;
+    format.shortest = true;
+    return FormatValueLabel(Real(value), format);
+}
+
 double LabelSizedBoxes(const TypedLegend&, const LegendParameters& p)
 {
     return p.VakGrootte;
@@ -205,10 +208,51 @@ Real KeyBlock::Below(Real above, const Build& b) const
     return above + bottom;
 }
 
+Real KeyBlock::Height(const Build& b) const
+{
+    return Below(Real(0), b);
+}
+
+Real KeyBlock::Width(const Build& b, Real boxWidth) const
+{
+    const Real labelX = boxWidth + b.p.VakAfstand;
+    const auto furthest = [](Real a, Real c) { return std::max(a.value(), c.value()); };
+    const Real noData = key_.HasNoData() ? labelX + WidestLine(b, noDataLines_) : Real(0);
+    if (key_.horizontal && key_.breaks) {
+        const BreakRow row = RowOfBreaks(b, boxWidth);
+        if (!key_.HasNoData())
+            return row.classesEnd;
+        const Real middle = row.noDataLeft + row.box / 2;
+        return furthest(row.noDataLeft + row.box, middle + b.LabelWidth(key_.noData) / 2);
+    }
+    if (key_.horizontal) {
+        const std::vector<Cell> cells = RowOfCells(b, boxWidth);
+        return cells.empty() ? Real(0) : cells.back().x + cells.back().width;
+    }
+    if (key_.breaks) {
+        double widest = 0;
+        for (const std::string& text : BreakTexts(b))
+            widest = std::max(widest, b.LabelWidth(text));
+        return furthest(labelX + widest, noData);
+    }
+    const std::vector<Real> columnX = ColumnLefts(b, labelX);
+    Real right = noData;
+    for (int k = 0; k < classes_; ++k) {
+        const Real left = columnX[static_cast<size_t>(PlaceOf(k).first)] + labelX;
+        right = furthest(right, left + WidestLine(b, b.blocks.LabelLines(b.legend, k + 1)));
+    }
+    return furthest(right, boxWidth);
+}
+
 void KeyBlock::Append(Build& b, Real groupY, Real boxWidth) const
 {
+    Append(b, {b.p.Marge, groupY}, boxWidth);
+}
+
+void KeyBlock::Append(Build& b, PlanPoint group, Real boxWidth) const
+{
     b.Comment("Colored boxes with category names");
-    b.OpenGroup(b.p.Marge, groupY);
+    b.OpenGroup(group.x, group.y);
     if (key_.horizontal && key_.breaks)
         AppendRowOfBreaks(b, boxWidth);
     else if (key_.horizontal)
@@ -218,6 +262,20 @@ void KeyBlock::Append(Build& b, Real groupY, Real boxWidth) const
     else
         AppendRows(b, boxWidth);
     b.CloseGroup();
+}
+
+std::vector<Real> KeyBlock::ColumnLefts(const Build& b, Real labelX) const
+{
+    // Each column starts right of the widest label of the one before.
+    std::vector<Real> columnX(static_cast<size_t>(columns_), Real(0));
+    for (int c = 1; c < columns_; ++c) {
+        double widest = 0;
+        for (int k = FirstRowOf(c - 1); k < FirstRowOf(c); ++k)
+            widest = std::max(widest, WidestLine(b, b.blocks.LabelLines(b.legend, k + 1)));
+        columnX[static_cast<size_t>(c)] =
+            (columnX[static_cast<size_t>(c) - 1] + labelX) + (widest + Real(b.p.LabelGrootte) * kKeyColumnGap);
+    }
+    return columnX;
 }
 
 void KeyBlock::AppendRows(Build& b, Real boxWidth) const
@@ -231,15 +289,7 @@ void KeyBlock::AppendRows(Build& b, Real boxWidth) const
     const Real lineDistance = p.LabelGrootte + kLineGap;
     const bool wrapped = !extra_.empty();
 
-    // Each column starts right of the widest label of the one before.
-    std::vector<Real> columnX(static_cast<size_t>(columns_), Real(0));
-    for (int c = 1; c < columns_; ++c) {
-        double widest = 0;
-        for (int k = FirstRowOf(c - 1); k < FirstRowOf(c); ++k)
-            widest = std::max(widest, WidestLine(b, b.blocks.LabelLines(b.legend, k + 1)));
-        columnX[static_cast<size_t>(c)] =
-            (columnX[static_cast<size_t>(c) - 1] + labelX) + (widest + Real(p.LabelGrootte) * kKeyColumnGap);
-    }
+    const std::vector<Real> columnX = ColumnLefts(b, labelX);
     // Boxes step by VakGrootte + 3, labels by VakGrootte + VakAfstand: with
     // the fixed VakAfstand of 3 each label's baseline meets its box's foot.
     for (int k = 0; k < n; ++k) {
@@ -297,17 +347,9 @@ void KeyBlock::AppendBreaks(Build& b, Real boxWidth) const
         AddNoDataLabel(b, labelX, (noDataTop + step / 2) + L * kCentredOnLine);
 }
 
-void KeyBlock::AppendRowOfCells(Build& b, Real boxWidth) const
+std::vector<KeyBlock::Cell> KeyBlock::RowOfCells(const Build& b, Real boxWidth) const
 {
-    const LegendParameters& p = b.p;
-    const Real L = p.LabelGrootte, V = p.VakGrootte, A = p.VakAfstand;
-    const Real firstBaseline = (V + A) + L * kLabelAscent;
-    const Real lineDistance = L + kLineGap;
-    struct Cell {
-        std::vector<std::string> lines;
-        std::string colour;
-        Real x = 0, width = 0;
-    };
+    const Real L = b.p.LabelGrootte, V = b.p.VakGrootte;
     std::vector<Cell> cells;
     cells.reserve(static_cast<size_t>(classes_) + 1);
     for (int k = 0; k < classes_; ++k)
@@ -322,6 +364,16 @@ void KeyBlock::AppendRowOfCells(Build& b, Real boxWidth) const
         cells[i].width = std::max(boxWidth.value(), static_cast<long double>(WidestLine(b, cells[i].lines)));
         x = (x + cells[i].width) + L * kCellGap;
     }
+    return cells;
+}
+
+void KeyBlock::AppendRowOfCells(Build& b, Real boxWidth) const
+{
+    const LegendParameters& p = b.p;
+    const Real L = p.LabelGrootte, V = p.VakGrootte, A = p.VakAfstand;
+    const Real firstBaseline = (V + A) + L * kLabelAscent;
+    const Real lineDistance = L + kLineGap;
+    const std::vector<Cell> cells = RowOfCells(b, boxWidth);
     for (const Cell& cell : cells)
         AddSymbol(b, {cell.x + (cell.width - boxWidth) / 2, 0}, boxWidth, V, cell.colour);
     for (const Cell& cell : cells) {
@@ -333,29 +385,41 @@ void KeyBlock::AppendRowOfCells(Build& b, Real boxWidth) const
     }
 }
 
+KeyBlock::BreakRow KeyBlock::RowOfBreaks(const Build& b, Real boxWidth) const
+{
+    const Real L = b.p.LabelGrootte;
+    BreakRow row;
+    row.texts = BreakTexts(b);
+    for (const std::string& text : row.texts)
+        row.widths.push_back(b.LabelWidth(text));
+    const std::vector<double>& widths = row.widths;
+    // Boxes of one width, wide enough that two neighbouring values never meet.
+    row.box = boxWidth * kBreakBoxWidths;
+    for (size_t i = 0; i + 1 < widths.size(); ++i)
+        row.box = std::max(row.box.value(), ((widths[i] + widths[i + 1]) / 2 + L * kCellGap).value());
+    row.left = widths.front() / 2;  // room for the left half of the first value
+    row.classesEnd = (row.left + row.box * Real(classes_)) + widths.back() / 2;
+    if (key_.HasNoData()) {
+        const double textWidth = b.LabelWidth(key_.noData);
+        row.noDataLeft =
+            (row.classesEnd + L * kCellGap) + std::max(0.0, (textWidth - static_cast<double>(row.box.value())) / 2);
+    }
+    return row;
+}
+
 void KeyBlock::AppendRowOfBreaks(Build& b, Real boxWidth) const
 {
     const LegendParameters& p = b.p;
     const Real L = p.LabelGrootte, V = p.VakGrootte, A = p.VakAfstand;
     const Real baseline = (V + A) + L * kLabelAscent;
-    const std::vector<std::string> texts = BreakTexts(b);
-    std::vector<double> widths;
-    for (const std::string& text : texts)
-        widths.push_back(b.LabelWidth(text));
-    // Boxes of one width, wide enough that two neighbouring values never meet.
-    Real box = boxWidth * kBreakBoxWidths;
-    for (size_t i = 0; i + 1 < widths.size(); ++i)
-        box = std::max(box.value(), ((widths[i] + widths[i + 1]) / 2 + L * kCellGap).value());
-    const Real left = widths.front() / 2;  // room for the left half of the first value
+    const BreakRow row = RowOfBreaks(b, boxWidth);
+    const std::vector<std::string>& texts = row.texts;
+    const std::vector<double>& widths = row.widths;
+    const Real box = row.box, left = row.left, noDataLeft = row.noDataLeft;
     for (int k = 0; k < classes_; ++k)
         b.out.Add(PlanRect{RectKind::KeyBox, {left + box * Real(k), 0}, box, V, b.CategoryAt(k + 1).colour});
-    const Real classesEnd = (left + box * Real(classes_)) + widths.back() / 2;
-    Real noDataLeft = 0;
-    if (key_.HasNoData()) {
-        const double textWidth = b.LabelWidth(key_.noData);
-        noDataLeft = (classesEnd + L * kCellGap) + std::max(0.0, (textWidth - static_cast<double>(box.value())) / 2);
+    if (key_.HasNoData())
         b.out.Add(PlanRect{RectKind::KeyBox, {noDataLeft, 0}, box, V, key_.noDataColour});
-    }
     for (size_t i = 0; i < texts.size(); ++i)
         AddLabel(b, (left + box * Real(static_cast<double>(i))) - widths[i] / 2, baseline, texts[i]);
     if (key_.HasNoData())

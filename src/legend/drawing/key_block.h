@@ -15,6 +15,10 @@
 
 namespace legend {
 
+// A break value as the value labels are written, in plain digits and, unless
+// decimals are set, with every digit it has: a class's bound is that bound.
+std::string BreakValueText(const SizeLegendSettings& sizes, double value);
+
 // Between two columns of rows, in label sizes.
 inline constexpr double kKeyColumnGap = 1.5;
 
@@ -28,6 +32,12 @@ public:
     // width, or VakGrootte for square boxes); labels beside them start
     // VakAfstand to their right.
     void Append(Build& b, Real groupY, Real boxWidth) const;
+    // The same group at groupX, beside what stands at its left.
+    void Append(Build& b, PlanPoint group, Real boxWidth) const;
+    // How far the key's contents reach right of its group's x, and below
+    // its group's y, from the numbers Append places them with.
+    Real Width(const Build& b, Real boxWidth) const;
+    Real Height(const Build& b) const;
 
 private:
     // How far below its one-line place row k starts, by the further lines
@@ -44,6 +54,24 @@ private:
     // The bottom of the tallest column of rows, from the key's top.
     Real RowsBottom(const Build& b) const;
     Real NoDataRowTop(const Build& b) const;
+
+    // A cell of a row of cells: its label's lines, colour, left and width.
+    struct Cell {
+        std::vector<std::string> lines;
+        std::string colour;
+        Real x = 0, width = 0;
+    };
+    std::vector<Cell> RowOfCells(const Build& b, Real boxWidth) const;
+    // Where each column of rows starts, from the key's left.
+    std::vector<Real> ColumnLefts(const Build& b, Real labelX) const;
+    // A row of break values: the boxes' width, where the first starts,
+    // the values' widths, and the no-data box's left.
+    struct BreakRow {
+        std::vector<std::string> texts;
+        std::vector<double> widths;
+        Real box = 0, left = 0, classesEnd = 0, noDataLeft = 0;
+    };
+    BreakRow RowOfBreaks(const Build& b, Real boxWidth) const;
 
     // The no-data label's lines, its first baseline at y.
     void AddNoDataLabel(Build& b, Real x, Real y) const;

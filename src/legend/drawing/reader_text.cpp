@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "legend/drawing/key_block.h"
+
 namespace legend {
 namespace {
 
@@ -26,6 +28,24 @@ std::string CategoriesShown(const TypedLegend& legend, int categories)
     if (drawn > kCategoriesNamed)
         shown += ", \u2026";
     return drawn > 0 ? shown + ")" : shown;
+}
+
+// The classes of a key beside size symbols: "5 classes: a, b, ...", the
+// break values' ranges where the key shows them, and the no-data box.
+std::string ClassesShown(const TypedLegend& legend, int categories)
+{
+    const int drawn = std::min(categories, static_cast<int>(legend.categories.size()));
+    const bool breaks = legend.key.breaks && legend.key.breakValues.size() == static_cast<size_t>(drawn) + 1;
+    std::string shown = std::to_string(drawn) + (drawn == 1 ? " class" : " classes");
+    const auto range = [&](int k) {
+        const auto bound = [&](int i) { return BreakValueText(legend.sizes, legend.key.breakValues[static_cast<size_t>(i)]); };
+        return bound(k - 1) + " to " + bound(k);
+    };
+    for (int k = 1; k <= std::min(drawn, kCategoriesNamed); ++k)
+        shown += (k == 1 ? ": " : ", ") + (breaks ? range(k) : OneLine(legend.CategoryAt(k).label));
+    if (drawn > kCategoriesNamed)
+        shown += ", \u2026";
+    return legend.key.HasNoData() ? shown + "; " + OneLine(legend.key.noData) : shown;
 }
 
 // The symbols of the size legend and the values they run between, smallest first.
@@ -53,7 +73,9 @@ ReaderText ReaderTextOf(const TypedLegend& legend, const LegendKind& kind, int c
     if (!shows.empty())
         shows.front() = static_cast<char>(shows.front() - 'a' + 'A');
     const std::string sized = sizes ? SizesShown(kind, *sizes) : std::string();
-    if (kind.HasKey())
+    if (kind.keyed)  // the size symbols first, as they stand first
+        shows += ": " + (sized.empty() ? "" : sized + "; ") + ClassesShown(legend, categories);
+    else if (kind.HasKey())
         shows += ": " + CategoriesShown(legend, categories) + (sized.empty() ? "" : " and " + sized);
     else if (!sized.empty())
         shows += ": " + sized;

@@ -9,6 +9,7 @@
 
 #include "legend/formats/qgis_archive.h"
 #include "legend/formats/qgis_lines.h"
+#include "legend/formats/qgis_size_colour.h"
 #include "legend/formats/qgis_values.h"
 #include "legend/drawing/size_rule.h"
 #include "legend/messages.h"
@@ -52,6 +53,8 @@ public:
         const bool sized = sizeClasses || ReadMarkerSize(renderer);
         if (sized)
             ReadSizeLegend(renderer.child("data-defined-size-legend"), false);
+        if (sized && !sizeClasses && !legend_.categories.empty())
+            KeepTheClassesBesideTheSizes(legend_);
         const bool diagram = ReadDiagram(style);
         // A single symbol without sizes or a diagram: its key of one entry;
         // one whose diagram or size the user switched off is refused with
@@ -555,8 +558,15 @@ private:
                     Note(MessageId::kSizeCurveLeftOut);
                     return false;
                 }
+                const std::string expression = OptionNamed(size, "expression").attribute("value").value();
+                if (const auto scale = OptionNamed(transformer, "d") ? std::nullopt : ScaleOfExpression(expression)) {
+                    const SizeScale drawn = TakeSizeScale(symbol, layer, *scale);
+                    Note(MessageId::kSizeFromExpression, {Quoted(expression), NumberText(drawn.maxSize),
+                                                          UnitName(UnitOf(layer)), NumberText(drawn.maxValue),
+                                                          NumberText(drawn.exponent)});
+                    return true;
+                }
                 if (!OptionNamed(transformer, "d") && !legend_.categories.empty()) {
-                    const std::string expression = OptionNamed(size, "expression").attribute("value").value();
                     if (expression.empty())
                         Note(MessageId::kSizeDataDefined);
                     else
@@ -609,13 +619,25 @@ private:
                 Error({MessageId::kAssistantValueMissing, {std::string(name)}});
             return *value;
         };
-        const double minValue = number("minValue"), maxValue = number("maxValue");
-        double minSize = number("minSize"), maxSize = number("maxSize");
         const int scaleType = OptionNamed(d, "scaleType").attribute("value").as_int(0);
-        double exponent = scaleType == 0 ? 1.0 : number("exponent");
+        const SizeScale scale{number("minValue"), number("maxValue"), number("minSize"), number("maxSize"),
+                              scaleType == 0 ? 1.0 : number("exponent")};
+        const SizeScale drawn = TakeSizeScale(symbol, layer, scale);
+        Note(MessageId::kMarkerSize, {NumberText(drawn.maxSize), UnitName(UnitOf(layer)), NumberText(drawn.maxValue),
+                                      NumberText(drawn.exponent)});
+    }
+
+    static std::string UnitOf(xml_node layer) { return LayerProperty(layer, "size_unit").value_or("MM"); }
+
+    // A size scale (the size assistant's, or an expression's) as the size
+    // legend's rule, in points; the scale as a diameter's.
+    SizeScale TakeSizeScale(xml_node symbol, xml_node layer, const SizeScale& scale)
+    {
+        const double minValue = scale.minValue, maxValue = scale.maxValue;
+        double minSize = scale.minSize, maxSize = scale.maxSize, exponent = scale.exponent;
         if (!(maxValue > minValue) || !(maxSize > 0) || !(exponent > 0))
             Error(MessageId::kAssistantNotGrowing);
-        const std::string unit = LayerProperty(layer, "size_unit").value_or("MM");
+        const std::string unit = UnitOf(layer);
         const auto perUnit = PointsPerUnit(unit);
         if (!perUnit)
             Error({MessageId::kMarkerUnit, {UnitName(unit)}});
@@ -637,7 +659,7 @@ private:
         if (const auto colour = SymbolColour(symbol))
             legend_.circleColour = colour->hex;
         ReadMarkerLook(symbol, layer);
-        Note(MessageId::kMarkerSize, {NumberText(maxSize), UnitName(unit), NumberText(maxValue), NumberText(exponent)});
+        return {minValue, maxValue, minSize, maxSize, exponent};
     }
 
     // A label as one item of the value labels: its own semicolons escaped.
@@ -1091,6 +1113,8 @@ void ApplyQgisLegend(const QgisLegend& legend, LegendForm& form)
         {&legend.noData, Field::NoData},           {&legend.noDataColour, Field::NoDataColour},
         {&legend.keyShape, Field::KeyShape},
     };
+    // A key beside the size symbols is the style's, never an earlier legend's.
+    form.Text(Field::Key) = legend.key.value_or(std::string(SettingOf(Field::Key).start));
     for (const auto& [text, field] : fields)
         if (*text)
             form.Text(field) = **text;

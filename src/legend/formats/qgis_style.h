@@ -37,6 +37,8 @@ struct QgisLegend {
     // The key: break values at the ranges' bounds, the no-data class, and
     // the shape the classes' symbols share.
     std::optional<std::string> classLabels, breaks, noData, noDataColour, keyShape;
+    // The classes as the key beside the size symbols ("classes"): size and colour in one legend.
+    std::optional<std::string> key;
     std::string layerName;  // the project's layer read; empty for a style file
     // What was read, from where, what was skipped and why: one line each.
     std::vector<Message> report;

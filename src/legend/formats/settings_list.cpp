@@ -100,6 +100,11 @@ std::string SettingsListJson()
             entry["closed"] = true;
         if (std::find(kKindSettings.begin(), kKindSettings.end(), setting.field) != kKindSettings.end())
             entry["kinds"] = KindsThat([&](const LegendKind& kind) { return kind.Reads(setting.field); });
+        // The kinds that read it only with a key of classes beside their size symbols.
+        const Json withKey = KindsThat(
+            [&](const LegendKind& kind) { return !kind.Reads(setting.field) && kind.WithKey(true).Reads(setting.field); });
+        if (!withKey.empty())
+            entry["kindsWithKey"] = withKey;
         list.push_back(std::move(entry));
     }
     return list.dump(2) + "\n";

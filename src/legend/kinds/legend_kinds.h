@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +34,13 @@ struct SizeLegendPlan;
 struct TypedLegend;
 class Message;
 
+// The block a kind's size symbols fill, from the left of their group and
+// the top of the body (the room for the top label included), in points.
+struct SymbolsBlock {
+    Real width;
+    Real height;
+};
+
 // A check of settings that build but mislead, appending its findings.
 using KindCheck = void (*)(const TypedLegend& legend, const LegendParameters& p, std::vector<Message>& warnings);
 
@@ -43,7 +52,9 @@ inline constexpr std::array kKindSettings = {
     Field::EditStaafBreedte, Field::Values,     Field::Scaling,       Field::MinValue,
     Field::MinSize,          Field::StartAngle, Field::Direction,     Field::ClassLabels,
     Field::Breaks,           Field::NoData,     Field::NoDataColour,  Field::Orientation,
-    Field::Columns,          Field::KeyShape,   Field::Palette,       Field::PaletteReverse};
+    Field::Columns,          Field::KeyShape,   Field::Palette,       Field::PaletteReverse,
+    // A key beside the size symbols: read only by the kinds that take one.
+    Field::Key};
 
 // Everything that depends on the kind: the code outside this folder asks
 // a row, never which kind it is.
@@ -75,13 +86,18 @@ struct LegendKind {
     // Its classic style too is read alike by every reader, browsers
     // included: font sizes with their unit, a title and a description.
     bool classicForEveryReader = false;
+    // The block its size symbols fill, measured for the key of classes
+    // that `--key classes` stands beside them; none: it takes no such key.
+    SymbolsBlock (*symbolsBlock)(const Build&) = nullptr;
+    // This row as a legend with that key draws it (WithKey); never set in the table.
+    bool keyed = false;
 
-    constexpr bool Reads(Field field) const
-    {
-        return std::find(kKindSettings.begin(), kKindSettings.end(), field) == kKindSettings.end() ||
-               std::find(reads.begin(), reads.end(), field) != reads.end();
-    }
-    constexpr bool HasKey() const { return key; }
+    constexpr bool Reads(Field field) const;
+    constexpr bool HasKey() const { return key || keyed; }
+    // The row of a legend whose key of classes stands beside its size
+    // symbols: it reads the key's settings and draws both as one legend.
+    // A kind that takes no such key stays as it is.
+    LegendKind WithKey(bool beside) const;
 };
 
 // Each kind's units, in its own file (a pie's body, with or without size
@@ -99,6 +115,11 @@ Real BarHeight(const Build& b);
 void MaakStaafDiagram(Build& b);
 double BarKeyBoxWidth(const TypedLegend& legend, const LegendParameters& p);
 void BarMeasures(const MeasuredForm& form, const BuildResults& p, std::vector<Message>& lines);
+// The size symbols' block of circles and squares; a legend's height and
+// body with the key of classes beside (or under) its size symbols.
+SymbolsBlock SizeSymbolsBlock(const Build& b);
+Real SymbolsWithKeyHeight(const Build& b);
+void SymbolsWithKeyBody(Build& b);
 Real ClassesHeight(const Build& b);
 void ClassesBody(Build& b);
 // Square boxes of the label size.
@@ -158,6 +179,18 @@ inline constexpr auto kClasses = Joined(std::array{Field::EditParten}, kKey);
 inline constexpr auto kLines = kSymbols;
 }  // namespace kind_reads
 
+constexpr bool LegendKind::Reads(Field field) const
+{
+    if (field == Field::Key)
+        return symbolsBlock != nullptr;
+    // A key beside the size symbols reads the category count and the key's layout.
+    const auto& key = kind_reads::kKey;
+    if (keyed && (field == Field::EditParten || std::find(key.begin(), key.end(), field) != key.end()))
+        return true;
+    return std::find(kKindSettings.begin(), kKindSettings.end(), field) == kKindSettings.end() ||
+           std::find(reads.begin(), reads.end(), field) != reads.end();
+}
+
 inline constexpr std::array kLegendKinds = {
     LegendKind{.name = "pie", .windowName = ENGINE_TEXT("TMainForm", "Pie chart"), .noun = "a pie chart",
                .reads = kind_reads::kPie, .positions = false, .key = true, .sizeSymbols = "", .planSizes = nullptr,
@@ -171,7 +204,8 @@ inline constexpr std::array kLegendKinds = {
     LegendKind{.name = "circles", .windowName = ENGINE_TEXT("TMainForm", "Circle chart"), .noun = "a circle chart",
                .reads = kind_reads::kSymbols, .positions = true, .key = false, .sizeSymbols = "circles",
                .planSizes = PlanSymbolsAlone, .height = SymbolsHeight, .planBody = MaakCirkelDiagram,
-               .keyBoxWidth = LabelSizedBoxes, .checks = kind_checks::kSymbols, .measures = CircleMeasures},
+               .keyBoxWidth = LabelSizedBoxes, .checks = kind_checks::kSymbols, .measures = CircleMeasures,
+               .symbolsBlock = SizeSymbolsBlock},
     LegendKind{.name = "bar", .windowName = ENGINE_TEXT("TMainForm", "Bar chart"), .noun = "a bar chart",
                .reads = kind_reads::kBar, .positions = false, .key = true, .sizeSymbols = "bars",
                .planSizes = PlanBarScale, .height = BarHeight, .planBody = MaakStaafDiagram,
@@ -183,7 +217,8 @@ inline constexpr std::array kLegendKinds = {
     LegendKind{.name = "squares", .windowName = ENGINE_TEXT("TMainForm", "Squares"), .noun = "a chart of squares",
                .reads = kind_reads::kSymbols, .positions = true, .key = false, .sizeSymbols = "squares",
                .planSizes = PlanSymbolsAlone, .height = SymbolsHeight, .planBody = SquaresBody,
-               .keyBoxWidth = LabelSizedBoxes, .checks = kind_checks::kSymbols, .measures = CircleMeasures},
+               .keyBoxWidth = LabelSizedBoxes, .checks = kind_checks::kSymbols, .measures = CircleMeasures,
+               .symbolsBlock = SizeSymbolsBlock},
     // Proportional lines: a line's width is proportional to its value unless a scaling is typed.
     LegendKind{.name = "lines", .windowName = ENGINE_TEXT("TMainForm", "Proportional lines"),
                .noun = "a legend of proportional lines", .reads = kind_reads::kLines, .positions = false,
@@ -226,5 +261,12 @@ constexpr int KindNamed(std::string_view name)
             return i;
     return -1;
 }
+// The row a legend is drawn by: its kind's, with the key of classes beside
+// its size symbols where the legend asks for one; none for a kind beyond
+// the table.
+std::optional<LegendKind> KindOf(const TypedLegend& legend);
+
+// The kinds that take a key of classes beside their size symbols, by name.
+std::vector<std::string> KindsTakingAKey();
 
 }  // namespace legend

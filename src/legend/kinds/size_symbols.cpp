@@ -23,16 +23,22 @@ void PlaceAcross(const Build& b, SizeLegendPlan& plan)
     }
 }
 
+// The marks' labels written, and symbols in a row placed across by them.
+void PlaceByTheLabels(const Build& b, SizeLegendPlan& plan)
+{
+    LabelSizeMarks(plan, b.legend.sizes, b.MaxWaarde());
+    if (b.legend.circlePositions != kOverlapping && b.legend.key.horizontal)
+        PlaceAcross(b, plan);
+}
+
 }  // namespace
 
 void AppendSizeSymbols(Build& b, const SizeSymbols& symbols)
 {
     b.Comment(std::string(symbols.comment));
     b.OpenGroup(b.p.Marge, BodyTop(b));
-    b.LabelSizeMarks();
+    PlaceByTheLabels(b, *b.sizes);
     const bool nested = b.legend.circlePositions == kOverlapping;
-    if (!nested && b.legend.key.horizontal)
-        PlaceAcross(b, *b.sizes);
     const SizeLegendPlan& plan = *b.sizes;
     for (const SizeMark& mark : plan.marks)
         symbols.symbol(b, plan, mark, nested);
@@ -54,6 +60,22 @@ SizeLegendPlan PlanSymbolsAlone(const Build& b)
     if (b.legend.circlePositions == kOverlapping)
         return PlanSizeCircles(b, CirclePlacement::Nested);
     return PlanSizeCircles(b, b.legend.key.horizontal ? CirclePlacement::InARow : CirclePlacement::Stacked);
+}
+
+SymbolsBlock SizeSymbolsBlock(const Build& b)
+{
+    SizeLegendPlan plan = *b.sizes;
+    PlaceByTheLabels(b, plan);
+    // Nested symbols share the largest one's right edge and lead to labels
+    // at lineEnd; symbols apart stand at their own x.
+    const bool nested = b.legend.circlePositions == kOverlapping;
+    Real right = nested ? plan.lineEnd : Real(0);
+    for (const SizeMark& mark : plan.marks) {
+        const Real symbol = (plan.cx + mark.x) + mark.radius;
+        const Real label = mark.labelX.value_or(plan.labelX) + b.LabelWidth(mark.label);
+        right = std::max({right.value(), symbol.value(), label.value()});
+    }
+    return {right, plan.bodyHeight};
 }
 
 Real SymbolsHeight(const Build& b)

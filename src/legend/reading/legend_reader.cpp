@@ -461,7 +461,7 @@ std::vector<Category> CategoriesOf(const LegendForm& form, const Deferred<int>& 
 void ApplyPalette(const Read& read, TypedLegend& legend)
 {
     const size_t* row = read.If<size_t>(Field::Palette);
-    const LegendKind* kind = KindOf(legend.kind);
+    const auto kind = KindOf(legend);
     const int* count = legend.categoryCount.If();
     if (!row || !kind || !kind->HasKey() || !count || *count < 1)
         return;
@@ -501,7 +501,21 @@ KeySettings KeySettingsOf(const Read& read)
     key.horizontal = read.Word(Field::Orientation) == 1;
     key.columns = read.Get<int>(Field::Columns);
     key.shape = static_cast<KeyShape>(read.Word(Field::KeyShape));
+    key.besideSizes = read.Word(Field::Key) == 1;
     return key;
+}
+
+// A key of classes beside size symbols: refused for a kind without them,
+// naming the kinds that have them. Their fill is neutral unless typed.
+void ApplyKeyBeside(const LegendForm& form, TypedLegend& legend)
+{
+    const LegendKind* kind = KindOf(legend.kind);
+    if (!legend.key.besideSizes || !kind)
+        return;
+    if (!kind->Reads(Field::Key))
+        Refuse(Field::Key, {MessageId::kKeyNeedsSizeSymbols, {std::string(kind->noun), OrList(KindsTakingAKey())}});
+    if (WithoutOuterBlanks(form.Text(Field::EditCirkelKleur)) == StartText(Field::EditCirkelKleur))
+        legend.circleColour = kNeutralSymbolFill;
 }
 
 // The decimals a number was typed with ("12138.6": 1); none for a text in
@@ -564,6 +578,7 @@ TypedLegend LegendOf(const LegendForm& form, const Read& read)
     ApplyPalette(read, legend);
     legend.maxValue = read.Stored(Field::EditMaxWaarde);
     legend.circleColour = read.Text(Field::EditCirkelKleur);
+    ApplyKeyBeside(form, legend);
     legend.barWidth = read.Stored(Field::EditStaafBreedte);
     if (legend.style == LegendStyle::Atlas)
         ApplyAtlasStyle(form, read, legend);

@@ -20,6 +20,12 @@
 
 namespace legend {
 
+// The fill of size symbols beside a key of classes whose circle colour is
+// left at its start: a neutral grey that no class's colour, nor the no-data
+// box's start, is mistaken for, and that stands 3.4:1 against the white
+// frame, so that a symbol without an outline still shows.
+inline constexpr std::string_view kNeutralSymbolFill = "#8c8c8c";
+
 // A setting that does not read, and why.
 struct SettingError {
     Field field;

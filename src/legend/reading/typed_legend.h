@@ -93,6 +93,9 @@ struct KeySettings {
     std::string noDataColour = "#cccccc";
     bool horizontal = false;
     int columns = 1;
+    // The key stands beside a size legend's symbols, as one legend (a kind
+    // with size symbols draws it so; see LegendKind::WithKey).
+    bool besideSizes = false;
 
     bool HasNoData() const { return !noData.empty(); }
     // The plain rows of one column, as the key was always drawn.

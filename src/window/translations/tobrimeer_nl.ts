@@ -978,6 +978,18 @@
         <source>The palette&apos;s colours from its last to its first</source>
         <translation>De kleuren van het palet van de laatste naar de eerste</translation>
     </message>
+    <message>
+        <source>With sizes</source>
+        <translation>Bij de groottes</translation>
+    </message>
+    <message>
+        <source>classes: the key of classes beside the size symbols of circles or squares, as one legend; none: the symbols alone</source>
+        <translation>classes: de sleutel van de klassen naast de groottesymbolen van cirkels of vierkanten, als één legenda; geen: alleen de symbolen</translation>
+    </message>
+    <message>
+        <source>classes</source>
+        <translation>klassen</translation>
+    </message>
 </context>
 <context>
     <name>SvgCodePane</name>
@@ -2288,6 +2300,22 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
     <message>
         <source>%1 classes of a graduated renderer of line widths on %2, drawn as proportional lines at their widths.</source>
         <translation>%1 klassen van een gegradueerde weergave van lijnbreedten op %2, getekend als proportionele lijnen op hun breedte.</translation>
+    </message>
+    <message>
+        <source>Key: none or classes</source>
+        <translation>Sleutel: geen of klassen</translation>
+    </message>
+    <message>
+        <source>Key: a key of classes stands beside size symbols, and %1 has none; it is for %2</source>
+        <translation>Sleutel: een sleutel van klassen staat naast groottesymbolen, en %1 heeft er geen; hij is voor %2</translation>
+    </message>
+    <message>
+        <source>The %1 classes stand beside the size symbols as their key, in one legend.</source>
+        <translation>De %1 klassen staan als hun sleutel naast de groottesymbolen, in één legenda.</translation>
+    </message>
+    <message>
+        <source>Marker size from the expression %1: diameter %2 %3 for %4, exponent %5.</source>
+        <translation>Symboolgrootte uit de expressie %1: diameter %2 %3 voor %4, exponent %5.</translation>
     </message>
 </context>
 </TS>
