@@ -113,7 +113,7 @@ bool Said(const BuildReport& report, MessageId id)
 // narrow for what the key holds: then it is said).
 TEST(SymbolsWithKey, TheTwoBlocksNeverMeetAndBothLieInsideTheFrame)
 {
-    for (const int type : {kCircleChart, kSquares})
+    for (const int type : {int{kCircleChart}, int{kSquares}, KindNamed("lines")})
         for (const int positions : {kOverlapping, kSeparate})
             for (const char* layout : {"rows", "breaks", "horizontal"})
                 for (const char* style : {"classic", "atlas"})
@@ -205,6 +205,12 @@ TEST(SymbolsWithKey, DrawsEachLayoutAsItsGolden)
          {{Field::EditPaginaBreedte, "160"}, {Field::ClassLabels, "breaks"},
           {Field::Breaks, "0; 50; 100; 200; 500; 2000"}, {Field::EditCirkelKleur, "#ffffff"}},
          "classic_circles_key_under.svg"},
+        {KindNamed("lines"), kOverlapping,
+         {{Field::Style, "atlas"}, {Field::EditPaginaBreedte, "240"}, {Field::EditStraal, "12"},
+          {Field::ClassLabels, "breaks"}, {Field::Breaks, "0; 50; 100; 200; 500; 2000"}},
+         "atlas_lines_key_beside.svg"},
+        {KindNamed("lines"), kOverlapping, {{Field::EditPaginaBreedte, "160"}, {Field::EditStraal, "12"}},
+         "classic_lines_key_under.svg"},
     };
     for (const auto& c : cases) {
         FixedTextMeasure measure;
@@ -292,8 +298,8 @@ TEST(SymbolsWithKey, RefusesWhatItCannotDrawNamingTheSetting)
     FixedTextMeasure measure;
     const Message refusal = *BuildLegend(KeyedForm(kBarChart, kNoPosition, {}), measure).error;
     EXPECT_EQ(refusal.English(),
-              "Key: a key of classes stands beside size symbols, and a bar chart has none; it is for circles or "
-              "squares");
+              "Key: a key of classes stands beside size symbols, and a bar chart has none; it is for circles, squares or "
+              "lines");
     for (const auto& [key, said] : {std::pair{"none", true}, {"classes", false}}) {
         BuildOptions given;
         given.givenSettings = {{"--no-data", Field::NoData}};

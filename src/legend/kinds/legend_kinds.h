@@ -131,6 +131,7 @@ void CircleMeasures(const MeasuredForm& form, const BuildResults& p, std::vector
 SizeLegendPlan PlanLines(const Build& b);
 Real LinesHeight(const Build& b);
 void LinesBody(Build& b);
+SymbolsBlock LinesBlock(const Build& b);
 void LineMeasures(const MeasuredForm& form, const BuildResults& p, std::vector<Message>& lines);
 // The checks (in checks/setting_warnings.cpp): the size rule's floor, the
 // size legend's labels and marks, the colour of the size symbols, the
@@ -224,7 +225,8 @@ inline constexpr std::array kLegendKinds = {
                .noun = "a legend of proportional lines", .reads = kind_reads::kLines, .positions = false,
                .key = false, .sizeSymbols = "lines", .planSizes = PlanLines, .height = LinesHeight,
                .planBody = LinesBody, .keyBoxWidth = LabelSizedBoxes, .checks = kind_checks::kSymbols,
-               .measures = LineMeasures, .startExponent = 1.0, .classicForEveryReader = true},
+               .measures = LineMeasures, .startExponent = 1.0, .classicForEveryReader = true,
+               .symbolsBlock = LinesBlock},
 };
 
 // A kind draws a key exactly when it reads the category count.

@@ -38,6 +38,13 @@ void LinesBody(Build& b)
     LineLevels(b).Append(b, {b.p.Marge, BodyTop(b)});
 }
 
+// The levels as the block a key of classes stands beside.
+SymbolsBlock LinesBlock(const Build& b)
+{
+    const LineLevels levels(b);
+    return {levels.Width(b), levels.Height()};
+}
+
 void LineMeasures(const MeasuredForm&, const BuildResults& p, std::vector<Message>& lines)
 {
     lines.push_back({MessageId::kWidestLine, {MeasuredMillimetres(p.Straal)}});
