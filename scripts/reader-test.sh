@@ -129,12 +129,14 @@ pdf_of_its_size() {
   first=$(head -1 "$work/$name.texts.txt")
   [ -z "$first" ] || pdftotext "$pdf" - | grep -qF "$first" || { echo "\"$first\" is not text in the PDF"; return 1; }
 }
+pixels() {  # pixels POINTS: at 300 dpi, a part pixel counted whole
+  awk -v w="$1" 'BEGIN { p = w / 72 * 300; print (p == int(p)) ? p : int(p) + 1 }'
+}
 png_of_its_size() {
-  local name=$1 png="$work/$1.png" width expected
+  local name=$1 png="$work/$1.png" expected
   "$cli" --style atlas "${arguments[@]}" --format png --dpi 300 -o "$png" 2>/dev/null
-  width=$(points "$work/$name.svg" width)
-  expected=$(awk -v w="$width" 'BEGIN { p = w / 72 * 300; print (p == int(p)) ? p : int(p) + 1 }')
-  file "$png" | grep -q "PNG image data, $expected x " || { echo "$(file -b "$png"), not $expected wide"; return 1; }
+  expected="$(pixels "$(points "$work/$name.svg" width)") x $(pixels "$(points "$work/$name.svg" height)")"
+  file "$png" | grep -q "PNG image data, $expected," || { echo "$(file -b "$png"), not $expected"; return 1; }
 }
 while IFS=$'\t' read -r name options; do
   [[ -z $name || $name == \#* ]] && continue
