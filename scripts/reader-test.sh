@@ -52,7 +52,12 @@ echo '<!DOCTYPE html><html><head><style>html,body{margin:0;background:#fff;overf
 while IFS=$'\t' read -r name options; do
   [[ -z $name || $name == \#* ]] && continue
   eval "arguments=($options)"
-  "$cli" --style atlas "${arguments[@]}" -o "$work/$name.svg" 2>/dev/null
+  if ! "$cli" --style atlas "${arguments[@]}" -o "$work/$name.svg" 2>"$work/said"; then
+    failed=$((failed + 1))
+    echo "FAILED: $name: the command line wrote no legend"
+    sed 's/^/  /' "$work/said"
+    continue
+  fi
   read -r width height < <("$tool" split "$work/$name.svg" "$work/$name")
   names+=("$name")
   size[$name]="$width $height $top"
@@ -78,8 +83,9 @@ for name in "${names[@]}"; do
   read -r width height y <<<"${size[$name]}"
   for part in shapes texts; do
     stem="$work/$name.$part"
-    rsvg-convert -w "$width" -h "$height" -b white "$stem.svg" -o "$stem.librsvg.png"
-    "$tool" qt "$stem.svg" "$stem.qt.png" "$width" "$height" 2>/dev/null
+    # A reader that cannot draw a file leaves no picture: its checks fail.
+    rsvg-convert -w "$width" -h "$height" -b white "$stem.svg" -o "$stem.librsvg.png" 2>/dev/null || true
+    "$tool" qt "$stem.svg" "$stem.qt.png" "$width" "$height" 2>/dev/null || true
     commands+=("file-open:$stem.svg; export-filename:$stem.inkscape.png; export-width:$width; export-height:$height; export-background:white; export-background-opacity:1; export-do; file-close")
     left=0
     [ $part = texts ] && left=$column
@@ -88,7 +94,7 @@ for name in "${names[@]}"; do
     done
   done
 done
-printf '%s\n' "${commands[@]}" | timeout 120 inkscape --shell >/dev/null 2>&1
+printf '%s\n' "${commands[@]}" | timeout 120 inkscape --shell >/dev/null 2>&1 || true
 
 for name in "${names[@]}"; do
   for reader in chromium firefox inkscape qt; do
