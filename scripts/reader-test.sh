@@ -127,7 +127,8 @@ pdf_of_its_size() {
   page=$(pdfinfo "$pdf" | grep -oP '^Page size:\s+\K[0-9.]+ x [0-9.]+')
   [ "$(pdfinfo "$pdf" | grep -oP '^Pages:\s+\K\d+')" = 1 ] || { echo "not one page"; return 1; }
   awk -v page="$page" -v w="$width" -v h="$height" 'BEGIN { split(page, p, " x ");
-    if ((p[1] - w) ^ 2 > 0.0001 || (p[3] - h) ^ 2 > 0.0001) { print "page " page " pt, legend " w " x " h; exit 1 } }'
+    if ((p[1] - w) ^ 2 > 0.0001 || (p[2] - h) ^ 2 > 0.0001) { print "page " page " pt, legend " w " x " h; exit 1 } }' ||
+    return 1
   fonts=$(pdffonts "$pdf" | tail -n +3)
   [ -n "$fonts" ] || { echo "no fonts: the texts are not text"; return 1; }
   ! awk '$(NF-4) != "yes" { print "not embedded: " $0; bad = 1 } END { exit !bad }' <<<"$fonts" || return 1
