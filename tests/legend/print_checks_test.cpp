@@ -73,6 +73,9 @@ TEST(PrintChecks, EachFindingFiresOnALegendMadeForIt)
          "categories 3 and 4 (#8da0cb, #e78ac3) look alike to a protan (red-blind) reader", true},
         {kPieChart, {{Field::Palette, "Set3"}, {Field::EditParten, "7"}}, {},
          "categories 6 and 7 (#fdb462, #b3de69) look alike to a deutan (green-blind) reader", true},
+        // Two colours no eye tells apart.
+        {kClasses, {{Field::EditParten, "2"}}, {{"#ff0000", "#fe0000"}},
+         "categories 1 and 2 (#ff0000, #fe0000) look alike to a tritan (blue-blind) reader", true},
         // Plasma's orange and yellow ends meet for a green-blind reader.
         {kClasses, {{Field::Palette, "plasma"}, {Field::EditParten, "7"}}, {},
          "categories 6 and 7 (#fdb42f, #f0f921) look alike to a deutan (green-blind) reader", true},

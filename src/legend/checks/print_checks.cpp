@@ -21,17 +21,18 @@ constexpr double kThinnestPrintedLine = 0.25;  // pt
 constexpr double kLeastGraphicContrast = 3;    // WCAG 2.1, 1.4.11
 constexpr double kLeastColourDifference = 10;  // CIEDE2000
 // Neighbouring classes said to look alike to a colour-blind reader are the
-// ones whose difference the reader's vision takes away: close to them (below
-// the least difference) and either at least kLeastLostDifference closer than
-// to every other reader, or keeping no more than kMostKeptShare of what every
-// other reader sees. A pair that is close to every eye (a sequential
-// palette's light steps) is not a colour-blind reader's problem but the class
-// count's, said apart. This keeps every scheme ColorBrewer publishes as
-// colour-blind safe, at each of its class counts (the light steps of YlOrRd
-// and OrRd, BrBG's pale middle), free of the warning, and keeps it on red
-// beside green, on the pastel pairs that meet and on RdYlGn's yellow greens.
+// ones that reader cannot tell apart (below kNoVisibleDifference, about the
+// least difference an eye sees between two patches) or whose difference the
+// reader's vision takes away: close to them (below the least difference) and
+// at least kLeastLostDifference closer than to every other reader. A pair
+// that is close to every eye but still apart (a sequential palette's light
+// steps) is not a colour-blind reader's problem but the class count's, said
+// apart. This keeps every scheme ColorBrewer publishes as colour-blind safe,
+// at each of its class counts (the light steps of YlOrRd and OrRd, BrBG's
+// pale middle), free of the warning, and keeps it on red beside green, on
+// the pastel pairs that meet and on RdYlGn's yellow greens.
 constexpr double kLeastLostDifference = 15;  // CIEDE2000
-constexpr double kMostKeptShare = 1.0 / 6;
+constexpr double kNoVisibleDifference = 2;   // CIEDE2000
 // Pairs of categories said one by one; the rest are counted.
 constexpr size_t kPairsSaid = 10;
 
@@ -171,8 +172,7 @@ std::optional<LookAlike> ClosestToColourBlind(const SeenColours& a, const SeenCo
     std::optional<LookAlike> closest;
     for (size_t i = 0; i < kColourBlindVisions.size(); ++i) {
         const double difference = DeltaE2000(a.byColourBlind[i], b.byColourBlind[i]);
-        const bool lost =
-            toEveryReader - difference >= kLeastLostDifference || difference <= kMostKeptShare * toEveryReader;
+        const bool lost = toEveryReader - difference >= kLeastLostDifference || difference < kNoVisibleDifference;
         if (difference < kLeastColourDifference && lost && (!closest || difference < closest->difference))
             closest = LookAlike{kColourBlindVisions[i], difference};
     }
