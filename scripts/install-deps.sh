@@ -21,6 +21,10 @@ test_packages+=(python3-fonttools)
 run_packages+=(librsvg2-dev)
 test_packages+=(poppler-utils)
 
+# The cross-reader picture test: Inkscape draws each legend beside the
+# browsers, librsvg and Qt Svg.
+test_packages+=(inkscape)
+
 packages=("${run_packages[@]}")
 if [ "${1:-}" = --run ]; then
   shift

@@ -16,7 +16,8 @@ into build-deps/, adds arm64 as a foreign architecture for the arm64
 build's libraries (run under qemu-user), and builds the WebAssembly one
 (emscripten; pugixml, zlib and libzip from Debian's sources) into build-web/,
 with the legend maker's page, tested in Chromium and Firefox ESR through
-puppeteer-core and axe-core (from npm, into build-web/page-test/).
+puppeteer-core and axe-core (from npm, into build-web/page-test/), and draws
+the legends in Chromium, Firefox, librsvg, Inkscape and Qt Svg to compare.
 ABOUT
 scripts/install-deps.sh
 softfloat=$(scripts/fetch-softfloat.sh)
@@ -29,6 +30,7 @@ scripts/software-real-test.sh | tee "$logs/software"
 scripts/arm64-test.sh | tee "$logs/arm64"
 scripts/web-test.sh | tee "$logs/web"
 scripts/page-test.sh | tee "$logs/page"
+scripts/reader-test.sh | tee "$logs/readers"
 scripts/fuzz.sh | tee "$logs/fuzz"
 scripts/windows-test.sh | tee "$logs/windows"
 scripts/qgis/verify-in-qgis.sh | tee "$logs/qgis"
@@ -47,4 +49,5 @@ software=$(grep -oP '^software real: \K\d+(?= passed, \d+ skipped, 0 failed)' "$
 arm64=$(grep -oP '^arm64: \K\d+(?= passed, \d+ skipped, 0 failed)' "$logs/arm64")
 web=$(grep -oP '^web: \K\d+(?= passed, \d+ skipped, 0 failed)' "$logs/web")
 page=$(grep -oP '^page: \K\d+(?= passed, 0 failed)' "$logs/page")
-echo "total: $((passed + fuzzed + packaged + windows + qgis + software + arm64 + web + page)) passed, 0 failed"
+readers=$(grep -oP '^readers: \K\d+(?= passed, 0 failed)' "$logs/readers")
+echo "total: $((passed + fuzzed + packaged + windows + qgis + software + arm64 + web + page + readers)) passed, 0 failed"

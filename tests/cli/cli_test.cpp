@@ -158,11 +158,9 @@ TEST(CommandLine, WritesKeysAsAtlasesDrawThem)
         arguments.insert(arguments.end(), more.begin(), more.end());
         return arguments;
     };
-    // Two neighbouring oranges, and the start colours of rows 10 to 12,
-    // stand less than 10 apart (CIEDE2000) to a green-blind reader.
-    const std::string orangesAlike =
-        "tobrimeer-cli: warning: categories 2 and 3 (#fdcc8a, #fc8d59) look alike to a deutan (green-blind) reader: "
-        "their colour difference is 9.7, below 10.\n";
+    // The start colours of rows 10 to 12 stand less than 10 apart (CIEDE2000)
+    // to a green-blind reader, who loses most of their difference; the
+    // oranges of the breaks (ColorBrewer's OrRd, safe) stay apart by lightness.
     const std::string startColoursAlike =
         "tobrimeer-cli: warning: categories 10 and 11 (#b2df8a, #fb9a99) look alike to a deutan (green-blind) "
         "reader: their colour difference is 8.4, below 10.\n"
@@ -173,10 +171,10 @@ TEST(CommandLine, WritesKeysAsAtlasesDrawThem)
         const char* golden;
         std::string said = {};  // the warning lines, if any
     } cases[] = {
-        {with({}), "key_breaks.svg", orangesAlike},
-        {with({"--style", "atlas"}), "atlas_key_breaks.svg", orangesAlike},
-        {with({"--orientation", "horizontal"}), "key_breaks_row.svg", orangesAlike},
-        {with({"--orientation", "horizontal", "--style", "atlas"}), "atlas_key_breaks_row.svg", orangesAlike},
+        {with({}), "key_breaks.svg"},
+        {with({"--style", "atlas"}), "atlas_key_breaks.svg"},
+        {with({"--orientation", "horizontal"}), "key_breaks_row.svg"},
+        {with({"--orientation", "horizontal", "--style", "atlas"}), "atlas_key_breaks_row.svg"},
         {{"--type", "classes", "--categories", "12", "--columns", "3", "--fit", "--label", "12=Last of twelve"},
          "key_columns.svg", startColoursAlike},
         {{"--type", "pie", "--categories", "4", "--orientation", "horizontal", "--key-shape", "circle", "--style",

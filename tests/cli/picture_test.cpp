@@ -151,9 +151,11 @@ TEST_F(PictureFile, LayersNameThePartsAndDrawTheSame)
         std::vector<std::string_view> arguments;
         std::vector<std::string> layers;  // the ids, in order
     } cases[] = {
-        {{"--type", "pie-circles"}, {"frame", "title", "symbols", "key"}},
-        {{"--type", "bar", "--style", "atlas"}, {"frame", "title", "symbols", "key"}},
-        {{"--type", "circles", "--circles", "separate", "--no-frame"}, {"title", "symbols"}},
+        {{"--type", "pie-circles"}, {"frame", "title", "symbols", "labels", "key"}},
+        {{"--type", "bar", "--style", "atlas"}, {"frame", "title", "symbols", "labels", "key"}},
+        {{"--type", "circles", "--circles", "separate", "--no-frame"}, {"title", "symbols", "labels"}},
+        {{"--type", "squares", "--style", "atlas"}, {"frame", "title", "symbols", "labels"}},
+        {{"--type", "pie"}, {"frame", "title", "symbols", "key"}},
         {{"--type", "classes"}, {"frame", "title", "key"}},
     };
     for (const auto& c : cases) {
@@ -166,6 +168,15 @@ TEST_F(PictureFile, LayersNameThePartsAndDrawTheSame)
             EXPECT_NE(at, std::string::npos) << id << "\n" << svg.substr(0, 400);
         }
         EXPECT_EQ(Count(svg, "inkscape:groupmode=\"layer\""), c.layers.size());
+        // Every value label, and nothing else, is in the labels' layer.
+        const size_t labels = svg.find("<g id=\"labels\"");
+        const size_t labelsEnd = svg.find("<g id=", labels + 1);  // the next layer, or none
+        const std::string inLabels = labels == std::string::npos ? "" : svg.substr(labels, labelsEnd - labels);
+        const size_t valueLabels = Count(svg, "style=\"font-family: ");  // their own spelling
+        EXPECT_EQ(Count(inLabels, "style=\"font-family: "), valueLabels);
+        EXPECT_EQ(Count(inLabels, "<text"), valueLabels);
+        for (const char* shape : {"<rect", "<circle", "<line", "<path", "<polyline"})
+            EXPECT_EQ(Count(inLabels, shape), 0u) << shape;
         EXPECT_EQ(Count(svg, "<g "), Count(svg, "</g>"));
         std::vector<std::string_view> plain = c.arguments, inLayers = layered;
         const std::string plainPng = Path("plain.png"), layeredPng = Path("layered.png");

@@ -112,8 +112,19 @@ void CheckCircles(const Drawn& d, int L, bool nice)
         const PlanCircle& big = d.circles[0];
         EXPECT_NEAR(D(c.centre.y) + D(c.radius), D(big.centre.y) + D(big.radius), 1e-9) << "one foot";
         if (nice) {
-            const double top = D(c.centre.y) - D(c.radius), above = D(d.circles[i - 1].centre.y) - D(d.circles[i - 1].radius);
-            EXPECT_GE(top - above, 1.25 * L - 1e-9) << "tops apart";
+            // Tops 1.25 label sizes apart; where that leaves fewer than three,
+            // three whose tops stand half a label size apart, each visibly smaller.
+            const PlanCircle& before = d.circles[i - 1];
+            const double top = D(c.centre.y) - D(c.radius), above = D(before.centre.y) - D(before.radius);
+            const bool crowded = std::any_of(d.circles.begin() + 1, d.circles.end(), [&](const PlanCircle& k) {
+                const PlanCircle& prior = *(&k - 1);
+                return (D(k.centre.y) - D(k.radius)) - (D(prior.centre.y) - D(prior.radius)) < 1.25 * L - 1e-9;
+            });
+            EXPECT_GE(top - above, (crowded ? 0.5 : 1.25) * L - 1e-9) << "tops apart";
+            if (crowded) {
+                EXPECT_EQ(d.circles.size(), 3u) << "three where tops crowd";
+                EXPECT_LE(D(c.radius), 0.8 * D(before.radius) + 1e-9) << "visibly smaller";
+            }
         }
     }
 }
@@ -219,7 +230,7 @@ TEST(AtlasGeometry, WidensItsFrameToHoldWhatItDraws)
     };
     for (const auto& layout : layouts)
         for (const char* size : {"14", "28", "42", "57"})
-            for (const char* labelSize : {"8", "10", "12"})
+            for (const char* labelSize : {"8", "10", "12", "14"})
                 for (const char* max : {"100", "23417", "1234567"})
                     for (const char* style : {"atlas", "classic"}) {
                         LegendForm form = ChosenStartForm();
@@ -256,6 +267,53 @@ TEST(AtlasGeometry, WidensItsFrameToHoldWhatItDraws)
                         EXPECT_EQ(said(MessageId::kWidenedToHold), reach + 5 > 160) << "said when widened";
                         EXPECT_FALSE(said(MessageId::kBeyondTheWidth)) << "nothing cut";
                     }
+}
+
+// A small nested symbol beside large labels: the tops cannot stand 1.25
+// label sizes apart three times, yet an atlas shows three symbols, their
+// labels kept apart below them by bent leaders, the frame widened to hold them.
+TEST(AtlasGeometry, ShowsThreeSymbolsWhereTheirTopsCrowd)
+{
+    const struct {
+        int kind;
+        const char* size;
+        const char* labelSize;
+        const char* max;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {kCircleChart, "14", "14", "23417", {"23,417", "10,000", "2,500"}},
+        {kCircleChart, "20", "14", "23417", {"23,417", "10,000", "5,000"}},
+        {kSquares, "14", "14", "23417", {"23,417", "10,000", "2,500"}},
+        {kSquares, "24", "14", "23417", {"23,417", "10,000", "5,000"}},
+        {kPieChartWithCircles, "14", "14", "23417", {"23,417", "10,000", "2,500"}},
+        {kPieChartWithCircles, "20", "12", "1234567", {"1,234,567", "500,000", "250,000"}},
+        // Room for the tops as they are: the rule stands.
+        {kCircleChart, "42", "14", "23417", {"23,417", "10,000", "2,500", "250"}},
+        // No third symbol reads (a radius of 2 pt at least): two.
+        {kCircleChart, "6", "14", "23417", {"23,417", "10,000"}},
+    };
+    for (const auto& c : cases) {
+        LegendForm form = ChosenStartForm();
+        form.diagramType = c.kind;
+        form.circlePositions = kOverlapping;
+        for (const auto& [field, text] : {std::pair{Field::Style, "atlas"}, {Field::EditStraal, c.size},
+                                          {Field::LabelSize, c.labelSize}, {Field::EditMaxWaarde, c.max},
+                                          {Field::Thousands, ","}, {Field::Values, "nice"}})
+            form.Text(field) = text;
+        SCOPED_TRACE(std::to_string(c.kind) + " size " + c.size + " labels " + c.labelSize + " max " + c.max);
+        FixedTextMeasure measure;
+        const BuildReport report = BuildLegend(form, measure);
+        ASSERT_TRUE(report.Built()) << report.error->English();
+        const Drawn d = Sorted(report.plan);
+        std::vector<std::string> labels;
+        for (const PlanText& label : d.valueLabels)
+            labels.push_back(label.text);
+        EXPECT_EQ(labels, c.labels);
+        const double reach = SurveyPlan(report.plan, measure).reach.right;
+        const PlanFrame* frame = std::get_if<PlanFrame>(&report.plan.elements.front());
+        ASSERT_TRUE(frame && frame->widthNumber);
+        EXPECT_GE(D(*frame->widthNumber), reach + 5) << "held by the frame";
+    }
 }
 
 // The atlas style's size symbols where the rules press on them: a series

@@ -66,6 +66,19 @@ TEST(PrintChecks, EachFindingFiresOnALegendMadeForIt)
          "categories 2 and 3 (#8dd3c7, #bebada) look alike to a deutan (green-blind) reader", true},
         {kClasses, {{Field::EditParten, "2"}}, {{"#a6cee3", "#b2df8a"}},
          "categories 1 and 2 (#a6cee3, #b2df8a) look alike to a tritan (blue-blind) reader", true},
+        // Schemes ColorBrewer does not publish as colour-blind safe at that count.
+        {kClasses, {{Field::Palette, "RdYlGn"}, {Field::EditParten, "6"}}, {},
+         "categories 3 and 4 (#fee08b, #d9ef8b) look alike to a deutan (green-blind) reader", true},
+        {kClasses, {{Field::Palette, "Set2"}, {Field::EditParten, "4"}}, {},
+         "categories 3 and 4 (#8da0cb, #e78ac3) look alike to a protan (red-blind) reader", true},
+        {kPieChart, {{Field::Palette, "Set3"}, {Field::EditParten, "7"}}, {},
+         "categories 6 and 7 (#fdb462, #b3de69) look alike to a deutan (green-blind) reader", true},
+        // Two colours no eye tells apart.
+        {kClasses, {{Field::EditParten, "2"}}, {{"#ff0000", "#fe0000"}},
+         "categories 1 and 2 (#ff0000, #fe0000) look alike to a tritan (blue-blind) reader", true},
+        // Plasma's orange and yellow ends meet for a green-blind reader.
+        {kClasses, {{Field::Palette, "plasma"}, {Field::EditParten, "7"}}, {},
+         "categories 6 and 7 (#fdb42f, #f0f921) look alike to a deutan (green-blind) reader", true},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(Says(WarningsOf(c.type, c.texts, c.colours), c.said)) << c.said;
@@ -86,6 +99,36 @@ TEST(PrintChecks, ComparesOnlyNeighboursThatAreDrawnAndRead)
     EXPECT_FALSE(Says(WarningsOf(kCircleChart, {{Field::EditParten, "2"}}, {{"red", "green"}}), "look alike"));
     // Without a frame the legend's background is the layout's.
     EXPECT_FALSE(Says(WarningsOf(kPieChart, {{Field::OutlineColour, "none"}, {Field::NoFrame, "yes"}}), "key box"));
+}
+
+// The schemes ColorBrewer publishes as colour-blind safe, at every class
+// count it publishes them so for, and the continuous maps made to read to
+// colour-blind eyes: no neighbours said to look alike. Their light steps may
+// stand close to every reader; that is the class count's warning, not this.
+TEST(PrintChecks, SayNothingOfThePalettesPublishedAsColourBlindSafe)
+{
+    const struct {
+        const char* palette;
+        int fewest, most;
+    } safe[] = {
+        {"BuGn", 3, 9},    {"BuPu", 3, 9},    {"GnBu", 3, 9},    {"OrRd", 3, 9},    {"PuBu", 3, 9},
+        {"PuBuGn", 3, 9},  {"PuRd", 3, 9},    {"RdPu", 3, 9},    {"YlGn", 3, 9},    {"YlGnBu", 3, 9},
+        {"YlOrBr", 3, 9},  {"YlOrRd", 3, 9},  {"Blues", 3, 9},   {"Greens", 3, 9},  {"Greys", 3, 9},
+        {"Oranges", 3, 9}, {"Purples", 3, 9}, {"Reds", 3, 9},    {"BrBG", 3, 11},   {"PiYG", 3, 11},
+        {"PRGn", 3, 11},   {"PuOr", 3, 11},   {"RdBu", 3, 11},   {"RdYlBu", 3, 11}, {"Set2", 3, 3},
+        {"Dark2", 3, 3},   {"Paired", 3, 4},  {"viridis", 2, 9}, {"magma", 2, 9},   {"inferno", 2, 9},
+        {"cividis", 2, 9},
+    };
+    for (const auto& c : safe)
+        for (int count = c.fewest; count <= c.most; ++count) {
+            const std::string categories = std::to_string(count);
+            for (const bool reverse : {false, true}) {
+                const auto warnings = WarningsOf(kClasses, {{Field::Palette, c.palette},
+                                                            {Field::PaletteReverse, reverse ? "yes" : "no"},
+                                                            {Field::EditParten, categories.c_str()}});
+                EXPECT_FALSE(Says(warnings, "look alike")) << c.palette << " " << count << (reverse ? " reversed" : "");
+            }
+        }
 }
 
 // The start legends of every kind, both styles, with as many start colours
@@ -127,6 +170,12 @@ TEST(ColourVision, GivesThePublishedFigures)
         const Rgb grey = SeenBy({0.5, 0.5, 0.5}, vision);
         EXPECT_NEAR(DeltaE2000(LabOf(grey), LabOf({0.5, 0.5, 0.5})), 0, 0.5);
     }
+    // The simulation works on linear light, not on the encoded values: pure
+    // red to a protan reader is Machado's first column, encoded again.
+    const Rgb redToProtan = SeenBy({1, 0, 0}, ColourVision::Protan);
+    EXPECT_NEAR(redToProtan.r, 0.426608, 1e-5);
+    EXPECT_NEAR(redToProtan.g, 0.372654, 1e-5);
+    EXPECT_NEAR(redToProtan.b, 0, 1e-9);
     const Rgb red = *RgbOf("#ff0000"), green = *RgbOf("#00ff00");
     EXPECT_GT(DeltaE2000(LabOf(red), LabOf(green)), 50);
     EXPECT_LT(DeltaE2000(LabOf(SeenBy(red, ColourVision::Deutan)), LabOf(SeenBy(green, ColourVision::Deutan))),

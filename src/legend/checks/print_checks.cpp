@@ -20,6 +20,19 @@ constexpr double kSmallestPrintedText = 6;     // pt
 constexpr double kThinnestPrintedLine = 0.25;  // pt
 constexpr double kLeastGraphicContrast = 3;    // WCAG 2.1, 1.4.11
 constexpr double kLeastColourDifference = 10;  // CIEDE2000
+// Neighbouring classes said to look alike to a colour-blind reader are the
+// ones that reader cannot tell apart (below kNoVisibleDifference, about the
+// least difference an eye sees between two patches) or whose difference the
+// reader's vision takes away: close to them (below the least difference) and
+// at least kLeastLostDifference closer than to every other reader. A pair
+// that is close to every eye but still apart (a sequential palette's light
+// steps) is not a colour-blind reader's problem but the class count's, said
+// apart. This keeps every scheme ColorBrewer publishes as colour-blind safe,
+// at each of its class counts (the light steps of YlOrRd and OrRd, BrBG's
+// pale middle), free of the warning, and keeps it on red beside green, on
+// the pastel pairs that meet and on RdYlGn's yellow greens.
+constexpr double kLeastLostDifference = 15;  // CIEDE2000
+constexpr double kNoVisibleDifference = 2;   // CIEDE2000
 // Pairs of categories said one by one; the rest are counted.
 constexpr size_t kPairsSaid = 10;
 
@@ -134,27 +147,33 @@ struct LookAlike {
     double difference;
 };
 
-// A category's colour as each colour-blind reader sees it, worked out once
-// however many neighbours it is compared with.
-using SeenColours = std::array<Lab, kColourBlindVisions.size()>;
+// A category's colour as every reader and each colour-blind reader sees it,
+// worked out once however many neighbours it is compared with.
+struct SeenColours {
+    Lab byEveryReader;
+    std::array<Lab, kColourBlindVisions.size()> byColourBlind;
+};
 
 std::optional<SeenColours> SeenColoursOf(const std::optional<Rgb>& colour)
 {
     if (!colour)
         return std::nullopt;
-    SeenColours seen{};
+    SeenColours seen{LabOf(*colour), {}};
     for (size_t i = 0; i < kColourBlindVisions.size(); ++i)
-        seen[i] = LabOf(SeenBy(*colour, kColourBlindVisions[i]));
+        seen.byColourBlind[i] = LabOf(SeenBy(*colour, kColourBlindVisions[i]));
     return seen;
 }
 
-// The vision to which the two colours look most alike, when below the least difference.
+// The vision to which the two colours look most alike, when below the least
+// difference and that vision takes the difference away.
 std::optional<LookAlike> ClosestToColourBlind(const SeenColours& a, const SeenColours& b)
 {
+    const double toEveryReader = DeltaE2000(a.byEveryReader, b.byEveryReader);
     std::optional<LookAlike> closest;
     for (size_t i = 0; i < kColourBlindVisions.size(); ++i) {
-        const double difference = DeltaE2000(a[i], b[i]);
-        if (difference < kLeastColourDifference && (!closest || difference < closest->difference))
+        const double difference = DeltaE2000(a.byColourBlind[i], b.byColourBlind[i]);
+        const bool lost = toEveryReader - difference >= kLeastLostDifference || difference < kNoVisibleDifference;
+        if (difference < kLeastColourDifference && lost && (!closest || difference < closest->difference))
             closest = LookAlike{kColourBlindVisions[i], difference};
     }
     return closest;

@@ -32,6 +32,12 @@ constexpr int kNiceCandidates = 7;
 constexpr int kAtlasShown = 5;
 constexpr int kAtlasCandidates = 24;
 constexpr double kAtlasTopDistance = 1.25;
+// Where those tops leave fewer than three circles (a small symbol beside
+// large labels), three are shown whose tops stand at least this many label
+// sizes apart, each visibly smaller than the one before: their labels keep
+// apart below them, their leaders bending down to them.
+constexpr int kAtlasLeastShown = 3;
+constexpr double kAtlasCrowdedTopDistance = 0.5;
 constexpr double kAtlasLeastRadius = 2;
 constexpr double kAtlasLabelGap = 2;
 // Between the pie and the size circles beside it, in label sizes.
@@ -202,21 +208,39 @@ protected:
     {
         if (candidates.empty())
             return candidates;
-        const Real least = Real(p_.LabelGrootte) * kAtlasTopDistance;
+        std::vector<SizeMark> chosen = TopsApart(candidates, kAtlasTopDistance, 1, kAtlasShown);
+        if (chosen.size() < kAtlasLeastShown) {
+            std::vector<SizeMark> crowded =
+                TopsApart(candidates, kAtlasCrowdedTopDistance, kAtlasVisiblySmaller, kAtlasLeastShown);
+            if (crowded.size() == kAtlasLeastShown)
+                return crowded;
+        }
+        const Real largest = candidates.front().radius;
+        const auto second = std::find_if(candidates.begin() + 1, candidates.end(), [&](const SizeMark& mark) {
+            return mark.radius.value() >= kAtlasLeastRadius && mark.radius.value() < largest.value();
+        });
+        if (chosen.size() < 2 && second != candidates.end())
+            chosen.push_back(*second);
+        return chosen;
+    }
+
+    // The maximal value, then each round value whose top stands `distance`
+    // label sizes below the last one kept and whose radius is at most
+    // `smaller` of that one's, none too small to read: at most `most`.
+    std::vector<SizeMark> TopsApart(const std::vector<SizeMark>& candidates, double distance, double smaller,
+                                    size_t most) const
+    {
+        const Real least = Real(p_.LabelGrootte) * distance;
         const Real largest = candidates.front().radius;
         std::vector<SizeMark> chosen = {candidates.front()};
-        const SizeMark* second = nullptr;
-        for (size_t k = 1; k < candidates.size() && chosen.size() < kAtlasShown; ++k) {
+        for (size_t k = 1; k < candidates.size() && chosen.size() < most; ++k) {
             if (candidates[k].radius.value() < kAtlasLeastRadius)
                 break;
-            if (!second && candidates[k].radius.value() < largest.value())
-                second = &candidates[k];
             const Real gap = TopOf(candidates[k], largest) - TopOf(chosen.back(), largest);
-            if (gap.value() >= least.value())
+            const bool visiblySmaller = candidates[k].radius.value() <= chosen.back().radius.value() * smaller;
+            if (gap.value() >= least.value() && visiblySmaller)
                 chosen.push_back(candidates[k]);
         }
-        if (chosen.size() < 2 && second)
-            chosen.push_back(*second);
         return chosen;
     }
 

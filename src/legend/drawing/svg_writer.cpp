@@ -19,7 +19,8 @@ constexpr std::string_view kInkscapeNamespace = "http://www.inkscape.org/namespa
 
 // The layers of a legend written in layers: the part a top-level comment
 // starts, its stable id and the name Inkscape shows. A part not listed
-// gets an id of its place.
+// gets an id of its place. The value labels of a symbols part follow it as
+// a layer of their own, so a cartographer can restyle or move them apart.
 struct LayerName {
     std::string_view comment;
     std::string_view id;
@@ -35,6 +36,7 @@ constexpr std::array<LayerName, 8> kLayerNames = {{
     {"Colored boxes with category names", "key", "Key"},
     {"Proportional lines with labels", "symbols", "Symbols"},
 }};
+constexpr LayerName kLabelsLayer = {"", "labels", "Labels"};
 
 // The number text of the last few numbers written: a key's boxes share
 // their width and height, its labels their x, and each slice starts where
@@ -154,9 +156,18 @@ public:
     void operator()(const PlanGroup& group)
     {
         Line("   <g transform=\"translate(", group.origin.x, " ", group.origin.y, ") scale(1)\">");
+        groupLine_ = std::string(line_.Text());
+        groupInLabels_ = false;
     }
 
-    void operator()(const PlanGroupEnd&) { Line("   </g>"); }
+    void operator()(const PlanGroupEnd&)
+    {
+        Line("   </g>");
+        if (groupInLabels_)
+            labels_.push_back("   </g>");
+        groupLine_.clear();
+        groupInLabels_ = false;
+    }
     void operator()(const PlanDocumentEnd&)
     {
         EndLayer();
@@ -173,6 +184,7 @@ public:
                  ";font-size:", size, ";font-weight:", text.bold ? "bold" : "normal", "\">", content, "</text>");
             break;
         case TextKind::ValueLabel:
+            DivertToLabels();
             Line(kInGroup, "<text x=\"", text.at.x, "\" y= \"", text.at.y, "\" style=\"font-family: ", family_,
                  ";font-size:", size, ";\">", content, "</text>");
             break;
@@ -262,19 +274,47 @@ private:
                                         [&](const LayerName& layer) { return layer.comment == comment; });
         std::string id = named != kLayerNames.end() ? std::string(named->id) : "part-" + std::to_string(++parts_);
         const std::string label = named != kLayerNames.end() ? std::string(named->label) : XmlEscaped(comment);
+        OpenLayer(id, label);
+        inLayer_ = true;
+        labelsApart_ = id.starts_with("symbols");
+    }
+
+    void OpenLayer(std::string id, std::string_view label)
+    {
         // Two parts of the same name (a kind with two bodies) keep their ids apart.
         while (std::find(layerIds_.begin(), layerIds_.end(), id) != layerIds_.end())
             id += "-2";
         layerIds_.push_back(id);
         Line(kTopLevel, "<g id=\"", id, "\" inkscape:groupmode=\"layer\" inkscape:label=\"", label, "\">");
-        inLayer_ = true;
     }
 
+    // The layer ends; the value labels kept back from it follow as their own
+    // layer, each in a group placed as the one it came from, so the picture
+    // stays as it was.
     void EndLayer()
     {
         if (inLayer_)
             Line(kTopLevel, "</g>");
         inLayer_ = false;
+        labelsApart_ = false;
+        if (labels_.empty())
+            return;
+        OpenLayer(std::string(kLabelsLayer.id), kLabelsLayer.label);
+        for (const std::string& line : labels_)
+            svg_.AppendLine(line);
+        labels_.clear();
+        Line(kTopLevel, "</g>");
+    }
+
+    // The next line goes to the labels' layer, opening its group there first.
+    void DivertToLabels()
+    {
+        if (!labelsApart_)
+            return;
+        if (!groupInLabels_ && !groupLine_.empty())
+            labels_.push_back(groupLine_);
+        groupInLabels_ = !groupLine_.empty();
+        divert_ = true;
     }
 
     void Put(std::string_view piece) { line_.Put(piece); }
@@ -285,7 +325,11 @@ private:
     {
         line_.Clear();
         (Put(pieces), ...);
-        svg_.AppendLine(line_.Text());
+        if (divert_)
+            labels_.emplace_back(line_.Text());
+        else
+            svg_.AppendLine(line_.Text());
+        divert_ = false;
     }
 
     SvgText& svg_;
@@ -294,6 +338,11 @@ private:
     const ReaderText* reader_;         // the title and description, if written
     const bool layers_;
     bool inLayer_ = false;
+    bool labelsApart_ = false;        // this layer's value labels go to the labels' layer
+    bool divert_ = false;             // the next line is one of those labels
+    std::vector<std::string> labels_;  // the labels' layer's lines, kept back
+    std::string groupLine_;           // the open group's line, empty outside one
+    bool groupInLabels_ = false;      // the open group is opened in the labels' layer too
     int parts_ = 0;
     std::vector<std::string> layerIds_;
     const bool frame_;
