@@ -33,7 +33,8 @@ export function track(promise) {
 }
 
 // The category count as the engine read the count's text (counted.text):
-// a whole number, 0 where it does not read.
+// a whole number; a text that does not read keeps the count before it, so
+// that the grid keeps its rows while the count is typed.
 export const counted = { text: null, count: 0 };
 export function categoryCount() {
   return Math.max(counted.count, 0);
@@ -47,9 +48,7 @@ export async function readCount() {
   const text = String(state.settings.categories ?? "");
   try {
     const answer = await state.engine.categoryCount(text);
-    counted.count = answer.error ? 0 : answer.count;
-  } catch {
-    counted.count = 0;
+    if (!answer.error) counted.count = answer.count;
   } finally {
     counted.text = text;
   }

@@ -695,6 +695,20 @@ async function testSmallerPoints(browser, name) {
   const refused = await page.$eval("#setting-categories-error", (note) => note.hidden ? "" : note.textContent);
   check(`${name}: categories -1 is refused at its field`, /Categories/.test(refused) &&
     (await page.$eval("#stale", (note) => !note.hidden)), refused);
+  // The grid's rows are the count the engine reads: "+4" is four; "4 x"
+  // does not read, is said at its field, and the grid keeps its rows.
+  const rowsFor = async (count) => {
+    await enter(page, "categories", count);
+    await settled(page);
+    return page.$$eval("#grid tbody tr", (rows) => rows.length);
+  };
+  const signed = await rowsFor("+4");
+  const signedSvg = await svgText(page);
+  const unread = await rowsFor("4 x");
+  const unreadSaid = await page.$eval("#setting-categories-error", (note) => note.hidden ? "" : note.textContent);
+  check(`${name}: the grid shows the rows of the count as the engine reads it`,
+    signed === 4 && signedSvg.includes(">Label 4<") && unread === 4 && /Categories/.test(unreadSaid),
+    `${signed} ${unread} ${unreadSaid}`);
   await enter(page, "categories", "3");
   await settled(page);
 
