@@ -11,6 +11,7 @@ import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { execFileSync } from "node:child_process";
+import { inflateSync } from "node:zlib";
 
 const [pagePath, modules] = process.argv.slice(2);
 const require = createRequire(join(modules, "node_modules", "index.js"));
@@ -861,9 +862,16 @@ async function testFilesOut(browser, name) {
 
   // A PDF of one page of the legend's size in points, its texts as texts.
   const pdf = await written("pdfFile");
-  check(`${name}: a PDF of the legend's size, its texts in a font the PDF names`,
+  const contents = [...(pdf || "").matchAll(/stream\r?\n([\s\S]*?)\r?\nendstream/g)].map(([, body]) => {
+    try {
+      return inflateSync(Buffer.from(body, "latin1")).toString("latin1");
+    } catch {
+      return body;
+    }
+  });
+  check(`${name}: a PDF of the legend's size, its texts as texts`,
     pdf && pdf.startsWith("%PDF-") && pdf.includes(`/MediaBox [0 0 ${size.width}. ${size.height}.]`) &&
-      /\/BaseFont \/Helvetica/.test(pdf), pdf && pdf.slice(0, 200));
+      contents.some((content) => /BT[\s\S]*\(Legend\) Tj[\s\S]*ET/.test(content)), pdf && pdf.slice(0, 200));
 
   // In layers: the command line's bytes with --layers.
   await page.click("#layers");
