@@ -4,15 +4,15 @@
 #include "legend/tobrimeer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <array>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <variant>
-#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -121,20 +121,13 @@ extern "C" char* tobrimeer_build(const char* settings_json)
     });
 }
 
-namespace {
-
-// Faces and fonts are kept from one legend to the next.
-legend::FontMeasure& PageMeasure()
-{
-    static legend::FontMeasure measure;
-    return measure;
-}
-
-}  // namespace
-
 extern "C" char* tobrimeer_page_build(const char* settings_json)
 {
-    return Answer([&] { return BuildText(settings_json, PageMeasure()); });
+    return Answer([&] {
+        // Faces and fonts are kept from one legend to the next.
+        static legend::FontMeasure measure;
+        return BuildText(settings_json, measure);
+    });
 }
 
 extern "C" char* tobrimeer_settings(void)
@@ -290,6 +283,9 @@ extern "C" char* tobrimeer_page_build_with(const char* settings_json, const char
         if (!given.is_object())
             throw std::invalid_argument("the build's options are no JSON object");
         options.layers = given.value("layers", false);
-        return BuildText(settings_json, PageMeasure(), options);
+        // Faces and fonts are kept from one legend to the next (the page
+        // calls this build alone, so they are read once).
+        static legend::FontMeasure measure;
+        return BuildText(settings_json, measure, options);
     });
 }
