@@ -146,6 +146,10 @@ rm -rf "$site" && mkdir -p "$site"
 cp web/index.html web/engine_worker.js web/page_texts.js web/style.css \
   "$out/build/bin/tobrimeer-engine.js" "$out/build/bin/tobrimeer-engine.wasm" "$site/"
 node scripts/web-bundle.mjs web/main.js "$site/page.js"
+# The PDF writer, jsPDF and svg2pdf.js from npm (web/package.json): read by
+# the page only when a PDF is first asked for.
+npm_modules=$root/$(scripts/web-npm.sh)/node_modules
+cat "$npm_modules/jspdf/dist/jspdf.umd.min.js" <(echo ";") "$npm_modules/svg2pdf.js/dist/svg2pdf.umd.min.js" > "$site/pdf-writer.js"
 node scripts/web-translations.mjs "$site/translations.js" src/window/translations/tobrimeer_*.ts
 # The fonts the page measures with, cut to what measuring reads, each
 # family's weights in one collection, named as src/fonts/font_files_page.cpp

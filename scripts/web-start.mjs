@@ -1,6 +1,6 @@
 // The page's start, made once when the page is built, by the engine the page
 // runs (tobrimeer-engine.js, under Node) with the fonts it carries: the
-// settings' list, a new legend's settings (in the atlas style, whose files
+// settings' list, the choices' names, the palettes, a new legend's settings and category count (in the atlas style, whose files
 // every browser draws right) and that legend as the engine builds it. The page shows them at once, while its own engine starts.
 //   node scripts/web-start.mjs OUTPUT.js ENGINE.js FONT_FILE...
 import { readFileSync, writeFileSync } from "node:fs";
@@ -31,5 +31,8 @@ function call(fn, ...texts) {
 const settings = call("tobrimeer_settings").settings;
 const legend = call("tobrimeer_read_legend_file", '{"tobrimeer-legend": 1, "style": "atlas"}', "new legend").settings;
 const answer = call("tobrimeer_page_build", JSON.stringify(legend));
+const { choiceNames } = call("tobrimeer_choice_names");
+const { palettes } = call("tobrimeer_palettes");
+const { count } = call("tobrimeer_category_count", legend.categories);
 writeFileSync(output, "// Made by scripts/web-start.mjs.\nvar PAGE_START = " +
-  JSON.stringify({ settings, legend, answer }) + ";\n");
+  JSON.stringify({ settings, choiceNames, palettes, legend, count, answer }) + ";\n");

@@ -2,7 +2,7 @@
 // are built after it, once, as they then stand.
 import { fillRows, showGridForCount } from "./grid.js";
 import { showAnswer } from "./preview_pane.js";
-import { $, state, track } from "./state.js";
+import { $, counted, isCounted, readCount, state, track } from "./state.js";
 import { tr } from "./texts.js";
 
 let building = null, again = false;
@@ -27,8 +27,7 @@ export function build() {
 
 // A negative category count draws nothing: refused at its field, as a value out of range.
 function countRefused() {
-  if (!/^\s*-\s*\d+\s*$/.test(String(state.settings.categories ?? ""))) return null;
-  return { error: tr(PAGE_TEXTS.negativeCount), setting: "categories" };
+  return counted.count < 0 ? { error: tr(PAGE_TEXTS.negativeCount), setting: "categories" } : null;
 }
 
 async function buildOnce() {
@@ -38,9 +37,10 @@ async function buildOnce() {
     $("drawing").hidden = false;
   }, 100);
   try {
+    if (!isCounted()) await readCount();
     await fillRows();
     showGridForCount();
-    const answer = countRefused() ?? await state.engine.build(state.settings);
+    const answer = countRefused() ?? await state.engine.build(state.settings, state.options);
     if (!again) showAnswer(answer);
   } finally {
     clearTimeout(slow);

@@ -89,11 +89,28 @@ export class Engine {
     return (await this.call("tobrimeer_settings")).settings;
   }
 
-  // With the fonts the page carries, text is measured as the command line measures it.
-  async build(settings) {
+  // With the fonts the page carries, text is measured as the command line
+  // measures it; options: the build's ({layers: true}).
+  async build(settings, options = {}) {
     const text = JSON.stringify(settings);
     await this.ready;
-    return this.call(this.measured ? "tobrimeer_page_build" : "tobrimeer_build", text);
+    if (!this.measured) return this.call("tobrimeer_build", text);
+    return this.call("tobrimeer_page_build_with", text, JSON.stringify(options));
+  }
+
+  // The category count as a build reads the text: {count} or a failure.
+  categoryCount(text) {
+    return this.call("tobrimeer_category_count", text);
+  }
+
+  // Each choice's name as the window shows it, by the setting's key.
+  async choiceNames() {
+    return (await this.call("tobrimeer_choice_names")).choiceNames;
+  }
+
+  // Every palette with its swatch's colours.
+  async palettes() {
+    return (await this.call("tobrimeer_palettes")).palettes;
   }
 
   legendFile(settings) {

@@ -3,7 +3,8 @@
 import { $, state, track } from "./state.js";
 import { say, sayError } from "./status.js";
 import { engineText, said, sentence, tr, withFullStop } from "./texts.js";
-import { errorText, isWellFormed } from "./preview_pane.js";
+import { drawnText, errorText, isWellFormed } from "./preview_pane.js";
+import { LEAST_DPI, MOST_DPI, pdfBlob, pixelSize, pngBlob, sizeInPoints } from "./pictures.js";
 
 // The most a legend file and a QGIS style or project may have, in MB, as
 // the command line reads them: nothing near these is one.
@@ -123,6 +124,64 @@ async function downloadSvg() {
   page.saved();
 }
 
+// The PNG's resolution as typed: a whole number of dots per inch in range, or null (said).
+function chosenDpi() {
+  const text = $("dpi").value.trim();
+  const dpi = /^\d+$/.test(text) ? Number(text) : NaN;
+  const ok = dpi >= LEAST_DPI && dpi <= MOST_DPI;
+  $("dpi").toggleAttribute("aria-invalid", !ok);
+  if (!ok) sayError(tr(PAGE_TEXTS.badDpi, LEAST_DPI, MOST_DPI));
+  return ok ? dpi : null;
+}
+
+// The drawing's size, where there is a drawing to write; said otherwise.
+async function drawingToWrite() {
+  await page.idle();
+  if (state.code === null && refusedForError()) return null;
+  const size = isWellFormed(state.svg) ? sizeInPoints(state.svg) : null;
+  if (!size) sayError(tr(PAGE_TEXTS.cannotDraw));
+  return size;
+}
+
+// What "Download PNG" writes, or null where it writes nothing (said).
+export async function pngFile() {
+  const dpi = chosenDpi();
+  const size = dpi && (await drawingToWrite());
+  if (!size) return null;
+  const pixels = pixelSize(size, dpi);
+  if (!pixels.drawn) {
+    sayError(tr(PAGE_TEXTS.pictureTooLarge, dpi, pixels.width, pixels.height));
+    return null;
+  }
+  try {
+    const blob = await pngBlob(drawnText(state.svg), size, dpi);
+    say(tr(PAGE_TEXTS.pngWritten, pixels.width, pixels.height, dpi));
+    return blob;
+  } catch (error) {
+    sayError(tr(PAGE_TEXTS.pictureFailed, error.message));
+    return null;
+  }
+}
+
+// What "Download PDF" writes, or null where it writes nothing (said).
+export async function pdfFile() {
+  const size = await drawingToWrite();
+  if (!size) return null;
+  try {
+    const { blob, replaced } = await pdfBlob(drawnText(state.svg), size);
+    say(replaced.length ? tr(PAGE_TEXTS.pdfFamilies, replaced.join(", ")) : tr(PAGE_TEXTS.pdfWritten));
+    return blob;
+  } catch (error) {
+    sayError(tr(PAGE_TEXTS.pictureFailed, error.message));
+    return null;
+  }
+}
+
+const downloaded = (make, extension) => async () => {
+  const blob = await make();
+  if (blob) download(blob, fileName(extension));
+};
+
 async function copySvg() {
   try {
     await navigator.clipboard.writeText(state.svg);
@@ -145,6 +204,8 @@ export function wireFiles(pageSide) {
   });
   $("save-legend").addEventListener("click", () => track(saveLegendFile()));
   $("download-svg").addEventListener("click", () => track(downloadSvg()));
+  $("download-png").addEventListener("click", () => track(downloaded(pngFile, ".png")()));
+  $("download-pdf").addEventListener("click", () => track(downloaded(pdfFile, ".pdf")()));
   $("copy-svg").addEventListener("click", () => track(copySvg()));
   document.addEventListener("dragover", (event) => {
     event.preventDefault();

@@ -1,6 +1,7 @@
 // The categories' grid: a row per category with its label and colour, and
 // the break values between the classes where the key draws them.
 import { $, MOST_GRID_ROWS, categoryCount, state } from "./state.js";
+import { pickerColour } from "./colours.js";
 import { isEnabled } from "./settings_form.js";
 import { tr } from "./texts.js";
 
@@ -10,14 +11,6 @@ let shownRows = -1;
 // changedRows(): told of every edit of a row or of the break values.
 export function wireGrid(changedRows) {
   changed = changedRows;
-}
-
-// A colour the picker can show: #rrggbb for any colour the browser reads.
-function pickerColour(text) {
-  const probe = document.createElement("canvas").getContext("2d");
-  probe.fillStyle = "#000000";
-  probe.fillStyle = text;
-  return /^#[0-9a-f]{6}$/i.test(probe.fillStyle) ? probe.fillStyle : "#000000";
 }
 
 // Rows the grid did not have start as a new legend starts them.

@@ -13,7 +13,7 @@ import { keep, keptLegend, legendText, recentLegend, recentLegends, startNewLege
 import { installHooks } from "./page_hooks.js";
 import { makePreview, showAnswer, showKeptCode, showHandCode, wirePreview } from "./preview_pane.js";
 import { enableForKind, makeControls, showSettings } from "./settings_form.js";
-import { $, state, track } from "./state.js";
+import { $, counted, isCounted, readCount, state, track } from "./state.js";
 import { clearError, say, sayError } from "./status.js";
 import { LANGUAGE, tr } from "./texts.js";
 
@@ -22,6 +22,7 @@ const history = new History();
 // ---- Edits: each is kept, and built once the keystrokes waiting are read.
 
 let pending = 0, pendingWhat = null, pendingBuild = false;
+let counting = null;  // the engine reading the category count, before the edit is kept
 function changed(what, rebuild = true) {
   if (what !== null) clearError();
   state.unsaved = true;
@@ -33,6 +34,14 @@ function changed(what, rebuild = true) {
 function flush() {
   clearTimeout(pending);
   pending = 0;
+  // Storage keeps the rows the count draws: the engine reads the count first.
+  if (!isCounted()) {
+    counting ??= track(readCount()).finally(() => {
+      counting = null;
+      flush();
+    });
+    return;
+  }
   const text = legendText();
   history.record(text, pendingWhat);
   store(text);
@@ -91,8 +100,9 @@ function restore(text) {
   changed(null, code === null);
 }
 
-function undo(back) {
+async function undo(back) {
   if (pending) flush();
+  if (counting) await counting;
   const text = back ? history.undo() : history.redo();
   if (text !== null) restore(text);
 }
@@ -104,9 +114,9 @@ function showUndoable() {
 
 // Resolves once no edit waits and no build runs.
 async function built() {
-  while (pending || buildUnderWay()) {
+  while (pending || counting || buildUnderWay()) {
     if (pending) flush();
-    await buildUnderWay();
+    await (counting || buildUnderWay());
   }
 }
 
@@ -176,6 +186,15 @@ function wire() {
   $("undo").addEventListener("click", () => undo(true));
   $("redo").addEventListener("click", () => undo(false));
   $("recent").addEventListener("change", openRecent);
+  // In layers is how the file is written, not a setting of the legend: it builds again.
+  $("layers").addEventListener("change", () => {
+    if (!mayChangeSettings()) {
+      $("layers").checked = state.options.layers;
+      return;
+    }
+    state.options.layers = $("layers").checked;
+    track(build());
+  });
   // Other tabs keep their legends meanwhile.
   $("recent").addEventListener("focus", showRecent);
   window.addEventListener("storage", showRecent);
@@ -208,11 +227,15 @@ function showPageTexts() {
     "grid-category": PAGE_TEXTS.category, "grid-label": PAGE_TEXTS.label, "grid-colour": PAGE_TEXTS.colour,
     "grid-from": PAGE_TEXTS.from, "grid-to": PAGE_TEXTS.to,
     "download-svg": PAGE_TEXTS.downloadSvg, "copy-svg": PAGE_TEXTS.copy, "svg-code-label": PAGE_TEXTS.svgCode,
+    "download-png": PAGE_TEXTS.downloadPng, "download-pdf": PAGE_TEXTS.downloadPdf, "dpi-label": PAGE_TEXTS.dpi,
+    "layers-label": PAGE_TEXTS.layers,
     "drop-hint": PAGE_TEXTS.dropHint, "stale": PAGE_TEXTS.stale, "show-code": PAGE_TEXTS.showCode,
     "drawing": PAGE_TEXTS.drawing, "skip-to-legend": PAGE_TEXTS.skipToLegend,
   };
   for (const [id, text] of Object.entries(texts)) $(id).textContent = tr(text);
   $("undo").title = tr(PAGE_TEXTS.undoKeys);
+  $("dpi").title = tr(PAGE_TEXTS.dpiTip, 36, 2400);
+  $("layers").title = tr(PAGE_TEXTS.layersTip);
   $("redo").title = tr(PAGE_TEXTS.redoKeys);
   // The frame scrolls a wide or long legend: reached by the keyboard too.
   $("preview-frame").setAttribute("aria-label", tr(PAGE_TEXTS.preview));
@@ -238,7 +261,7 @@ async function startLegend() {
 // same engine), while the engine starts in its worker; a kept one waits
 // for the engine.
 async function start() {
-  installHooks(makePreview(), () => Boolean(pending));
+  installHooks(makePreview(), () => Boolean(pending || counting));
   const begun = typeof PAGE_START === "object" ? PAGE_START : null;
   try {
     state.engine = new Engine(workerCode());
@@ -247,7 +270,11 @@ async function start() {
       say(tr(PAGE_TEXTS.ready));
     }, (error) => sayError(tr(PAGE_TEXTS.noEngine, error.message)));
     state.list = (begun ? begun.settings : await state.engine.settingsList()).filter((setting) => setting.key !== "rows");
+    state.choiceNames = begun ? begun.choiceNames : await state.engine.choiceNames();
+    state.palettes = begun ? begun.palettes : await state.engine.palettes();
     Object.assign(state, await startLegend());
+    if (begun && state.settings.categories === begun.legend.categories) Object.assign(counted, { text: begun.legend.categories, count: begun.count });
+    else await readCount();
   } catch (error) {
     return sayError(tr(PAGE_TEXTS.noEngine, error.message));
   }

@@ -1,6 +1,6 @@
 // What the page's tests and benchmarks ask of it: what the buttons would
 // save without a download, when it is idle, how it drew, how fast.
-import { legendFileBlob, svgBlob } from "./files.js";
+import { legendFileBlob, pdfFile, pngFile, svgBlob } from "./files.js";
 import { keptLegend } from "./legend_store.js";
 import { nextShown } from "./preview_pane.js";
 import { $, busy, state } from "./state.js";
@@ -14,6 +14,9 @@ export function installHooks(preview, editWaiting) {
     shownAt: () => state.shownAt,
     svgBlob,
     legendFileBlob,
+    // What Download PNG and Download PDF would write (null: nothing, said).
+    pngFile,
+    pdfFile,
     settings: () => state.settings,
     // What storage keeps of this tab's legend.
     kept: () => keptLegend(),

@@ -97,6 +97,9 @@ function previewText(svg) {
 
 export const isWellFormed = (code) => LegendPreview.isWellFormed(code);
 
+// The code as the browser draws it, for a picture of it.
+export const drawnText = (svg) => previewText(svg);
+
 // A note at the code, or none.
 function codeNote(text) {
   $("code-note").textContent = text;

@@ -1,5 +1,6 @@
 // The settings' controls, in the groups the engine's list gives them: each
 // shows its setting and tells what is typed or chosen in it.
+import { pickerColour, swatchBackground } from "./colours.js";
 import { $, state } from "./state.js";
 import { choiceKeyword, choiceName, settingHelp, settingLabel, tr } from "./texts.js";
 
@@ -16,7 +17,7 @@ function inputFor(setting, row, id) {
   }
   if (setting.closed) {
     const input = document.createElement("select");
-    for (const choice of setting.choices) input.append(new Option(choiceName(choice), choice));
+    for (const choice of setting.choices) input.append(new Option(choiceName(setting, choice), choice));
     return input;
   }
   if (setting.lines) {
@@ -30,7 +31,7 @@ function inputFor(setting, row, id) {
     const list = document.createElement("datalist");
     list.id = id + "-choices";
     for (const choice of setting.choices.filter((choice) => choice !== "")) {
-      list.append(new Option(choiceName(choice), choiceName(choice)));
+      list.append(new Option(choiceName(setting, choice), choiceName(setting, choice)));
     }
     row.append(list);
     input.setAttribute("list", list.id);
@@ -73,7 +74,114 @@ function control(setting, changed) {
   });
   row.prepend(name);
   row.append(input, problem);
+  if (setting.type === "colour") withPicker(setting, input);
+  if (setting.type === "palette") withPaletteList(input, row);
   return row;
+}
+
+// What shows a control's value beside it (a colour's picker, a palette's
+// swatch): told when the value is shown, and enabled with the control.
+const shownBeside = new Map();  // key: {show(), controls}
+
+// A colour's text with a picker beside it, as the grid's colours have: the
+// text stays as typed, so that the legend keeps the colour's own name.
+function withPicker(setting, input) {
+  const picker = document.createElement("input");
+  picker.type = "color";
+  picker.id = input.id + "-picker";
+  picker.setAttribute("aria-label", tr(PAGE_TEXTS.chooseColour, settingLabel(setting)));
+  const box = document.createElement("div");
+  box.className = "colour-cell";
+  input.replaceWith(box);
+  box.append(input, picker);
+  picker.addEventListener("input", () => {
+    input.value = picker.value;
+    input.dispatchEvent(new Event("input", { bubbles: true }));
+  });
+  const show = () => { picker.value = pickerColour(input.value); };
+  input.addEventListener("input", show);
+  shownBeside.set(setting.key, { show, controls: [picker] });
+}
+
+const paletteOf = (name) =>
+  state.palettes.find((palette) => palette.name.toLowerCase() === String(name).trim().toLowerCase());
+
+function swatch(colours) {
+  const strip = document.createElement("span");
+  strip.className = "swatch";
+  strip.setAttribute("aria-hidden", "true");
+  if (colours) strip.style.background = swatchBackground(colours);
+  return strip;
+}
+
+// The palette's name with its swatch beside it, and every palette offered
+// in a list with its swatch, as the window's list shows them.
+function withPaletteList(input, row) {
+  const current = swatch(null);
+  const button = document.createElement("button");
+  button.type = "button";
+  button.id = "palette-button";
+  button.textContent = tr(PAGE_TEXTS.palettes);
+  button.setAttribute("aria-expanded", "false");
+  button.setAttribute("aria-controls", "palette-list");
+  const list = document.createElement("ul");
+  list.id = "palette-list";
+  list.setAttribute("role", "listbox");
+  list.setAttribute("aria-label", tr(PAGE_TEXTS.palettes));
+  list.hidden = true;
+  for (const { name, colours } of state.palettes) {
+    const option = document.createElement("li");
+    option.setAttribute("role", "option");
+    option.dataset.name = name;
+    option.tabIndex = -1;
+    option.append(swatch(colours), document.createTextNode(name));
+    list.append(option);
+  }
+  const open = (shown) => {
+    list.hidden = !shown;
+    button.setAttribute("aria-expanded", String(shown));
+    if (!shown) return;
+    const chosen = paletteOf(input.value);
+    const options = [...list.children];
+    for (const option of options) option.setAttribute("aria-selected", String(Boolean(chosen) && option.dataset.name === chosen.name));
+    (options.find((option) => option.getAttribute("aria-selected") === "true") || options[0]).focus();
+  };
+  const choose = (option) => {
+    input.value = option.dataset.name;
+    input.dispatchEvent(new Event("input", { bubbles: true }));
+    open(false);
+    input.focus();
+  };
+  button.addEventListener("click", () => open(list.hidden));
+  list.addEventListener("click", (event) => {
+    const option = event.target.closest("[role=option]");
+    if (option) choose(option);
+  });
+  list.addEventListener("keydown", (event) => {
+    const option = event.target.closest("[role=option]");
+    if (!option) return;
+    const moves = { ArrowDown: option.nextElementSibling, ArrowUp: option.previousElementSibling,
+      Home: list.firstElementChild, End: list.lastElementChild };
+    if (event.key in moves) {
+      if (moves[event.key]) moves[event.key].focus();
+    } else if (event.key === "Enter" || event.key === " ") choose(option);
+    else if (event.key === "Escape") {
+      open(false);
+      button.focus();
+    } else return;
+    event.preventDefault();
+  });
+  const beside = document.createElement("div");
+  beside.className = "palette-beside";
+  beside.append(current, button, list);
+  row.append(beside);
+  const show = () => {
+    const palette = paletteOf(input.value);
+    current.style.background = palette ? swatchBackground(palette.colours) : "";
+    current.hidden = !palette;
+  };
+  input.addEventListener("input", show);
+  shownBeside.set("palette", { show, controls: [button] });
 }
 
 const GROUP_TITLES = {
@@ -113,10 +221,11 @@ export function showSettings() {
     if (setting.flag) input.checked = value === "yes";
     else if (input.tagName === "SELECT") showChoice(input, value);
     else {
-      const shown = setting.choices.includes(value) && value !== "" ? choiceName(value) : value;
+      const shown = setting.choices.includes(value) && value !== "" ? choiceName(setting, value) : value;
       if (input.value !== shown && choiceKeyword(setting, input.value) !== value) input.value = shown;
       fitLines(input);
     }
+    if (shownBeside.has(setting.key)) shownBeside.get(setting.key).show();
   }
   enableForKind();
 }
@@ -130,7 +239,9 @@ export function enableForKind() {
     !Array.isArray(setting.kinds) || setting.kinds.includes(kind) || (keyed && (setting.kindsWithKey ?? []).includes(kind));
   for (const setting of state.list) {
     const input = controlOf(setting.key);
-    if (input) input.disabled = !reads(setting);
+    if (!input) continue;
+    input.disabled = !reads(setting);
+    for (const control of shownBeside.get(setting.key)?.controls ?? []) control.disabled = input.disabled;
   }
   // A fitted legend's width is not typed.
   controlOf("width").disabled = state.settings.fit === "yes";

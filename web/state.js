@@ -9,6 +9,9 @@ export const MOST_GRID_ROWS = 500;
 export const state = {
   engine: null,
   list: [],          // the settings, as the engine lists them
+  choiceNames: {},   // each choice's name as the window shows it, by the setting's key
+  palettes: [],      // every palette with its swatch's colours
+  options: { layers: false },  // the build's options
   settings: null,    // the legend, as a legend file holds it
   svg: "",           // what Download SVG writes
   code: null,        // the SVG code as edited by hand, kept with the legend; null: the engine's
@@ -29,9 +32,24 @@ export function track(promise) {
   return promise;
 }
 
-// The category count as the engine reads it: a whole number, or none.
+// The category count as the engine read the count's text (counted.text):
+// a whole number; a text that does not read keeps the count before it, so
+// that the grid keeps its rows while the count is typed.
+export const counted = { text: null, count: 0 };
 export function categoryCount() {
-  const text = String(state.settings.categories ?? "").trim();
-  const count = /^\d+$/.test(text) ? Number(text) : 0;
-  return Number.isSafeInteger(count) ? count : 0;
+  return Math.max(counted.count, 0);
+}
+
+// Whether the count's text now is the one the engine read.
+export const isCounted = () => counted.text === String(state.settings.categories ?? "");
+
+// The engine reads the count's text.
+export async function readCount() {
+  const text = String(state.settings.categories ?? "");
+  try {
+    const answer = await state.engine.categoryCount(text);
+    if (!answer.error) counted.count = answer.count;
+  } finally {
+    counted.text = text;
+  }
 }

@@ -1,5 +1,6 @@
 // The page's texts in the browser's language: its own (page_texts.js) and
 // the engine's messages, both from the window's translations.
+import { state } from "./state.js";
 
 export const LANGUAGE = (() => {
   const known = typeof PAGE_TRANSLATIONS === "object" ? PAGE_TRANSLATIONS : {};
@@ -51,15 +52,17 @@ export function settingLabel(setting) {
   return words.charAt(0).toUpperCase() + words.slice(1);
 }
 
-// A choice's word as the window shows it; the legend keeps the keyword.
-export function choiceName(choice) {
+// A choice's name as the window shows it, named by the engine and
+// translated as the window translates it; the legend keeps the keyword.
+export function choiceName(setting, choice) {
   if (choice === "") return tr(PAGE_TEXTS.styleDefault);
-  return CHOICE_NAMES[choice] ? tr(CHOICE_NAMES[choice]) : choice;
+  const marked = (state.choiceNames[setting.key] || [])[setting.choices.indexOf(choice)];
+  return marked ? tr(marked) : choice;
 }
 
-// The keyword a choice's shown word stands for, or the text as it is.
+// The keyword a choice's shown name stands for, or the text as it is.
 export function choiceKeyword(setting, text) {
-  return setting.choices.find((choice) => choice !== "" && CHOICE_NAMES[choice] && choiceName(choice) === text) ?? text;
+  return setting.choices.find((choice) => choice !== "" && choiceName(setting, choice) === text) ?? text;
 }
 
 // A setting's tooltip: the window's, where it has one, else the engine's help.

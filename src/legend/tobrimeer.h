@@ -25,6 +25,20 @@
  *                                        {"settings": {...}, "notes": [...], "noteMessages": [...]}, or a
  *                                        failure with "layers" when a layer is to be chosen
  *
+ *
+ * What a form of the settings asks so that it reads and names them as the
+ * engine does, rather than reading setting texts itself:
+ *   tobrimeer_category_count(text)       the category count as a build reads it: {"count": n}, or a failure
+ *                                        with "setting": "categories"
+ *   tobrimeer_choice_names()             each choice's name as the window shows it, to be translated there:
+ *                                        {"choiceNames": {key: [{"context": "...", "text": "..."}, ...]}},
+ *                                        in the order of the settings list's "choices"
+ *   tobrimeer_palettes()                 every palette with the colours of its swatch, as the window draws
+ *                                        it: {"palettes": [{"name": "...", "colours": ["#rrggbb", ...]}]}
+ *   tobrimeer_page_build_with(settings, options)
+ *                                        tobrimeer_page_build with the build's options, a JSON object:
+ *                                        {"layers": true} writes the legend's parts as named layers
+ *
  * The declarations below are the one list of the functions exported to the
  * page (src/page/CMakeLists.txt reads them). */
 #ifndef TOBRIMEER_H
@@ -45,6 +59,12 @@ char* tobrimeer_read_legend_file(const char* text, const char* file_name);
 char* tobrimeer_import_qgis(const char* bytes, size_t size, const char* file_name, const char* layer,
                             const char* settings_json);
 void tobrimeer_free(char* result);
+
+/* What a form asks to read and name the settings as the engine does. */
+char* tobrimeer_category_count(const char* text);
+char* tobrimeer_choice_names(void);
+char* tobrimeer_palettes(void);
+char* tobrimeer_page_build_with(const char* settings_json, const char* options_json);
 
 #ifdef __cplusplus
 }

@@ -4,11 +4,15 @@
 #include "legend/tobrimeer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -20,8 +24,12 @@
 #include "legend/formats/message_json.h"
 #include "legend/formats/qgis_style.h"
 #include "legend/formats/settings_list.h"
+#include "legend/kinds/legend_kinds.h"
 #include "legend/legend_error.h"
+#include "legend/palettes/palettes.h"
 #include "legend/parameters.h"
+#include "legend/reading/legend_reader.h"
+#include "legend/settings.h"
 #include "zip/zipped_project.h"
 
 namespace {
@@ -76,14 +84,14 @@ legend::LegendFileResult FormOf(const char* settings, std::string_view none)
     return legend::ReadSettingsText(settings ? settings : none);
 }
 
-std::string BuildText(const char* settings, legend::TextMeasure& measure)
+std::string BuildText(const char* settings, legend::TextMeasure& measure, const legend::BuildOptions& given = {})
 {
     const legend::LegendFileResult read = FormOf(settings, "");
     if (const auto* error = std::get_if<legend::LegendFileError>(&read))
         return FailureText(error->message);
     // Numbers are read as the command line reads them: a comma is a point,
     // and a text that is no number stops the build naming its setting.
-    legend::BuildOptions options;
+    legend::BuildOptions options = given;
     options.fieldCheck = true;
     legend::BuildReport report = legend::BuildLegend(std::get<legend::LegendForm>(read), measure, options);
     tobrimeer::Answer answer;
@@ -190,4 +198,94 @@ extern "C" char* tobrimeer_import_qgis(const char* bytes, size_t size, const cha
 extern "C" void tobrimeer_free(char* result)
 {
     std::free(result);
+}
+
+// ---- What a form asks to read and name the settings as the engine does.
+
+namespace {
+
+// The window's name of a choice and the context it is translated in: the
+// kinds by their rows, the circle positions as the window's radio buttons
+// name them, every other choice by its word in the settings' boxes.
+constexpr std::string_view kKindContext = "TMainForm";
+constexpr std::string_view kChoiceContext = "SettingsGroup";
+constexpr std::array<std::string_view, legend::kCirclePositionNames.size()> kCirclePositionWindowNames = {
+    "Overlapping", "Separate"};
+
+json Mark(std::string_view context, std::string_view text)
+{
+    return {{"context", context}, {"text", text}};
+}
+
+json ChoiceMarks(const json& setting)
+{
+    const std::string key = setting["key"];
+    json marks = json::array();
+    if (key == "type") {
+        for (const legend::LegendKind& kind : legend::kLegendKinds)
+            marks.push_back(Mark(kKindContext, kind.windowName));
+    } else if (key == legend::kCirclePositionsSetting.key) {
+        for (const std::string_view name : kCirclePositionWindowNames)
+            marks.push_back(Mark(kKindContext, name));
+    } else {
+        for (const json& choice : setting["choices"])
+            marks.push_back(Mark(kChoiceContext, choice.get<std::string>()));
+    }
+    return marks;
+}
+
+// A swatch as the window draws it: a continuous map as nine classes, a
+// scheme at its most classes.
+constexpr int kContinuousSwatchClasses = 9;
+
+}  // namespace
+
+extern "C" char* tobrimeer_category_count(const char* text)
+{
+    return Answer([&] {
+        const std::variant<int, legend::Message> count = legend::ReadCategoryCount(text ? text : "");
+        if (const auto* message = std::get_if<legend::Message>(&count))
+            return FailureText(*message, legend::SettingOf(legend::Field::EditParten).key);
+        return Text(json{{"count", std::get<int>(count)}});
+    });
+}
+
+extern "C" char* tobrimeer_choice_names(void)
+{
+    return Answer([] {
+        json names = json::object();
+        for (const json& setting : json::parse(legend::SettingsListJson()))
+            if (!setting["choices"].empty())
+                names[setting["key"].get<std::string>()] = ChoiceMarks(setting);
+        return Text(json{{"choiceNames", names}});
+    });
+}
+
+extern "C" char* tobrimeer_palettes(void)
+{
+    return Answer([] {
+        json palettes = json::array();
+        for (const legend::PaletteRow& palette : legend::AllPalettes()) {
+            const int classes = palette.kind == legend::PaletteKind::kContinuous
+                                    ? kContinuousSwatchClasses
+                                    : legend::OfferedClassCounts(palette).most;
+            palettes.push_back({{"name", palette.name}, {"colours", legend::PaletteColours(palette, classes, false)}});
+        }
+        return Text(json{{"palettes", palettes}});
+    });
+}
+
+extern "C" char* tobrimeer_page_build_with(const char* settings_json, const char* options_json)
+{
+    return Answer([&] {
+        const json given = json::parse(options_json && *options_json ? options_json : "{}");
+        legend::BuildOptions options;
+        if (!given.is_object())
+            throw std::invalid_argument("the build's options are no JSON object");
+        options.layers = given.value("layers", false);
+        // Faces and fonts are kept from one legend to the next (the page
+        // calls this build alone, so they are read once).
+        static legend::FontMeasure measure;
+        return BuildText(settings_json, measure, options);
+    });
 }

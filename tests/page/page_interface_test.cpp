@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -130,6 +131,48 @@ TEST(PageInterface, ImportsAQgisStyleOrAProjectsLayerOntoTheSettings)
         << choose.dump();
     const json chosen = Answer(tobrimeer_import_qgis(project.data(), project.size(), "landuse.qgz", "density", "{}"));
     EXPECT_EQ(chosen["settings"]["title"], "density") << chosen.dump();
+}
+
+// A form reads the count, names the choices and draws the palettes' swatches
+// as the engine and the window do, following the engine's tables.
+TEST(PageInterface, TellsAFormHowToReadAndNameTheSettings)
+{
+    EXPECT_EQ(Answer(tobrimeer_category_count("12"))["count"], 12);
+    const json refused = Answer(tobrimeer_category_count("twelve"));
+    EXPECT_EQ(refused["setting"], "categories") << refused.dump();
+    EXPECT_TRUE(Answer(tobrimeer_category_count("100001")).contains("error"));
+
+    const json settings = Answer(tobrimeer_settings())["settings"];
+    const json names = Answer(tobrimeer_choice_names())["choiceNames"];
+    for (const json& setting : settings) {
+        if (setting["choices"].empty())
+            continue;
+        const json& marks = names[setting["key"].get<std::string>()];
+        EXPECT_EQ(marks.size(), setting["choices"].size()) << setting["key"];
+    }
+    EXPECT_EQ(names["type"][0], json({{"context", "TMainForm"}, {"text", "Pie chart"}}));
+    EXPECT_EQ(names["circles"][1], json({{"context", "TMainForm"}, {"text", "Separate"}}));
+    EXPECT_EQ(names["values"][0], json({{"context", "SettingsGroup"}, {"text", "fixed"}}));
+
+    const json palettes = Answer(tobrimeer_palettes())["palettes"];
+    std::map<std::string, json> byName;
+    for (const json& palette : palettes)
+        byName[palette["name"]] = palette["colours"];
+    EXPECT_EQ(byName["Blues"].size(), 9u);
+    EXPECT_EQ(byName["Blues"].front(), "#f7fbff");
+    EXPECT_EQ(byName["viridis"].size(), 9u);
+    EXPECT_EQ(byName["viridis"].front(), "#440154");
+}
+
+// The build's options reach the page's build: in layers, the parts are groups.
+TEST(PageInterface, BuildsInLayersWhenAsked)
+{
+    const json plain = Answer(tobrimeer_page_build_with(R"({"style": "atlas"})", "{}"));
+    const json layered = Answer(tobrimeer_page_build_with(R"({"style": "atlas"})", R"({"layers": true})"));
+    ASSERT_TRUE(layered.contains("svg")) << layered.dump();
+    EXPECT_EQ(plain["svg"].get<std::string>().find("inkscape:groupmode"), std::string::npos);
+    EXPECT_NE(layered["svg"].get<std::string>().find("inkscape:groupmode=\"layer\""), std::string::npos);
+    EXPECT_TRUE(Answer(tobrimeer_page_build_with("{}", "[1]")).contains("error"));
 }
 
 }  // namespace

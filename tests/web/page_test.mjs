@@ -11,6 +11,7 @@ import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { execFileSync } from "node:child_process";
+import { inflateSync } from "node:zlib";
 
 const [pagePath, modules] = process.argv.slice(2);
 const require = createRequire(join(modules, "node_modules", "index.js"));
@@ -119,6 +120,9 @@ async function enter(page, key, value) {
   }
   const selector = `#setting-${key}`;
   if (value === true) {
+    // Focused first, as a user scrolls a box into view: on a narrow window
+    // the pinned legend covers the top of the settings.
+    await page.focus(selector);
     await page.click(selector);
     return;
   }
@@ -178,11 +182,12 @@ async function testBrowser(browser, name) {
   await enter(page, "categories", "1000");
   await settled(page);
   const large = await times(15);
+  const largeWord = await typedWordTimes(page, 9);
   await enter(page, "categories", "12");
   await settled(page);
   console.log(`${name}: a keystroke's legend (medians): default ${timesSaid(small, 31)}; 1,000 categories ${timesSaid(large, 15)}`);
   console.log(`${name}: a word typed into the title key by key, 60 ms apart: its legend in the page ` +
-    `${word.toFixed(1)} ms after the last key went down (median of 9)`);
+    `${word.toFixed(1)} ms after the last key went down (default legend), ${largeWord.toFixed(1)} ms (1,000 categories), medians of 9`);
 
   // Keystroke by keystroke the preview writes only the changed lines again:
   // each legend's drawing must be what its code gives drawn afresh.
@@ -304,6 +309,7 @@ async function testBrowser(browser, name) {
   const before = await enabled();
   await page.select("#setting-type", "pie-circles");
   const widthTyped = await page.$eval("#setting-width", (input) => !input.disabled);
+  await page.focus("#setting-fit");
   await page.click("#setting-fit");
   const widthFitted = await page.$eval("#setting-width", (input) => input.disabled);
   check(`${name}: the settings the kind reads are the ones enabled, and a fitted width is not typed`,
@@ -705,6 +711,20 @@ async function testSmallerPoints(browser, name) {
   const refused = await page.$eval("#setting-categories-error", (note) => note.hidden ? "" : note.textContent);
   check(`${name}: categories -1 is refused at its field`, /Categories/.test(refused) &&
     (await page.$eval("#stale", (note) => !note.hidden)), refused);
+  // The grid's rows are the count the engine reads: "+4" is four; "4 x"
+  // does not read, is said at its field, and the grid keeps its rows.
+  const rowsFor = async (count) => {
+    await enter(page, "categories", count);
+    await settled(page);
+    return page.$$eval("#grid tbody tr", (rows) => rows.length);
+  };
+  const signed = await rowsFor("+4");
+  const signedSvg = await svgText(page);
+  const unread = await rowsFor("4 x");
+  const unreadSaid = await page.$eval("#setting-categories-error", (note) => note.hidden ? "" : note.textContent);
+  check(`${name}: the grid shows the rows of the count as the engine reads it`,
+    signed === 4 && signedSvg.includes(">Label 4<") && unread === 4 && /Categories/.test(unreadSaid),
+    `${signed} ${unread} ${unreadSaid}`);
   await enter(page, "categories", "3");
   await settled(page);
 
@@ -750,6 +770,16 @@ async function testSmallerPoints(browser, name) {
   await page.select("#setting-type", "circles");
   check(`${name}: a kind without a key shows no break columns`, shownForClasses && !(await withBreaks()));
 
+  // At a laptop's, a desktop's and a phone's size the page is no wider
+  // than the window (Firefox's scroll bar takes room of its own).
+  const tooWide = [];
+  for (const [width, height] of [[1366, 768], [1920, 1080], [390, 844]]) {
+    await page.setViewport({ width, height });
+    const sizes = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+    if (sizes[0] > sizes[1]) tooWide.push(`${width}: ${sizes}`);
+  }
+  check(`${name}: the page is no wider than the window at 1366, 1920 and 390 pixels`, !tooWide.length, tooWide.join("; "));
+
   // On a phone the legend stays in view above the setting being edited.
   await page.setViewport({ width: 390, height: 844 });
   await page.focus("#setting-no-frame");
@@ -759,6 +789,20 @@ async function testSmallerPoints(browser, name) {
     return legend.bottom > 0 && legend.top < innerHeight && field.top >= legend.bottom - 1 && field.bottom <= innerHeight;
   });
   check(`${name}: on a phone the legend is in view above the field being edited`, inView);
+  // The pinned legend shows whole, and the grid's colour pickers are not cut.
+  await enter(page, "type", "pie");
+  await settled(page);
+  await page.focus("#setting-title");
+  const whole = await page.evaluate(() => {
+    const pinned = document.getElementById("result").getBoundingClientRect();
+    const drawing = document.getElementById("preview-drawing").shadowRoot.querySelector("svg").getBoundingClientRect();
+    const grid = document.getElementById("categories").getBoundingClientRect();
+    const pickers = [...document.querySelectorAll("#grid input[type=color]")].map((picker) => picker.getBoundingClientRect());
+    return { drawn: drawing.top >= pinned.top && drawing.bottom <= pinned.bottom && drawing.right <= pinned.right,
+      pickers: pickers.length > 0 && pickers.every((picker) => picker.right <= grid.right && picker.width > 10) };
+  });
+  check(`${name}: on a phone the pinned legend shows whole and the colour pickers are not cut`,
+    whole.drawn && whole.pickers, JSON.stringify(whole));
   check(`${name}: the page has its icon inside it`,
     await page.$eval("link[rel=icon]", (link) => link.getAttribute("href").startsWith("data:image/svg+xml,")));
 
@@ -777,13 +821,108 @@ async function testSmallerPoints(browser, name) {
   const title = await valueOf(dutch, "#setting-title");
   const label = await dutch.$eval("#grid tbody tr:nth-child(1) td:nth-child(2) textarea", (box) => box.value);
   const outline = await valueOf(dutch, "#setting-outline-color");
+  const kindShown = await dutch.$eval("#setting-type", (list) => list.selectedOptions[0].text);
+  const positions = await dutch.$$eval("#setting-circles option", (options) => options.map((option) => option.text));
   check(`${name}: in Dutch, the tooltips, the choices and a new legend's texts`,
     /^Lettergrootte/.test(tip) && values === "vast" && title === "Legenda" && label === "Label 1" &&
-      outline === "zwart" && (await dutch.evaluate(() => tobrimeerPage.settings().values)) === "fixed" &&
+      outline === "zwart" && kindShown === "Cirkeldiagram" && positions.join() === "Overlappend,Los van elkaar" &&
+      (await dutch.evaluate(() => tobrimeerPage.settings().values)) === "fixed" &&
       (await dutch.evaluate(() => tobrimeerPage.settings()["outline-color"])) === "black",
-    `${tip} | ${values} | ${title} | ${label} | ${outline}`);
+    `${tip} | ${values} | ${title} | ${label} | ${outline} | ${kindShown} | ${positions}`);
   await dutch.evaluate(() => tobrimeerPage.markSaved());
   await dutch.close();
+}
+
+// The legend as a PNG, a PDF and in layers; the palettes with their
+// swatches; the kinds named as the engine's table names them.
+async function testFilesOut(browser, name) {
+  const page = await browser.newPage();
+  answerDialogs(page);
+  await page.goto(pageUrl);
+  await fresh(page);
+  await settled(page);
+  const size = await page.evaluate(() => {
+    const root = new DOMParser().parseFromString(tobrimeerPage.svg(), "image/svg+xml").documentElement;
+    return { width: parseFloat(root.getAttribute("width")), height: parseFloat(root.getAttribute("height")) };
+  });
+  // Bytes as text, a character a byte, to be read here; null where the page writes nothing.
+  const written = (what) => page.evaluate(async (what) => {
+    const blob = await tobrimeerPage[what]();
+    if (!blob) return null;
+    const bytes = new Uint8Array(await blob.arrayBuffer());
+    let text = "";
+    for (let at = 0; at < bytes.length; at += 8192) text += String.fromCharCode(...bytes.subarray(at, at + 8192));
+    return text;
+  }, what);
+
+  // A PNG of the legend's size at the chosen resolution, which it records.
+  await clear(page, "#dpi");
+  await page.type("#dpi", "144");
+  const png = await written("pngFile");
+  const word = (at) => Buffer.from(png.slice(at, at + 4), "latin1").readUInt32BE(0);
+  const pixels = png && { width: word(16), height: word(20), phys: png.slice(37, 41), perMetre: word(41) };
+  check(`${name}: a PNG of the legend's size at 144 dpi, its resolution recorded`,
+    png && png.startsWith("\x89PNG") && pixels.width === Math.round(size.width * 2) &&
+      pixels.height === Math.round(size.height * 2) && pixels.phys === "pHYs" && pixels.perMetre === Math.round(144 / 0.0254),
+    JSON.stringify({ size, pixels }));
+  // A resolution out of range is said at its box, and nothing is written.
+  await clear(page, "#dpi");
+  await page.type("#dpi", "9999");
+  const refused = await written("pngFile");
+  const said = await statusOf(page);
+  check(`${name}: a resolution out of range writes no PNG and is said`,
+    refused === null && said.error && /PNG \(dpi\).*36 to 2400/.test(said.text), said.text);
+  await clear(page, "#dpi");
+  await page.type("#dpi", "300");
+
+  // A PDF of one page of the legend's size in points, its texts as texts.
+  const pdf = await written("pdfFile");
+  const contents = [...(pdf || "").matchAll(/stream\r?\n([\s\S]*?)\r?\nendstream/g)].map(([, body]) => {
+    try {
+      return inflateSync(Buffer.from(body, "latin1")).toString("latin1");
+    } catch {
+      return body;
+    }
+  });
+  check(`${name}: a PDF of the legend's size, its texts as texts`,
+    pdf && pdf.startsWith("%PDF-") && pdf.includes(`/MediaBox [0 0 ${size.width}. ${size.height}.]`) &&
+      contents.some((content) => /BT[\s\S]*\(Legend\) Tj[\s\S]*ET/.test(content)), pdf && pdf.slice(0, 200));
+
+  // In layers: the command line's bytes with --layers.
+  await page.click("#layers");
+  await settled(page);
+  const layered = await svgText(page);
+  await page.click("#layers");
+  await settled(page);
+  check(`${name}: In layers gives the command line's --layers bytes`,
+    layered === commandLineSvg("--style", "atlas", "--layers") && !(await svgText(page)).includes("inkscape:groupmode"));
+
+  // Every palette is offered with its swatch; one chosen by the keyboard colours the key.
+  const palettes = await page.evaluate(() => PAGE_START.palettes);
+  await page.focus("#palette-button");
+  await page.click("#palette-button");
+  const listed = await page.$$eval("#palette-list [role=option]", (options) =>
+    options.map((option) => ({ name: option.dataset.name, swatch: option.querySelector(".swatch").style.background })));
+  const blues = palettes.find((palette) => palette.name === "Blues");
+  const bluesSwatch = (listed.find((option) => option.name === "Blues") || {}).swatch || "";
+  const rgb = (hex) => `rgb(${[1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16)).join(", ")})`;
+  await page.keyboard.press("ArrowDown");
+  const second = await page.evaluate(() => document.activeElement.dataset.name);
+  await page.keyboard.press("Enter");
+  await settled(page);
+  check(`${name}: every palette listed with its swatch, one chosen by the keyboard`,
+    listed.length === palettes.length && blues && blues.colours.every((colour) => bluesSwatch.includes(rgb(colour))) &&
+      (await page.evaluate(() => tobrimeerPage.settings().palette)) === second &&
+      (await page.$eval("#palette-list", (list) => list.hidden)), `${listed.length} ${second} ${bluesSwatch.slice(0, 80)}`);
+
+  // The kinds' names come from the engine's table, in the window's words.
+  const kinds = await page.evaluate(() => PAGE_START.settings.find((setting) => setting.key === "type").choices);
+  const kindNames = await page.$$eval("#setting-type option", (options) => options.map((option) => [option.value, option.text]));
+  check(`${name}: every kind of the engine's table is offered by its window name`,
+    kindNames.length === kinds.length && kindNames.every(([kind], k) => kind === kinds[k]) &&
+      kindNames.find(([kind]) => kind === "pie")[1] === "Pie chart", JSON.stringify(kindNames));
+  await page.evaluate(() => tobrimeerPage.markSaved());
+  await page.close();
 }
 
 for (const { name, options } of browsers) {
@@ -793,6 +932,7 @@ for (const { name, options } of browsers) {
     await testBrowser(browser, name);
     await testWorkKept(browser, name);
     await testSmallerPoints(browser, name);
+    await testFilesOut(browser, name);
   } catch (error) {
     check(`${name}: the page's run`, false, error.stack || String(error));
   } finally {
@@ -807,7 +947,7 @@ rmSync(scratch, { recursive: true, force: true });
   const single = statSync(pagePath).size;
   check(`the single file is at most 10 MB (${megabytes(single)} MB)`, single <= 10e6);
   const site = join(dirname(pagePath), "site");
-  const first = readdirSync(site).filter((name) => !name.startsWith("fonts-cjk"));
+  const first = readdirSync(site).filter((name) => !name.startsWith("fonts-cjk") && name !== "pdf-writer.js");
   const firstGzipped = first.reduce((sum, name) =>
     sum + execFileSync("gzip", ["-9", "-c", join(site, name)], { maxBuffer: 1 << 26 }).length, 0);
   check(`the site sends at most 2 MB gzipped before the first legend (${megabytes(firstGzipped)} MB)`,
@@ -824,7 +964,8 @@ try {
   const script = gzipped("tobrimeer-engine.js");
   const own = gzipped("index.html", "style.css", "page.js", "engine_worker.js", "page_texts.js", "translations.js", "start.js");
   console.log(`the page's code: ${kib(wasm + script + own)} KiB gzipped, fonts apart (the engine's WebAssembly ` +
-    `${kib(wasm)} KiB, its script ${kib(script)} KiB, the page's own ${kib(own)} KiB)`);
+    `${kib(wasm)} KiB, its script ${kib(script)} KiB, the page's own ${kib(own)} KiB); ` +
+    `the PDF writer, read when a PDF is first asked for, ${kib(gzipped("pdf-writer.js"))} KiB`);
 } catch (error) {
   console.log(`the page's code: not measured (${error.message})`);
 }

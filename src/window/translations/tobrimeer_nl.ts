@@ -2318,4 +2318,63 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <translation>Symboolgrootte uit de expressie %1: diameter %2 %3 voor %4, exponent %5.</translation>
     </message>
 </context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Download PNG</source>
+        <translation>PNG downloaden</translation>
+    </message>
+    <message>
+        <source>Download PDF</source>
+        <translation>PDF downloaden</translation>
+    </message>
+    <message>
+        <source>PNG (dpi)</source>
+        <translation>PNG (dpi)</translation>
+    </message>
+    <message>
+        <source>Resolution of the PNG in dots per inch (%1 to %2); its size is the legend&apos;s size in points</source>
+        <translation>Resolutie van de PNG in punten per inch (%1 tot %2); zijn afmeting is die van de legenda in punten</translation>
+    </message>
+    <message>
+        <source>PNG (dpi): a whole number of dots per inch from %1 to %2.</source>
+        <translation>PNG (dpi): een geheel aantal punten per inch van %1 tot %2.</translation>
+    </message>
+    <message>
+        <source>At %1 dpi the PNG would be %2 × %3 pixels, more than a browser draws: choose a lower resolution.</source>
+        <translation>Bij %1 dpi zou de PNG %2 × %3 pixels zijn, meer dan een browser tekent: kies een lagere resolutie.</translation>
+    </message>
+    <message>
+        <source>The file could not be made: %1</source>
+        <translation>Het bestand kon niet worden gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>A PNG of %1 × %2 pixels at %3 dpi.</source>
+        <translation>Een PNG van %1 × %2 pixels bij %3 dpi.</translation>
+    </message>
+    <message>
+        <source>A PDF of the legend&apos;s size, its texts as texts.</source>
+        <translation>Een PDF ter grootte van de legenda, met de teksten als tekst.</translation>
+    </message>
+    <message>
+        <source>A PDF of the legend&apos;s size, its texts as texts; %1 is set in Helvetica, which the PDF carries: its texts may be wider or narrower than in the SVG.</source>
+        <translation>Een PDF ter grootte van de legenda, met de teksten als tekst; %1 is gezet in Helvetica, die de PDF meedraagt: de teksten kunnen breder of smaller zijn dan in de SVG.</translation>
+    </message>
+    <message>
+        <source>In layers</source>
+        <translation>In lagen</translation>
+    </message>
+    <message>
+        <source>The legend&apos;s parts (frame, title, symbols, labels, key) as groups that Inkscape shows as named layers, with stable ids</source>
+        <translation>De delen van de legenda (kader, titel, symbolen, labels, sleutel) als groepen die Inkscape als lagen met een naam toont, met vaste id&apos;s</translation>
+    </message>
+    <message>
+        <source>Palettes</source>
+        <translation>Paletten</translation>
+    </message>
+    <message>
+        <source>Choose the colour: %1</source>
+        <translation>Kies de kleur: %1</translation>
+    </message>
+</context>
 </TS>
