@@ -362,6 +362,25 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kSequentialPaletteClasses,
      ENGINE_TEXT("legend", "Palette: %1 classes of the sequential palette %2, more than the seven whose steps a "
                            "print still tells apart: fewer classes, or a diverging or qualitative palette")},
+    // A colour ramp's settings.
+    {MessageId::kBadRampLength, ENGINE_TEXT("legend", "Ramp length: a number of points above 0 and at most %1")},
+    {MessageId::kRampColourUnread,
+     ENGINE_TEXT("legend", "Ramp colours: '%1' is not a colour every reader draws alike (a name, #rgb, #rrggbb or "
+                           "rgb(r, g, b))")},
+    {MessageId::kRampValueUnread, ENGINE_TEXT("legend", "Ramp colours: '%1' before = is not a number")},
+    {MessageId::kRampValuesMixed,
+     ENGINE_TEXT("legend", "Ramp colours: either every colour has its value (V=C) or none has one")},
+    {MessageId::kRampTooFewColours,
+     ENGINE_TEXT("legend", "Ramp colours: at least 2 colours separated by ; are needed, %1 given")},
+    {MessageId::kRampValuesNotRising,
+     ENGINE_TEXT("legend", "Ramp colours: the value %1 is not above the value %2 before it")},
+    {MessageId::kRampValueOutsideRange,
+     ENGINE_TEXT("legend", "Ramp colours: the value %1 lies outside the ramp, from %2 to %3")},
+    {MessageId::kRampMinNotBelowMax,
+     ENGINE_TEXT("legend", "The ramp's minimal value %1 must be below its maximal value %2")},
+    {MessageId::kRampListedOutsideRange,
+     ENGINE_TEXT("legend", "Listed values of the colour ramp must lie from its minimal value %1 to its maximal "
+                           "value %2")},
 }};
 
 static_assert([] {

@@ -278,6 +278,16 @@ enum class MessageId : std::uint16_t {
     kMeasuresAreText,
     // A palette of lightness steps used for more classes than print tells apart.
     kSequentialPaletteClasses,
+    // A colour ramp's settings.
+    kBadRampLength,
+    kRampColourUnread,
+    kRampValueUnread,
+    kRampValuesMixed,
+    kRampTooFewColours,
+    kRampValuesNotRising,
+    kRampValueOutsideRange,
+    kRampMinNotBelowMax,
+    kRampListedOutsideRange,
 
     kCount
 };

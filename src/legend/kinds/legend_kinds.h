@@ -43,7 +43,9 @@ inline constexpr std::array kKindSettings = {
     Field::EditStaafBreedte, Field::Values,     Field::Scaling,       Field::MinValue,
     Field::MinSize,          Field::StartAngle, Field::Direction,     Field::ClassLabels,
     Field::Breaks,           Field::NoData,     Field::NoDataColour,  Field::Orientation,
-    Field::Columns,          Field::KeyShape,   Field::Palette,       Field::PaletteReverse};
+    Field::Columns,          Field::KeyShape,   Field::Palette,       Field::PaletteReverse,
+    // A colour ramp's.
+    Field::Ramp,             Field::RampLength};
 
 // Everything that depends on the kind: the code outside this folder asks
 // a row, never which kind it is.
@@ -95,6 +97,11 @@ double BarKeyBoxWidth(const TypedLegend& legend, const LegendParameters& p);
 void BarMeasures(const MeasuredForm& form, const BuildResults& p, std::vector<Message>& lines);
 Real ClassesHeight(const Build& b);
 void ClassesBody(Build& b);
+// A colour ramp: its ticks and labels (planned as a size legend), its
+// height, and its bar with the no-data box.
+SizeLegendPlan PlanRampTicks(const Build& b);
+Real RampHeight(const Build& b);
+void RampBody(Build& b);
 // Square boxes of the label size.
 double LabelSizedBoxes(const TypedLegend& legend, const LegendParameters& p);
 // A circle's radius and diameter, and each size circle drawn.
@@ -115,6 +122,7 @@ inline constexpr std::array<KindCheck, 5> kPieWithCircles = {CheckSizeFloor, Che
                                                              CheckKeyColours, CheckKeyRows};
 inline constexpr std::array<KindCheck, 3> kSymbols = {CheckSizeFloor, CheckSizeLabels, CheckSymbolColour};
 inline constexpr std::array<KindCheck, 3> kBar = {CheckSizeLabels, CheckKeyColours, CheckKeyRows};
+inline constexpr std::array<KindCheck, 1> kRamp = {CheckSizeLabels};
 }  // namespace kind_checks
 
 namespace kind_reads {
@@ -142,6 +150,10 @@ inline constexpr auto kBar =
     Joined(std::array{Field::EditParten, Field::EditStraal, Field::EditMaxWaarde, Field::EditStaafBreedte, Field::Values},
            kKey);
 inline constexpr auto kClasses = Joined(std::array{Field::EditParten}, kKey);
+inline constexpr std::array kRamp = {Field::EditMaxWaarde, Field::MinValue,       Field::EditStaafBreedte,
+                                     Field::Values,        Field::NoData,         Field::NoDataColour,
+                                     Field::Orientation,   Field::Palette,        Field::PaletteReverse,
+                                     Field::Ramp,          Field::RampLength};
 }  // namespace kind_reads
 
 inline constexpr std::array kLegendKinds = {
@@ -170,6 +182,10 @@ inline constexpr std::array kLegendKinds = {
                .reads = kind_reads::kSymbols, .positions = true, .key = false, .sizeSymbols = "squares",
                .planSizes = PlanSymbolsAlone, .height = SymbolsHeight, .planBody = SquaresBody,
                .keyBoxWidth = LabelSizedBoxes, .checks = kind_checks::kSymbols, .measures = CircleMeasures},
+    LegendKind{.name = "ramp", .windowName = ENGINE_TEXT("TMainForm", "Colour ramp"), .noun = "a colour ramp",
+               .reads = kind_reads::kRamp, .positions = false, .key = false, .sizeSymbols = "colours",
+               .planSizes = PlanRampTicks, .height = RampHeight, .planBody = RampBody,
+               .keyBoxWidth = LabelSizedBoxes, .checks = kind_checks::kRamp, .measures = nullptr},
 };
 
 // A kind draws a key exactly when it reads the category count.
