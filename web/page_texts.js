@@ -182,6 +182,7 @@ var CHOICE_NAMES = {
   "bar": qsTranslate("TMainForm", "Bar chart"),
   "classes": qsTranslate("TMainForm", "Classes only"),
   "squares": qsTranslate("TMainForm", "Squares"),
+  "ramp": qsTranslate("TMainForm", "Colour ramp"),
   "overlapping": qsTranslate("TMainForm", "Overlapping"),
   "separate": qsTranslate("TMainForm", "Separate"),
   "fixed": qsTranslate("SettingsGroup", "fixed"),

@@ -246,12 +246,12 @@ PlanPoint NoDataCorner(const Build& b, const RampAxis& axis, const SizeLegendPla
 {
     if (!axis.horizontal)
         return {0, axis.length + Real(axis.labelSize) * kNoDataGap};
-    // Past the last label too, with a gap between it and the box's own.
+    // Past the last label too, as far from it as from the bar.
     Real reach = axis.length;
     for (const SizeMark& mark : plan.marks)
         reach = std::max(reach.value(), (*mark.labelX + b.LabelWidth(mark.label)).value());
     const Real labelHalf = Real(b.LabelWidth(b.legend.key.noData)) / 2;
-    const Real pastLabels = (reach + Real(axis.labelSize) * kLyingLabelGap) + (labelHalf - axis.thickness / 2);
+    const Real pastLabels = (reach + Real(axis.labelSize) * kNoDataGap) + (labelHalf - axis.thickness / 2);
     const Real pastBar = axis.length + Real(axis.labelSize) * kNoDataGap;
     return {std::max(pastLabels.value(), pastBar.value()), 0};
 }

@@ -1,0 +1,293 @@
+// The colour ramp: each layout as its golden, ticks and gradient stops
+// where their values are along the bar over a grid of ranges and lengths,
+// and the settings it refuses, each named.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "legend/drawing/size_legend.h"
+#include "legend/form_engine.h"
+#include "legend_test_support.h"
+
+namespace legend {
+namespace {
+
+using Texts = std::vector<std::pair<Field, std::string>>;
+
+int RampKind()
+{
+    const auto ramp = std::find_if(kLegendKinds.begin(), kLegendKinds.end(),
+                                   [](const LegendKind& kind) { return kind.name == "ramp"; });
+    return static_cast<int>(ramp - kLegendKinds.begin());
+}
+
+BuildReport BuiltRamp(const Texts& texts)
+{
+    LegendForm form = ChosenStartForm();
+    form.diagramType = RampKind();
+    for (const auto& [field, text] : texts)
+        form.Text(field) = text;
+    FixedTextMeasure measure;
+    return BuildLegend(form, measure);
+}
+
+double Value(Real real)
+{
+    return static_cast<double>(real.value());
+}
+
+// Each layout in both styles at print sizes: 8 pt labels, a thin bar, the
+// palette's, the start's and placed colours. TOBRIMEER_UPDATE_GOLDENS=1
+// writes them anew after an intended change.
+TEST(ColourRamp, DrawsEachLayoutAsItsGolden)
+{
+    const Texts common = {{Field::EditLegendaTitel, "Population density"},
+                          {Field::EditOmschrijving1, "Inhabitants per km²"},
+                          {Field::EditOmschrijving2, ""},
+                          {Field::OmitEmptyDescriptions, "yes"},
+                          {Field::LabelSize, "8"},
+                          {Field::EditMaxWaarde, "2500"}};
+    const struct {
+        Texts texts;
+        const char* golden;
+    } cases[] = {
+        {{}, "ramp.svg"},
+        {{{Field::NoData, "No data"}, {Field::Palette, "YlOrRd"}}, "ramp_no_data.svg"},
+        {{{Field::Orientation, "horizontal"}, {Field::EditStaafBreedte, "8"}, {Field::NoData, "No data"},
+          {Field::FitWidth, "yes"}},
+         "ramp_row_no_data.svg"},
+        {{{Field::Style, "atlas"}, {Field::Thousands, ","}, {Field::Palette, "YlOrRd"}, {Field::NoData, "No data"}},
+         "atlas_ramp_no_data.svg"},
+        {{{Field::Style, "atlas"}, {Field::Orientation, "horizontal"}, {Field::EditStaafBreedte, "8"},
+          {Field::MinValue, "-3"}, {Field::EditMaxWaarde, "3"}, {Field::RampLength, "150"},
+          {Field::Ramp, "-3=#2166ac; 0=#f7f7f7; 3=#b2182b"}},
+         "atlas_ramp_row.svg"},
+        {{{Field::Style, "atlas"}, {Field::Orientation, "horizontal"}, {Field::EditStaafBreedte, "8"},
+          {Field::Palette, "Blues"}, {Field::PaletteReverse, "yes"}, {Field::NoData, "No data"}},
+         "atlas_ramp_row_no_data.svg"},
+    };
+    for (const auto& c : cases) {
+        Texts texts = common;
+        texts.insert(texts.end(), c.texts.begin(), c.texts.end());
+        const BuildReport report = BuiltRamp(texts);
+        ASSERT_TRUE(report.svg && report.Built()) << c.golden << ": " << testing::EnglishOf(report.error).value_or("");
+        if (std::getenv("TOBRIMEER_UPDATE_GOLDENS")) {
+            std::ofstream(std::string(GOLDEN_DIR) + "/" + c.golden, std::ios::binary) << *report.svg;
+            continue;
+        }
+        EXPECT_EQ(*report.svg, testing::Golden(c.golden)) << c.golden;
+    }
+}
+
+// What a built ramp placed: the bar, its gradient, its ticks and labels,
+// in the ramp group's points.
+struct DrawnRamp {
+    const PlanRect* bar = nullptr;
+    const PlanGradient* gradient = nullptr;
+    std::vector<const PlanLine*> ticks;
+    std::vector<const PlanText*> labels;
+};
+
+DrawnRamp DrawnOf(const LegendPlan& plan)
+{
+    DrawnRamp drawn;
+    for (const PlanElement& element : plan.elements) {
+        if (const auto* gradient = std::get_if<PlanGradient>(&element))
+            drawn.gradient = gradient;
+        if (const auto* rect = std::get_if<PlanRect>(&element); rect && rect->fill.starts_with("url(#"))
+            drawn.bar = rect;
+        if (const auto* line = std::get_if<PlanLine>(&element))
+            drawn.ticks.push_back(line);
+        if (const auto* text = std::get_if<PlanText>(&element); text && text->kind == TextKind::ValueLabel)
+            drawn.labels.push_back(text);
+    }
+    return drawn;
+}
+
+// Whether values rise by one step of the series 1, 2.5, 5 x 10^k.
+bool RoundSteps(const std::vector<double>& values)
+{
+    if (values.size() < 2)
+        return false;
+    const double step = values[1] - values[0];
+    const double decade = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    const double mantissa = step / decade;
+    const bool round = std::fabs(mantissa - 1) < 1e-6 || std::fabs(mantissa - 2.5) < 1e-6 ||
+                       std::fabs(mantissa - 5) < 1e-6 || std::fabs(mantissa - 10) < 1e-6;
+    for (size_t k = 1; k < values.size(); ++k)
+        if (std::fabs(values[k] - values[k - 1] - step) > 1e-9 * std::fabs(step) * 10)
+            return false;
+    return round && std::fabs(std::remainder(values[0], step)) < 1e-6 * step;
+}
+
+// Over ranges (across zero, tiny, large), lengths, both orientations and
+// styles and the three series: each tick and its label stand where the
+// tick's value is along the bar from its low end, the gradient runs from
+// the low end to the high end, and each placed colour's stop is at its
+// value's share of the range.
+TEST(ColourRamp, PlacesEveryTickAndStopAtItsValueAlongTheBar)
+{
+    const struct {
+        double low, high;
+    } ranges[] = {{0, 100}, {0, 2500}, {-3, 3}, {17, 83}, {0.001, 0.009}, {100000, 1000000}, {-40, -10}};
+    const double lengths[] = {40, 120, 333.5};
+    for (const auto& range : ranges)
+        for (const double length : lengths)
+            for (const char* orientation : {"vertical", "horizontal"})
+                for (const char* style : {"classic", "atlas"})
+                    for (const char* values : {"nice", "fixed", "list"}) {
+                        const double span = range.high - range.low;
+                        const double quarter = range.low + span / 4, middle = range.low + span / 2;
+                        const std::string list = std::string(values) == "list"
+                                                     ? std::to_string(quarter) + "; " + std::to_string(middle)
+                                                     : values;
+                        const std::string placed = std::to_string(range.low) + "=white; " + std::to_string(quarter) +
+                                                   "=orange; " + std::to_string(range.high) + "=black";
+                        const BuildReport report = BuiltRamp(
+                            {{Field::MinValue, std::to_string(range.low)}, {Field::EditMaxWaarde, std::to_string(range.high)},
+                             {Field::RampLength, std::to_string(length)}, {Field::Orientation, orientation},
+                             {Field::Style, style}, {Field::Values, list}, {Field::Ramp, placed},
+                             {Field::LabelSize, "6"}});
+                        const std::string where = std::to_string(range.low) + ".." + std::to_string(range.high) + " " +
+                                                  std::to_string(length) + " " + orientation + " " + style + " " +
+                                                  values;
+                        ASSERT_TRUE(report.Built()) << where << ": " << testing::EnglishOf(report.error).value_or("");
+                        const DrawnRamp drawn = DrawnOf(report.plan);
+                        ASSERT_TRUE(drawn.bar && drawn.gradient) << where;
+                        const bool lying = std::string(orientation) == "horizontal";
+                        const double barLength = Value(lying ? drawn.bar->width : drawn.bar->height);
+                        EXPECT_DOUBLE_EQ(barLength, length) << where;
+                        // A value's place along the bar, from the group's corner.
+                        const auto at = [&](double value) {
+                            const double along = (value - range.low) / span * length;
+                            return lying ? along : length - along;
+                        };
+                        const PlanPoint& from = drawn.gradient->from;
+                        const PlanPoint& to = drawn.gradient->to;
+                        EXPECT_NEAR(Value(lying ? from.x : from.y), at(range.low), 1e-9) << where;
+                        EXPECT_NEAR(Value(lying ? to.x : to.y), at(range.high), 1e-9) << where;
+                        ASSERT_EQ(drawn.gradient->stops.size(), 3u) << where;
+                        EXPECT_NEAR(Value(drawn.gradient->stops[0].offset), 0, 1e-12) << where;
+                        EXPECT_NEAR(Value(drawn.gradient->stops[1].offset), 0.25, 1e-9) << where;
+                        EXPECT_NEAR(Value(drawn.gradient->stops[2].offset), 1, 1e-12) << where;
+
+                        ASSERT_EQ(drawn.ticks.size(), drawn.labels.size()) << where;
+                        ASSERT_GE(drawn.ticks.size(), 2u) << where;
+                        std::vector<double> shown;
+                        for (size_t k = 0; k < drawn.ticks.size(); ++k) {
+                            const PlanLine& tick = *drawn.ticks[k];
+                            const PlanText& label = *drawn.labels[k];
+                            const double place = Value(lying ? tick.points[0].x : tick.points[0].y);
+                            EXPECT_EQ(Value(lying ? tick.points[1].x : tick.points[1].y), place) << where;
+                            // Across the bar: from its edge outwards.
+                            EXPECT_EQ(Value(lying ? tick.points[0].y : tick.points[0].x),
+                                      Value(lying ? drawn.bar->height : drawn.bar->width))
+                                << where;
+                            const double value = (lying ? place : length - place) / length * span + range.low;
+                            shown.push_back(value);
+                            // The label says the tick's value, to its six digits.
+                            const double said = std::strtod(label.text.c_str(), nullptr);
+                            EXPECT_NEAR(said, value, 1e-5 * std::max(std::fabs(value), span)) << where << " " << label.text;
+                            // It stands beside the tick, centred on it.
+                            if (lying) {
+                                EXPECT_NEAR(Value(label.at.x) + 0.5 * 6 * static_cast<double>(label.text.size()) / 2,
+                                            place, 1e-9)
+                                    << where;
+                            } else {
+                                EXPECT_NEAR(Value(label.at.y) - 6 * kCentredOnLine, place, 1e-9) << where;
+                            }
+                        }
+                        // Every tick lies on the bar; the series' own values.
+                        std::sort(shown.begin(), shown.end());
+                        for (const double value : shown) {
+                            EXPECT_GE(value, range.low - 1e-9 * span) << where;
+                            EXPECT_LE(value, range.high + 1e-9 * span) << where;
+                        }
+                        // The atlas style starts with round values where the fixed series is left at its start.
+                        const std::string series =
+                            std::string(style) == "atlas" && std::string(values) == "fixed" ? "nice" : values;
+                        if (series == "fixed") {
+                            ASSERT_EQ(shown.size(), 5u) << where;
+                            for (int i = 0; i <= 4; ++i)
+                                EXPECT_NEAR(shown[static_cast<size_t>(i)], range.low + span * i / 4, 1e-9 * span)
+                                    << where;
+                        } else if (series == "list") {
+                            ASSERT_EQ(shown.size(), 2u) << where;
+                            EXPECT_NEAR(shown[0], quarter, 1e-6 * span) << where;
+                            EXPECT_NEAR(shown[1], middle, 1e-6 * span) << where;
+                        } else {
+                            EXPECT_LE(shown.size(), 7u) << where;
+                            // Round values, or the two ends where no round step shows two apart.
+                            const bool ends = shown.size() == 2 && std::fabs(shown.front() - range.low) < 1e-9 * span &&
+                                              std::fabs(shown.back() - range.high) < 1e-9 * span;
+                            if (!ends) {
+                                EXPECT_TRUE(RoundSteps(shown)) << where;
+                            }
+                        }
+                    }
+}
+
+// Settings a ramp cannot be drawn with: refused with a message that names
+// the setting, and nothing drawn.
+TEST(ColourRamp, RefusesWhatCannotBeDrawnNamingTheSetting)
+{
+    const struct {
+        Texts texts;
+        Field setting;
+        const char* says;
+    } cases[] = {
+        {{{Field::MinValue, "100"}, {Field::EditMaxWaarde, "50"}}, Field::MinValue,
+         "The ramp's minimal value 100 must be below its maximal value 50"},
+        {{{Field::MinValue, "7"}, {Field::EditMaxWaarde, "7"}}, Field::MinValue,
+         "The ramp's minimal value 7 must be below its maximal value 7"},
+        {{{Field::Ramp, "red; bogus"}}, Field::Ramp, "Ramp colours: 'bogus' is not a colour"},
+        {{{Field::Ramp, "red; #ff000080"}}, Field::Ramp, "Ramp colours: '#ff000080' is not a colour"},
+        {{{Field::Ramp, "red"}}, Field::Ramp, "at least 2 colours separated by ; are needed, 1 given"},
+        {{{Field::Ramp, "0=red; blue"}}, Field::Ramp, "either every colour has its value"},
+        {{{Field::Ramp, "low=red; 100=blue"}}, Field::Ramp, "Ramp colours: 'low' before = is not a number"},
+        {{{Field::Ramp, "50=red; 10=blue"}}, Field::Ramp, "the value 10 is not above the value 50 before it"},
+        {{{Field::Ramp, "0=red; 200=blue"}}, Field::Ramp, "the value 200 lies outside the ramp, from 0 to 100"},
+        {{{Field::Ramp, "-1=red; 100=blue"}}, Field::Ramp, "the value -1 lies outside the ramp, from 0 to 100"},
+        {{{Field::Values, "50; 150"}}, Field::Values,
+         "Listed values of the colour ramp must lie from its minimal value 0 to its maximal value 100"},
+        {{{Field::RampLength, "0"}}, Field::RampLength, "Ramp length: a number of points above 0 and at most 2000"},
+        {{{Field::RampLength, "2001"}}, Field::RampLength, "Ramp length"},
+        {{{Field::RampLength, "long"}}, Field::RampLength, "Ramp length"},
+    };
+    for (const auto& c : cases) {
+        const BuildReport report = BuiltRamp(c.texts);
+        const std::string said = testing::EnglishOf(report.error).value_or("");
+        EXPECT_FALSE(report.Built()) << c.says;
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        EXPECT_EQ(report.errorSetting, std::optional<Field>(c.setting)) << c.says;
+        EXPECT_FALSE(report.svg) << c.says;
+    }
+}
+
+// Another kind does not read the ramp's settings: said, and its legend stays as it was.
+TEST(ColourRamp, SettingsAreSaidToHaveNoEffectOnOtherKinds)
+{
+    LegendForm form = ChosenStartForm();
+    FixedTextMeasure measure;
+    const BuildReport before = BuildLegend(form, measure);
+    form.Text(Field::Ramp) = "red; blue";
+    form.Text(Field::RampLength) = "80";
+    BuildOptions given;
+    given.givenSettings = {{"--ramp", Field::Ramp}, {"--ramp-length", Field::RampLength}};
+    const BuildReport after = BuildLegend(form, measure, given);
+    ASSERT_TRUE(after.svg && before.svg);
+    EXPECT_EQ(*after.svg, *before.svg);
+    std::vector<std::string> warnings = English(after.warnings);
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), "--ramp has no effect on a pie chart"), warnings.end());
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), "--ramp-length has no effect on a pie chart"),
+              warnings.end());
+}
+
+}  // namespace
+}  // namespace legend
