@@ -381,6 +381,10 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kRampListedOutsideRange,
      ENGINE_TEXT("legend", "Listed values of the colour ramp must lie from its minimal value %1 to its maximal "
                            "value %2")},
+    {MessageId::kGraduatedRampTaken,
+     ENGINE_TEXT("legend", "Their colours make a colour ramp from %1 to %2, for a legend of the type ramp.")},
+    {MessageId::kRasterRampTaken,
+     ENGINE_TEXT("legend", "The raster's singleband pseudocolour, as a colour ramp from %1 to %2.")},
 }};
 
 static_assert([] {

@@ -288,6 +288,8 @@ enum class MessageId : std::uint16_t {
     kRampValueOutsideRange,
     kRampMinNotBelowMax,
     kRampListedOutsideRange,
+    kGraduatedRampTaken,
+    kRasterRampTaken,
 
     kCount
 };

@@ -3,6 +3,8 @@
 // and the settings it refuses, each named.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -12,20 +14,16 @@
 #include <vector>
 
 #include "legend/drawing/size_legend.h"
+#include "files/legend_files.h"
 #include "legend/form_engine.h"
+#include "legend/formats/qgis_style.h"
+#include "zip/zipped_project.h"
 #include "legend_test_support.h"
 
 namespace legend {
 namespace {
 
 using Texts = std::vector<std::pair<Field, std::string>>;
-
-int RampKind()
-{
-    const auto ramp = std::find_if(kLegendKinds.begin(), kLegendKinds.end(),
-                                   [](const LegendKind& kind) { return kind.name == "ramp"; });
-    return static_cast<int>(ramp - kLegendKinds.begin());
-}
 
 BuildReport BuiltRamp(const Texts& texts)
 {
@@ -287,6 +285,72 @@ TEST(ColourRamp, SettingsAreSaidToHaveNoEffectOnOtherKinds)
     EXPECT_NE(std::find(warnings.begin(), warnings.end(), "--ramp has no effect on a pie chart"), warnings.end());
     EXPECT_NE(std::find(warnings.begin(), warnings.end(), "--ramp-length has no effect on a pie chart"),
               warnings.end());
+}
+
+// The gradient's stops of a built ramp as values and colours.
+std::vector<std::pair<double, std::string>> StopsAtValues(const BuildReport& report, double low, double high)
+{
+    std::vector<std::pair<double, std::string>> stops;
+    for (const PlanElement& element : report.plan.elements)
+        if (const auto* gradient = std::get_if<PlanGradient>(&element))
+            for (const PlanStop& stop : gradient->stops)
+                stops.emplace_back(low + Value(stop.offset) * (high - low), stop.colour);
+    return stops;
+}
+
+// A graduated renderer's classes and a raster's pseudocolour shader, as
+// QGIS saved them, drawn as ramps whose colours stand where QGIS put them:
+// each class's colour at its middle (QGIS coloured class i of n at
+// i / (n - 1) along its ramp, so the ramp's own stops lie between them),
+// each shader item at its value.
+TEST(ColourRamp, DrawsAQgisGraduatedRampAndARasterPseudocolourWhereQgisPutTheColours)
+{
+    const auto record = nlohmann::json::parse(testing::ReadFile(QGIS_FIXTURE_DIR "/qgis_ramp_record.json"))["fixtures"];
+    {
+        LegendForm form = ChosenStartForm();
+        ApplyQgisLegend(ReadQgisStyle(QGIS_FIXTURE_DIR "/graduated_ramp.qml", std::nullopt, UnpackZippedProject), form);
+        const auto& graduated = record["graduated_ramp.qml"];
+        EXPECT_EQ(form.diagramType, kClasses);  // classes unless a ramp is asked for
+        EXPECT_EQ(form.Text(Field::MinValue), "0");
+        EXPECT_EQ(form.Text(Field::EditMaxWaarde), "5000");
+        form.diagramType = RampKind();
+        FixedTextMeasure measure;
+        const BuildReport report = BuildLegend(form, measure);
+        ASSERT_TRUE(report.Built()) << testing::EnglishOf(report.error).value_or("");
+        const auto stops = StopsAtValues(report, 0, 5000);
+        const double middles[] = {25, 125, 600, 3000};
+        for (size_t i = 0; i < 4; ++i) {
+            const auto at = std::find_if(stops.begin(), stops.end(),
+                                         [&](const auto& stop) { return std::fabs(stop.first - middles[i]) < 1e-6; });
+            ASSERT_NE(at, stops.end()) << middles[i];
+            EXPECT_EQ(at->second, graduated["classes"][i].get<std::string>()) << middles[i];
+        }
+        // The ramp's stop half way along it, between the middles of classes 2 and 3 (places 1/3 and 2/3).
+        const double half = 125 + (0.5 * 3 - 1) * (600 - 125);
+        const auto inner = std::find_if(stops.begin(), stops.end(),
+                                        [&](const auto& stop) { return std::fabs(stop.first - half) < 1e-6; });
+        ASSERT_NE(inner, stops.end());
+        EXPECT_EQ(inner->second, graduated["stops"][1][1].get<std::string>());
+        EXPECT_EQ(stops.size(), 5u);
+    }
+    {
+        LegendForm form = ChosenStartForm();
+        ApplyQgisLegend(ReadQgisStyle(QGIS_FIXTURE_DIR "/raster_pseudocolour.qml", std::nullopt, UnpackZippedProject),
+                        form);
+        const auto& raster = record["raster_pseudocolour.qml"];
+        EXPECT_EQ(form.diagramType, RampKind());
+        EXPECT_EQ(form.Text(Field::Style), "atlas");
+        const double low = raster["low"], high = raster["high"];
+        FixedTextMeasure measure;
+        const BuildReport report = BuildLegend(form, measure);
+        ASSERT_TRUE(report.Built()) << testing::EnglishOf(report.error).value_or("");
+        const auto stops = StopsAtValues(report, low, high);
+        ASSERT_EQ(stops.size(), raster["items"].size());
+        for (size_t i = 0; i < stops.size(); ++i) {
+            EXPECT_NEAR(stops[i].first, raster["items"][i][0].get<double>(), 1e-9 * (high - low));
+            EXPECT_EQ(stops[i].second, raster["items"][i][1].get<std::string>());
+        }
+    }
 }
 
 }  // namespace

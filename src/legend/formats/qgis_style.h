@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "legend/formats/qgis_archive.h"
+#include "legend/formats/qgis_ramp.h"
 #include "legend/legend_error.h"
 #include "legend/legend_form.h"
 
@@ -37,6 +38,7 @@ struct QgisLegend {
     // The key: break values at the ranges' bounds, the no-data class, and
     // the shape the classes' symbols share.
     std::optional<std::string> classLabels, breaks, noData, noDataColour, keyShape;
+    std::optional<QgisRamp> ramp;  // the classes' or a raster's colours as a colour ramp
     std::string layerName;  // the project's layer read; empty for a style file
     // What was read, from where, what was skipped and why: one line each.
     std::vector<Message> report;

@@ -2313,5 +2313,13 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>Listed values of the colour ramp must lie from its minimal value %1 to its maximal value %2</source>
         <translation>Opgegeven waarden van het kleurverloop moeten liggen van de minimale waarde %1 tot de maximale waarde %2</translation>
     </message>
+    <message>
+        <source>Their colours make a colour ramp from %1 to %2, for a legend of the type ramp.</source>
+        <translation>Hun kleuren vormen een kleurverloop van %1 tot %2, voor een legenda van het type ramp.</translation>
+    </message>
+    <message>
+        <source>The raster&apos;s singleband pseudocolour, as a colour ramp from %1 to %2.</source>
+        <translation>De pseudokleur met één band van het raster, als kleurverloop van %1 tot %2.</translation>
+    </message>
 </context>
 </TS>
