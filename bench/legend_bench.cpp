@@ -71,6 +71,20 @@ BENCHMARK(BM_DefaultBuild)
     ->ArgNames({"type", "style"})
     ->Unit(benchmark::kMicrosecond);
 
+// A colour ramp beside the default pie: the start settings with round
+// ticks, a palette's gradient and a no-data box, in either style.
+void BM_RampBuild(benchmark::State& state)
+{
+    legend::LegendForm form = legend::StartForm();
+    form.diagramType = legend::RampKind();
+    form.Text(Field::Style) = StyleOf(state, 0);
+    form.Text(Field::Values) = "nice";
+    form.Text(Field::Palette) = "YlOrRd";
+    form.Text(Field::NoData) = "No data";
+    Build(state, form);
+}
+BENCHMARK(BM_RampBuild)->Arg(0)->Arg(1)->ArgName("style")->Unit(benchmark::kMicrosecond);
+
 void BM_LargeBuild(benchmark::State& state)
 {
     const int categories = static_cast<int>(state.range(0));
