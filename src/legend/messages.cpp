@@ -385,6 +385,12 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
      ENGINE_TEXT("legend", "Their colours make a colour ramp from %1 to %2, for a legend of the type ramp.")},
     {MessageId::kRasterRampTaken,
      ENGINE_TEXT("legend", "The raster's singleband pseudocolour, as a colour ramp from %1 to %2.")},
+    {MessageId::kRampLowEndFaint,
+     ENGINE_TEXT("legend", "the colour ramp's low end (%1) stands %2:1 against the frame's fill, below 3:1, and has no "
+                           "outline that shows it: give it an outline or a stronger colour")},
+    {MessageId::kRampHighEndFaint,
+     ENGINE_TEXT("legend", "the colour ramp's high end (%1) stands %2:1 against the frame's fill, below 3:1, and has "
+                           "no outline that shows it: give it an outline or a stronger colour")},
 }};
 
 static_assert([] {

@@ -290,6 +290,8 @@ enum class MessageId : std::uint16_t {
     kRampListedOutsideRange,
     kGraduatedRampTaken,
     kRasterRampTaken,
+    kRampLowEndFaint,
+    kRampHighEndFaint,
 
     kCount
 };

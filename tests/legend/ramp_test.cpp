@@ -287,6 +287,31 @@ TEST(ColourRamp, SettingsAreSaidToHaveNoEffectOnOtherKinds)
               warnings.end());
 }
 
+// An end whose colour fades into the white frame is said where no outline
+// shows the bar's edge: a light end, not a dark one, not an outlined bar,
+// not a legend without a frame of its own.
+TEST(ColourRamp, SaysAnEndThatFadesIntoTheFrameWithoutAnOutline)
+{
+    const auto faint = [](const Texts& texts) {
+        std::vector<MessageId> said;
+        for (const Message& warning : BuiltRamp(texts).warnings)
+            if (warning.Id() == MessageId::kRampLowEndFaint || warning.Id() == MessageId::kRampHighEndFaint)
+                said.push_back(warning.Id());
+        return said;
+    };
+    const Texts light = {{Field::Ramp, "#ffffcc; #800026"}};
+    EXPECT_TRUE(faint(light).empty());  // the start's black outline shows it
+    Texts bare = light;
+    bare.emplace_back(Field::OutlineColour, "none");
+    EXPECT_EQ(faint(bare), std::vector<MessageId>{MessageId::kRampLowEndFaint});
+    Texts reversed = {{Field::Ramp, "#800026; #ffffcc"}, {Field::OutlineWidth, "0"}};
+    EXPECT_EQ(faint(reversed), std::vector<MessageId>{MessageId::kRampHighEndFaint});
+    Texts faded = {{Field::Ramp, "#ffffcc; #800026"}, {Field::OutlineColour, "#eeeeee"}};
+    EXPECT_EQ(faint(faded), std::vector<MessageId>{MessageId::kRampLowEndFaint});
+    bare.emplace_back(Field::NoFrame, "yes");
+    EXPECT_TRUE(faint(bare).empty());
+}
+
 // The gradient's stops of a built ramp as values and colours.
 std::vector<std::pair<double, std::string>> StopsAtValues(const BuildReport& report, double low, double high)
 {

@@ -102,6 +102,9 @@ void ClassesBody(Build& b);
 SizeLegendPlan PlanRampTicks(const Build& b);
 Real RampHeight(const Build& b);
 void RampBody(Build& b);
+// A ramp end whose colour fades into the frame's white fill, where no
+// outline shows the bar's edge: said, as a key box of that colour is.
+void CheckRampEnds(const TypedLegend& legend, const LegendParameters& p, std::vector<Message>& warnings);
 // Square boxes of the label size.
 double LabelSizedBoxes(const TypedLegend& legend, const LegendParameters& p);
 // A circle's radius and diameter, and each size circle drawn.
@@ -122,7 +125,7 @@ inline constexpr std::array<KindCheck, 5> kPieWithCircles = {CheckSizeFloor, Che
                                                              CheckKeyColours, CheckKeyRows};
 inline constexpr std::array<KindCheck, 3> kSymbols = {CheckSizeFloor, CheckSizeLabels, CheckSymbolColour};
 inline constexpr std::array<KindCheck, 3> kBar = {CheckSizeLabels, CheckKeyColours, CheckKeyRows};
-inline constexpr std::array<KindCheck, 1> kRamp = {CheckSizeLabels};
+inline constexpr std::array<KindCheck, 2> kRamp = {CheckSizeLabels, CheckRampEnds};
 }  // namespace kind_checks
 
 namespace kind_reads {

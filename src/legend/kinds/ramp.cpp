@@ -15,18 +15,12 @@
 #include "legend/messages.h"
 #include "legend/numbers/float_chars.h"
 #include "legend/numbers/label_format.h"
-#include "legend/palettes/palettes.h"
+#include "legend/kinds/ramp_colours.h"
 
 namespace legend {
 namespace {
 
 constexpr std::string_view kGradientId = "tobrimeer-ramp";
-// Without colours of its own or a palette, a ramp is viridis: even in
-// lightness, and read alike by colour-blind readers.
-constexpr std::string_view kStartPalette = "viridis";
-// A continuous map's ramp takes its colours a tenth of the ramp apart;
-// SVG's interpolation between them stays within a step of the map's own.
-constexpr int kContinuousStops = 11;
 constexpr double kTickLength = 4;  // beyond the bar's edge, in points
 constexpr double kLabelGap = 2;    // from a tick's end to its label, in points
 // The no-data box stands this many label sizes beyond the ramp's high end
@@ -136,7 +130,8 @@ bool LabelsApart(const Build& b, const RampAxis& axis, const std::vector<Tick>& 
 {
     const double least = axis.labelSize * (b.legend.sizes.atlas ? kAtlasLabelDistance : kLabelDistance);
     for (size_t k = 1; k < ticks.size(); ++k) {
-        const double apart = std::fabs(static_cast<double>((axis.At(ticks[k].value) - axis.At(ticks[k - 1].value)).value()));
+        const Real step = axis.At(ticks[k].value) - axis.At(ticks[k - 1].value);
+        const double apart = std::fabs(static_cast<double>(step.value()));
         const double needed = axis.horizontal ? (b.LabelWidth(ticks[k].label) + b.LabelWidth(ticks[k - 1].label)) / 2 +
                                                     kLyingLabelGap * axis.labelSize
                                               : least;
@@ -298,13 +293,7 @@ std::vector<PlanStop> StopsOf(const Build& b, const Range& range)
         }
         return stops;
     }
-    std::vector<std::string> colours = ramp.own.colours;
-    if (colours.empty()) {
-        const PaletteRow* palette = ramp.palette ? ramp.palette : FindPalette(kStartPalette);
-        const int count =
-            palette->kind == PaletteKind::kContinuous ? kContinuousStops : OfferedClassCounts(*palette).most;
-        colours = PaletteColours(*palette, count, ramp.reverse);
-    }
+    const std::vector<std::string> colours = RampColoursOf(ramp);
     const int last = static_cast<int>(colours.size()) - 1;
     for (int k = 0; k <= last; ++k)
         stops.push_back({k == last ? Real(1) : Real(k) / last, colours[static_cast<size_t>(k)]});

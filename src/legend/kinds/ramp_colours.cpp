@@ -6,11 +6,25 @@
 
 #include "legend/blanks.h"
 #include "legend/checks/colour_values.h"
+#include "legend/checks/colour_vision.h"
+#include "legend/kinds/legend_kinds.h"
+#include "legend/numbers/float_chars.h"
 #include "legend/numbers/field_check.h"
 #include "legend/numbers/label_format.h"
+#include "legend/palettes/palettes.h"
 
 namespace legend {
 namespace {
+
+// Without colours of its own or a palette, a ramp is viridis: even in
+// lightness, and read alike by colour-blind readers.
+constexpr std::string_view kStartPalette = "viridis";
+// A continuous map's ramp takes its colours a tenth of the ramp apart;
+// SVG's interpolation between them stays within a step of the map's own.
+constexpr int kContinuousStops = 11;
+// What a reader's eye needs of a graphic against its background (WCAG 2.1, 1.4.11).
+constexpr double kLeastGraphicContrast = 3;
+constexpr Rgb kWhite = {1, 1, 1};
 
 // The items between the ';', without their outer blanks; an empty item (a
 // ';' at the end) is none.
@@ -28,7 +42,41 @@ std::vector<std::string_view> ItemsOf(std::string_view text)
     return items;
 }
 
+// The contrast ratio as a message shows it: two decimals at most.
+std::string ContrastText(double contrast)
+{
+    return ShortestText(std::round(contrast * 100) / 100);
+}
+
 }  // namespace
+
+std::vector<std::string> RampColoursOf(const RampSettings& ramp)
+{
+    if (!ramp.own.colours.empty())
+        return ramp.own.colours;
+    const PaletteRow* palette = ramp.palette ? ramp.palette : FindPalette(kStartPalette);
+    const int count = palette->kind == PaletteKind::kContinuous ? kContinuousStops : OfferedClassCounts(*palette).most;
+    return PaletteColours(*palette, count, ramp.reverse);
+}
+
+void CheckRampEnds(const TypedLegend& legend, const LegendParameters&, std::vector<Message>& warnings)
+{
+    const ShapeStyle& shapes = legend.shapes;
+    const auto outline = RgbOf(shapes.outlineColour.empty() ? std::string("black") : shapes.outlineColour);
+    const bool outlined =
+        shapes.outlinePoints > 0 && outline && ContrastRatio(*outline, kWhite) >= kLeastGraphicContrast;
+    // Without a frame the legend stands on whatever the layout puts behind it.
+    if (!shapes.frame || outlined)
+        return;
+    const std::vector<std::string> colours = RampColoursOf(legend.ramp);
+    for (const std::string* end : {&colours.front(), &colours.back()}) {
+        const auto fill = RgbOf(*end);
+        const double contrast = fill ? ContrastRatio(*fill, kWhite) : kLeastGraphicContrast;
+        if (contrast < kLeastGraphicContrast)
+            warnings.push_back({end == &colours.front() ? MessageId::kRampLowEndFaint : MessageId::kRampHighEndFaint,
+                                {*end, ContrastText(contrast)}});
+    }
+}
 
 std::variant<RampColours, Message> ReadRampColours(std::string_view text)
 {

@@ -19,4 +19,9 @@ namespace legend {
 // text gives no colours (the palette's are drawn).
 std::variant<RampColours, Message> ReadRampColours(std::string_view text);
 
+// The colours a ramp draws, from its low end to its high end: its own, or
+// else its palette's (viridis without one), as many as the palette has, or
+// a tenth of a continuous map's apart.
+std::vector<std::string> RampColoursOf(const RampSettings& ramp);
+
 }  // namespace legend

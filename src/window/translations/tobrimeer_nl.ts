@@ -2321,5 +2321,13 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>The raster&apos;s singleband pseudocolour, as a colour ramp from %1 to %2.</source>
         <translation>De pseudokleur met één band van het raster, als kleurverloop van %1 tot %2.</translation>
     </message>
+    <message>
+        <source>the colour ramp&apos;s low end (%1) stands %2:1 against the frame&apos;s fill, below 3:1, and has no outline that shows it: give it an outline or a stronger colour</source>
+        <translation>het lage einde (%1) van het kleurverloop staat %2:1 tegen de vulling van het kader, onder 3:1, en heeft geen omlijning die het toont: geef het een omlijning of een sterkere kleur</translation>
+    </message>
+    <message>
+        <source>the colour ramp&apos;s high end (%1) stands %2:1 against the frame&apos;s fill, below 3:1, and has no outline that shows it: give it an outline or a stronger colour</source>
+        <translation>het hoge einde (%1) van het kleurverloop staat %2:1 tegen de vulling van het kader, onder 3:1, en heeft geen omlijning die het toont: geef het een omlijning of een sterkere kleur</translation>
+    </message>
 </context>
 </TS>
