@@ -231,6 +231,30 @@ TEST(ColourRamp, PlacesEveryTickAndStopAtItsValueAlongTheBar)
                     }
 }
 
+// Round values keep every digit that tells them apart, in either style;
+// listed values are written as typed.
+TEST(ColourRamp, WritesRoundAndListedValuesWithEveryDigit)
+{
+    const struct {
+        const char *low, *high, *values;
+        std::vector<std::string> labels;  // highest first
+    } cases[] = {
+        {"1234500", "1234600", "nice", {"1234600", "1234575", "1234550", "1234525", "1234500"}},
+        {"0.1", "0.4", "nice", {"0.4", "0.35", "0.3", "0.25", "0.2", "0.15", "0.1"}},
+        {"0", "100", "12.345678; 50", {"50", "12.345678"}},
+    };
+    for (const auto& c : cases)
+        for (const char* style : {"classic", "atlas"}) {
+            const BuildReport report = BuiltRamp(
+                {{Field::MinValue, c.low}, {Field::EditMaxWaarde, c.high}, {Field::Values, c.values}, {Field::Style, style}});
+            ASSERT_TRUE(report.Built()) << testing::EnglishOf(report.error).value_or("");
+            std::vector<std::string> labels;
+            for (const PlanText* label : DrawnOf(report.plan).labels)
+                labels.push_back(label->text);
+            EXPECT_EQ(labels, c.labels) << c.low << ".." << c.high << " " << style;
+        }
+}
+
 // Settings a ramp cannot be drawn with: refused with a message that names
 // the setting, and nothing drawn.
 TEST(ColourRamp, RefusesWhatCannotBeDrawnNamingTheSetting)

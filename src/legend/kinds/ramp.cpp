@@ -96,7 +96,10 @@ struct RoundStep {
 };
 
 // The label of a value, as the size legends write theirs: a listed value's
-// own label, the atlas style's maximal value with the decimals it was typed with.
+// own label, the atlas style's maximal value with the decimals it was typed
+// with. Round and listed values are decimals whose every digit counts (ticks
+// 25 apart from 1234500 would read alike at six digits): without decimals
+// of the user's they are written in their shortest digits.
 std::string LabelOf(const Build& b, const Range& range, double value)
 {
     const SizeLegendSettings& settings = b.legend.sizes;
@@ -106,6 +109,7 @@ std::string LabelOf(const Build& b, const Range& range, double value)
         !settings.listedLabels[k].empty())
         return settings.listedLabels[k];
     LabelFormat format = settings.format;
+    format.shortest = settings.series.kind != SeriesKind::Fixed;
     if (settings.atlas && value == range.high && !format.decimals)
         format.decimals = settings.maxDecimals;
     return FormatValueLabel(Real(value), format);
