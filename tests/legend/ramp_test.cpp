@@ -231,6 +231,29 @@ TEST(ColourRamp, PlacesEveryTickAndStopAtItsValueAlongTheBar)
                     }
 }
 
+// In the atlas style the frame widens to hold a ramp longer than the width
+// typed, its last label and its no-data box, and says so; classic warns.
+TEST(ColourRamp, WidensTheAtlasFrameToHoldTheRamp)
+{
+    for (const char* style : {"atlas", "classic"}) {
+        const BuildReport report = BuiltRamp({{Field::Style, style}, {Field::Orientation, "horizontal"},
+                                              {Field::RampLength, "300"}, {Field::NoData, "No data"}});
+        ASSERT_TRUE(report.Built());
+        ASSERT_FALSE(report.warnings.empty());
+        const bool atlas = std::string(style) == "atlas";
+        EXPECT_EQ(report.warnings.front().Id(), atlas ? MessageId::kWidenedToHold : MessageId::kBeyondTheWidth);
+        // The no-data label stands past the bar; the atlas frame holds it with the margins.
+        const PlanText* noData = nullptr;
+        for (const PlanElement& element : report.plan.elements)
+            if (const auto* text = std::get_if<PlanText>(&element); text && text->text == "No data")
+                noData = text;
+        ASSERT_NE(noData, nullptr);
+        const auto* frame = std::get_if<PlanFrame>(&report.plan.elements.front());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(std::stod(frame->width) >= 300 + 2 * 5, atlas) << style << " " << frame->width;
+    }
+}
+
 // Round values keep every digit that tells them apart, in either style;
 // listed values are written as typed.
 TEST(ColourRamp, WritesRoundAndListedValuesWithEveryDigit)
