@@ -17,7 +17,7 @@ struct Stop {
 
 // The ramp's colours with their offsets from 0 to 1: its first colour, the
 // stops between ("0.5;253,141,60,255:0.75;..."; from 3.28 on each stop
-// adds its colour spec and direction after a further ';'), its last.
+// adds its colour model and direction after a further ';'), its last.
 std::vector<std::pair<double, std::string>> GradientStops(pugi::xml_node ramp)
 {
     std::vector<std::pair<double, std::string>> stops;
