@@ -973,7 +973,8 @@ class Dialog(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             grid = os.path.join(folder, "heights.asc")
             with open(grid, "w") as out:
-                out.write("ncols 2\nnrows 2\nxllcorner 0\nyllcorner 0\ncellsize 10\nNODATA_value -9999\n-5 40\n120 300\n")
+                out.write("ncols 2\nnrows 2\nxllcorner 0\nyllcorner 0\ncellsize 10\nNODATA_value -9999\n"
+                          "-5 40\n120 300\n")
             raster = QgsRasterLayer(grid, "heights")
             fixture = os.path.join(os.path.dirname(__file__), "..", "qgis", "raster_pseudocolour.qml")
             self.assertTrue(raster.loadNamedStyle(fixture)[1])
