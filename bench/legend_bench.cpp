@@ -85,6 +85,19 @@ BENCHMARK(BM_LinesBuild)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->ArgNames({"style", "stairs"})
     ->Unit(benchmark::kMicrosecond);
+// A colour ramp beside the default pie: the start settings with round
+// ticks, a palette's gradient and a no-data box, in either style.
+void BM_RampBuild(benchmark::State& state)
+{
+    legend::LegendForm form = legend::StartForm();
+    form.diagramType = legend::RampKind();
+    form.Text(Field::Style) = StyleOf(state, 0);
+    form.Text(Field::Values) = "nice";
+    form.Text(Field::Palette) = "YlOrRd";
+    form.Text(Field::NoData) = "No data";
+    Build(state, form);
+}
+BENCHMARK(BM_RampBuild)->Arg(0)->Arg(1)->ArgName("style")->Unit(benchmark::kMicrosecond);
 
 void BM_LargeBuild(benchmark::State& state)
 {

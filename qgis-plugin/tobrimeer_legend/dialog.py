@@ -157,7 +157,8 @@ class LegendDialog(QDialog):
             return
 
         self.layer = QgsMapLayerComboBox(self)
-        self.layer.setFilters(QgsMapLayerProxyModel.VectorLayer)
+        # A raster's pseudocolour is drawn as a colour ramp.
+        self.layer.setFilters(QgsMapLayerProxyModel.VectorLayer | QgsMapLayerProxyModel.RasterLayer)
         # A long layer name is cut in the list, never widening the dialog beyond the screen.
         self.layer.setSizeAdjustPolicy(QComboBox.AdjustToMinimumContentsLengthWithIcon)
         self.layer.setMinimumContentsLength(30)

@@ -383,6 +383,35 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
      ENGINE_TEXT("legend", "The %1 classes stand beside the size symbols as their key, in one legend.")},
     {MessageId::kSizeFromExpression,
      ENGINE_TEXT("legend", "Marker size from the expression %1: diameter %2 %3 for %4, exponent %5.")},
+    // A colour ramp's settings.
+    {MessageId::kBadRampLength, ENGINE_TEXT("legend", "Ramp length: a number of points above 0 and at most %1")},
+    {MessageId::kRampColourUnread,
+     ENGINE_TEXT("legend", "Ramp colours: '%1' is not a colour every reader draws alike (a name, #rgb, #rrggbb or "
+                           "rgb(r, g, b))")},
+    {MessageId::kRampValueUnread, ENGINE_TEXT("legend", "Ramp colours: '%1' before = is not a number")},
+    {MessageId::kRampValuesMixed,
+     ENGINE_TEXT("legend", "Ramp colours: either every colour has its value (V=C) or none has one")},
+    {MessageId::kRampTooFewColours,
+     ENGINE_TEXT("legend", "Ramp colours: at least 2 colours separated by ; are needed, %1 given")},
+    {MessageId::kRampValuesNotRising,
+     ENGINE_TEXT("legend", "Ramp colours: the value %1 is not above the value %2 before it")},
+    {MessageId::kRampValueOutsideRange,
+     ENGINE_TEXT("legend", "Ramp colours: the value %1 lies outside the ramp, from %2 to %3")},
+    {MessageId::kRampMinNotBelowMax,
+     ENGINE_TEXT("legend", "The ramp's minimal value %1 must be below its maximal value %2")},
+    {MessageId::kRampListedOutsideRange,
+     ENGINE_TEXT("legend", "Listed values of the colour ramp must lie from its minimal value %1 to its maximal "
+                           "value %2")},
+    {MessageId::kGraduatedRampTaken,
+     ENGINE_TEXT("legend", "Their colours make a colour ramp from %1 to %2, for a legend of the type ramp.")},
+    {MessageId::kRasterRampTaken,
+     ENGINE_TEXT("legend", "The raster's singleband pseudocolour, as a colour ramp from %1 to %2.")},
+    {MessageId::kRampLowEndFaint,
+     ENGINE_TEXT("legend", "the colour ramp's low end (%1) stands %2:1 against the frame's fill, below 3:1, and has no "
+                           "outline that shows it: give it an outline or a stronger colour")},
+    {MessageId::kRampHighEndFaint,
+     ENGINE_TEXT("legend", "the colour ramp's high end (%1) stands %2:1 against the frame's fill, below 3:1, and has "
+                           "no outline that shows it: give it an outline or a stronger colour")},
 }};
 
 static_assert([] {

@@ -292,6 +292,20 @@ enum class MessageId : std::uint16_t {
     kKeyNeedsSizeSymbols,
     kSizeWithClasses,
     kSizeFromExpression,
+    // A colour ramp's settings.
+    kBadRampLength,
+    kRampColourUnread,
+    kRampValueUnread,
+    kRampValuesMixed,
+    kRampTooFewColours,
+    kRampValuesNotRising,
+    kRampValueOutsideRange,
+    kRampMinNotBelowMax,
+    kRampListedOutsideRange,
+    kGraduatedRampTaken,
+    kRasterRampTaken,
+    kRampLowEndFaint,
+    kRampHighEndFaint,
 
     kCount
 };

@@ -74,6 +74,9 @@ enum class Field {
     PaletteReverse,  // flag: the palette's colours from its last to its first
     // A key beside a size legend's symbols.
     Key,  // "none", or "classes": the key of classes beside the size symbols, as one legend
+    // A continuous colour ramp's colours and length.
+    Ramp,        // colours spread evenly, or V=C pairs at values, separated by ';'; empty: the palette's
+    RampLength,  // in points
 };
 
 // The texts of a flag: a setting that is on or off.
@@ -152,6 +155,8 @@ inline constexpr double kMaxExponent = 2;
 inline constexpr double kMaxLeaderWidth = 10;
 // Columns of a key.
 inline constexpr int kMinColumns = 1, kMaxColumns = 100;
+// A colour ramp is above 0 and at most this long, in points.
+inline constexpr double kMaxRampLength = 2000;
 
 // What the help says of a line width left empty: the style gives it.
 inline constexpr std::string_view kStyleLineWidth = "the style's: 1 in classic, 0.5 in atlas";
@@ -209,7 +214,8 @@ inline constexpr std::array kSettings = {
                "area; linear for proportional lines",
                "area|flannery|linear", 0, kMaxExponent, {}, false, true}, MessageId::kBadScaling, RangeBounds::Most),
     As(SettingType::Real,
-       Setting{Field::MinValue, "min-value", "0", "TEXT", "minimal value of a size rule with a floor", "0: none"}),
+       Setting{Field::MinValue, "min-value", "0", "TEXT",
+               "minimal value of a size rule with a floor, or the low end of a colour ramp", "0: none"}),
     As(SettingType::Real,
        Setting{Field::MinSize, "min-size", "0", "TEXT", "radius of the minimal value in points", "0: none", "", 0, 0,
                "pt"}),
@@ -335,6 +341,17 @@ inline constexpr std::array kSettings = {
                "size and colour in one legend: the key of classes (categories, labels, breaks, no data) beside the "
                "size symbols of circles or squares, which take a neutral fill unless a circle colour is typed",
                "", "none|classes"}, MessageId::kBadKey),
+    // A continuous colour ramp: its colours and its length.
+    As(SettingType::Text,
+       Setting{Field::Ramp, "ramp", "", "COLOURS",
+               "the colour ramp's colours separated by ;, spread evenly from the minimal to the maximal value, or "
+               "V=C pairs that place colour C at value V, the values rising",
+               "the palette's, viridis without one"}),
+    As(SettingType::Real,
+       Setting{Field::RampLength, "ramp-length", "120", "PT",
+               "length of the colour ramp in points ({least} < PT <= {most})", "", "80|120|160|200", 0,
+               kMaxRampLength, "pt", false, true},
+       MessageId::kBadRampLength, RangeBounds::Most),
 };
 
 inline constexpr int kFieldCount = static_cast<int>(kSettings.size());
@@ -349,7 +366,7 @@ static_assert([] {
     for (std::size_t i = 0; i < kSettings.size(); ++i)
         if (static_cast<std::size_t>(kSettings[i].field) != i)
             return false;
-    return static_cast<std::size_t>(Field::Key) + 1 == kSettings.size();
+    return static_cast<std::size_t>(Field::RampLength) + 1 == kSettings.size();
 }());
 
 // The reader's column agrees with the others: a whole number is of type

@@ -116,7 +116,7 @@ const std::array<SettingsGroup::Setting, 15> SettingsGroup::kTextSettings = {{
 // The key's layout: its labels (rows or break values) with the breaks, the
 // no-data box, the orientation and columns, and the symbols' shape; then the
 // palette the categories' colours come from, each listed with its swatch.
-const std::array<SettingsGroup::Setting, 10> SettingsGroup::kKeySettings = {{
+const std::array<SettingsGroup::Setting, 12> SettingsGroup::kKeySettings = {{
     {Field::ClassLabels, QT_TRANSLATE_NOOP("SettingsGroup", "Labels"), "EditClassLabels",
      QT_TRANSLATE_NOOP("SettingsGroup",
                        "rows: a label beside each box; breaks: the break values at the boundaries between boxes "
@@ -153,6 +153,14 @@ const std::array<SettingsGroup::Setting, 10> SettingsGroup::kKeySettings = {{
                        "classes: the key of classes beside the size symbols of circles or squares, as one legend; "
                        "none: the symbols alone"),
      5, 0},
+    // A colour ramp's own colours and its length.
+    {Field::Ramp, QT_TRANSLATE_NOOP("SettingsGroup", "Ramp"), "EditRamp",
+     QT_TRANSLATE_NOOP("SettingsGroup",
+                       "The colour ramp's colours separated by ;, spread evenly from the minimal to the maximal "
+                       "value, or V=C pairs that place colour C at value V; empty: the palette's"),
+     6, 0},
+    {Field::RampLength, QT_TRANSLATE_NOOP("SettingsGroup", "Length"), "EditRampLength",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Length of the colour ramp in points (above %1, at most %2)"), 7, 0},
 }};
 
 // The machine's font families are listed when the list is first opened:
@@ -295,7 +303,7 @@ SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::
             // room up to the next setting.
             const bool wholeRow =
                 setting.field == Field::Values || setting.field == Field::ValueLabels || setting.field == Field::Font ||
-                setting.field == Field::Direction || setting.field == Field::Breaks;
+                setting.field == Field::Direction || setting.field == Field::Breaks || setting.field == Field::Ramp;
             grid->addWidget(label, setting.row, setting.column * 2);
             grid->addWidget(box, setting.row, setting.column * 2 + 1, 1, wholeRow ? 3 : 1);
             control = box;

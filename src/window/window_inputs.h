@@ -99,8 +99,10 @@ inline constexpr std::array<WindowInput, kInputCount> kWindowInputs = {{
     {Input::ValuesAndLabels, InputKind::SettingsGroup, std::nullopt, "ValuesAndLabels", nullptr, nullptr, {}, {}, "",
      "", std::nullopt},
     {Input::TextSettings, InputKind::SettingsGroup, std::nullopt, "TextSettings", nullptr, nullptr, {}, {}, "", "", std::nullopt},
+    // The key's group, for every kind whose colours it sets: a key of
+    // categories, or a colour ramp.
     {Input::KeySettings, InputKind::SettingsGroup, std::nullopt, "KeySettings", nullptr, nullptr, {}, {}, "", "",
-     legend::Field::EditParten},
+     legend::Field::Palette},
 }};
 
 inline constexpr const WindowInput& InputOf(Input input)

@@ -215,7 +215,7 @@ TEST(MaakSVGCode, WritesNoBodyForAnUnknownTypeAndKeepsTheHeight)
 {
     Session s;
     ASSERT_EQ(s.Build(), std::nullopt);
-    s.form.diagramType = 7;
+    s.form.diagramType = kKindCount;
     s.form.Text(Field::EditStraal) = "10";
     ASSERT_EQ(s.Build(), std::nullopt);
     const auto lines = s.BuiltLines();

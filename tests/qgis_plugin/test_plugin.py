@@ -994,6 +994,25 @@ class Dialog(unittest.TestCase):
         self.assertIn("elevation is not a vector layer", dialog.error.text())
         self.assertFalse(dialog.add_button.isEnabled())
 
+    def test_a_rasters_pseudocolour_is_offered_and_drawn_as_a_colour_ramp(self):
+        from qgis.core import QgsRasterLayer
+        with tempfile.TemporaryDirectory() as folder:
+            grid = os.path.join(folder, "heights.asc")
+            with open(grid, "w") as out:
+                out.write("ncols 2\nnrows 2\nxllcorner 0\nyllcorner 0\ncellsize 10\nNODATA_value -9999\n"
+                          "-5 40\n120 300\n")
+            raster = QgsRasterLayer(grid, "heights")
+            fixture = os.path.join(os.path.dirname(__file__), "..", "qgis", "raster_pseudocolour.qml")
+            self.assertTrue(raster.loadNamedStyle(fixture)[1])
+            QgsProject.instance().addMapLayer(raster)
+            self.iface.activeLayer.return_value = raster
+            dialog = self.dialog()
+            self.assertIs(dialog.layer.currentLayer(), raster)
+            self.assertEqual(dialog.text("type"), "ramp")
+            drawn = svg_of(tobrimeer_legend.add_legend(self.layout, raster))
+        for stop in (b'stop-color="#2b83ba"', b'stop-color="#d7191c"', b"<linearGradient"):
+            self.assertIn(stop, drawn)
+
     def test_without_the_program_says_so_and_offers_nothing_to_add(self):
         with mock.patch.dict(os.environ, {"PATH": "/nonexistent"}):
             dialog = self.dialog()

@@ -1694,7 +1694,8 @@ private slots:
         const auto reached = [&](const legend::LegendKind& kind) {
             QCOMPARE(form->StringGrid1->isHidden(), !kind.HasKey());
             for (const SettingsGroup* group : form->SettingsGroups()) {
-                if (group == form->KeyGroup && !kind.HasKey() && !kind.Reads(legend::Field::Key)) {
+                if (group == form->KeyGroup && !kind.HasKey() && !kind.Reads(legend::Field::Key) &&
+                    !kind.Reads(legend::Field::Palette)) {
                     QVERIFY(group->isHidden());
                     continue;
                 }
@@ -1719,6 +1720,26 @@ private slots:
                     return;
             }
         form->KeyGroup->SetText(legend::Field::Key, "none");
+    }
+
+    // A colour ramp is drawn from the window: its colours and length, its
+    // no-data box and orientation in the key's group, which it reads.
+    void drawsAColourRampFromTheKeysGroup()
+    {
+        const auto ramp = std::find_if(legend::kLegendKinds.begin(), legend::kLegendKinds.end(),
+                                       [](const legend::LegendKind& kind) { return kind.name == "ramp"; });
+        SelectType(static_cast<int>(ramp - legend::kLegendKinds.begin()));
+        QVERIFY(!form->KeyGroup->isHidden());
+        for (const char* name : {"EditRamp", "EditRampLength", "EditNoData", "EditOrientation", "EditPalette"})
+            QVERIFY2(form->KeyGroup->findChild<QWidget*>(name)->isEnabled(), name);
+        QVERIFY(!form->KeyGroup->findChild<QWidget*>("EditClassLabels")->isEnabled());
+        form->KeyGroup->SetText(legend::Field::Ramp, "0=#ffffcc; 100=#800026");
+        form->KeyGroup->SetText(legend::Field::RampLength, "80");
+        form->BtnMaakSVG->click();
+        QVERIFY2(platform->messages.empty(), qPrintable(LastMessage()));
+        const std::string svg = form->SvgTextCrLf();
+        QVERIFY(svg.find("<stop offset=\"1\" stop-color=\"#800026\"/>") != std::string::npos);
+        QVERIFY(svg.find("height=\"80\" width=\"14.173\"") != std::string::npos);
     }
 
     // A legend of classes groups its break values with the thousands

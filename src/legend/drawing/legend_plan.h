@@ -109,8 +109,22 @@ struct PlanSlice {
     bool clockwise = false;  // the arc runs clockwise from `from` to `to`
 };
 
+// A linear gradient that a rect of the group fills with (its fill
+// "url(#id)"): from `from` (offset 0) to `to` (offset 1) in the group's
+// points, each stop's colour at its offset, the colours beyond the ends
+// those of the first and last stop.
+struct PlanStop {
+    Real offset;         // 0 to 1
+    std::string colour;  // not yet escaped
+};
+struct PlanGradient {
+    std::string id;
+    PlanPoint from, to;
+    std::vector<PlanStop> stops;
+};
+
 using PlanElement = std::variant<PlanFrame, PlanComment, PlanGroup, PlanGroupEnd, PlanDocumentEnd, PlanText,
-                                 PlanCircle, PlanLine, PlanRect, PlanPie, PlanSlice>;
+                                 PlanCircle, PlanLine, PlanRect, PlanPie, PlanSlice, PlanGradient>;
 
 // How the shapes are drawn where the legend's settings change it: a text
 // left empty keeps each element's own spelling of the start value.

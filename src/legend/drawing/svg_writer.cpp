@@ -26,13 +26,14 @@ struct LayerName {
     std::string_view id;
     std::string_view label;
 };
-constexpr std::array<LayerName, 8> kLayerNames = {{
+constexpr std::array<LayerName, 9> kLayerNames = {{
     {"Legend frame", "frame", "Frame"},
     {"Title and description", "title", "Title"},
     {"Colored pies", "symbols", "Symbols"},
     {"Bar chart with labels", "symbols", "Symbols"},
     {"Circles with labels", "symbols", "Symbols"},
     {"Squares with labels", "symbols", "Symbols"},
+    {"Colour ramp", "symbols", "Symbols"},
     {"Colored boxes with category names", "key", "Key"},
     {"Proportional lines with labels", "symbols", "Symbols"},
 }};
@@ -255,6 +256,16 @@ public:
         Line(kInGroup, "<path d=\"M", r, ",", r, " L", slice.from.x, ",", slice.from.y, " A", r, ",", r,
              slice.clockwise ? " 0 0,1 " : " 0 0,0 ", slice.to.x, ",", slice.to.y, " z\" style=\"fill:", fill,
              sliceEnd_);
+    }
+
+    void operator()(const PlanGradient& gradient)
+    {
+        Line(kInGroup, "<defs><linearGradient id=\"", XmlEscaped(gradient.id),
+             "\" gradientUnits=\"userSpaceOnUse\" x1=\"", gradient.from.x, "\" y1=\"", gradient.from.y, "\" x2=\"",
+             gradient.to.x, "\" y2=\"", gradient.to.y, "\">");
+        for (const PlanStop& stop : gradient.stops)
+            Line(kInGroup, "   <stop offset=\"", stop.offset, "\" stop-color=\"", XmlEscaped(stop.colour), "\"/>");
+        Line(kInGroup, "</linearGradient></defs>");
     }
 
 private:

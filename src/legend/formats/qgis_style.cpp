@@ -41,6 +41,12 @@ public:
 
     void Read(xml_node style)
     {
+        // A raster's pseudocolour is a colour ramp, and nothing else is read.
+        if ((legend_.ramp = RasterRamp(style))) {
+            legend_.diagramType = RampKind();
+            Note(MessageId::kRasterRampTaken, {legend_.ramp->low, legend_.ramp->high});
+            return;
+        }
         CheckKind(style);
         // QGIS 2 kept a layer's transparency in percent instead.
         const auto transparency = ReadNumber(style.child_value("layerTransparency"));
@@ -475,6 +481,16 @@ private:
             Note(MessageId::kClassesOfOneColour, {std::to_string(categories.size())});
         TakeTheBreaks(ranges);
         TakeTheClassesShape();
+        if (!categorized && (legend_.ramp = GraduatedRamp(renderer, ranges, ClassColours())))
+            Note(MessageId::kGraduatedRampTaken, {legend_.ramp->low, legend_.ramp->high});
+    }
+
+    std::vector<std::string> ClassColours() const
+    {
+        std::vector<std::string> colours;
+        for (const QgisLegend::Category& category : legend_.categories)
+            colours.push_back(category.colour);
+        return colours;
     }
 
     // A graduated renderer of sizes (QGIS's method "Size"): markers of one
@@ -1118,6 +1134,8 @@ void ApplyQgisLegend(const QgisLegend& legend, LegendForm& form)
     for (const auto& [text, field] : fields)
         if (*text)
             form.Text(field) = **text;
+    if (legend.ramp)
+        ApplyQgisRamp(*legend.ramp, legend.maxValue.has_value(), form);
 }
 
 }  // namespace legend

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "legend/formats/qgis_archive.h"
+#include "legend/formats/qgis_ramp.h"
 #include "legend/legend_error.h"
 #include "legend/legend_form.h"
 
@@ -39,6 +40,7 @@ struct QgisLegend {
     std::optional<std::string> classLabels, breaks, noData, noDataColour, keyShape;
     // The classes as the key beside the size symbols ("classes"): size and colour in one legend.
     std::optional<std::string> key;
+    std::optional<QgisRamp> ramp;  // the classes' or a raster's colours as a colour ramp
     std::string layerName;  // the project's layer read; empty for a style file
     // What was read, from where, what was skipped and why: one line each.
     std::vector<Message> report;

@@ -54,7 +54,9 @@ inline constexpr std::array kKindSettings = {
     Field::Breaks,           Field::NoData,     Field::NoDataColour,  Field::Orientation,
     Field::Columns,          Field::KeyShape,   Field::Palette,       Field::PaletteReverse,
     // A key beside the size symbols: read only by the kinds that take one.
-    Field::Key};
+    Field::Key,
+    // A colour ramp's.
+    Field::Ramp,             Field::RampLength};
 
 // Everything that depends on the kind: the code outside this folder asks
 // a row, never which kind it is.
@@ -122,6 +124,14 @@ Real SymbolsWithKeyHeight(const Build& b);
 void SymbolsWithKeyBody(Build& b);
 Real ClassesHeight(const Build& b);
 void ClassesBody(Build& b);
+// A colour ramp: its ticks and labels (planned as a size legend), its
+// height, and its bar with the no-data box.
+SizeLegendPlan PlanRampTicks(const Build& b);
+Real RampHeight(const Build& b);
+void RampBody(Build& b);
+// A ramp end whose colour fades into the frame's white fill, where no
+// outline shows the bar's edge: said, as a key box of that colour is.
+void CheckRampEnds(const TypedLegend& legend, const LegendParameters& p, std::vector<Message>& warnings);
 // Square boxes of the label size.
 double LabelSizedBoxes(const TypedLegend& legend, const LegendParameters& p);
 // A circle's radius and diameter, and each size circle drawn.
@@ -149,6 +159,7 @@ inline constexpr std::array<KindCheck, 5> kPieWithCircles = {CheckSizeFloor, Che
                                                              CheckKeyColours, CheckKeyRows};
 inline constexpr std::array<KindCheck, 3> kSymbols = {CheckSizeFloor, CheckSizeLabels, CheckSymbolColour};
 inline constexpr std::array<KindCheck, 3> kBar = {CheckSizeLabels, CheckKeyColours, CheckKeyRows};
+inline constexpr std::array<KindCheck, 2> kRamp = {CheckSizeLabels, CheckRampEnds};
 }  // namespace kind_checks
 
 namespace kind_reads {
@@ -178,6 +189,10 @@ inline constexpr auto kBar =
 inline constexpr auto kClasses = Joined(std::array{Field::EditParten}, kKey);
 // Proportional lines read what circles alone read: their orientation too.
 inline constexpr auto kLines = kSymbols;
+inline constexpr std::array kRamp = {Field::EditMaxWaarde, Field::MinValue,       Field::EditStaafBreedte,
+                                     Field::Values,        Field::NoData,         Field::NoDataColour,
+                                     Field::Orientation,   Field::Palette,        Field::PaletteReverse,
+                                     Field::Ramp,          Field::RampLength};
 }  // namespace kind_reads
 
 constexpr bool LegendKind::Reads(Field field) const
@@ -227,6 +242,10 @@ inline constexpr std::array kLegendKinds = {
                .planBody = LinesBody, .keyBoxWidth = LabelSizedBoxes, .checks = kind_checks::kSymbols,
                .measures = LineMeasures, .startExponent = 1.0, .classicForEveryReader = true,
                .symbolsBlock = LinesBlock},
+    LegendKind{.name = "ramp", .windowName = ENGINE_TEXT("TMainForm", "Colour ramp"), .noun = "a colour ramp",
+               .reads = kind_reads::kRamp, .positions = false, .key = false, .sizeSymbols = "colours",
+               .planSizes = PlanRampTicks, .height = RampHeight, .planBody = RampBody,
+               .keyBoxWidth = LabelSizedBoxes, .checks = kind_checks::kRamp, .measures = nullptr},
 };
 
 // A kind draws a key exactly when it reads the category count.

@@ -11,6 +11,7 @@
 #include "legend/numbers/number_reading.h"
 #include "legend/numbers/number_text.h"
 #include "legend/kinds/legend_kinds.h"
+#include "legend/kinds/ramp_colours.h"
 #include "legend/palettes/palettes.h"
 #include "legend/parameters.h"
 #include "legend/reading/grouped_numbers.h"
@@ -518,6 +519,22 @@ void ApplyKeyBeside(const LegendForm& form, TypedLegend& legend)
         legend.circleColour = kNeutralSymbolFill;
 }
 
+// A colour ramp's own colours (refused with the setting named when they
+// do not read), else the palette's, and its length.
+RampSettings RampSettingsOf(const Read& read)
+{
+    RampSettings ramp;
+    auto own = ReadRampColours(read.Text(Field::Ramp));
+    if (Message* refusal = std::get_if<Message>(&own))
+        Refuse(Field::Ramp, std::move(*refusal));
+    ramp.own = std::move(std::get<RampColours>(own));
+    if (const size_t* row = read.If<size_t>(Field::Palette))
+        ramp.palette = &AllPalettes()[*row];
+    ramp.reverse = read.Flag(Field::PaletteReverse);
+    ramp.length = read.Number(Field::RampLength);
+    return ramp;
+}
+
 // The decimals a number was typed with ("12138.6": 1); none for a text in
 // E notation or with more decimals than a label can have.
 std::optional<int> TypedDecimals(std::string_view text)
@@ -580,6 +597,7 @@ TypedLegend LegendOf(const LegendForm& form, const Read& read)
     legend.circleColour = read.Text(Field::EditCirkelKleur);
     ApplyKeyBeside(form, legend);
     legend.barWidth = read.Stored(Field::EditStaafBreedte);
+    legend.ramp = RampSettingsOf(read);
     if (legend.style == LegendStyle::Atlas)
         ApplyAtlasStyle(form, read, legend);
     return legend;

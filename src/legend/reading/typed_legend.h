@@ -102,6 +102,21 @@ struct KeySettings {
     bool IsPlainColumn() const { return !breaks && !horizontal && columns == 1; }
 };
 
+// A continuous colour ramp's colours as read: each colour as typed, and
+// where the colours were placed at values (V=C), their values, rising.
+struct RampColours {
+    std::vector<std::string> colours;
+    std::vector<double> values;  // empty: the colours spread evenly
+};
+
+// How a colour ramp is drawn: its own colours, or else the palette's.
+struct RampSettings {
+    RampColours own;                       // none given: empty
+    const PaletteRow* palette = nullptr;   // the palette setting's; none: none
+    bool reverse = false;                  // the palette's colours last to first
+    double length = 120;                   // in points
+};
+
 struct TypedLegend {
     int kind = 0;             // index into the kinds table (the diagram type)
     int circlePositions = -1; // overlapping or separate; -1 while none is chosen
@@ -136,6 +151,7 @@ struct TypedLegend {
     // The palette the categories' colours came from (those without a colour
     // of their own); none without one.
     const PaletteRow* palette = nullptr;
+    RampSettings ramp;
 
     // Category k's label and colour, k from 1 (a row within the count).
     const Category& CategoryAt(int k) const { return categories[static_cast<size_t>(k - 1)]; }

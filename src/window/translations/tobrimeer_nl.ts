@@ -990,6 +990,22 @@
         <source>classes</source>
         <translation>klassen</translation>
     </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Verloop</translation>
+    </message>
+    <message>
+        <source>The colour ramp&apos;s colours separated by ;, spread evenly from the minimal to the maximal value, or V=C pairs that place colour C at value V; empty: the palette&apos;s</source>
+        <translation>De kleuren van het kleurverloop gescheiden door ;, gelijkmatig verdeeld van de minimale tot de maximale waarde, of paren W=K die kleur K op waarde W zetten; leeg: die van het palet</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Lengte</translation>
+    </message>
+    <message>
+        <source>Length of the colour ramp in points (above %1, at most %2)</source>
+        <translation>Lengte van het kleurverloop in punten (boven %1, hoogstens %2)</translation>
+    </message>
 </context>
 <context>
     <name>SvgCodePane</name>
@@ -1325,6 +1341,10 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
     <message>
         <source>Proportional lines</source>
         <translation>Proportionele lijnen</translation>
+    </message>
+    <message>
+        <source>Colour ramp</source>
+        <translation>Kleurverloop</translation>
     </message>
 </context>
 <context>
@@ -2316,6 +2336,58 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
     <message>
         <source>Marker size from the expression %1: diameter %2 %3 for %4, exponent %5.</source>
         <translation>Symboolgrootte uit de expressie %1: diameter %2 %3 voor %4, exponent %5.</translation>
+    </message>
+    <message>
+        <source>Ramp length: a number of points above 0 and at most %1</source>
+        <translation>Lengte van het verloop: een aantal punten boven 0 en hoogstens %1</translation>
+    </message>
+    <message>
+        <source>Ramp colours: &apos;%1&apos; is not a colour every reader draws alike (a name, #rgb, #rrggbb or rgb(r, g, b))</source>
+        <translation>Kleuren van het verloop: &apos;%1&apos; is geen kleur die elke lezer gelijk tekent (een naam, #rgb, #rrggbb of rgb(r, g, b))</translation>
+    </message>
+    <message>
+        <source>Ramp colours: &apos;%1&apos; before = is not a number</source>
+        <translation>Kleuren van het verloop: &apos;%1&apos; voor = is geen getal</translation>
+    </message>
+    <message>
+        <source>Ramp colours: either every colour has its value (V=C) or none has one</source>
+        <translation>Kleuren van het verloop: elke kleur heeft haar waarde (W=K) of geen enkele</translation>
+    </message>
+    <message>
+        <source>Ramp colours: at least 2 colours separated by ; are needed, %1 given</source>
+        <translation>Kleuren van het verloop: minstens 2 kleuren gescheiden door ; zijn nodig, %1 gegeven</translation>
+    </message>
+    <message>
+        <source>Ramp colours: the value %1 is not above the value %2 before it</source>
+        <translation>Kleuren van het verloop: de waarde %1 ligt niet boven de waarde %2 ervoor</translation>
+    </message>
+    <message>
+        <source>Ramp colours: the value %1 lies outside the ramp, from %2 to %3</source>
+        <translation>Kleuren van het verloop: de waarde %1 ligt buiten het verloop, van %2 tot %3</translation>
+    </message>
+    <message>
+        <source>The ramp&apos;s minimal value %1 must be below its maximal value %2</source>
+        <translation>De minimale waarde %1 van het verloop moet onder de maximale waarde %2 liggen</translation>
+    </message>
+    <message>
+        <source>Listed values of the colour ramp must lie from its minimal value %1 to its maximal value %2</source>
+        <translation>Opgegeven waarden van het kleurverloop moeten liggen van de minimale waarde %1 tot de maximale waarde %2</translation>
+    </message>
+    <message>
+        <source>Their colours make a colour ramp from %1 to %2, for a legend of the type ramp.</source>
+        <translation>Hun kleuren vormen een kleurverloop van %1 tot %2, voor een legenda van het type ramp.</translation>
+    </message>
+    <message>
+        <source>The raster&apos;s singleband pseudocolour, as a colour ramp from %1 to %2.</source>
+        <translation>De pseudokleur met één band van het raster, als kleurverloop van %1 tot %2.</translation>
+    </message>
+    <message>
+        <source>the colour ramp&apos;s low end (%1) stands %2:1 against the frame&apos;s fill, below 3:1, and has no outline that shows it: give it an outline or a stronger colour</source>
+        <translation>het lage einde (%1) van het kleurverloop staat %2:1 tegen de vulling van het kader, onder 3:1, en heeft geen omlijning die het toont: geef het een omlijning of een sterkere kleur</translation>
+    </message>
+    <message>
+        <source>the colour ramp&apos;s high end (%1) stands %2:1 against the frame&apos;s fill, below 3:1, and has no outline that shows it: give it an outline or a stronger colour</source>
+        <translation>het hoge einde (%1) van het kleurverloop staat %2:1 tegen de vulling van het kader, onder 3:1, en heeft geen omlijning die het toont: geef het een omlijning of een sterkere kleur</translation>
     </message>
 </context>
 <context>
