@@ -362,6 +362,9 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kSequentialPaletteClasses,
      ENGINE_TEXT("legend", "Palette: %1 classes of the sequential palette %2, more than the seven whose steps a "
                            "print still tells apart: fewer classes, or a diverging or qualitative palette")},
+    {MessageId::kRowSymbolNumber, ENGINE_TEXT("legend", "row %1: %2 %3 is not a number from %4 to %5")},
+    {MessageId::kRowPattern,
+     ENGINE_TEXT("legend", "row %1: pattern %2 is none of %3, nor \"lines ANGLE SPACING WIDTH\"")},
 }};
 
 static_assert([] {

@@ -278,6 +278,9 @@ enum class MessageId : std::uint16_t {
     kMeasuresAreText,
     // A palette of lightness steps used for more classes than print tells apart.
     kSequentialPaletteClasses,
+    // A row's own symbol (its outline, line width or pattern) that does not read.
+    kRowSymbolNumber,
+    kRowPattern,
 
     kCount
 };

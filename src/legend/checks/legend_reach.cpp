@@ -92,6 +92,7 @@ public:
             right = std::max(right, Value(point.x));
         Consider(X(right) + line.width / 2, MessageId::kALine);
     }
+    void operator()(const PlanPattern&) {}  // inside its box, which counts
     void operator()(const PlanPie& pie) { pieRadius_ = Value(pie.radius); }
     void operator()(const PlanSlice& slice)
     {

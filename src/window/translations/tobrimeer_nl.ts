@@ -2257,5 +2257,13 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>Palette: %1 classes of the sequential palette %2, more than the seven whose steps a print still tells apart: fewer classes, or a diverging or qualitative palette</source>
         <translation>Palet: %1 klassen van het opeenvolgende palet %2, meer dan de zeven waarvan een afdruk de stappen nog onderscheidt: minder klassen, of een divergerend of kwalitatief palet</translation>
     </message>
+    <message>
+        <source>row %1: %2 %3 is not a number from %4 to %5</source>
+        <translation>rij %1: %2 %3 is geen getal van %4 tot %5</translation>
+    </message>
+    <message>
+        <source>row %1: pattern %2 is none of %3, nor &quot;lines ANGLE SPACING WIDTH&quot;</source>
+        <translation>rij %1: patroon %2 is geen van %3, noch &quot;lines HOEK AFSTAND BREEDTE&quot;</translation>
+    </message>
 </context>
 </TS>
