@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "legend/formats/qgis_archive.h"
+#include "legend/formats/qgis_symbol.h"
 #include "legend/formats/qgis_values.h"
 #include "legend/drawing/size_rule.h"
 #include "legend/messages.h"
@@ -168,7 +169,14 @@ private:
         classOpacities_.push_back(colour.alpha / 255.0 * opacity_);
         classShapes_.push_back(symbol ? KeyShapeOf(symbol) : "box");
         classOutlines_.push_back(symbol ? OutlineOf(symbol) : std::nullopt);
-        legend_.categories.push_back({label, colour.hex});
+        QgisLegend::Category category{label, colour.hex};
+        if (symbol) {
+            const QgisClassSymbol own = ReadClassSymbol(symbol);
+            category.lineWidth = own.lineWidth;
+            category.pattern = own.pattern;
+            category.background = own.background;
+        }
+        legend_.categories.push_back(std::move(category));
     }
 
     // How opaque QGIS draws a colour of a symbol: its alpha, the symbol's
@@ -204,16 +212,25 @@ private:
                        *width > 0 ? std::min(*width * *perUnit, kMaxLeaderWidth) : kHairline};
     }
 
-    // Boxes all outlined alike in QGIS are outlined so in the key.
+    // Boxes all outlined alike in QGIS are outlined so in the key; boxes
+    // outlined each its own way keep their own outline (or none).
     void TakeTheClassesOutline()
     {
-        if (classOutlines_.empty() || !classOutlines_.front())
+        if (classOutlines_.empty())
             return;
-        if (!std::all_of(classOutlines_.begin(), classOutlines_.end(),
-                         [&](const auto& outline) { return outline == classOutlines_.front(); }))
+        if (std::all_of(classOutlines_.begin(), classOutlines_.end(),
+                        [&](const auto& outline) { return outline == classOutlines_.front(); })) {
+            if (classOutlines_.front()) {
+                legend_.outlineColour = classOutlines_.front()->colour;
+                legend_.outlineWidth = NumberText(classOutlines_.front()->points);
+            }
             return;
-        legend_.outlineColour = classOutlines_.front()->colour;
-        legend_.outlineWidth = NumberText(classOutlines_.front()->points);
+        }
+        for (size_t k = 0; k < classOutlines_.size() && k < legend_.categories.size(); ++k) {
+            QgisLegend::Category& category = legend_.categories[k];
+            category.outlineWidth = classOutlines_[k] ? NumberText(classOutlines_[k]->points) : "0";
+            category.outlineColour = classOutlines_[k] ? classOutlines_[k]->colour : "";
+        }
     }
 
     // How a class's key shows its symbol: a line symbol as a line, a marker
@@ -1052,6 +1069,12 @@ void ApplyQgisLegend(const QgisLegend& legend, LegendForm& form)
             grid.SetCell(CategoryGrid::kNumber, k, std::to_string(k));
             grid.SetCell(CategoryGrid::kLabel, k, category.label);
             grid.SetCell(CategoryGrid::kColour, k, category.colour);
+            for (const auto& [column, text] : {std::pair{CategoryGrid::kOutlineWidth, &category.outlineWidth},
+                                               {CategoryGrid::kOutlineColour, &category.outlineColour},
+                                               {CategoryGrid::kLineWidth, &category.lineWidth},
+                                               {CategoryGrid::kPattern, &category.pattern},
+                                               {CategoryGrid::kBackground, &category.background}})
+                grid.SetCell(column, k, *text);
         }
         form.grid = grid;
         form.Text(Field::EditParten) = std::to_string(k);

@@ -23,6 +23,9 @@ struct QgisLegend {
     struct Category {
         std::string label;
         std::string colour;  // #rrggbb
+        // The class's own symbol, as its row's cells take it; empty: the
+        // key draws it as every class.
+        std::string outlineWidth = {}, outlineColour = {}, lineWidth = {}, pattern = {}, background = {};
     };
     std::vector<Category> categories;
     std::optional<int> diagramType;
