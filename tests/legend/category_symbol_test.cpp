@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -236,6 +237,15 @@ TEST(CategorySymbol, TheKeyDrawsEachClassAsItsRowGivesIt)
         FixedTextMeasure measure;
         const BuildReport report = BuildLegend(form, measure);
         ASSERT_TRUE(report.svg) << (report.error ? report.error->English() : "");
+        // Every point of a pattern's path, as written, lies inside the key's column of boxes.
+        static const std::regex kPoint(R"re([ML](-?[0-9.]+),(-?[0-9.]+))re");
+        for (auto point = std::sregex_iterator(report.svg->begin(), report.svg->end(), kPoint);
+             point != std::sregex_iterator(); ++point) {
+            EXPECT_GE(std::stod((*point)[1]), 0) << point->str();
+            EXPECT_LE(std::stod((*point)[1]), 10) << point->str();
+            EXPECT_GE(std::stod((*point)[2]), 0) << point->str();
+            EXPECT_LE(std::stod((*point)[2]), 49) << point->str();
+        }
         size_t at = 0;
         for (const std::string& line : c.lines) {
             const size_t found = report.svg->find(line, at);

@@ -352,6 +352,52 @@ TEST(QgisStyle, OutlinesTheBoxesAsQgisDoes)
     EXPECT_EQ(faded.Text(Field::OutlineColour), "#919191");
 }
 
+// Classes QGIS draws each its own way keep their own outlines, patterns
+// (over the fill below) and line widths; what all share stays the legend's.
+TEST(QgisStyle, GivesEachClassTheSymbolQgisDrawsItWith)
+{
+    struct Row {
+        const char* outlineWidth;
+        const char* outlineColour;
+        const char* lineWidth;
+        const char* pattern;
+        const char* background;
+    };
+    const std::vector<std::pair<const char*, std::vector<Row>>> cases = {
+        {"patterned_fills.qml",
+         {{"0.737", "#1f78b4", "", "b_diagonal", ""},
+          {"0.737", "#232323", "", "dense5", ""},
+          {"0", "", "", "lines 30 2.835 0.85", "#ffffcc"},
+          {"1.984", "#7f0000", "", "", ""}}},
+        {"line_widths.qml", {{"", "", "3.402", "", ""}, {"", "", "1.701", "", ""}, {"", "", "0", "", ""}}},
+        // Boxes all outlined alike: the legend's outline, none of their own.
+        {"landuse_categorized.qml", std::vector<Row>(3, Row{"", "", "", "", ""})},
+    };
+    for (const auto& [fixture, rows] : cases) {
+        SCOPED_TRACE(fixture);
+        LegendForm form = StartForm();
+        ApplyQgisLegend(ReadQgisStyle(Fixture(fixture), std::nullopt, UnpackZippedProject), form);
+        for (size_t k = 0; k < rows.size(); ++k) {
+            const int row = static_cast<int>(k) + 1;
+            EXPECT_EQ(form.grid.Cell(CategoryGrid::kOutlineWidth, row), rows[k].outlineWidth) << row;
+            EXPECT_EQ(form.grid.Cell(CategoryGrid::kOutlineColour, row), rows[k].outlineColour) << row;
+            EXPECT_EQ(form.grid.Cell(CategoryGrid::kLineWidth, row), rows[k].lineWidth) << row;
+            EXPECT_EQ(form.grid.Cell(CategoryGrid::kPattern, row), rows[k].pattern) << row;
+            EXPECT_EQ(form.grid.Cell(CategoryGrid::kBackground, row), rows[k].background) << row;
+        }
+        EXPECT_FALSE(Build(form).empty());
+    }
+    // Translucent, the own outlines fade on white as the fills do.
+    const std::string style = ReadText(Fixture("patterned_fills.qml"));
+    LegendForm faded = StartForm();
+    ApplyQgisLegend(ReadQgisStyleBytes(Replaced(style, "<layerOpacity>1<", "<layerOpacity>0.5<"), "f", std::nullopt,
+                                       UnpackZippedProject),
+                    faded);
+    EXPECT_EQ(faded.Text(Field::FillOpacity), "0.5");
+    EXPECT_EQ(faded.grid.Cell(CategoryGrid::kOutlineColour, 4), "#bf8080");
+    EXPECT_NE(Build(faded).find("stroke-opacity: 0.5"), std::string::npos);
+}
+
 // Only the top-level ELSE is the no-data box; its hatch, which the box cannot draw, is said.
 TEST(QgisStyle, SaysTheNoDataBoxsPattern)
 {

@@ -236,20 +236,31 @@ public:
     void operator()(const PlanPattern& pattern)
     {
         const std::string colour = XmlEscaped(pattern.colour);
+        // Each number's text appended before the next is asked for: the
+        // recent numbers' texts hold only until then.
+        const auto put = [&](std::string& d, std::string_view before, Real number) {
+            d += before;
+            d += numbers_.Text(number);
+        };
         if (!pattern.lines.empty()) {
             std::string d;
-            for (const auto& [from, to] : pattern.lines)
-                d += (d.empty() ? "M" : " M") + numbers_.Text(from.x) + "," + numbers_.Text(from.y) + " L" +
-                     numbers_.Text(to.x) + "," + numbers_.Text(to.y);
+            for (const auto& [from, to] : pattern.lines) {
+                put(d, d.empty() ? "M" : " M", from.x);
+                put(d, ",", from.y);
+                put(d, " L", to.x);
+                put(d, ",", to.y);
+            }
             Line(kInGroup, "<path d=\"", d, "\" style=\"fill:none; stroke:", colour,
                  "; stroke-width:", numbers_.Text(pattern.lineWidth), patternOpacity_, "\"/>");
         }
         if (!pattern.dots.empty()) {
             const std::string side = numbers_.Text(pattern.dotSize);
             std::string d;
-            for (const PlanPoint& dot : pattern.dots)
-                d += (d.empty() ? "M" : " M") + numbers_.Text(dot.x) + "," + numbers_.Text(dot.y) + " h" + side +
-                     " v" + side + " h-" + side + " z";
+            for (const PlanPoint& dot : pattern.dots) {
+                put(d, d.empty() ? "M" : " M", dot.x);
+                put(d, ",", dot.y);
+                d += " h" + side + " v" + side + " h-" + side + " z";
+            }
             Line(kInGroup, "<path d=\"", d, "\" style=\"fill:", colour, "; stroke:none", keyOpacity_, "\"/>");
         }
     }

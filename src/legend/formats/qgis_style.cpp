@@ -228,7 +228,7 @@ private:
         }
         for (size_t k = 0; k < classOutlines_.size() && k < legend_.categories.size(); ++k) {
             QgisLegend::Category& category = legend_.categories[k];
-            category.outlineWidth = classOutlines_[k] ? NumberText(classOutlines_[k]->points) : "0";
+            category.outlineWidth = classOutlines_[k] ? WidthText(classOutlines_[k]->points) : "0";
             category.outlineColour = classOutlines_[k] ? classOutlines_[k]->colour : "";
         }
     }

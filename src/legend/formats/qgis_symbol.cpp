@@ -28,12 +28,15 @@ std::optional<double> PointsOf(xml_node layer, std::string_view value, std::stri
     return *number * *perUnit;
 }
 
-// A width in points as the row keeps it: at most the 10 pt a row takes.
+}  // namespace
+
 std::string WidthText(double points)
 {
     constexpr double kMostWidth = 10;
     return NumberText(std::round(std::clamp(points, 0.0, kMostWidth) * 1000) / 1000);
 }
+
+namespace {
 
 std::string_view ClassOf(xml_node layer)
 {
@@ -54,7 +57,8 @@ std::string LineWidthOf(const std::vector<xml_node>& layers)
 // A line pattern fill's lines: its angle, its distance and its line's width.
 std::string LinePatternOf(xml_node layer)
 {
-    const auto angle = ReadNumber(LayerProperty(layer, "lineangle").value_or(""));
+    // "angle" from QGIS 3 on, "lineangle" before.
+    const auto angle = ReadNumber(LayerProperty(layer, "angle").value_or(LayerProperty(layer, "lineangle").value_or("")));
     const auto distance = PointsOf(layer, "distance", "distance_unit");
     std::optional<double> width;
     for (const xml_node line : LayersAsPainted(layer.child("symbol")))

@@ -24,4 +24,8 @@ std::vector<pugi::xml_node> LayersAsPainted(pugi::xml_node symbol);
 
 QgisClassSymbol ReadClassSymbol(pugi::xml_node symbol);
 
+// A width in points as a row keeps it: to a thousandth, at most the 10 pt a
+// row takes ("0.737" for QGIS's 0.26 mm).
+std::string WidthText(double points);
+
 }  // namespace legend
