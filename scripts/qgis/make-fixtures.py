@@ -457,6 +457,24 @@ def line_widths(name):
     return save_style(styled, name, {"classes": [[kind, colour] for kind, colour, _ in classes]})
 
 
+def graduated_grouped_labels(name):
+    """Quantile classes whose labels QGIS writes in English, grouping the
+    thousands ("1,624.0900 - 5,000.0000"), with a bound of four decimals."""
+    from qgis.PyQt.QtCore import QLocale
+    styled = layer("Polygon", "density", [("density", "double")])
+    bounds = (0, 286.7575, 1624.09, 5000)
+    colours = ("#fee5d9", "#fcae91", "#de2d26")
+    renderer = QgsGraduatedSymbolRenderer("density", [
+        QgsRendererRange(bounds[k], bounds[k + 1], QgsFillSymbol.createSimple({"color": colours[k]}), "")
+        for k in range(3)])
+    before = QLocale()
+    QLocale.setDefault(QLocale(QLocale.English, QLocale.UnitedStates))
+    renderer.updateRangeLabels()
+    QLocale.setDefault(before)
+    styled.setRenderer(renderer)
+    return save_style(styled, name, {"classes": [[r.label(), c] for r, c in zip(renderer.ranges(), colours)]})
+
+
 def graduated_sizes(name):
     """A graduated renderer of sizes (method "Size"): five classes of one
     colour from 2 to 10 mm; the legend draws each class's circle at its
@@ -562,6 +580,7 @@ def main():
     graduated_sizes("graduated_sizes.qml")
     patterned_fills("patterned_fills.qml")
     line_widths("line_widths.qml")
+    graduated_grouped_labels("graduated_grouped.qml")
     markers = sized_markers("markers_area.qml", QgsSizeScaleTransformer.Area, 0.5, 0)
     switched_off_project("switched_off.qgs", categorized("landuse_categorized.qml", "Polygon"), markers)
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
+#include <tuple>
 
 #include "legend_test_support.h"
 #include "legend/drawing/document.h"
@@ -446,6 +447,30 @@ TEST(QgisStyle, TakesTheMapsNumbersAsNumbersNeverAsGroups)
         if (*thousands) {
             EXPECT_EQ(report.svg->find("113" + std::string(thousands) + "005<"), std::string::npos);
         }
+        for (const Message& warning : report.warnings)
+            EXPECT_EQ(warning.English().find("was read as"), std::string::npos) << warning.English();
+    }
+}
+
+// Break values are the classes' bounds, every digit of them, grouped as
+// QGIS's labels group them in the user's language.
+TEST(QgisStyle, PrintsTheBreaksAsTheRenderersBoundsGroupedAsItsLabels)
+{
+    const std::string english = ReadText(Fixture("graduated_grouped.qml"));
+    const std::string german = Replaced(Replaced(english, "1,624.09", "1.624,09"), "5,000", "5.000");
+    const std::string plain = Replaced(Replaced(english, "1,624.09", "1624.09"), "5,000", "5000");
+    for (const auto& [style, thousands, mark, shown] :
+         {std::tuple{english, ",", ".", ">1,624.09<"}, {german, ".", ",", ">1.624,09<"}, {plain, "", ".", ">1624.09<"}}) {
+        SCOPED_TRACE(shown);
+        LegendForm form = StartForm();
+        ApplyQgisLegend(ReadQgisStyleBytes(style, "g", std::nullopt, UnpackZippedProject), form);
+        EXPECT_EQ(form.Text(Field::Thousands), thousands);
+        EXPECT_EQ(form.Text(Field::DecimalMark), mark);
+        FixedTextMeasure measure;
+        const BuildReport report = BuildLegend(form, measure);
+        ASSERT_TRUE(report.svg) << report.error->English();
+        EXPECT_NE(report.svg->find(shown), std::string::npos) << *report.svg;
+        EXPECT_NE(report.svg->find(std::string(">286") + mark + "7575<"), std::string::npos) << *report.svg;
         for (const Message& warning : report.warnings)
             EXPECT_EQ(warning.English().find("was read as"), std::string::npos) << warning.English();
     }

@@ -686,7 +686,7 @@ class Dialog(unittest.TestCase):
         dialog = self.dialog()
         settings = json.loads(subprocess.run(["tobrimeer-cli", "--list-settings"], capture_output=True,
                                              check=True).stdout)
-        self.assertEqual(list(dialog.fields), [setting["key"] for setting in settings])
+        self.assertEqual(list(dialog.fields), [setting["key"] for setting in settings] + ["layers"])
         self.assertEqual(dialog.text("type"), "pie-circles")
         self.assertEqual(dialog.text("values"), "nice")  # imported legends never show the fixed series
         self.assertEqual(dialog.text("title"), "municipalities")  # the layer's name
@@ -696,6 +696,26 @@ class Dialog(unittest.TestCase):
         self.assertTrue(dialog.picture.renderer().isValid())
         # What the import took, as the command line's --verbose says it.
         self.assertIn("Pie diagram with 3 attributes", dialog.notes.text())
+
+    def test_offers_inkscape_layers_and_the_palettes_with_their_colours(self):
+        dialog = self.dialog()
+        self.assertFalse(dialog.value("layers"))
+        dialog.fields["layers"].setChecked(True)
+        self.assertEqual(dialog.options(), {"layers": True})
+        svg, _ = tobrimeer_legend.legend.preview(self.layer, dialog.options())
+        self.assertIn(b'inkscape:groupmode="layer" inkscape:label="Key"', svg)
+        # Each palette of the list shows its colours: the swatch's first and last are the palette's.
+        palettes = dialog.fields["palette"]
+        swatches = [setting for setting in tobrimeer_legend.legend.settings_list()
+                    if setting["key"] == "palette"][0]["swatches"]
+        for name in ("Blues", "RdBu", "Set2", "viridis"):
+            icon = palettes.itemIcon(palettes.findText(name)).pixmap(palettes.iconSize()).toImage()
+            self.assertFalse(icon.isNull(), name)
+            first, last = QColor(icon.pixel(3, 7)).name(), QColor(icon.pixel(icon.width() - 4, 7)).name()
+            self.assertEqual((first, last), (swatches[name][0], swatches[name][-1]), name)
+        self.assertTrue(palettes.itemIcon(palettes.findText("")).isNull())  # none: no colours
+        palettes.setCurrentText("Set2")
+        self.assertEqual(dialog.options(), {"layers": True, "palette": "Set2"})
 
     def test_typing_redraws_after_a_pause_and_errors_stay_in_the_dialog(self):
         dialog = self.dialog()

@@ -299,6 +299,19 @@ private:
         return style;
     }
 
+    // Break values grouped as QGIS's labels group the bounds ("1,624.09").
+    void TakeTheLabelsGrouping(const std::string& label, std::pair<double, double> range)
+    {
+        if (legend_.thousands)
+            return;
+        for (const double bound : {range.first, range.second})
+            if (const auto grouping = GroupingOfLabel(label, bound)) {
+                legend_.thousands = grouping->thousands;
+                legend_.decimalMark = grouping->decimalMark;
+                return;
+            }
+    }
+
     // The ranges' bounds as break values when each range starts where the one
     // before ended, rising; otherwise the ranges keep their labels as rows.
     void TakeTheBreaks(const std::vector<std::pair<double, double>>& ranges)
@@ -473,8 +486,10 @@ private:
                 continue;
             }
             AddCategory(label, *colour, symbol->second);
-            if (!categorized)
+            if (!categorized) {
                 ranges.emplace_back(item.attribute("lower").as_double(), item.attribute("upper").as_double());
+                TakeTheLabelsGrouping(label, ranges.back());
+            }
             ++taken;
         }
         Note(categorized ? MessageId::kCategorizedClasses : MessageId::kGraduatedClasses,
@@ -1112,6 +1127,7 @@ void ApplyQgisLegend(const QgisLegend& legend, LegendForm& form)
         {&legend.classLabels, Field::ClassLabels}, {&legend.breaks, Field::Breaks},
         {&legend.noData, Field::NoData},           {&legend.noDataColour, Field::NoDataColour},
         {&legend.keyShape, Field::KeyShape},
+        {&legend.thousands, Field::Thousands},     {&legend.decimalMark, Field::DecimalMark},
     };
     for (const auto& [text, field] : fields)
         if (*text)

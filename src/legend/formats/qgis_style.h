@@ -40,6 +40,8 @@ struct QgisLegend {
     // The key: break values at the ranges' bounds, the no-data class, and
     // the shape the classes' symbols share.
     std::optional<std::string> classLabels, breaks, noData, noDataColour, keyShape;
+    // How the renderer's labels group thousands, for the break values.
+    std::optional<std::string> thousands, decimalMark;
     std::string layerName;  // the project's layer read; empty for a style file
     // What was read, from where, what was skipped and why: one line each.
     std::vector<Message> report;
