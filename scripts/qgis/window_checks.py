@@ -10,7 +10,7 @@ import os
 import re
 
 from qgis.core import (QgsCategorizedSymbolRenderer, QgsFillSymbol, QgsLayoutExporter, QgsLayoutItemMap,
-                       QgsLayoutPoint, QgsLayoutSize, QgsMarkerSymbol, QgsPrintLayout, QgsProject,
+                       QgsLayoutPoint, QgsLayoutSize, QgsPrintLayout, QgsProject,
                        QgsRendererCategory, QgsSimpleFillSymbolLayer, QgsUnitTypes, QgsVectorLayer)
 from qgis.PyQt.QtCore import QSize, QTimer
 from qgis.PyQt.QtGui import QColor
@@ -255,21 +255,22 @@ class Checks:
         self.old_project()
 
     def old_project(self):
-        """A QGIS 1.7 project as QGIS opens it: each vector layer's legend builds or says why, never blank."""
-        import tobrimeer_legend
-        from tobrimeer_legend.legend import TobrimeerError
-        iface.addProject(os.path.join(FIXTURES, "hand", "landuse_qgis17.qgs"))
-        layout = QgsPrintLayout(QgsProject.instance())
-        layout.initializeDefaults()
+        """A QGIS 1.7 project as QGIS reads it (in a project of its own: its
+        data files are not here, and the window would ask for them): each
+        vector layer's legend builds or says why, never blank."""
+        from tobrimeer_legend.legend import TobrimeerError, draw_svg
+        old = QgsProject()
+        old.read(os.path.join(FIXTURES, "hand", "landuse_qgis17.qgs"))
         outcomes = []
-        for layer in QgsProject.instance().mapLayers().values():
+        for layer in old.mapLayers().values():
             if not isinstance(layer, QgsVectorLayer):
                 continue
             try:
-                outcomes.append("<text" in svg(tobrimeer_legend.add_legend(layout, layer)))
+                outcomes.append(b"<text" in draw_svg(layer, {}))
             except TobrimeerError as error:
                 outcomes.append(bool(str(error)))
         self.check("a QGIS 1.7 project's layers build or say why", outcomes and all(outcomes))
+        self.log("QGIS 1.7 project: %d layers tried" % len(outcomes))
         self.finished()
 
 

@@ -196,6 +196,23 @@ class AddLegend(unittest.TestCase):
         self.assertIn(b'style="fill:none; stroke:#1b9e77', drawn)
         self.assertIn(b">districts<", drawn)
 
+    def test_draws_each_class_as_its_layer_does_patterns_outlines_and_line_widths(self):
+        fixtures = os.path.join(os.path.dirname(__file__), "..", "qgis")
+        drawn = {}
+        for geometry, style in (("Polygon", "patterned_fills.qml"), ("LineString", "line_widths.qml")):
+            layer = QgsVectorLayer(geometry + "?crs=EPSG:28992&field=cover:string", style, "memory")
+            self.assertTrue(layer.loadNamedStyle(os.path.join(fixtures, style))[1])
+            QgsProject.instance().addMapLayer(layer)
+            drawn[style] = svg_of(tobrimeer_legend.add_legend(self.layout, layer)).decode()
+        patterned = drawn["patterned_fills.qml"]
+        self.assertIn("stroke:#1f78b4; stroke-width:0.737; fill: none", patterned)  # a hatch in its own outline
+        self.assertIn("style=\"fill:none; stroke:#1f78b4; stroke-width:0.5\"", patterned)
+        self.assertIn("style=\"fill:#6a3d9a; stroke:none\"", patterned)  # the dense brush's dots
+        self.assertIn("stroke:none; fill: #ffffcc", patterned)  # lines over the pale fill, no outline
+        self.assertIn("stroke:#7f0000; stroke-width:1.984; fill: #e31a1c", patterned)
+        for colour, width in (("#e31a1c", "3.402"), ("#ff7f00", "1.701"), ("#636363", "0.25")):
+            self.assertIn("stroke:%s;stroke-width:%s;" % (colour, width), drawn["line_widths.qml"])
+
     def test_a_legend_wider_than_most_of_the_map_wraps_to_it(self):
         from qgis.core import QgsLayoutItemMap, QgsLayoutSize, QgsUnitTypes
         map_item = QgsLayoutItemMap(self.layout)
