@@ -74,8 +74,9 @@ void ReadRows(const Json& rows, CategoryGrid& grid)
         ++k;
         fresh.SetCell(CategoryGrid::kNumber, k, std::to_string(k));
         for (const auto& [key, value] : row.items()) {
+            const std::string& given = key;  // clang 14 captures no structured binding in a lambda
             const auto named = std::find_if(kRowKeys.begin(), kRowKeys.end(),
-                                            [&](const RowKey& rowKey) { return rowKey.key == key; });
+                                            [&](const RowKey& rowKey) { return rowKey.key == given; });
             if (named == kRowKeys.end())
                 throw Problem{{MessageId::kUnknownKeyInRow, {Quoted(key), std::to_string(k)}}};
             fresh.SetCell(named->column, k, TextOf(value, key, named->column == CategoryGrid::kLabel));
