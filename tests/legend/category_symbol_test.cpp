@@ -179,6 +179,17 @@ TEST(CategorySymbol, APatternsLinesStayInsideTheirBoxAtEveryAngle)
             }
 }
 
+// Lines packed closer than print tells apart stay half a point apart in the
+// box: a fine pattern never makes the text long.
+TEST(CategorySymbol, AFinePatternKeepsItsLinesHalfAPointApart)
+{
+    FillPattern fine;
+    fine.angles = {0};
+    fine.spacing = 0.001;
+    fine.lineWidth = 0.1;
+    EXPECT_EQ(PatternInBox(fine, {Real(0), Real(0)}, 10, 10).lines.size(), 21u);  // from edge to edge
+}
+
 LegendForm PatternedKey()
 {
     LegendForm form = ChosenStartForm();

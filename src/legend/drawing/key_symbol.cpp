@@ -84,6 +84,10 @@ std::optional<std::pair<PlanPoint, PlanPoint>> Clipped(double nx, double ny, dou
 
 void AddLines(PlanPattern& out, const FillPattern& pattern, double x0, double y0, double x1, double y1)
 {
+    // Lines closer than this (or than their width) print as a solid fill and
+    // would only make the text long: a key box keeps them this far apart.
+    constexpr double kLeastSpacing = 0.5;
+    const double spacing = std::max({pattern.spacing, pattern.lineWidth, kLeastSpacing});
     for (const double angle : pattern.angles) {
         // Counter-clockwise on paper, whose y runs down: the normal of the
         // direction (cos a, -sin a).
@@ -97,8 +101,8 @@ void AddLines(PlanPattern& out, const FillPattern& pattern, double x0, double y0
                 least = std::min(least, x * nx + y * ny - origin);
                 most = std::max(most, x * nx + y * ny - origin);
             }
-        for (double step = std::ceil(least / pattern.spacing); step * pattern.spacing <= most; ++step)
-            if (auto line = Clipped(nx, ny, origin + step * pattern.spacing, x0, y0, x1, y1))
+        for (double step = std::ceil(least / spacing); step * spacing <= most; ++step)
+            if (auto line = Clipped(nx, ny, origin + step * spacing, x0, y0, x1, y1))
                 out.lines.push_back(*line);
     }
 }
