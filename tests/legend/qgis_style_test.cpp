@@ -397,6 +397,14 @@ TEST(QgisStyle, GivesEachClassTheSymbolQgisDrawsItWith)
     EXPECT_EQ(faded.Text(Field::FillOpacity), "0.5");
     EXPECT_EQ(faded.grid.Cell(CategoryGrid::kOutlineColour, 4), "#bf8080");
     EXPECT_NE(Build(faded).find("stroke-opacity: 0.5"), std::string::npos);
+    // A translucent line layer's classes fade as QGIS draws them.
+    LegendForm lines = StartForm();
+    ApplyQgisLegend(ReadQgisStyleBytes(Replaced(ReadText(Fixture("line_widths.qml")), "<layerOpacity>1<",
+                                                "<layerOpacity>0.5<"),
+                                       "l", std::nullopt, UnpackZippedProject),
+                    lines);
+    EXPECT_NE(Build(lines).find("stroke:#e31a1c;stroke-width:3.402;stroke-opacity:0.5;"), std::string::npos)
+        << Build(lines);
 }
 
 // Only the top-level ELSE is the no-data box; its hatch, which the box cannot draw, is said.

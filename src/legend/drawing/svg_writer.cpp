@@ -112,6 +112,7 @@ public:
         keyOpacity_ = shapes.fillOpacity.empty() ? "" : "; fill-opacity: " + shapes.fillOpacity;
         // A pattern's lines fade as the fills they stand for.
         patternOpacity_ = shapes.fillOpacity.empty() ? "" : "; stroke-opacity: " + shapes.fillOpacity;
+        lineOpacity_ = shapes.fillOpacity.empty() ? "" : ";stroke-opacity:" + shapes.fillOpacity;
         // An outline-only box shows its colour in its outline: never none.
         outlineOfAKey_ = shapes.outlinePoints > 0 ? given(shapes.outlineWidth, "1") : "1";
     }
@@ -199,8 +200,10 @@ public:
             const PlanPoint& a = line.points[0];
             const PlanPoint& b = line.points[1];
             const std::string colour = line.colour.empty() ? std::string("#000000") : XmlEscaped(line.colour);
+            // A category's line fades as the key's fills do; leaders stay black.
             Line(kInGroup, "<line x1=\"", a.x, "\" y1=\"", a.y, "\" x2=\"", b.x, "\" y2=\"", b.y,
-                 "\" style=\"stroke:", colour, ";stroke-width:", width, ";\"/>");
+                 "\" style=\"stroke:", colour, ";stroke-width:", width, line.colour.empty() ? "" : lineOpacity_,
+                 ";\"/>");
             return;
         }
         std::string list;
@@ -339,7 +342,7 @@ private:
     const bool frame_;
     const std::string frameStroke_;  // empty: the frame keeps SVG's width of 1
     const Real frameInset_;          // 0: the frame on the picture's edge
-    std::string sliceEnd_, circleStroke_, circleOpacity_, rectStroke_, keyOpacity_, outlineOfAKey_, patternOpacity_;
+    std::string sliceEnd_, circleStroke_, circleOpacity_, rectStroke_, keyOpacity_, outlineOfAKey_, patternOpacity_, lineOpacity_;
     RecentNumbers numbers_;
     LineBuffer line_;
     std::string pieRadius_;  // as typed, escaped
