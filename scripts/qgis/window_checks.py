@@ -14,7 +14,7 @@ from qgis.core import (QgsCategorizedSymbolRenderer, QgsFillSymbol, QgsLayoutExp
                        QgsRendererCategory, QgsSimpleFillSymbolLayer, QgsUnitTypes, QgsVectorLayer)
 from qgis.PyQt.QtCore import QSize, QTimer
 from qgis.PyQt.QtGui import QColor
-from qgis.PyQt.QtWidgets import QApplication
+from qgis.PyQt.QtWidgets import QApplication, QScrollArea
 from qgis.utils import iface
 
 SOURCE = os.environ["TOBRIMEER_SOURCE"]
@@ -153,6 +153,14 @@ class Checks:
                    re.fullmatch(r"[0-9.]*", dialog.text("outline-width")) and
                    len(dialog.text("outline-width").partition(".")[2]) <= 2 and "layers" in dialog.fields and
                    not dialog.fields["palette"].itemIcon(dialog.fields["palette"].findText("Blues")).isNull())
+        # A picture of the palettes' list as the user opens it, with the "Inkscape layers" box.
+        palettes = dialog.fields["palette"]
+        dialog.findChild(QScrollArea).ensureWidgetVisible(dialog.fields["layers"])
+        palettes.showPopup()
+        QApplication.processEvents()
+        dialog.grab().save(os.path.join(self.out, "dialog-palettes.png"))
+        palettes.view().window().grab().save(os.path.join(self.out, "palette-list.png"))
+        palettes.hidePopup()
         dialog.reject()
 
     def real_files(self):
