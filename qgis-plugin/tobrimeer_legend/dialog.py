@@ -8,8 +8,8 @@ from qgis.gui import QgsMapLayerComboBox
 import json
 import re
 
-from qgis.PyQt.QtCore import QCoreApplication, QEvent, QObject, Qt, QTimer
-from qgis.PyQt.QtGui import QColor
+from qgis.PyQt.QtCore import QCoreApplication, QEvent, QObject, QRectF, QSize, Qt, QTimer
+from qgis.PyQt.QtGui import QColor, QIcon, QPainter, QPixmap
 from qgis.PyQt.QtSvg import QSvgWidget
 from qgis.PyQt.QtWidgets import (QCheckBox, QComboBox, QDialog, QDialogButtonBox, QFormLayout, QHBoxLayout, QLabel,
                                  QLineEdit, QScrollArea, QSizePolicy, QStyledItemDelegate, QTableWidget, QTableWidgetItem,
@@ -102,6 +102,38 @@ def refused_setting(error):
 
 ERROR_STYLE = "border: 1px solid #b00020"
 
+# The legend's parts as Inkscape layers (--layers): how the SVG is written,
+# which the settings list leaves out, offered as the settings are.
+LAYERS_SETTING = {"key": "layers", "flag": True, "choices": [],
+                  "help": "the legend's parts (frame, title, symbols, key) as groups that Inkscape shows as named "
+                          "layers, each with a stable id"}
+
+# A palette's swatch in its list: its colours side by side.
+SWATCH_SIZE = QSize(60, 14)
+
+
+def swatch(colours):
+    """A picture of the colours side by side, outlined in grey."""
+    picture = QPixmap(SWATCH_SIZE)
+    picture.fill(QColor("white"))
+    painter = QPainter(picture)
+    width = SWATCH_SIZE.width() / len(colours)
+    for k, colour in enumerate(colours):
+        painter.fillRect(QRectF(k * width, 0, width, SWATCH_SIZE.height()), QColor(colour))
+    painter.setPen(QColor("#808080"))
+    painter.drawRect(0, 0, SWATCH_SIZE.width() - 1, SWATCH_SIZE.height() - 1)
+    painter.end()
+    return QIcon(picture)
+
+
+def show_swatches(field, swatches):
+    """Each palette of the list with its colours beside its name."""
+    field.setIconSize(SWATCH_SIZE)
+    for index in range(field.count()):
+        colours = swatches.get(field.itemText(index))
+        if colours:
+            field.setItemIcon(index, swatch(colours))
+
 
 class LegendDialog(QDialog):
     def __init__(self, iface, layout, report, parent=None, item=None):
@@ -178,6 +210,12 @@ class LegendDialog(QDialog):
             self.kinds_with_key[setting["key"]] = setting.get("kindsWithKey", [])
             self.labels[setting["key"]] = label_of(setting)
             form.addRow(self.labels[setting["key"]], field)
+        # How the SVG is written rather than what it shows: not among the settings.
+        layers = self.make_field(LAYERS_SETTING)
+        layers.setToolTip(LAYERS_SETTING["help"])
+        self.fields["layers"] = layers
+        self.labels["layers"] = "Inkscape layers"
+        form.addRow(self.labels["layers"], layers)
         # The categories' labels and colours, as the style gives them.
         self.rows = QTableWidget(0, 2, self)
         self.rows.setMinimumHeight(120)  # a few classes in view
@@ -232,6 +270,8 @@ class LegendDialog(QDialog):
             # The type and the circle positions are chosen; the others may be typed too.
             field.setEditable(setting["key"] not in ("type", "circles"))
             field.addItems(setting["choices"])
+            if setting.get("swatches"):
+                show_swatches(field, setting["swatches"])
             field.currentTextChanged.connect(self.timer.start)
             field.setFocusPolicy(Qt.StrongFocus)
             field.installEventFilter(self.wheel_guard)

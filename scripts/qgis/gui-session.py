@@ -12,7 +12,8 @@ own dialog by a double-click on it in the designer (the second legend's
 Add undone and redone first); saves the project and opens it again; raises
 the diagram's upper size (the legends grow and stay on the map's page);
 makes its pen white (the size circles stay visible, black on the frame);
-removes the layer (said at once, marked, never printed); then QGIS quits.
+removes the layer (said at once, marked, never printed); then tries the
+layers and styles of window_checks.py; then QGIS quits.
 Files go to the folder in TOBRIMEER_GUI_OUT.
 """
 import os
@@ -28,6 +29,7 @@ from qgis.utils import iface, plugins
 
 OUT = os.environ["TOBRIMEER_GUI_OUT"]
 sys.path.insert(0, os.path.join(os.environ["TOBRIMEER_SOURCE"], "tests", "qgis_plugin"))
+sys.path.insert(0, os.path.join(os.environ["TOBRIMEER_SOURCE"], "scripts", "qgis"))
 import pie_layers  # noqa: E402
 
 
@@ -190,7 +192,9 @@ def white_pen(layout, grown_layer):
     log("its mark never prints: %s" % (not any(c.red() > 150 and c.green() < 30 and c.blue() < 30 for c in pixels) and
                                        all("removed" in item.toolTip() for item in legend_items())))
     export("layout-removed.pdf")
-    QTimer.singleShot(3000, lambda: open(os.path.join(OUT, "done"), "w").close())
+    # Then the layers and styles users meet, each legend checked in the layout and the PDF.
+    import window_checks
+    window_checks.run(log, OUT, lambda: QTimer.singleShot(3000, lambda: open(os.path.join(OUT, "done"), "w").close()))
 
 
 def double_click_opens_the_legends_dialog(designer, legend):

@@ -423,6 +423,58 @@ def roads_with_casing(name):
     return save_style(styled, name, {"classes": classes})
 
 
+def patterned_fills(name):
+    """Land cover whose classes QGIS draws each its own way: a hatch and a
+    dense brush outlined in their own colours, a line pattern fill over a
+    pale fill, and a solid fill with a wide dark outline."""
+    from qgis.core import QgsLinePatternFillSymbolLayer, QgsSimpleFillSymbolLayer
+    styled = layer("Polygon", "land cover", [("cover", "string")])
+    wetland = QgsFillSymbol.createSimple({"color": "#1f78b4", "style": "b_diagonal", "outline_color": "#1f78b4",
+                                          "outline_width": "0.26"})
+    quarry = QgsFillSymbol.createSimple({"color": "#6a3d9a", "style": "dense5", "outline_color": "#232323",
+                                         "outline_width": "0.26"})
+    orchard = QgsFillSymbol.createSimple({"color": "#ffffcc", "outline_style": "no"})
+    lines = QgsLinePatternFillSymbolLayer()
+    lines.setLineAngle(30)
+    lines.setDistance(1.0)
+    lines.setSubSymbol(QgsLineSymbol.createSimple({"line_color": "#33a02c", "line_width": "0.3"}))
+    orchard.appendSymbolLayer(lines)
+    built = QgsFillSymbol.createSimple({"color": "#e31a1c", "outline_color": "#7f0000", "outline_width": "0.7"})
+    classes = [("Wetland", "#1f78b4", wetland), ("Quarry", "#6a3d9a", quarry), ("Orchard", "#33a02c", orchard),
+               ("Built-up", "#e31a1c", built)]
+    styled.setRenderer(QgsCategorizedSymbolRenderer(
+        "cover", [QgsRendererCategory(label, symbol, label) for label, _, symbol in classes]))
+    return save_style(styled, name, {"classes": [[label, colour] for label, colour, _ in classes]})
+
+
+def line_widths(name):
+    """Road classes of their own widths, the track a hairline (width 0)."""
+    styled = layer("LineString", "roads", [("kind", "string")])
+    classes = (("Motorway", "#e31a1c", "1.2"), ("Main road", "#ff7f00", "0.6"), ("Track", "#636363", "0"))
+    styled.setRenderer(QgsCategorizedSymbolRenderer("kind", [
+        QgsRendererCategory(kind, QgsLineSymbol.createSimple({"line_color": colour, "line_width": width}), kind)
+        for kind, colour, width in classes]))
+    return save_style(styled, name, {"classes": [[kind, colour] for kind, colour, _ in classes]})
+
+
+def graduated_grouped_labels(name):
+    """Quantile classes whose labels QGIS writes in English, grouping the
+    thousands ("1,624.0900 - 5,000.0000"), with a bound of four decimals."""
+    from qgis.PyQt.QtCore import QLocale
+    styled = layer("Polygon", "density", [("density", "double")])
+    bounds = (0, 286.7575, 1624.09, 5000)
+    colours = ("#fee5d9", "#fcae91", "#de2d26")
+    renderer = QgsGraduatedSymbolRenderer("density", [
+        QgsRendererRange(bounds[k], bounds[k + 1], QgsFillSymbol.createSimple({"color": colours[k]}), "")
+        for k in range(3)])
+    before = QLocale()
+    QLocale.setDefault(QLocale(QLocale.English, QLocale.UnitedStates))
+    renderer.updateRangeLabels()
+    QLocale.setDefault(before)
+    styled.setRenderer(renderer)
+    return save_style(styled, name, {"classes": [[r.label(), c] for r, c in zip(renderer.ranges(), colours)]})
+
+
 def graduated_sizes(name):
     """A graduated renderer of sizes (method "Size"): five classes of one
     colour from 2 to 10 mm; the legend draws each class's circle at its
@@ -588,6 +640,9 @@ def main():
     graduated_line_widths("roads_traffic_widths.qml")
     graduated_sized_towns("graduated_sized_towns.qml")
     categorized_expression_size("categorized_expression_size.qml")
+    patterned_fills("patterned_fills.qml")
+    line_widths("line_widths.qml")
+    graduated_grouped_labels("graduated_grouped.qml")
     markers = sized_markers("markers_area.qml", QgsSizeScaleTransformer.Area, 0.5, 0)
     switched_off_project("switched_off.qgs", categorized("landuse_categorized.qml", "Polygon"), markers)
 

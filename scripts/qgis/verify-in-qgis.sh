@@ -8,7 +8,9 @@
 # layout designer's own entry (undone and redone: still live), a legend's dialog
 # opened by a double-click on it, the diagram grown (the legends stay on their
 # page), its pen made white (the size circles stay visible, black) and the
-# layer removed (said, marked on screen, never in the print).
+# layer removed (said, marked on screen, never in the print); then the layers
+# and styles users meet (window_checks.py), each legend checked in the layout
+# and in the exported PDF.
 # Leaves screenshots and PDF pages in OUT (default build/qgis-gui):
 #   scripts/qgis/verify-in-qgis.sh [OUT]
 set -euo pipefail
@@ -59,10 +61,23 @@ pdftoppm -png -r 60 "$out/layout-updated.pdf" "$out/layout-updated"
 pdftoppm -png -r 60 "$out/layout-followed.pdf" "$out/layout-followed"
 pdftoppm -png -r 60 "$out/layout-designer.pdf" "$out/layout-designer"
 pdftoppm -png -r 60 "$out/layout-removed.pdf" "$out/layout-removed"
+for pdf in checks narrow; do [ -e "$out/$pdf.pdf" ] && pdftoppm -png -r 60 "$out/$pdf.pdf" "$out/$pdf"; done
+# No page of any exported PDF shows the stale mark's red (#d00000, which no
+# class of the checks' styles comes near: their reds have green and blue).
+/usr/bin/python3 - "$out" >>"$out/session.log" <<'PYTHON'
+import glob, sys
+from PyQt5.QtGui import QColor, QImage
+red = 0
+for path in sorted(glob.glob(sys.argv[1] + "/*-[0-9]*.png")):
+    page = QImage(path)
+    red += sum(1 for x in range(page.width()) for y in range(page.height())
+               if (lambda c: c.red() > 180 and c.green() < 12 and c.blue() < 12)(QColor(page.pixel(x, y))))
+print("every exported PDF page is free of the red mark: %s" % (red == 0))
+PYTHON
 cat "$out/session.log"
 # Every step said True, and none failed: one closing line, as the test command counts it.
 checks=$(grep -c ': True$' "$out/session.log" || true)
-if grep -q ': False$\|^failed\|^no ' "$out/session.log" || [ "$checks" -lt 10 ]; then
+if grep -q ': False$\|^failed\|^no ' "$out/session.log" || [ "$checks" -lt 30 ]; then
   echo "qgis window: $checks passed, 1 failed"
   exit 1
 fi

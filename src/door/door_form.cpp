@@ -80,6 +80,10 @@ FormOfRequest FormOf(const tobrimeer::Request& request)
         form.grid.SetCell(legend::CategoryGrid::kNumber, row, std::to_string(row));
         form.grid.SetCell(legend::CategoryGrid::kLabel, row, request.rows[k].label);
         form.grid.SetCell(legend::CategoryGrid::kColour, row, request.rows[k].colour);
+        for (const auto& [key, text] : request.rows[k].symbol)
+            for (const legend::RowKey& rowKey : legend::kRowKeys)
+                if (rowKey.key == key && rowKey.column > legend::CategoryGrid::kColour)
+                    form.grid.SetCell(rowKey.column, row, text);
     }
     return out;
 }
@@ -96,8 +100,14 @@ void PutForm(const legend::LegendForm& form, tobrimeer::Request& request)
         request.settings.emplace_back(setting.key, form.Text(setting.field));
     request.rows.clear();
     for (int row = 1; row < form.grid.RowCount(); ++row)
-        request.rows.push_back({form.grid.Cell(legend::CategoryGrid::kLabel, row),
-                                form.grid.Cell(legend::CategoryGrid::kColour, row)});
+    {
+        tobrimeer::Row cells{form.grid.Cell(legend::CategoryGrid::kLabel, row),
+                             form.grid.Cell(legend::CategoryGrid::kColour, row)};
+        for (const legend::RowKey& rowKey : legend::kRowKeys)
+            if (rowKey.column > legend::CategoryGrid::kColour && !form.grid.Cell(rowKey.column, row).empty())
+                cells.symbol.emplace_back(rowKey.key, form.grid.Cell(rowKey.column, row));
+        request.rows.push_back(std::move(cells));
+    }
 }
 
 tobrimeer::Message DoorMessage(const legend::Message& message)

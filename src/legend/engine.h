@@ -31,6 +31,10 @@ std::string WithFullStop(const Message& message);
 struct Row {
     std::string label;
     std::string colour;
+    // The class's own symbol by its legend file's row keys ("outline-width",
+    // "outline-color", "line-width", "pattern", "background"); none: the
+    // key draws it as every class.
+    std::vector<std::pair<std::string, std::string>> symbol = {};
 };
 
 // What measures the legend's texts.

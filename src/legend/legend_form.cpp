@@ -13,14 +13,14 @@ const std::string kEmpty;
 
 const std::string& CategoryGrid::Cell(int column, int row) const
 {
-    if (row < 0 || row >= RowCount() || column < 0 || column >= kColumns)
+    if (row < 0 || row >= RowCount() || column < 0 || column >= kAllColumns)
         return kEmpty;
     return rows_[static_cast<size_t>(row)][static_cast<size_t>(column)];
 }
 
 void CategoryGrid::SetCell(int column, int row, std::string text)
 {
-    if (row < 0 || column < 0 || column >= kColumns)
+    if (row < 0 || column < 0 || column >= kAllColumns)
         return;
     if (row >= RowCount())
         rows_.resize(static_cast<size_t>(row) + 1);

@@ -26,18 +26,31 @@ enum CirclePositions : int { kNoPosition = -1, kOverlapping = 0, kSeparate = 1 }
 
 // The category grid: column 0 number, 1 label, 2 colour; row 0 is the header
 // and category k is row k. A cell never written reads as the empty text,
-// also far beyond the last row.
+// also far beyond the last row. Beyond the three columns a window shows,
+// each row keeps its class's own symbol as a QGIS layer draws it (outline,
+// line width, fill pattern); empty cells keep the key's own drawing.
 class CategoryGrid {
 public:
     static constexpr int kColumns = 3;
-    enum Column : int { kNumber = 0, kLabel = 1, kColour = 2 };
+    enum Column : int {
+        kNumber = 0,
+        kLabel = 1,
+        kColour = 2,
+        // The class's own symbol, kept but not shown as columns of a window.
+        kOutlineWidth = 3,   // in points; 0: none
+        kOutlineColour = 4,  // a colour text
+        kLineWidth = 5,      // of a line symbol, in points
+        kPattern = 6,        // a fill pattern in the row's colour (category_symbol.h)
+        kBackground = 7,     // the colour under the pattern; empty: none
+    };
+    static constexpr int kAllColumns = 8;
 
     const std::string& Cell(int column, int row) const;
     void SetCell(int column, int row, std::string text);
     int RowCount() const { return static_cast<int>(rows_.size()); }
 
 private:
-    std::vector<std::array<std::string, kColumns>> rows_;
+    std::vector<std::array<std::string, kAllColumns>> rows_;
 };
 
 // Everything of the window that a build and the measures report read.
@@ -50,6 +63,25 @@ struct LegendForm {
     const std::string& Text(Field field) const { return fields[static_cast<size_t>(field)]; }
     std::string& Text(Field field) { return fields[static_cast<size_t>(field)]; }
 };
+
+// A row's keys in a legend file, each a column of the grid: the label and
+// colour every row writes, then the class's own symbol, written only where
+// given.
+struct RowKey {
+    std::string_view key;
+    int column;
+};
+inline constexpr std::array kRowKeys = {
+    RowKey{"label", CategoryGrid::kLabel},
+    RowKey{"color", CategoryGrid::kColour},
+    RowKey{"outline-width", CategoryGrid::kOutlineWidth},
+    RowKey{"outline-color", CategoryGrid::kOutlineColour},
+    RowKey{"line-width", CategoryGrid::kLineWidth},
+    RowKey{"pattern", CategoryGrid::kPattern},
+    RowKey{"background", CategoryGrid::kBackground},
+};
+// The keys up to here are written in every row.
+inline constexpr size_t kAlwaysWrittenRowKeys = 2;
 
 // A setting chosen among named items, which the form keeps as the item's
 // index: the diagram type and the circle positions. The legend file, the

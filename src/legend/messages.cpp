@@ -412,6 +412,9 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kRampHighEndFaint,
      ENGINE_TEXT("legend", "the colour ramp's high end (%1) stands %2:1 against the frame's fill, below 3:1, and has "
                            "no outline that shows it: give it an outline or a stronger colour")},
+    {MessageId::kRowSymbolNumber, ENGINE_TEXT("legend", "row %1: %2 %3 is not a number from %4 to %5")},
+    {MessageId::kRowPattern,
+     ENGINE_TEXT("legend", "row %1: pattern %2 is none of %3, nor \"lines ANGLE SPACING WIDTH\"")},
 }};
 
 static_assert([] {

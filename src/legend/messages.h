@@ -306,6 +306,9 @@ enum class MessageId : std::uint16_t {
     kRasterRampTaken,
     kRampLowEndFaint,
     kRampHighEndFaint,
+    // A row's own symbol (its outline, line width or pattern) that does not read.
+    kRowSymbolNumber,
+    kRowPattern,
 
     kCount
 };

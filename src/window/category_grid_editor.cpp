@@ -107,6 +107,13 @@ void CategoryGridEditor::AddRows(int rows, const legend::CategoryGrid& grid)
                                  : c == legend::CategoryGrid::kNumber ? QString::number(r)
                                                                       : FromUtf8(grid.Cell(c, r));
             auto* item = new QTableWidgetItem(text);
+            // A class's own symbol (its outline, line width, pattern) has no
+            // column here: its row's number cell keeps it, so that nothing
+            // a legend file or an import gave is lost on saving.
+            if (r > 0 && c == legend::CategoryGrid::kNumber)
+                for (int own = legend::CategoryGrid::kColumns; own < legend::CategoryGrid::kAllColumns; ++own)
+                    if (!grid.Cell(own, r).empty())
+                        item->setData(kOwnSymbolRole + own, FromUtf8(grid.Cell(own, r)));
             if (r == 0 || c == 0) {
                 item->setFlags(Qt::ItemIsEnabled);
                 item->setBackground(palette().color(QPalette::Button));
@@ -150,10 +157,15 @@ void CategoryGridEditor::HideRowsBeyond(int count)
 legend::CategoryGrid CategoryGridEditor::Grid() const
 {
     legend::CategoryGrid grid;
-    for (int r = 0; r < rowCount(); ++r)
+    for (int r = 0; r < rowCount(); ++r) {
         for (int c = 0; c < legend::CategoryGrid::kColumns; ++c)
             if (const QTableWidgetItem* cell = item(r, c))
                 grid.SetCell(c, r, cell->text().toStdString());
+        if (const QTableWidgetItem* number = r > 0 ? item(r, legend::CategoryGrid::kNumber) : nullptr)
+            for (int own = legend::CategoryGrid::kColumns; own < legend::CategoryGrid::kAllColumns; ++own)
+                if (const QVariant kept = number->data(kOwnSymbolRole + own); kept.isValid())
+                    grid.SetCell(own, r, kept.toString().toStdString());
+    }
     return grid;
 }
 

@@ -23,6 +23,8 @@ class CategoryGridEditor : public QTableWidget {
 
 public:
     static constexpr int kFromColumn = legend::CategoryGrid::kColumns, kToColumn = kFromColumn + 1;
+    // The item data role of a row's own symbol cell `column`, kept in its number cell.
+    static constexpr int kOwnSymbolRole = Qt::UserRole + 100;
 
     CategoryGridEditor(Platform& platform, QWidget* parent);
 

@@ -4,6 +4,7 @@
 // legend, naming the setting; more than seven classes of a palette that
 // steps in lightness is a warning; legend files keep the palette.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,6 +15,8 @@
 
 #include "legend/form_engine.h"
 #include "legend/formats/legend_file.h"
+#include "legend/formats/settings_list.h"
+#include "legend/palettes/palettes.h"
 #include "legend/legend_form.h"
 #include "legend/text_measure.h"
 #include "legend/reading/legend_reader.h"
@@ -150,6 +153,23 @@ TEST(PaletteReading, LegendFilesKeepThePaletteAndOnlyWhenThereIsOne)
     ASSERT_TRUE(kept) << std::get<LegendFileError>(read).message.English();
     EXPECT_EQ(kept->Text(Field::Palette), "PuOr");
     EXPECT_EQ(kept->Text(Field::PaletteReverse), kYes);
+}
+
+// The settings list gives a form each palette's colours to show beside its
+// name: five of them, as the palette gives five classes.
+TEST(PaletteReading, TheSettingsListGivesEveryPaletteItsSwatch)
+{
+    const auto list = nlohmann::json::parse(SettingsListJson());
+    const auto palette = std::find_if(list.begin(), list.end(), [](const auto& entry) { return entry["key"] == "palette"; });
+    ASSERT_NE(palette, list.end());
+    const auto& swatches = (*palette)["swatches"];
+    for (const std::string name : (*palette)["choices"]) {
+        if (name.empty())
+            continue;  // none
+        ASSERT_TRUE(swatches.contains(name)) << name;
+        EXPECT_EQ(swatches[name].get<std::vector<std::string>>(), PaletteColours(*FindPalette(name), 5, false)) << name;
+    }
+    EXPECT_EQ(swatches.size(), AllPalettes().size());
 }
 
 // A key of classes in the atlas style coloured by a ColorBrewer scheme, its

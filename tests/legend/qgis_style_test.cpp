@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
+#include <tuple>
 
 #include "legend_test_support.h"
 #include "legend/drawing/document.h"
@@ -355,6 +356,60 @@ TEST(QgisStyle, OutlinesTheBoxesAsQgisDoes)
     EXPECT_EQ(faded.Text(Field::OutlineColour), "#919191");
 }
 
+// Classes QGIS draws each its own way keep their own outlines, patterns
+// (over the fill below) and line widths; what all share stays the legend's.
+TEST(QgisStyle, GivesEachClassTheSymbolQgisDrawsItWith)
+{
+    struct Row {
+        const char* outlineWidth;
+        const char* outlineColour;
+        const char* lineWidth;
+        const char* pattern;
+        const char* background;
+    };
+    const std::vector<std::pair<const char*, std::vector<Row>>> cases = {
+        {"patterned_fills.qml",
+         {{"0.737", "#1f78b4", "", "b_diagonal", ""},
+          {"0.737", "#232323", "", "dense5", ""},
+          {"0", "", "", "lines 30 2.835 0.85", "#ffffcc"},
+          {"1.984", "#7f0000", "", "", ""}}},
+        {"line_widths.qml", {{"", "", "3.402", "", ""}, {"", "", "1.701", "", ""}, {"", "", "0", "", ""}}},
+        // Boxes all outlined alike: the legend's outline, none of their own.
+        {"landuse_categorized.qml", std::vector<Row>(3, Row{"", "", "", "", ""})},
+    };
+    for (const auto& [fixture, rows] : cases) {
+        SCOPED_TRACE(fixture);
+        LegendForm form = StartForm();
+        ApplyQgisLegend(ReadQgisStyle(Fixture(fixture), std::nullopt, UnpackZippedProject), form);
+        for (size_t k = 0; k < rows.size(); ++k) {
+            const int row = static_cast<int>(k) + 1;
+            EXPECT_EQ(form.grid.Cell(CategoryGrid::kOutlineWidth, row), rows[k].outlineWidth) << row;
+            EXPECT_EQ(form.grid.Cell(CategoryGrid::kOutlineColour, row), rows[k].outlineColour) << row;
+            EXPECT_EQ(form.grid.Cell(CategoryGrid::kLineWidth, row), rows[k].lineWidth) << row;
+            EXPECT_EQ(form.grid.Cell(CategoryGrid::kPattern, row), rows[k].pattern) << row;
+            EXPECT_EQ(form.grid.Cell(CategoryGrid::kBackground, row), rows[k].background) << row;
+        }
+        EXPECT_FALSE(Build(form).empty());
+    }
+    // Translucent, the own outlines fade on white as the fills do.
+    const std::string style = ReadText(Fixture("patterned_fills.qml"));
+    LegendForm faded = StartForm();
+    ApplyQgisLegend(ReadQgisStyleBytes(Replaced(style, "<layerOpacity>1<", "<layerOpacity>0.5<"), "f", std::nullopt,
+                                       UnpackZippedProject),
+                    faded);
+    EXPECT_EQ(faded.Text(Field::FillOpacity), "0.5");
+    EXPECT_EQ(faded.grid.Cell(CategoryGrid::kOutlineColour, 4), "#bf8080");
+    EXPECT_NE(Build(faded).find("stroke-opacity: 0.5"), std::string::npos);
+    // A translucent line layer's classes fade as QGIS draws them.
+    LegendForm lines = StartForm();
+    ApplyQgisLegend(ReadQgisStyleBytes(Replaced(ReadText(Fixture("line_widths.qml")), "<layerOpacity>1<",
+                                                "<layerOpacity>0.5<"),
+                                       "l", std::nullopt, UnpackZippedProject),
+                    lines);
+    EXPECT_NE(Build(lines).find("stroke:#e31a1c;stroke-width:3.402;stroke-opacity:0.5;"), std::string::npos)
+        << Build(lines);
+}
+
 // Only the top-level ELSE is the no-data box; its hatch, which the box cannot draw, is said.
 TEST(QgisStyle, SaysTheNoDataBoxsPattern)
 {
@@ -403,6 +458,30 @@ TEST(QgisStyle, TakesTheMapsNumbersAsNumbersNeverAsGroups)
         if (*thousands) {
             EXPECT_EQ(report.svg->find("113" + std::string(thousands) + "005<"), std::string::npos);
         }
+        for (const Message& warning : report.warnings)
+            EXPECT_EQ(warning.English().find("was read as"), std::string::npos) << warning.English();
+    }
+}
+
+// Break values are the classes' bounds, every digit of them, grouped as
+// QGIS's labels group them in the user's language.
+TEST(QgisStyle, PrintsTheBreaksAsTheRenderersBoundsGroupedAsItsLabels)
+{
+    const std::string english = ReadText(Fixture("graduated_grouped.qml"));
+    const std::string german = Replaced(Replaced(english, "1,624.09", "1.624,09"), "5,000", "5.000");
+    const std::string plain = Replaced(Replaced(english, "1,624.09", "1624.09"), "5,000", "5000");
+    for (const auto& [style, thousands, mark, shown] :
+         {std::tuple{english, ",", ".", ">1,624.09<"}, {german, ".", ",", ">1.624,09<"}, {plain, "", ".", ">1624.09<"}}) {
+        SCOPED_TRACE(shown);
+        LegendForm form = StartForm();
+        ApplyQgisLegend(ReadQgisStyleBytes(style, "g", std::nullopt, UnpackZippedProject), form);
+        EXPECT_EQ(form.Text(Field::Thousands), thousands);
+        EXPECT_EQ(form.Text(Field::DecimalMark), mark);
+        FixedTextMeasure measure;
+        const BuildReport report = BuildLegend(form, measure);
+        ASSERT_TRUE(report.svg) << report.error->English();
+        EXPECT_NE(report.svg->find(shown), std::string::npos) << *report.svg;
+        EXPECT_NE(report.svg->find(std::string(">286") + mark + "7575<"), std::string::npos) << *report.svg;
         for (const Message& warning : report.warnings)
             EXPECT_EQ(warning.English().find("was read as"), std::string::npos) << warning.English();
     }

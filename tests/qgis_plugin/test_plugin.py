@@ -216,6 +216,22 @@ class AddLegend(unittest.TestCase):
             self.assertIn(colour, drawn)
         self.assertIn(b'fill="#8c8c8c"', drawn)  # the size circles in a neutral fill
         self.assertIn(b">23417<", drawn)
+    def test_draws_each_class_as_its_layer_does_patterns_outlines_and_line_widths(self):
+        fixtures = os.path.join(os.path.dirname(__file__), "..", "qgis")
+        drawn = {}
+        for geometry, style in (("Polygon", "patterned_fills.qml"), ("LineString", "line_widths.qml")):
+            layer = QgsVectorLayer(geometry + "?crs=EPSG:28992&field=cover:string", style, "memory")
+            self.assertTrue(layer.loadNamedStyle(os.path.join(fixtures, style))[1])
+            QgsProject.instance().addMapLayer(layer)
+            drawn[style] = svg_of(tobrimeer_legend.add_legend(self.layout, layer)).decode()
+        patterned = drawn["patterned_fills.qml"]
+        self.assertIn("stroke:#1f78b4; stroke-width:0.737; fill: none", patterned)  # a hatch in its own outline
+        self.assertIn("style=\"fill:none; stroke:#1f78b4; stroke-width:0.5\"", patterned)
+        self.assertIn("style=\"fill:#6a3d9a; stroke:none\"", patterned)  # the dense brush's dots
+        self.assertIn("stroke:none; fill: #ffffcc", patterned)  # lines over the pale fill, no outline
+        self.assertIn("stroke:#7f0000; stroke-width:1.984; fill: #e31a1c", patterned)
+        for colour, width in (("#e31a1c", "3.402"), ("#ff7f00", "1.701"), ("#636363", "0.25")):
+            self.assertIn("stroke:%s;stroke-width:%s;" % (colour, width), drawn["line_widths.qml"])
 
     def test_a_legend_wider_than_most_of_the_map_wraps_to_it(self):
         from qgis.core import QgsLayoutItemMap, QgsLayoutSize, QgsUnitTypes
@@ -707,7 +723,7 @@ class Dialog(unittest.TestCase):
         dialog = self.dialog()
         settings = json.loads(subprocess.run(["tobrimeer-cli", "--list-settings"], capture_output=True,
                                              check=True).stdout)
-        self.assertEqual(list(dialog.fields), [setting["key"] for setting in settings])
+        self.assertEqual(list(dialog.fields), [setting["key"] for setting in settings] + ["layers"])
         self.assertEqual(dialog.text("type"), "pie-circles")
         self.assertEqual(dialog.text("values"), "nice")  # imported legends never show the fixed series
         self.assertEqual(dialog.text("title"), "municipalities")  # the layer's name
@@ -717,6 +733,26 @@ class Dialog(unittest.TestCase):
         self.assertTrue(dialog.picture.renderer().isValid())
         # What the import took, as the command line's --verbose says it.
         self.assertIn("Pie diagram with 3 attributes", dialog.notes.text())
+
+    def test_offers_inkscape_layers_and_the_palettes_with_their_colours(self):
+        dialog = self.dialog()
+        self.assertFalse(dialog.value("layers"))
+        dialog.fields["layers"].setChecked(True)
+        self.assertEqual(dialog.options(), {"layers": True})
+        svg, _ = tobrimeer_legend.legend.preview(self.layer, dialog.options())
+        self.assertIn(b'inkscape:groupmode="layer" inkscape:label="Key"', svg)
+        # Each palette of the list shows its colours: the swatch's first and last are the palette's.
+        palettes = dialog.fields["palette"]
+        swatches = [setting for setting in tobrimeer_legend.legend.settings_list()
+                    if setting["key"] == "palette"][0]["swatches"]
+        for name in ("Blues", "RdBu", "Set2", "viridis"):
+            icon = palettes.itemIcon(palettes.findText(name)).pixmap(palettes.iconSize()).toImage()
+            self.assertFalse(icon.isNull(), name)
+            first, last = QColor(icon.pixel(3, 7)).name(), QColor(icon.pixel(icon.width() - 4, 7)).name()
+            self.assertEqual((first, last), (swatches[name][0], swatches[name][-1]), name)
+        self.assertTrue(palettes.itemIcon(palettes.findText("")).isNull())  # none: no colours
+        palettes.setCurrentText("Set2")
+        self.assertEqual(dialog.options(), {"layers": True, "palette": "Set2"})
 
     def test_typing_redraws_after_a_pause_and_errors_stay_in_the_dialog(self):
         dialog = self.dialog()

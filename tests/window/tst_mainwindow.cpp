@@ -588,6 +588,32 @@ private slots:
         QCOMPARE(form->CurrentForm().diagramType, int(legend::kClasses));
     }
 
+    // A class's own symbol, which the grid has no column for, survives opening and saving.
+    void keepsARowsOwnSymbolThroughOpeningAndSaving()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("patterns.tobrimeer");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"tobrimeer-legend\": 1, \"type\": \"classes\", \"categories\": \"2\", \"rows\": ["
+                   "{\"label\": \"Wetland\", \"color\": \"#1f78b4\", \"pattern\": \"b_diagonal\", "
+                   "\"outline-width\": \"0.737\"}, {\"label\": \"Road\", \"color\": \"#e31a1c\"}]}");
+        file.close();
+        platform->saveChangesAnswer = Platform::SaveChanges::Discard;
+        QVERIFY(form->OpenLegend(path));
+        form->StringGrid1->item(1, 1)->setText("Marsh");
+        form->BtnMaakSVG->click();
+        QVERIFY(form->SvgTextCrLf().find("stroke-width:0.737; fill: none") != std::string::npos);
+        const QString saved = dir.filePath("saved.tobrimeer");
+        platform->saveLegendName = saved;
+        QVERIFY(form->SaveLegendAs());
+        const QString text = ReadAll(saved);
+        QVERIFY(text.contains("\"label\": \"Marsh\""));
+        QVERIFY(text.contains("\"pattern\": \"b_diagonal\""));
+        QVERIFY(text.contains("\"outline-width\": \"0.737\""));
+        QCOMPARE(text.count("pattern"), 1);
+    }
+
     void savesAndOpensLegendFiles()
     {
         QTemporaryDir dir;

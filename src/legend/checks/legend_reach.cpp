@@ -93,6 +93,7 @@ public:
         Consider(X(right) + line.width / 2, MessageId::kALine);
     }
     void operator()(const PlanGradient&) {}  // drawn only by the rect it fills
+    void operator()(const PlanPattern&) {}  // inside its box, which counts
     void operator()(const PlanPie& pie) { pieRadius_ = Value(pie.radius); }
     void operator()(const PlanSlice& slice)
     {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "legend/drawing/key_symbol.h"
 #include "legend/drawing/size_legend.h"
 #include "legend/drawing/text_blocks.h"
 #include "legend/legend_error.h"
@@ -53,27 +54,6 @@ std::vector<std::string> BreakTexts(const Build& b)
 void AddLabel(Build& b, Real x, Real y, const std::string& text)
 {
     b.out.Add(PlanText{TextKind::KeyLabel, {x, y}, text, b.p.LabelGrootte});
-}
-
-// A category's symbol in the box at `at`, as the key's shape draws it.
-void AddSymbol(Build& b, PlanPoint at, Real width, Real height, const std::string& colour)
-{
-    switch (b.legend.key.shape) {
-    case KeyShape::Box: b.out.Add(PlanRect{RectKind::KeyBox, at, width, height, colour}); return;
-    case KeyShape::Outline: b.out.Add(PlanRect{RectKind::KeyOutline, at, width, height, colour}); return;
-    case KeyShape::Line: {
-        // As wide as a line symbol is drawn on a map, and never thinner than the outlines.
-        constexpr double kKeyLineWidth = 2;
-        const Real middle = at.y + height / 2;
-        b.out.Add(PlanLine{{{at.x, middle}, {at.x + width, middle}}, kKeyLineWidth, colour});
-        return;
-    }
-    case KeyShape::Circle: {
-        const Real radius = std::min(width.value(), height.value()) / 2;
-        b.out.Add(PlanCircle{{at.x + width / 2, at.y + height / 2}, radius, colour});
-        return;
-    }
-    }
 }
 
 }  // namespace
@@ -296,11 +276,12 @@ void KeyBlock::AppendRows(Build& b, Real boxWidth) const
         const auto [c, row] = PlaceOf(k);
         const Real moved = ExtraAt(k) - ExtraAt(FirstRowOf(c));
         const Real y = atlas_ ? Real(row) * atlasStep + moved : Real(row) * (Real(p.VakGrootte) + 3) + moved;
-        AddSymbol(b, {columnX[static_cast<size_t>(c)], y}, boxWidth, p.VakGrootte, b.CategoryAt(k + 1).colour);
+        AddKeySymbol(b, {columnX[static_cast<size_t>(c)], y}, boxWidth, p.VakGrootte, b.CategoryAt(k + 1).colour,
+                     b.CategoryAt(k + 1).symbol);
     }
     const Real noDataTop = key_.HasNoData() ? NoDataRowTop(b) : Real(0);
     if (key_.HasNoData())
-        AddSymbol(b, {0, noDataTop}, boxWidth, p.VakGrootte, key_.noDataColour);
+        AddKeySymbol(b, {0, noDataTop}, boxWidth, p.VakGrootte, key_.noDataColour);
     const auto baselineOf = [&](Real top, int row) {
         return atlas_ ? (Real(row) * atlasStep + atlasBaseline) + top
                       : (Real(p.VakGrootte) + p.VakAfstand) * row + p.VakGrootte + top;
@@ -336,10 +317,10 @@ void KeyBlock::AppendBreaks(Build& b, Real boxWidth) const
     const Real top = L / 2;  // room for the upper half of the first value
     const Real labelX = boxWidth + p.VakAfstand;
     for (int k = 0; k < classes_; ++k)
-        b.out.Add(PlanRect{RectKind::KeyBox, {0, top + step * Real(k)}, boxWidth, step, b.CategoryAt(k + 1).colour});
+        AddKeyBox(b, {0, top + step * Real(k)}, boxWidth, step, b.CategoryAt(k + 1).colour, b.CategoryAt(k + 1).symbol);
     const Real noDataTop = ((top + step * Real(classes_)) + L / 2) + p.VakGrootte;
     if (key_.HasNoData())
-        b.out.Add(PlanRect{RectKind::KeyBox, {0, noDataTop}, boxWidth, step, key_.noDataColour});
+        AddKeyBox(b, {0, noDataTop}, boxWidth, step, key_.noDataColour);
     const std::vector<std::string> texts = BreakTexts(b);
     for (size_t i = 0; i < texts.size(); ++i)
         AddLabel(b, labelX, (top + step * Real(static_cast<double>(i))) + L * kCentredOnLine, texts[i]);
@@ -353,7 +334,7 @@ std::vector<KeyBlock::Cell> KeyBlock::RowOfCells(const Build& b, Real boxWidth) 
     std::vector<Cell> cells;
     cells.reserve(static_cast<size_t>(classes_) + 1);
     for (int k = 0; k < classes_; ++k)
-        cells.push_back({b.blocks.LabelLines(b.legend, k + 1), b.CategoryAt(k + 1).colour});
+        cells.push_back({b.blocks.LabelLines(b.legend, k + 1), b.CategoryAt(k + 1).colour, b.CategoryAt(k + 1).symbol});
     if (key_.HasNoData())
         cells.push_back({noDataLines_, key_.noDataColour});
     Real x = 0;
@@ -375,7 +356,7 @@ void KeyBlock::AppendRowOfCells(Build& b, Real boxWidth) const
     const Real lineDistance = L + kLineGap;
     const std::vector<Cell> cells = RowOfCells(b, boxWidth);
     for (const Cell& cell : cells)
-        AddSymbol(b, {cell.x + (cell.width - boxWidth) / 2, 0}, boxWidth, V, cell.colour);
+        AddKeySymbol(b, {cell.x + (cell.width - boxWidth) / 2, 0}, boxWidth, V, cell.colour, cell.symbol);
     for (const Cell& cell : cells) {
         Real y = firstBaseline;
         for (const std::string& line : cell.lines) {
@@ -417,9 +398,9 @@ void KeyBlock::AppendRowOfBreaks(Build& b, Real boxWidth) const
     const std::vector<double>& widths = row.widths;
     const Real box = row.box, left = row.left, noDataLeft = row.noDataLeft;
     for (int k = 0; k < classes_; ++k)
-        b.out.Add(PlanRect{RectKind::KeyBox, {left + box * Real(k), 0}, box, V, b.CategoryAt(k + 1).colour});
+        AddKeyBox(b, {left + box * Real(k), 0}, box, V, b.CategoryAt(k + 1).colour, b.CategoryAt(k + 1).symbol);
     if (key_.HasNoData())
-        b.out.Add(PlanRect{RectKind::KeyBox, {noDataLeft, 0}, box, V, key_.noDataColour});
+        AddKeyBox(b, {noDataLeft, 0}, box, V, key_.noDataColour);
     for (size_t i = 0; i < texts.size(); ++i)
         AddLabel(b, (left + box * Real(static_cast<double>(i))) - widths[i] / 2, baseline, texts[i]);
     if (key_.HasNoData())

@@ -59,6 +59,7 @@ private:
     struct Cell {
         std::vector<std::string> lines;
         std::string colour;
+        CategorySymbol symbol = {};
         Real x = 0, width = 0;
     };
     std::vector<Cell> RowOfCells(const Build& b, Real boxWidth) const;

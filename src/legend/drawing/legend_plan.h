@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -90,7 +91,20 @@ struct PlanRect {
     PlanPoint at;
     Real width, height;
     std::string fill = {};  // KeyBox and KeyOutline only; not yet escaped
-    double ownLine = 0;     // KeyBox only, as a circle's
+    double ownLine = 0;     // KeyBox and KeyOutline, as a circle's
+    std::string ownColour = {};  // of that own line, not yet escaped; empty: black; "none": no line
+};
+
+// A key box's fill pattern inside the box, as lines (segments, each from
+// one point to the next) or dots (squares by their top left corners), in
+// the category's colour. Drawn as shapes, not as an SVG pattern, so that
+// every reader shows it (QGIS's and Qt's SVG renderers draw no patterns).
+struct PlanPattern {
+    std::vector<std::pair<PlanPoint, PlanPoint>> lines;
+    double lineWidth = 0;
+    std::vector<PlanPoint> dots;
+    Real dotSize = 0;
+    std::string colour;  // not yet escaped
 };
 
 // The pie whose slices follow: centred on (radius, radius), its radius
@@ -124,7 +138,7 @@ struct PlanGradient {
 };
 
 using PlanElement = std::variant<PlanFrame, PlanComment, PlanGroup, PlanGroupEnd, PlanDocumentEnd, PlanText,
-                                 PlanCircle, PlanLine, PlanRect, PlanPie, PlanSlice, PlanGradient>;
+                                 PlanCircle, PlanLine, PlanRect, PlanPie, PlanSlice, PlanGradient, PlanPattern>;
 
 // How the shapes are drawn where the legend's settings change it: a text
 // left empty keeps each element's own spelling of the start value.

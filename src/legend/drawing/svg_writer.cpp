@@ -114,6 +114,9 @@ public:
         rectStroke_ = "\" style=\"stroke:" + given(colour, "#000000") + "; " +
                       (shapes.outlineWidth.empty() ? "" : "stroke-width:" + shapes.outlineWidth + "; ");
         keyOpacity_ = shapes.fillOpacity.empty() ? "" : "; fill-opacity: " + shapes.fillOpacity;
+        // A pattern's lines fade as the fills they stand for.
+        patternOpacity_ = shapes.fillOpacity.empty() ? "" : "; stroke-opacity: " + shapes.fillOpacity;
+        lineOpacity_ = shapes.fillOpacity.empty() ? "" : ";stroke-opacity:" + shapes.fillOpacity;
         // An outline-only box shows its colour in its outline: never none.
         outlineOfAKey_ = shapes.outlinePoints > 0 ? given(shapes.outlineWidth, "1") : "1";
     }
@@ -211,8 +214,10 @@ public:
             const PlanPoint& a = line.points[0];
             const PlanPoint& b = line.points[1];
             const std::string colour = line.colour.empty() ? std::string("#000000") : XmlEscaped(line.colour);
+            // A category's line fades as the key's fills do; leaders stay black.
             Line(kInGroup, "<line x1=\"", a.x, "\" y1=\"", a.y, "\" x2=\"", b.x, "\" y2=\"", b.y,
-                 "\" style=\"stroke:", colour, ";stroke-width:", width, ";\"/>");
+                 "\" style=\"stroke:", colour, ";stroke-width:", width, line.colour.empty() ? "" : lineOpacity_,
+                 ";\"/>");
             return;
         }
         std::string list;
@@ -229,18 +234,52 @@ public:
     void operator()(const PlanRect& rect)
     {
         if (rect.kind == RectKind::KeyOutline) {
+            const std::string width = rect.ownLine > 0 ? numbers_.Text(rect.ownLine) : outlineOfAKey_;
             Line(kInGroup, "<rect x=\"", rect.at.x, "\" y=\"", rect.at.y, "\" height=\"", rect.height, "\" width=\"",
-                 rect.width, "\" style=\"fill:none; stroke:", XmlEscaped(rect.fill), "; stroke-width:", outlineOfAKey_,
-                 "\"/>");
+                 rect.width, "\" style=\"fill:none; stroke:", XmlEscaped(rect.fill), "; stroke-width:", width, "\"/>");
             return;
         }
         const bool bar = rect.kind == RectKind::Bar;
         const std::string fill = bar ? "fill:#FFFFFF" : "fill: " + XmlEscaped(rect.fill);
-        const std::string stroke =
-            rect.ownLine > 0 ? "\" style=\"stroke:#000000; stroke-width:" + numbers_.Text(rect.ownLine) + "; "
-                             : rectStroke_;
+        const std::string stroke = rect.ownColour == "none" ? std::string("\" style=\"stroke:none; ")
+                                   : rect.ownLine > 0       ? "\" style=\"stroke:" + OwnColour(rect.ownColour, "#000000") +
+                                                            "; stroke-width:" + numbers_.Text(rect.ownLine) + "; "
+                                                            : rectStroke_;
         Line(kInGroup, "<rect x=\"", rect.at.x, "\" y=\"", rect.at.y, "\" height=\"", rect.height, "\" width=\"",
              rect.width, stroke, fill, bar ? "" : keyOpacity_, "\"/>");
+    }
+
+    // A pattern's lines in one path of segments, its dots in one path of squares.
+    void operator()(const PlanPattern& pattern)
+    {
+        const std::string colour = XmlEscaped(pattern.colour);
+        // Each number's text appended before the next is asked for: the
+        // recent numbers' texts hold only until then.
+        const auto put = [&](std::string& d, std::string_view before, Real number) {
+            d += before;
+            d += numbers_.Text(number);
+        };
+        if (!pattern.lines.empty()) {
+            std::string d;
+            for (const auto& [from, to] : pattern.lines) {
+                put(d, d.empty() ? "M" : " M", from.x);
+                put(d, ",", from.y);
+                put(d, " L", to.x);
+                put(d, ",", to.y);
+            }
+            Line(kInGroup, "<path d=\"", d, "\" style=\"fill:none; stroke:", colour,
+                 "; stroke-width:", numbers_.Text(pattern.lineWidth), patternOpacity_, "\"/>");
+        }
+        if (!pattern.dots.empty()) {
+            const std::string side = numbers_.Text(pattern.dotSize);
+            std::string d;
+            for (const PlanPoint& dot : pattern.dots) {
+                put(d, d.empty() ? "M" : " M", dot.x);
+                put(d, ",", dot.y);
+                d += " h" + side + " v" + side + " h-" + side + " z";
+            }
+            Line(kInGroup, "<path d=\"", d, "\" style=\"fill:", colour, "; stroke:none", keyOpacity_, "\"/>");
+        }
     }
 
     void operator()(const PlanPie& pie) { pieRadius_ = XmlEscaped(pie.radiusText); }
@@ -269,6 +308,11 @@ public:
     }
 
 private:
+    static std::string OwnColour(const std::string& colour, std::string_view start)
+    {
+        return colour.empty() ? std::string(start) : XmlEscaped(colour);
+    }
+
     std::string OwnStroke(double width, const std::string& colour)
     {
         return "\" stroke=\"" + (colour.empty() ? std::string("black") : XmlEscaped(colour)) + "\" stroke-width=\"" +
@@ -359,7 +403,7 @@ private:
     const bool frame_;
     const std::string frameStroke_;  // empty: the frame keeps SVG's width of 1
     const Real frameInset_;          // 0: the frame on the picture's edge
-    std::string sliceEnd_, circleStroke_, circleOpacity_, rectStroke_, keyOpacity_, outlineOfAKey_;
+    std::string sliceEnd_, circleStroke_, circleOpacity_, rectStroke_, keyOpacity_, outlineOfAKey_, patternOpacity_, lineOpacity_;
     RecentNumbers numbers_;
     LineBuffer line_;
     std::string pieRadius_;  // as typed, escaped

@@ -74,11 +74,12 @@ void ReadRows(const Json& rows, CategoryGrid& grid)
         ++k;
         fresh.SetCell(CategoryGrid::kNumber, k, std::to_string(k));
         for (const auto& [key, value] : row.items()) {
-            const int column = key == "label" ? CategoryGrid::kLabel
-                               : key == "color" ? CategoryGrid::kColour : -1;
-            if (column < 0)
+            const std::string& given = key;  // clang 14 captures no structured binding in a lambda
+            const auto named = std::find_if(kRowKeys.begin(), kRowKeys.end(),
+                                            [&](const RowKey& rowKey) { return rowKey.key == given; });
+            if (named == kRowKeys.end())
                 throw Problem{{MessageId::kUnknownKeyInRow, {Quoted(key), std::to_string(k)}}};
-            fresh.SetCell(column, k, TextOf(value, key, column == CategoryGrid::kLabel));
+            fresh.SetCell(named->column, k, TextOf(value, key, named->column == CategoryGrid::kLabel));
         }
     }
     grid = std::move(fresh);
@@ -244,7 +245,11 @@ std::string LegendFileText(const LegendForm& form)
         const auto cell = [&](int column) {
             return k < form.grid.RowCount() ? form.grid.Cell(column, k) : StartCell(column, k);
         };
-        rows.push_back(Json{{"label", cell(CategoryGrid::kLabel)}, {"color", cell(CategoryGrid::kColour)}});
+        Json row = Json::object();
+        for (size_t i = 0; i < kRowKeys.size(); ++i)
+            if (i < kAlwaysWrittenRowKeys || !cell(kRowKeys[i].column).empty())
+                row[std::string(kRowKeys[i].key)] = cell(kRowKeys[i].column);
+        rows.push_back(std::move(row));
     }
     file["rows"] = std::move(rows);
     return file.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";

@@ -10,6 +10,7 @@
 #include "legend/formats/qgis_archive.h"
 #include "legend/formats/qgis_lines.h"
 #include "legend/formats/qgis_size_colour.h"
+#include "legend/formats/qgis_symbol.h"
 #include "legend/formats/qgis_values.h"
 #include "legend/drawing/size_rule.h"
 #include "legend/messages.h"
@@ -178,7 +179,14 @@ private:
         classOpacities_.push_back(colour.alpha / 255.0 * opacity_);
         classShapes_.push_back(symbol ? KeyShapeOf(symbol) : "box");
         classOutlines_.push_back(symbol ? OutlineOf(symbol) : std::nullopt);
-        legend_.categories.push_back({label, colour.hex});
+        QgisLegend::Category category{label, colour.hex};
+        if (symbol) {
+            const QgisClassSymbol own = ReadClassSymbol(symbol);
+            category.lineWidth = own.lineWidth;
+            category.pattern = own.pattern;
+            category.background = own.background;
+        }
+        legend_.categories.push_back(std::move(category));
     }
 
     // How opaque QGIS draws a colour of a symbol: its alpha, the symbol's
@@ -214,16 +222,25 @@ private:
                        *width > 0 ? std::min(*width * *perUnit, kMaxLeaderWidth) : kHairline};
     }
 
-    // Boxes all outlined alike in QGIS are outlined so in the key.
+    // Boxes all outlined alike in QGIS are outlined so in the key; boxes
+    // outlined each its own way keep their own outline (or none).
     void TakeTheClassesOutline()
     {
-        if (classOutlines_.empty() || !classOutlines_.front())
+        if (classOutlines_.empty())
             return;
-        if (!std::all_of(classOutlines_.begin(), classOutlines_.end(),
-                         [&](const auto& outline) { return outline == classOutlines_.front(); }))
+        if (std::all_of(classOutlines_.begin(), classOutlines_.end(),
+                        [&](const auto& outline) { return outline == classOutlines_.front(); })) {
+            if (classOutlines_.front()) {
+                legend_.outlineColour = classOutlines_.front()->colour;
+                legend_.outlineWidth = NumberText(classOutlines_.front()->points);
+            }
             return;
-        legend_.outlineColour = classOutlines_.front()->colour;
-        legend_.outlineWidth = NumberText(classOutlines_.front()->points);
+        }
+        for (size_t k = 0; k < classOutlines_.size() && k < legend_.categories.size(); ++k) {
+            QgisLegend::Category& category = legend_.categories[k];
+            category.outlineWidth = classOutlines_[k] ? WidthText(classOutlines_[k]->points) : "0";
+            category.outlineColour = classOutlines_[k] ? classOutlines_[k]->colour : "";
+        }
     }
 
     // How a class's key shows its symbol: a line symbol as a line, a marker
@@ -290,6 +307,19 @@ private:
         if (style == "solid" || style == "no")
             return std::nullopt;
         return style;
+    }
+
+    // Break values grouped as QGIS's labels group the bounds ("1,624.09").
+    void TakeTheLabelsGrouping(const std::string& label, std::pair<double, double> range)
+    {
+        if (legend_.thousands)
+            return;
+        for (const double bound : {range.first, range.second})
+            if (const auto grouping = GroupingOfLabel(label, bound)) {
+                legend_.thousands = grouping->thousands;
+                legend_.decimalMark = grouping->decimalMark;
+                return;
+            }
     }
 
     // The ranges' bounds as break values when each range starts where the one
@@ -466,8 +496,10 @@ private:
                 continue;
             }
             AddCategory(label, *colour, symbol->second);
-            if (!categorized)
+            if (!categorized) {
                 ranges.emplace_back(item.attribute("lower").as_double(), item.attribute("upper").as_double());
+                TakeTheLabelsGrouping(label, ranges.back());
+            }
             ++taken;
         }
         Note(categorized ? MessageId::kCategorizedClasses : MessageId::kGraduatedClasses,
@@ -1091,6 +1123,12 @@ void ApplyQgisLegend(const QgisLegend& legend, LegendForm& form)
             grid.SetCell(CategoryGrid::kNumber, k, std::to_string(k));
             grid.SetCell(CategoryGrid::kLabel, k, category.label);
             grid.SetCell(CategoryGrid::kColour, k, category.colour);
+            for (const auto& [column, text] : {std::pair{CategoryGrid::kOutlineWidth, &category.outlineWidth},
+                                               {CategoryGrid::kOutlineColour, &category.outlineColour},
+                                               {CategoryGrid::kLineWidth, &category.lineWidth},
+                                               {CategoryGrid::kPattern, &category.pattern},
+                                               {CategoryGrid::kBackground, &category.background}})
+                grid.SetCell(column, k, *text);
         }
         form.grid = grid;
         form.Text(Field::EditParten) = std::to_string(k);
@@ -1128,6 +1166,7 @@ void ApplyQgisLegend(const QgisLegend& legend, LegendForm& form)
         {&legend.classLabels, Field::ClassLabels}, {&legend.breaks, Field::Breaks},
         {&legend.noData, Field::NoData},           {&legend.noDataColour, Field::NoDataColour},
         {&legend.keyShape, Field::KeyShape},
+        {&legend.thousands, Field::Thousands},     {&legend.decimalMark, Field::DecimalMark},
     };
     // A key beside the size symbols is the style's, never an earlier legend's.
     form.Text(Field::Key) = legend.key.value_or(std::string(SettingOf(Field::Key).start));

@@ -24,6 +24,9 @@ struct QgisLegend {
     struct Category {
         std::string label;
         std::string colour;  // #rrggbb
+        // The class's own symbol, as its row's cells take it; empty: the
+        // key draws it as every class.
+        std::string outlineWidth = {}, outlineColour = {}, lineWidth = {}, pattern = {}, background = {};
     };
     std::vector<Category> categories;
     std::optional<int> diagramType;
@@ -41,6 +44,8 @@ struct QgisLegend {
     // The classes as the key beside the size symbols ("classes"): size and colour in one legend.
     std::optional<std::string> key;
     std::optional<QgisRamp> ramp;  // the classes' or a raster's colours as a colour ramp
+    // How the renderer's labels group thousands, for the break values.
+    std::optional<std::string> thousands, decimalMark;
     std::string layerName;  // the project's layer read; empty for a style file
     // What was read, from where, what was skipped and why: one line each.
     std::vector<Message> report;

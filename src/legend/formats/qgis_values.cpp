@@ -192,4 +192,30 @@ std::string FadedOnWhite(std::string_view hex, double opacity)
     return faded;
 }
 
+std::optional<LabelGrouping> GroupingOfLabel(std::string_view label, double bound)
+{
+    const double whole = std::floor(std::abs(bound));
+    if (!std::isfinite(whole) || whole < 1000 || whole > 1e15)
+        return std::nullopt;
+    const std::string digits = std::to_string(static_cast<long long>(whole));
+    // The separators QGIS's languages group with: a comma, a point, a blank
+    // and the no-break spaces, each with the decimal mark it goes with.
+    static constexpr std::pair<std::string_view, std::string_view> kSeparators[] = {
+        {",", "."}, {".", ","}, {"\u00a0", ","}, {"\u202f", ","}, {" ", ","}, {"'", "."}};
+    for (const auto& [separator, mark] : kSeparators) {
+        std::string grouped;
+        for (size_t i = 0; i < digits.size(); ++i) {
+            if (i > 0 && (digits.size() - i) % 3 == 0)
+                grouped += separator;
+            grouped += digits[i];
+        }
+        const size_t at = label.find(grouped);
+        // Not the start of a longer number ("21,624" for 1624).
+        if (at == std::string_view::npos || (at > 0 && std::isdigit(static_cast<unsigned char>(label[at - 1]))))
+            continue;
+        return LabelGrouping{std::string(separator), std::string(mark)};
+    }
+    return std::nullopt;
+}
+
 }  // namespace legend

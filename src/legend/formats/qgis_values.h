@@ -41,6 +41,16 @@ pugi::xml_node OptionNamed(pugi::xml_node map, std::string_view name);
 // its QGIS 1.x name ("color_border") where the current one is missing.
 std::optional<std::string> LayerProperty(pugi::xml_node layer, std::string_view name);
 
+// The separator a range's label groups a bound's thousands with, as QGIS
+// writes its labels in the user's language ("1,624.09 - 5,000" groups with
+// ","), with the decimal mark that goes with it; nothing where the label
+// shows no bound of four digits or more grouped.
+struct LabelGrouping {
+    std::string thousands;
+    std::string decimalMark;
+};
+std::optional<LabelGrouping> GroupingOfLabel(std::string_view label, double bound);
+
 struct Colour {
     std::string hex;  // #rrggbb
     int alpha = 255;

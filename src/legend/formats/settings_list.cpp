@@ -1,5 +1,6 @@
 #include "legend/formats/settings_list.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "legend/kinds/legend_kinds.h"
 #include "legend/legend_form.h"
+#include "legend/palettes/palettes.h"
 #include "legend/settings.h"
 
 namespace legend {
@@ -73,6 +75,21 @@ Json ChoiceEntry(const ChoiceSetting& choice)
     return entry;
 }
 
+// Each palette's colours at a few classes, for a list to show beside its
+// name: ColorBrewer's and the continuous maps' alike at five (or at the
+// nearest count the palette offers).
+Json PaletteSwatches()
+{
+    constexpr int kSwatchClasses = 5;
+    Json swatches = Json::object();
+    for (const PaletteRow& palette : AllPalettes()) {
+        const ClassCounts counts = OfferedClassCounts(palette);
+        swatches[std::string(palette.name)] =
+            PaletteColours(palette, std::clamp(kSwatchClasses, counts.fewest, counts.most), false);
+    }
+    return swatches;
+}
+
 }  // namespace
 
 std::string SettingsListJson()
@@ -98,6 +115,8 @@ std::string SettingsListJson()
             entry["lines"] = true;
         if (setting.IsClosed())
             entry["closed"] = true;
+        if (setting.type == SettingType::Palette)
+            entry["swatches"] = PaletteSwatches();
         if (std::find(kKindSettings.begin(), kKindSettings.end(), setting.field) != kKindSettings.end())
             entry["kinds"] = KindsThat([&](const LegendKind& kind) { return kind.Reads(setting.field); });
         // The kinds that read it only with a key of classes beside their size symbols.

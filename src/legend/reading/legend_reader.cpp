@@ -14,6 +14,7 @@
 #include "legend/kinds/ramp_colours.h"
 #include "legend/palettes/palettes.h"
 #include "legend/parameters.h"
+#include "legend/reading/category_symbol.h"
 #include "legend/reading/grouped_numbers.h"
 
 namespace legend {
@@ -440,6 +441,15 @@ ShapeStyle ShapeStyleOf(const Read& read)
     return style;
 }
 
+// Row k's own symbol; a cell that does not read refuses the legend.
+CategorySymbol SymbolOf(const CategoryGrid& grid, int k)
+{
+    auto symbol = ReadCategorySymbol(grid, k);
+    if (auto* failure = std::get_if<SymbolFailure>(&symbol))
+        Refuse(failure->setting, std::move(failure->message));
+    return std::get<CategorySymbol>(std::move(symbol));
+}
+
 std::vector<Category> CategoriesOf(const LegendForm& form, const Deferred<int>& count)
 {
     std::vector<Category> categories;
@@ -447,8 +457,8 @@ std::vector<Category> CategoriesOf(const LegendForm& form, const Deferred<int>& 
     categories.reserve(static_cast<size_t>(n));
     for (int k = 1; k <= n; ++k) {
         if (k < form.grid.RowCount())
-            categories.push_back(
-                {form.grid.Cell(CategoryGrid::kLabel, k), form.grid.Cell(CategoryGrid::kColour, k), true});
+            categories.push_back({form.grid.Cell(CategoryGrid::kLabel, k), form.grid.Cell(CategoryGrid::kColour, k),
+                                  true, SymbolOf(form.grid, k)});
         else
             categories.push_back({StartCell(CategoryGrid::kLabel, k), StartCell(CategoryGrid::kColour, k), false});
     }

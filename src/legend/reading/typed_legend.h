@@ -5,6 +5,7 @@
 // texts; a caller with numbers of its own may fill one directly.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <string>
@@ -49,12 +50,38 @@ private:
     Field setting_ = Field::EditLegendaTitel;  // of a failure
 };
 
+// A fill pattern in a class's colour, as QGIS's brushes and line pattern
+// fills paint one: parallel lines, or dots.
+struct FillPattern {
+    // The lines' angles, in degrees counter-clockwise from the horizontal
+    // (QGIS's line pattern fill turns them so); two cross. None: dots.
+    std::vector<double> angles;
+    double spacing = 0;    // between neighbouring lines, in points
+    double lineWidth = 0;  // in points
+    // The dots: a tile of 4 × 4 cells, bit c of row r painting cell (c, r),
+    // as Qt's dense brushes do.
+    std::array<std::uint8_t, 4> dotRows{};
+
+    bool IsDots() const { return angles.empty(); }
+};
+
+// A class's own symbol as its QGIS layer draws it; what is not given keeps
+// the key's drawing (its outline, the 2 pt of a line, a solid fill).
+struct CategorySymbol {
+    std::optional<double> outlineWidth;  // in points; 0: none
+    std::string outlineColour;           // empty: the key's; not yet escaped
+    std::optional<double> lineWidth;     // of a line symbol, in points
+    std::optional<FillPattern> pattern;  // in the category's colour
+    std::string background;              // under the pattern; empty: none; not yet escaped
+};
+
 // A category's label and colour: the grid's cells, or for a row the grid
 // does not have, what a new row starts with.
 struct Category {
     std::string label;   // not yet escaped
     std::string colour;  // not yet escaped
     bool typed = true;   // the grid has the row (a start row never lacks a colour)
+    CategorySymbol symbol = {};
 };
 
 // The family and sizes of the legend's texts, in points.

@@ -568,6 +568,62 @@
         <source>a number of categories cannot be negative</source>
         <translation>een aantal categorieën kan niet negatief zijn</translation>
     </message>
+    <message>
+        <source>Download PNG</source>
+        <translation>PNG downloaden</translation>
+    </message>
+    <message>
+        <source>Download PDF</source>
+        <translation>PDF downloaden</translation>
+    </message>
+    <message>
+        <source>PNG (dpi)</source>
+        <translation>PNG (dpi)</translation>
+    </message>
+    <message>
+        <source>Resolution of the PNG in dots per inch (%1 to %2); its size is the legend&apos;s size in points</source>
+        <translation>Resolutie van de PNG in punten per inch (%1 tot %2); zijn afmeting is die van de legenda in punten</translation>
+    </message>
+    <message>
+        <source>PNG (dpi): a whole number of dots per inch from %1 to %2.</source>
+        <translation>PNG (dpi): een geheel aantal punten per inch van %1 tot %2.</translation>
+    </message>
+    <message>
+        <source>At %1 dpi the PNG would be %2 × %3 pixels, more than a browser draws: choose a lower resolution.</source>
+        <translation>Bij %1 dpi zou de PNG %2 × %3 pixels zijn, meer dan een browser tekent: kies een lagere resolutie.</translation>
+    </message>
+    <message>
+        <source>The file could not be made: %1</source>
+        <translation>Het bestand kon niet worden gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>A PNG of %1 × %2 pixels at %3 dpi.</source>
+        <translation>Een PNG van %1 × %2 pixels bij %3 dpi.</translation>
+    </message>
+    <message>
+        <source>A PDF of the legend&apos;s size, its texts as texts.</source>
+        <translation>Een PDF ter grootte van de legenda, met de teksten als tekst.</translation>
+    </message>
+    <message>
+        <source>A PDF of the legend&apos;s size, its texts as texts; %1 is set in Helvetica, which the PDF carries: its texts may be wider or narrower than in the SVG.</source>
+        <translation>Een PDF ter grootte van de legenda, met de teksten als tekst; %1 is gezet in Helvetica, die de PDF meedraagt: de teksten kunnen breder of smaller zijn dan in de SVG.</translation>
+    </message>
+    <message>
+        <source>In layers</source>
+        <translation>In lagen</translation>
+    </message>
+    <message>
+        <source>The legend&apos;s parts (frame, title, symbols, labels, key) as groups that Inkscape shows as named layers, with stable ids</source>
+        <translation>De delen van de legenda (kader, titel, symbolen, labels, sleutel) als groepen die Inkscape als lagen met een naam toont, met vaste id&apos;s</translation>
+    </message>
+    <message>
+        <source>Palettes</source>
+        <translation>Paletten</translation>
+    </message>
+    <message>
+        <source>Choose the colour: %1</source>
+        <translation>Kies de kleur: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2389,64 +2445,13 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <source>the colour ramp&apos;s high end (%1) stands %2:1 against the frame&apos;s fill, below 3:1, and has no outline that shows it: give it an outline or a stronger colour</source>
         <translation>het hoge einde (%1) van het kleurverloop staat %2:1 tegen de vulling van het kader, onder 3:1, en heeft geen omlijning die het toont: geef het een omlijning of een sterkere kleur</translation>
     </message>
-</context>
-<context>
-    <name>Page</name>
     <message>
-        <source>Download PNG</source>
-        <translation>PNG downloaden</translation>
+        <source>row %1: %2 %3 is not a number from %4 to %5</source>
+        <translation>rij %1: %2 %3 is geen getal van %4 tot %5</translation>
     </message>
     <message>
-        <source>Download PDF</source>
-        <translation>PDF downloaden</translation>
-    </message>
-    <message>
-        <source>PNG (dpi)</source>
-        <translation>PNG (dpi)</translation>
-    </message>
-    <message>
-        <source>Resolution of the PNG in dots per inch (%1 to %2); its size is the legend&apos;s size in points</source>
-        <translation>Resolutie van de PNG in punten per inch (%1 tot %2); zijn afmeting is die van de legenda in punten</translation>
-    </message>
-    <message>
-        <source>PNG (dpi): a whole number of dots per inch from %1 to %2.</source>
-        <translation>PNG (dpi): een geheel aantal punten per inch van %1 tot %2.</translation>
-    </message>
-    <message>
-        <source>At %1 dpi the PNG would be %2 × %3 pixels, more than a browser draws: choose a lower resolution.</source>
-        <translation>Bij %1 dpi zou de PNG %2 × %3 pixels zijn, meer dan een browser tekent: kies een lagere resolutie.</translation>
-    </message>
-    <message>
-        <source>The file could not be made: %1</source>
-        <translation>Het bestand kon niet worden gemaakt: %1</translation>
-    </message>
-    <message>
-        <source>A PNG of %1 × %2 pixels at %3 dpi.</source>
-        <translation>Een PNG van %1 × %2 pixels bij %3 dpi.</translation>
-    </message>
-    <message>
-        <source>A PDF of the legend&apos;s size, its texts as texts.</source>
-        <translation>Een PDF ter grootte van de legenda, met de teksten als tekst.</translation>
-    </message>
-    <message>
-        <source>A PDF of the legend&apos;s size, its texts as texts; %1 is set in Helvetica, which the PDF carries: its texts may be wider or narrower than in the SVG.</source>
-        <translation>Een PDF ter grootte van de legenda, met de teksten als tekst; %1 is gezet in Helvetica, die de PDF meedraagt: de teksten kunnen breder of smaller zijn dan in de SVG.</translation>
-    </message>
-    <message>
-        <source>In layers</source>
-        <translation>In lagen</translation>
-    </message>
-    <message>
-        <source>The legend&apos;s parts (frame, title, symbols, labels, key) as groups that Inkscape shows as named layers, with stable ids</source>
-        <translation>De delen van de legenda (kader, titel, symbolen, labels, sleutel) als groepen die Inkscape als lagen met een naam toont, met vaste id&apos;s</translation>
-    </message>
-    <message>
-        <source>Palettes</source>
-        <translation>Paletten</translation>
-    </message>
-    <message>
-        <source>Choose the colour: %1</source>
-        <translation>Kies de kleur: %1</translation>
+        <source>row %1: pattern %2 is none of %3, nor &quot;lines ANGLE SPACING WIDTH&quot;</source>
+        <translation>rij %1: patroon %2 is geen van %3, noch &quot;lines HOEK AFSTAND BREEDTE&quot;</translation>
     </message>
 </context>
 </TS>
