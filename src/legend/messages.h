@@ -278,6 +278,16 @@ enum class MessageId : std::uint16_t {
     kMeasuresAreText,
     // A palette of lightness steps used for more classes than print tells apart.
     kSequentialPaletteClasses,
+    // A bivariate grid and its palettes.
+    kBadGrid,
+    kGridBreakNotANumber,
+    kGridBreaksNotRising,
+    kGridBreaksCount,
+    kXBreaksName,
+    kYBreaksName,
+    kPaletteNotBivariate,
+    kPaletteOnlyForGrids,
+    kPaletteGridSize,
 
     kCount
 };

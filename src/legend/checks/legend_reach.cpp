@@ -92,6 +92,11 @@ public:
             right = std::max(right, Value(point.x));
         Consider(X(right) + line.width / 2, MessageId::kALine);
     }
+    void operator()(const PlanPolygon& polygon)
+    {
+        for (const PlanPoint& corner : polygon.corners)
+            Consider(X(corner.x) + kHalfStroke, MessageId::kABoxOrBar);
+    }
     void operator()(const PlanPie& pie) { pieRadius_ = Value(pie.radius); }
     void operator()(const PlanSlice& slice)
     {

@@ -109,8 +109,15 @@ struct PlanSlice {
     bool clockwise = false;  // the arc runs clockwise from `from` to `to`
 };
 
+// A filled shape of straight sides from corner to corner, outlined as the
+// key's boxes are: a cell of a grid turned on its corner.
+struct PlanPolygon {
+    std::vector<PlanPoint> corners;
+    std::string fill;  // not yet escaped
+};
+
 using PlanElement = std::variant<PlanFrame, PlanComment, PlanGroup, PlanGroupEnd, PlanDocumentEnd, PlanText,
-                                 PlanCircle, PlanLine, PlanRect, PlanPie, PlanSlice>;
+                                 PlanCircle, PlanLine, PlanRect, PlanPie, PlanSlice, PlanPolygon>;
 
 // How the shapes are drawn where the legend's settings change it: a text
 // left empty keeps each element's own spelling of the start value.

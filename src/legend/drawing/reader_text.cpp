@@ -53,7 +53,9 @@ ReaderText ReaderTextOf(const TypedLegend& legend, const LegendKind& kind, int c
     if (!shows.empty())
         shows.front() = static_cast<char>(shows.front() - 'a' + 'A');
     const std::string sized = sizes ? SizesShown(kind, *sizes) : std::string();
-    if (kind.HasKey())
+    if (kind.shows)
+        shows += ": " + kind.shows(legend);
+    else if (kind.HasKey())
         shows += ": " + CategoriesShown(legend, categories) + (sized.empty() ? "" : " and " + sized);
     else if (!sized.empty())
         shows += ": " + sized;

@@ -25,7 +25,7 @@ struct LayerName {
     std::string_view id;
     std::string_view label;
 };
-constexpr std::array<LayerName, 7> kLayerNames = {{
+constexpr std::array<LayerName, 9> kLayerNames = {{
     {"Legend frame", "frame", "Frame"},
     {"Title and description", "title", "Title"},
     {"Colored pies", "symbols", "Symbols"},
@@ -33,6 +33,8 @@ constexpr std::array<LayerName, 7> kLayerNames = {{
     {"Circles with labels", "symbols", "Symbols"},
     {"Squares with labels", "symbols", "Symbols"},
     {"Colored boxes with category names", "key", "Key"},
+    {"Bivariate grid", "key", "Key"},
+    {"Axes of the bivariate grid", "labels", "Labels"},
 }};
 
 // The number text of the last few numbers written: a key's boxes share
@@ -227,6 +229,19 @@ public:
                              : rectStroke_;
         Line(kInGroup, "<rect x=\"", rect.at.x, "\" y=\"", rect.at.y, "\" height=\"", rect.height, "\" width=\"",
              rect.width, stroke, fill, bar ? "" : keyOpacity_, "\"/>");
+    }
+
+    void operator()(const PlanPolygon& polygon)
+    {
+        std::string list;
+        for (const PlanPoint& corner : polygon.corners) {
+            list += list.empty() ? "" : " ";
+            list += numbers_.Text(corner.x);
+            list += ',';
+            list += numbers_.Text(corner.y);
+        }
+        Line(kInGroup, "<polygon points=\"", list, rectStroke_, "fill: ", XmlEscaped(polygon.fill), keyOpacity_,
+             "\"/>");
     }
 
     void operator()(const PlanPie& pie) { pieRadius_ = XmlEscaped(pie.radiusText); }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,7 +44,10 @@ inline constexpr std::array kKindSettings = {
     Field::EditStaafBreedte, Field::Values,     Field::Scaling,       Field::MinValue,
     Field::MinSize,          Field::StartAngle, Field::Direction,     Field::ClassLabels,
     Field::Breaks,           Field::NoData,     Field::NoDataColour,  Field::Orientation,
-    Field::Columns,          Field::KeyShape,   Field::Palette,       Field::PaletteReverse};
+    Field::Columns,          Field::KeyShape,   Field::Palette,       Field::PaletteReverse,
+    // A bivariate grid's.
+    Field::Grid,             Field::XBreaks,    Field::YBreaks,       Field::XTitle,
+    Field::YTitle,           Field::Diamond};
 
 // Everything that depends on the kind: the code outside this folder asks
 // a row, never which kind it is.
@@ -69,6 +73,16 @@ struct LegendKind {
     // The measures report's lines of its symbol, after the legend's size;
     // none: it draws no symbol whose size the map shares.
     void (*measures)(const MeasuredForm&, const BuildResults&, std::vector<Message>&);
+    // Its categories are the cells of a grid of --grid cells a side, counted
+    // from the bottom left row by row, whatever the category count says;
+    // its palette is a bivariate one.
+    bool gridCells = false;
+    // What the reader's description says it shows, after its noun; none:
+    // its key and size symbols.
+    std::string (*shows)(const TypedLegend&) = nullptr;
+    // The palette its colours come from when none is chosen; empty: the
+    // categories' start colours.
+    std::string_view startPalette = {};
 
     constexpr bool Reads(Field field) const
     {
@@ -95,6 +109,9 @@ double BarKeyBoxWidth(const TypedLegend& legend, const LegendParameters& p);
 void BarMeasures(const MeasuredForm& form, const BuildResults& p, std::vector<Message>& lines);
 Real ClassesHeight(const Build& b);
 void ClassesBody(Build& b);
+Real BivariateHeight(const Build& b);
+void BivariateBody(Build& b);
+std::string BivariateShows(const TypedLegend& legend);
 // Square boxes of the label size.
 double LabelSizedBoxes(const TypedLegend& legend, const LegendParameters& p);
 // A circle's radius and diameter, and each size circle drawn.
@@ -142,6 +159,8 @@ inline constexpr auto kBar =
     Joined(std::array{Field::EditParten, Field::EditStraal, Field::EditMaxWaarde, Field::EditStaafBreedte, Field::Values},
            kKey);
 inline constexpr auto kClasses = Joined(std::array{Field::EditParten}, kKey);
+inline constexpr std::array kBivariate = {Field::EditStraal, Field::Palette, Field::Grid,   Field::XBreaks,
+                                          Field::YBreaks,    Field::XTitle,  Field::YTitle, Field::Diamond};
 }  // namespace kind_reads
 
 inline constexpr std::array kLegendKinds = {
@@ -170,6 +189,11 @@ inline constexpr std::array kLegendKinds = {
                .reads = kind_reads::kSymbols, .positions = true, .key = false, .sizeSymbols = "squares",
                .planSizes = PlanSymbolsAlone, .height = SymbolsHeight, .planBody = SquaresBody,
                .keyBoxWidth = LabelSizedBoxes, .checks = kind_checks::kSymbols, .measures = CircleMeasures},
+    LegendKind{.name = "bivariate", .windowName = ENGINE_TEXT("TMainForm", "Bivariate grid"),
+               .noun = "a bivariate grid", .reads = kind_reads::kBivariate, .positions = false, .key = false,
+               .sizeSymbols = "", .planSizes = nullptr, .height = BivariateHeight, .planBody = BivariateBody,
+               .keyBoxWidth = LabelSizedBoxes, .checks = {}, .measures = nullptr, .gridCells = true,
+               .shows = BivariateShows, .startPalette = "StevensPinkBlue"},
 };
 
 // A kind draws a key exactly when it reads the category count.

@@ -56,6 +56,26 @@ std::vector<std::string> Names(std::span<const std::string_view> names)
     return {names.begin(), names.end()};
 }
 
+std::vector<std::string> BivariateNames()
+{
+    std::vector<std::string> names;
+    for (const PaletteRow& row : kPaletteRows)
+        if (row.kind == PaletteKind::kBivariate)
+            names.emplace_back(row.name);
+    return names;
+}
+
+// A bivariate scheme colours a grid, and a grid takes nothing else.
+std::optional<Message> WrongUse(const PaletteRow& palette, PaletteUse use)
+{
+    const bool bivariate = palette.kind == PaletteKind::kBivariate;
+    if (use == PaletteUse::kGridCells && !bivariate)
+        return Message(MessageId::kPaletteNotBivariate, {std::string(palette.name), OrList(BivariateNames())});
+    if (use == PaletteUse::kCategories && bivariate)
+        return Message(MessageId::kPaletteOnlyForGrids, {std::string(palette.name)});
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::span<const PaletteRow> AllPalettes()
@@ -82,9 +102,10 @@ std::vector<std::string> PaletteColours(const PaletteRow& palette, int classes, 
     if (!OfferedClassCounts(palette).Offers(classes))
         return {};
     const std::string_view list = ListOfCount(palette, classes);
+    const int count = ColoursOfClasses(palette.kind, classes);
     std::vector<std::string> colours;
-    colours.reserve(static_cast<size_t>(classes));
-    for (int i = 0; i < classes; ++i)
+    colours.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
         colours.push_back(ColourOfList(list, EntryOfClass(palette, classes, i)));
     if (reverse)
         std::reverse(colours.begin(), colours.end());
@@ -96,7 +117,8 @@ std::vector<std::string_view> NearPaletteNames(std::string_view name)
     return NearNames(name, kPaletteNames, kNearDistance, kNearCount);
 }
 
-std::variant<std::vector<std::string>, Message> ChoosePalette(std::string_view name, int classes, bool reverse)
+std::variant<std::vector<std::string>, Message> ChoosePalette(std::string_view name, int classes, bool reverse,
+                                                              PaletteUse use)
 {
     const PaletteRow* palette = FindPalette(name);
     if (palette == nullptr) {
@@ -105,9 +127,11 @@ std::variant<std::vector<std::string>, Message> ChoosePalette(std::string_view n
             return Message(MessageId::kPaletteUnknown, {std::string(name), OrList(Names(kPaletteNames))});
         return Message(MessageId::kPaletteUnknownNear, {std::string(name), OrList(Names(near))});
     }
+    if (auto wrong = WrongUse(*palette, use))
+        return std::move(*wrong);
     const ClassCounts counts = OfferedClassCounts(*palette);
     if (!counts.Offers(classes))
-        return Message(MessageId::kPaletteClassCount,
+        return Message(use == PaletteUse::kGridCells ? MessageId::kPaletteGridSize : MessageId::kPaletteClassCount,
                        {std::string(palette->name), std::to_string(counts.fewest), std::to_string(counts.most),
                         std::to_string(classes)});
     return PaletteColours(*palette, classes, reverse);

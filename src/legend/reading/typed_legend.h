@@ -99,6 +99,16 @@ struct KeySettings {
     bool IsPlainColumn() const { return !breaks && !horizontal && columns == 1; }
 };
 
+// A bivariate grid: N x N cells, the break values along each axis as read
+// (their count and order are the grid's to check), the axes' titles, and
+// whether it stands on a corner.
+struct GridSettings {
+    int side = 3;
+    std::vector<double> xBreaks, yBreaks;
+    std::string xTitle, yTitle;  // not yet escaped
+    bool diamond = false;
+};
+
 struct TypedLegend {
     int kind = 0;             // index into the kinds table (the diagram type)
     int circlePositions = -1; // overlapping or separate; -1 while none is chosen
@@ -133,6 +143,7 @@ struct TypedLegend {
     // The palette the categories' colours came from (those without a colour
     // of their own); none without one.
     const PaletteRow* palette = nullptr;
+    GridSettings grid;
 
     // Category k's label and colour, k from 1 (a row within the count).
     const Category& CategoryAt(int k) const { return categories[static_cast<size_t>(k - 1)]; }
