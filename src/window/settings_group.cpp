@@ -116,7 +116,7 @@ const std::array<SettingsGroup::Setting, 15> SettingsGroup::kTextSettings = {{
 // The key's layout: its labels (rows or break values) with the breaks, the
 // no-data box, the orientation and columns, and the symbols' shape; then the
 // palette the categories' colours come from, each listed with its swatch.
-const std::array<SettingsGroup::Setting, 9> SettingsGroup::kKeySettings = {{
+const std::array<SettingsGroup::Setting, 15> SettingsGroup::kKeySettings = {{
     {Field::ClassLabels, QT_TRANSLATE_NOOP("SettingsGroup", "Labels"), "EditClassLabels",
      QT_TRANSLATE_NOOP("SettingsGroup",
                        "rows: a label beside each box; breaks: the break values at the boundaries between boxes "
@@ -147,6 +147,23 @@ const std::array<SettingsGroup::Setting, 9> SettingsGroup::kKeySettings = {{
      4, 0},
     {Field::PaletteReverse, QT_TRANSLATE_NOOP("SettingsGroup", "Reverse"), "CheckPaletteReverse",
      QT_TRANSLATE_NOOP("SettingsGroup", "The palette's colours from its last to its first"), 4, 1, Kind::Check},
+    // A bivariate grid's size, breaks and axes' titles.
+    {Field::Grid, QT_TRANSLATE_NOOP("SettingsGroup", "Grid"), "EditGrid",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Cells a side of the bivariate grid (%1 to %2)"), 5, 0},
+    {Field::Diamond, QT_TRANSLATE_NOOP("SettingsGroup", "Diamond"), "CheckDiamond",
+     QT_TRANSLATE_NOOP("SettingsGroup", "The grid turned 45 degrees, standing on its lowest cell"), 5, 1, Kind::Check},
+    {Field::XBreaks, QT_TRANSLATE_NOOP("SettingsGroup", "X breaks"), "EditXBreaks",
+     QT_TRANSLATE_NOOP("SettingsGroup",
+                       "The values at the cells' boundaries along the x axis, one more than the cells a side, rising"),
+     6, 0},
+    {Field::YBreaks, QT_TRANSLATE_NOOP("SettingsGroup", "Y breaks"), "EditYBreaks",
+     QT_TRANSLATE_NOOP("SettingsGroup",
+                       "The values at the cells' boundaries along the y axis, one more than the cells a side, rising"),
+     7, 0},
+    {Field::XTitle, QT_TRANSLATE_NOOP("SettingsGroup", "X title"), "EditXTitle",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Title of the x axis, at its arrow's head; empty: none"), 8, 0},
+    {Field::YTitle, QT_TRANSLATE_NOOP("SettingsGroup", "Y title"), "EditYTitle",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Title of the y axis, at its arrow's head; empty: none"), 8, 1},
 }};
 
 // The machine's font families are listed when the list is first opened:
@@ -287,7 +304,8 @@ SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::
             // room up to the next setting.
             const bool wholeRow =
                 setting.field == Field::Values || setting.field == Field::ValueLabels || setting.field == Field::Font ||
-                setting.field == Field::Direction || setting.field == Field::Breaks;
+                setting.field == Field::Direction || setting.field == Field::Breaks ||
+                setting.field == Field::XBreaks || setting.field == Field::YBreaks;
             grid->addWidget(label, setting.row, setting.column * 2);
             grid->addWidget(box, setting.row, setting.column * 2 + 1, 1, wholeRow ? 3 : 1);
             control = box;

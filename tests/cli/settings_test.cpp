@@ -57,7 +57,7 @@ TEST(Settings, EveryKeyTravelsThroughTheCommandLineTheLegendFileAndTheList)
         EXPECT_EQ((*listed)["flag"], setting.IsFlag());
     }
     EXPECT_EQ(list.size(), kSettings.size() + 2);  // with "type" and "circles"
-    EXPECT_EQ(list[0]["choices"], nlohmann::json({"pie", "pie-circles", "circles", "bar", "classes", "squares"}));
+    EXPECT_EQ(list[0]["choices"], nlohmann::json({"pie", "pie-circles", "circles", "bar", "classes", "squares", "bivariate"}));
     // Each says how the build reads it.
     const auto typeOf = [&](std::string_view key) {
         return (*std::find_if(list.begin(), list.end(), [&](const auto& e) { return e["key"] == key; }))["type"];

@@ -138,7 +138,7 @@ TEST(PaletteSchemes, ContinuousMapsSampleTheirPublishedTablesEvenly)
 
 TEST(PaletteSchemes, TheTableHoldsEveryColorBrewerSchemeOnceAndTheFiveMaps)
 {
-    int kinds[4] = {};
+    int kinds[5] = {};
     for (const PaletteRow& palette : AllPalettes()) {
         ++kinds[static_cast<int>(palette.kind)];
         for (const PaletteRow& other : AllPalettes())
@@ -148,6 +148,7 @@ TEST(PaletteSchemes, TheTableHoldsEveryColorBrewerSchemeOnceAndTheFiveMaps)
     EXPECT_EQ(kinds[static_cast<int>(PaletteKind::kDiverging)], 9);
     EXPECT_EQ(kinds[static_cast<int>(PaletteKind::kQualitative)], 8);
     EXPECT_EQ(kinds[static_cast<int>(PaletteKind::kContinuous)], 5);
+    EXPECT_EQ(kinds[static_cast<int>(PaletteKind::kBivariate)], 4);
     EXPECT_EQ(Palette("YlOrRd").kind, PaletteKind::kSequential);
     EXPECT_EQ(Palette("Greys").kind, PaletteKind::kSequential);
     EXPECT_EQ(Palette("Spectral").kind, PaletteKind::kDiverging);
@@ -218,9 +219,12 @@ TEST(PaletteSchemes, CountsBeyondThoseOfferedAreRefusedNamingTheSetting)
         const ClassCounts counts = OfferedClassCounts(palette);
         for (const int n : {counts.fewest - 1, counts.most + 1, 0, -1, INT_MIN, INT_MAX}) {
             EXPECT_TRUE(PaletteColours(palette, n, false).empty()) << palette.name << " " << n;
-            const auto chosen = ChoosePalette(palette.name, n, false);
+            const bool grid = palette.kind == PaletteKind::kBivariate;
+            const auto chosen =
+                ChoosePalette(palette.name, n, false, grid ? PaletteUse::kGridCells : PaletteUse::kCategories);
             ASSERT_TRUE(std::holds_alternative<Message>(chosen)) << palette.name << " " << n;
-            EXPECT_EQ(std::get<Message>(chosen).Id(), MessageId::kPaletteClassCount);
+            EXPECT_EQ(std::get<Message>(chosen).Id(),
+                      grid ? MessageId::kPaletteGridSize : MessageId::kPaletteClassCount);
         }
     }
     EXPECT_EQ(std::get<Message>(ChoosePalette("set1", 12, false)).English(), "Palette: Set1 has 3 to 9 classes, not 12");

@@ -217,7 +217,8 @@ LegendFileError FileError(const std::string& fileName, const Problem& problem)
 // Settings newer than the files saved before them are written only when
 // they hold more than their start, so a legend without a palette keeps the
 // file it always had; a file without them reads as their start.
-constexpr std::array kWrittenWhenSet = {Field::Palette, Field::PaletteReverse};
+constexpr std::array kWrittenWhenSet = {Field::Palette, Field::PaletteReverse, Field::Grid,   Field::XBreaks,
+                                        Field::YBreaks, Field::XTitle,         Field::YTitle, Field::Diamond};
 
 bool Written(const Setting& setting, const LegendForm& form)
 {

@@ -56,13 +56,19 @@ std::vector<std::string> Names(std::span<const std::string_view> names)
     return {names.begin(), names.end()};
 }
 
+// The names of the palettes of a use: a grid's bivariate ones, or all the others.
+std::vector<std::string_view> NamesFor(PaletteUse use)
+{
+    std::vector<std::string_view> names;
+    for (const PaletteRow& row : kPaletteRows)
+        if ((row.kind == PaletteKind::kBivariate) == (use == PaletteUse::kGridCells))
+            names.push_back(row.name);
+    return names;
+}
+
 std::vector<std::string> BivariateNames()
 {
-    std::vector<std::string> names;
-    for (const PaletteRow& row : kPaletteRows)
-        if (row.kind == PaletteKind::kBivariate)
-            names.emplace_back(row.name);
-    return names;
+    return Names(NamesFor(PaletteUse::kGridCells));
 }
 
 // A bivariate scheme colours a grid, and a grid takes nothing else.
@@ -122,9 +128,10 @@ std::variant<std::vector<std::string>, Message> ChoosePalette(std::string_view n
 {
     const PaletteRow* palette = FindPalette(name);
     if (palette == nullptr) {
-        const std::vector<std::string_view> near = NearPaletteNames(name);
+        const std::vector<std::string_view> offered = NamesFor(use);
+        const std::vector<std::string_view> near = NearNames(name, offered, kNearDistance, kNearCount);
         if (near.empty())
-            return Message(MessageId::kPaletteUnknown, {std::string(name), OrList(Names(kPaletteNames))});
+            return Message(MessageId::kPaletteUnknown, {std::string(name), OrList(Names(offered))});
         return Message(MessageId::kPaletteUnknownNear, {std::string(name), OrList(Names(near))});
     }
     if (auto wrong = WrongUse(*palette, use))

@@ -264,14 +264,17 @@ SettingValue ReadList(const Setting& setting, const std::string& text, std::stri
 
 // A palette's name: its row's index in the table, nothing for an empty
 // text; a name that is none is refused with the names near it.
-SettingValue ReadPaletteName(const Setting& setting, const std::string& text)
+SettingValue ReadPaletteName(const Setting& setting, const std::string& text, int diagramType)
 {
     const std::string_view name = WithoutOuterBlanks(text);
     if (name.empty())
         return std::monostate();
     if (const PaletteRow* palette = FindPalette(name))
         return static_cast<size_t>(palette - AllPalettes().data());
-    Refuse(setting.field, std::get<Message>(ChoosePalette(name, 0, false)));
+    // The names offered are those of the kind's use.
+    const LegendKind* kind = KindOf(diagramType);
+    const PaletteUse use = kind && kind->gridCells ? PaletteUse::kGridCells : PaletteUse::kCategories;
+    Refuse(setting.field, std::get<Message>(ChoosePalette(name, 0, false, use)));
 }
 
 // One setting's text, read by its type.
@@ -307,7 +310,7 @@ SettingValue ReadSetting(const Setting& setting, const LegendForm& form)
             return FamilyOf(setting, text);
         return text;
     case SettingType::Colour: return text;
-    case SettingType::Palette: return ReadPaletteName(setting, text);
+    case SettingType::Palette: return ReadPaletteName(setting, text, form.diagramType);
     }
     return std::monostate();
 }
