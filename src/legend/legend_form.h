@@ -20,7 +20,8 @@ enum DiagramType : int {
     kCircleChart = 2,
     kBarChart = 3,
     kClasses = 4,
-    kSquares = 5
+    kSquares = 5,
+    kBivariate = 6
 };
 enum CirclePositions : int { kNoPosition = -1, kOverlapping = 0, kSeparate = 1 };
 

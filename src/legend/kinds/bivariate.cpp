@@ -108,10 +108,21 @@ double Widest(const Build& b, const std::vector<std::string>& texts)
     return widest;
 }
 
+// Whether two neighbouring labels centred a cell apart would come closer
+// than a gap.
+bool Crowded(const Build& b, const std::vector<std::string>& texts, double cell)
+{
+    const double gap = b.p.LabelGrootte * kLabelGap;
+    for (size_t i = 0; i + 1 < texts.size(); ++i)
+        if ((b.LabelWidth(texts[i]) + b.LabelWidth(texts[i + 1])) / 2 + gap > cell)
+            return true;
+    return false;
+}
+
 // The square grid: the y labels right-aligned left of it, centred on their
 // boundaries, the y arrow left of them with its title above its head; the
-// x labels centred under their boundaries, the x arrow under them with its
-// title under its head, ending there.
+// x labels centred under their boundaries (on two lines where they would
+// meet), the x arrow under them with its title under its head, ending there.
 GridDrawing SquareGrid(const Build& b, const Axes& axes)
 {
     const GridSettings& grid = b.legend.grid;
@@ -134,11 +145,17 @@ GridDrawing SquareGrid(const Build& b, const Axes& axes)
         const Real y = gridBottom - cell * Real(static_cast<int>(i));
         drawing.labels.push_back({{(gridLeft - gap) - b.LabelWidth(axes.y[i]), y + L * kCentred}, axes.y[i]});
     }
-    const Real xLabelsBottom = axes.x.empty() ? gridBottom : (gridBottom + gap) + L;
+    // Neighbouring x labels wider than their cell stand on two lines, every
+    // second one on the lower.
+    const bool staggered = Crowded(b, axes.x, D(cell));
+    const Real lineStep = L + gap;
+    const Real xLabelsBottom =
+        axes.x.empty() ? gridBottom : ((gridBottom + gap) + L) + (staggered ? lineStep : Real(0));
     for (size_t i = 0; i < axes.x.size(); ++i) {
         const Real x = gridLeft + cell * Real(static_cast<int>(i));
+        const Real drop = staggered && i % 2 == 1 ? lineStep : Real(0);
         drawing.labels.push_back(
-            {{x - b.LabelWidth(axes.x[i]) / 2, (gridBottom + gap) + L * kAscent}, axes.x[i]});
+            {{x - b.LabelWidth(axes.x[i]) / 2, ((gridBottom + gap) + L * kAscent) + drop}, axes.x[i]});
     }
     const Real xArrowY = xLabelsBottom + gap;
     drawing.arrows.push_back({{arrowX, gridBottom}, {arrowX, gridTop - L * kHeadLength}});
