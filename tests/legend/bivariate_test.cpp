@@ -188,18 +188,17 @@ TEST(BivariateGrid, CellsAreEqualAndOnTheGridAndBreaksAtTheirBoundaries)
                         EXPECT_NEAR(most_v - least_v, cell, kTolerance) << "cell " << k + 1;
                     }
                     // The breaks: each the same way from its boundary's point on the edge.
-                    FixedTextMeasure measure;
                     const double label = 10;  // the start label size
                     std::optional<GridPoint> xOffset, yOffset;
                     for (int i = 0; i <= side; ++i) {
                         const PlanText* x = TextOf(parts, std::to_string(1000 + i));
                         const PlanText* y = TextOf(parts, std::to_string(1 + i));
                         ASSERT_TRUE(x && y) << "break " << i;
-                        const double xWidth = measure.Width(x->text, "", label, false);
-                        const double yWidth = measure.Width(y->text, "", label, false);
-                        // The x label's centre (square) or start (diamond), the y label's end, in the plan's axes.
-                        const double xAnchor = D(x->at.x) + (diamond ? 0 : xWidth / 2);
-                        const double yEnd = D(y->at.x) + yWidth;
+                        // The x label centred (square) or starting (diamond), the y label ending at its point.
+                        EXPECT_EQ(x->anchor, diamond ? TextAnchor::Start : TextAnchor::Middle) << "x break " << i;
+                        EXPECT_EQ(y->anchor, TextAnchor::End) << "y break " << i;
+                        const double xAnchor = D(x->at.x);
+                        const double yEnd = D(y->at.x);
                         const double r = 1 / std::sqrt(2.0);
                         const double b = i * cell;
                         // The boundary's point on its edge, in the plan's axes.

@@ -50,14 +50,19 @@ enum class TextKind {
     KeyLabel,    // the colour key's labels
 };
 
+// Where a text stands against its point: it starts there (SVG's default),
+// is centred on it, or ends there.
+enum class TextAnchor { Start, Middle, End };
+
 // A text starts at `at`, on its baseline (SVG's default anchor), in the
-// legend's font family.
+// legend's font family; or is centred on it, or ends there, as its anchor says.
 struct PlanText {
     TextKind kind;
     PlanPoint at;
     std::string text;  // not yet escaped
     double size;
     bool bold = false;
+    TextAnchor anchor = TextAnchor::Start;
 };
 
 // A size symbol that must stay visible where the shapes have no outline

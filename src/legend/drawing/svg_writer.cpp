@@ -178,8 +178,8 @@ public:
                  ";font-size:", size, ";\">", content, "</text>");
             break;
         case TextKind::KeyLabel:
-            Line(kInGroup, "<text x=\"", text.at.x, "\" y=\"", text.at.y, "\" style=\"font-family:", family_,
-                 ";font-size:", size, ";\">", content, "</text>");
+            Line(kInGroup, "<text x=\"", text.at.x, "\" y=\"", text.at.y, AnchorText(text.anchor),
+                 "\" style=\"font-family:", family_, ";font-size:", size, ";\">", content, "</text>");
             break;
         }
     }
@@ -260,6 +260,17 @@ public:
     }
 
 private:
+    // A text that does not start at its point says where it stands.
+    static std::string_view AnchorText(TextAnchor anchor)
+    {
+        switch (anchor) {
+        case TextAnchor::Start: break;
+        case TextAnchor::Middle: return "\" text-anchor=\"middle";
+        case TextAnchor::End: return "\" text-anchor=\"end";
+        }
+        return {};
+    }
+
     std::string OwnStroke(double width, const std::string& colour)
     {
         return "\" stroke=\"" + (colour.empty() ? std::string("black") : XmlEscaped(colour)) + "\" stroke-width=\"" +

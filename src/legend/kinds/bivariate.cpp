@@ -11,9 +11,12 @@
 // or its diagonals (the diamond's) are twice the size, so a cell of an
 // N x N grid is 2 x size / N wide (2 x size / (N x sqrt 2) turned).
 #include <algorithm>
+#include <any>
+#include <array>
 #include <string>
 #include <vector>
 
+#include "legend/checks/width_bound.h"
 #include "legend/drawing/build.h"
 #include "legend/legend_error.h"
 #include "legend/numbers/label_format.h"
@@ -35,8 +38,9 @@ constexpr double kDescent = 0.25;
 constexpr double kCentred = 0.35;
 
 struct Label {
-    PlanPoint at;  // the start of its baseline
+    PlanPoint at;  // on its baseline, where its anchor says
     std::string text;
+    TextAnchor anchor = TextAnchor::Start;
 };
 
 struct Arrow {
@@ -46,7 +50,7 @@ struct Arrow {
 // The grid as drawn, in coordinates of its own; the body shifts it so that
 // it starts at the margin below the title block.
 struct GridDrawing {
-    std::vector<std::vector<PlanPoint>> cells;  // corners, cell 1 first
+    std::vector<std::array<PlanPoint, 4>> cells;  // corners, cell 1 first
     std::vector<Label> labels;
     std::vector<Arrow> arrows;
     double left = 0, top = 0, bottom = 0;
@@ -100,11 +104,22 @@ Axes AxesOf(const Build& b)
             BreakTexts(b, grid.yBreaks, Field::YBreaks, MessageId::kYBreaksName)};
 }
 
+// The room a label takes: its width's bound where the family has one, so
+// that placing the grid needs no font (the labels are anchored at their
+// boundaries, and only the room beside them follows the width); measured
+// otherwise.
+double Room(const Build& b, const std::string& text)
+{
+    if (const auto bound = WidthBound(text, b.p.Lettertype, b.p.LabelGrootte, false))
+        return *bound;
+    return b.LabelWidth(text);
+}
+
 double Widest(const Build& b, const std::vector<std::string>& texts)
 {
     double widest = 0;
     for (const std::string& text : texts)
-        widest = std::max(widest, b.LabelWidth(text));
+        widest = std::max(widest, Room(b, text));
     return widest;
 }
 
@@ -114,7 +129,7 @@ bool Crowded(const Build& b, const std::vector<std::string>& texts, double cell)
 {
     const double gap = b.p.LabelGrootte * kLabelGap;
     for (size_t i = 0; i + 1 < texts.size(); ++i)
-        if ((b.LabelWidth(texts[i]) + b.LabelWidth(texts[i + 1])) / 2 + gap > cell)
+        if ((Room(b, texts[i]) + Room(b, texts[i + 1])) / 2 + gap > cell)
             return true;
     return false;
 }
@@ -139,11 +154,11 @@ GridDrawing SquareGrid(const Build& b, const Axes& axes)
         for (int column = 0; column < grid.side; ++column) {
             const Real x0 = gridLeft + cell * Real(column), x1 = gridLeft + cell * Real(column + 1);
             const Real y0 = gridBottom - cell * Real(row + 1), y1 = gridBottom - cell * Real(row);
-            drawing.cells.push_back({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+            drawing.cells.push_back({{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}});
         }
     for (size_t i = 0; i < axes.y.size(); ++i) {
         const Real y = gridBottom - cell * Real(static_cast<int>(i));
-        drawing.labels.push_back({{(gridLeft - gap) - b.LabelWidth(axes.y[i]), y + L * kCentred}, axes.y[i]});
+        drawing.labels.push_back({{gridLeft - gap, y + L * kCentred}, axes.y[i], TextAnchor::End});
     }
     // Neighbouring x labels wider than their cell stand on two lines, every
     // second one on the lower.
@@ -154,8 +169,7 @@ GridDrawing SquareGrid(const Build& b, const Axes& axes)
     for (size_t i = 0; i < axes.x.size(); ++i) {
         const Real x = gridLeft + cell * Real(static_cast<int>(i));
         const Real drop = staggered && i % 2 == 1 ? lineStep : Real(0);
-        drawing.labels.push_back(
-            {{x - b.LabelWidth(axes.x[i]) / 2, ((gridBottom + gap) + L * kAscent) + drop}, axes.x[i]});
+        drawing.labels.push_back({{x, ((gridBottom + gap) + L * kAscent) + drop}, axes.x[i], TextAnchor::Middle});
     }
     const Real xArrowY = xLabelsBottom + gap;
     drawing.arrows.push_back({{arrowX, gridBottom}, {arrowX, gridTop - L * kHeadLength}});
@@ -164,7 +178,7 @@ GridDrawing SquareGrid(const Build& b, const Axes& axes)
         drawing.labels.push_back({{arrowX - L * kHeadHalfWidth, L * kAscent}, grid.yTitle});
     if (!grid.xTitle.empty()) {
         const Real tip = (gridLeft + side) + L * kHeadLength;
-        drawing.labels.push_back({{tip - b.LabelWidth(grid.xTitle), (xArrowY + gap) + L * kAscent}, grid.xTitle});
+        drawing.labels.push_back({{tip, (xArrowY + gap) + L * kAscent}, grid.xTitle, TextAnchor::End});
     }
     return drawing;
 }
@@ -185,7 +199,7 @@ GridDrawing DiamondGrid(const Build& b, const Axes& axes)
         for (int column = 0; column < grid.side; ++column) {
             const Real u0 = cell * Real(column), u1 = cell * Real(column + 1);
             const Real v0 = cell * Real(row), v1 = cell * Real(row + 1);
-            drawing.cells.push_back({at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)});
+            drawing.cells.push_back({{at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)}});
         }
     // Outside an edge by `by`: down to the right of the x edge, down to the left of the y edge.
     const auto outsideX = [&](PlanPoint p, Real by) { return PlanPoint{p.x + by * r, p.y + by * r}; };
@@ -200,14 +214,12 @@ GridDrawing DiamondGrid(const Build& b, const Axes& axes)
     }
     for (size_t i = 0; i < axes.y.size(); ++i) {
         const PlanPoint p = outsideY(at(0, cell * Real(static_cast<int>(i))), gap);
-        drawing.labels.push_back(
-            {{(p.x - gap) - b.LabelWidth(axes.y[i]), p.y + L * (kLabelGap + kCentred)}, axes.y[i]});
+        drawing.labels.push_back({{p.x - gap, p.y + L * (kLabelGap + kCentred)}, axes.y[i], TextAnchor::End});
     }
     if (!grid.xTitle.empty())
         drawing.labels.push_back({{xArrow.tip.x + gap, xArrow.tip.y - gap}, grid.xTitle});
     if (!grid.yTitle.empty())
-        drawing.labels.push_back(
-            {{(yArrow.tip.x - gap) - b.LabelWidth(grid.yTitle), yArrow.tip.y - gap}, grid.yTitle});
+        drawing.labels.push_back({{yArrow.tip.x - gap, yArrow.tip.y - gap}, grid.yTitle, TextAnchor::End});
     return drawing;
 }
 
@@ -237,8 +249,11 @@ void Measure(const Build& b, GridDrawing& drawing)
     for (const auto& cell : drawing.cells)
         for (const PlanPoint& corner : cell)
             take(D(corner.x), D(corner.y), D(corner.y));
-    for (const Label& label : drawing.labels)
-        take(D(label.at.x), D(label.at.y) - kAscent * L, D(label.at.y) + kDescent * L);
+    for (const Label& label : drawing.labels) {
+        const double room = label.anchor == TextAnchor::Start ? 0 : Room(b, label.text);
+        const double left = D(label.at.x) - (label.anchor == TextAnchor::End ? room : room / 2);
+        take(left, D(label.at.y) - kAscent * L, D(label.at.y) + kDescent * L);
+    }
     for (const Arrow& arrow : drawing.arrows)
         for (const PlanPoint& point : HeadOf(arrow, L * kHeadLength, L * kHeadHalfWidth))
             take(D(point.x), D(point.y), D(point.y));
@@ -257,15 +272,19 @@ GridDrawing DrawingOf(const Build& b)
 
 }  // namespace
 
+// The height plans the grid; the body draws that plan.
 Real BivariateHeight(const Build& b)
 {
-    const GridDrawing drawing = DrawingOf(b);
-    return ((Real(b.p.KopHoogte) + b.p.Marge) + (drawing.bottom - drawing.top)) + b.p.Marge;
+    GridDrawing drawing = DrawingOf(b);
+    const Real height = ((Real(b.p.KopHoogte) + b.p.Marge) + (drawing.bottom - drawing.top)) + b.p.Marge;
+    b.kindPlan = std::move(drawing);
+    return height;
 }
 
 void BivariateBody(Build& b)
 {
-    const GridDrawing drawing = DrawingOf(b);
+    GridDrawing* planned = std::any_cast<GridDrawing>(&b.kindPlan);
+    const GridDrawing drawing = planned ? std::move(*planned) : DrawingOf(b);
     const Real L = b.p.LabelGrootte;
     const PlanPoint origin{Real(b.p.Marge) - drawing.left, (Real(b.p.KopHoogte) + b.p.Marge) - drawing.top};
     b.Comment("Bivariate grid");
@@ -274,7 +293,7 @@ void BivariateBody(Build& b)
         const std::string& colour = b.CategoryAt(static_cast<int>(k) + 1).colour;
         const auto& corners = drawing.cells[k];
         if (b.legend.grid.diamond)
-            b.out.Add(PlanPolygon{corners, colour});
+            b.out.Add(PlanPolygon{{corners.begin(), corners.end()}, colour});
         else
             b.out.Add(PlanRect{RectKind::KeyBox, corners.front(), corners[1].x - corners[0].x,
                                corners[2].y - corners[1].y, colour});
@@ -288,7 +307,7 @@ void BivariateBody(Build& b)
         b.out.Add(PlanLine{HeadOf(arrow, L * kHeadLength, L * kHeadHalfWidth), line});
     }
     for (const Label& label : drawing.labels)
-        b.out.Add(PlanText{TextKind::KeyLabel, label.at, label.text, b.p.LabelGrootte});
+        b.out.Add(PlanText{TextKind::KeyLabel, label.at, label.text, b.p.LabelGrootte, false, label.anchor});
     b.CloseGroup();
 }
 

@@ -22,9 +22,12 @@ constexpr auto kPaletteNames = [] {
     return names;
 }();
 
+// The same ASCII letters, case aside (no edit apart, compared as cheaply as that).
 bool SameLetters(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && EditDistance(a, b) == 0;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 // Colour i of a list of colours joined by blanks.
