@@ -1681,6 +1681,41 @@ private slots:
         QVERIFY(!ReadAll(*platform->saveFileName).contains(">Other<"));
     }
 
+    // A bivariate grid: its settings can be changed, the grid shows a row
+    // per cell as the grid's size asks, its palettes are offered and the
+    // cells show their colours; the legend it builds has its cells.
+    void aBivariateGridShowsItsCellsAndSettings()
+    {
+        SelectType(legend::kBivariate);
+        const auto shownRows = [this] {
+            int shown = 0;
+            for (int r = 1; r < form->StringGrid1->rowCount(); ++r)
+                shown += form->StringGrid1->isRowHidden(r) ? 0 : 1;
+            return shown;
+        };
+        QVERIFY(!form->KeyGroup->isHidden());
+        QVERIFY(!form->StringGrid1->isHidden());
+        QVERIFY(!form->EditParten->isVisibleTo(form));
+        QCOMPARE(shownRows(), 9);
+        for (const char* name : {"EditGrid", "CheckDiamond", "EditXBreaks", "EditYBreaks", "EditXTitle", "EditYTitle",
+                                 "EditPalette"})
+            QVERIFY2(form->KeyGroup->findChild<QWidget*>(name)->isEnabled(), name);
+        QVERIFY(!form->KeyGroup->findChild<QWidget*>("EditColumns")->isEnabled());
+        auto* palette = form->KeyGroup->findChild<QComboBox*>("EditPalette");
+        QVERIFY(palette->findData(QStringLiteral("StevensGreenBlue")) >= 0);
+        form->KeyGroup->SetText(legend::Field::Grid, "4");
+        QCOMPARE(shownRows(), 16);
+        form->KeyGroup->SetText(legend::Field::Grid, "2");
+        QCOMPARE(shownRows(), 4);
+        form->KeyGroup->SetText(legend::Field::Palette, "StevensGreenBlue");
+        form->KeyGroup->SetText(legend::Field::XBreaks, "0 10 20");
+        form->KeyGroup->SetText(legend::Field::YBreaks, "0 1 2");
+        form->BtnMaakSVG->click();
+        const QString svg = form->Memo1->toPlainText();
+        QVERIFY2(svg.contains("fill: #e8e8e8") && svg.contains("fill: #2a5a5b"), qPrintable(svg));
+        QCOMPARE(form->CurrentForm().diagramType, int(legend::kBivariate));
+    }
+
     // Every kind can change exactly the settings it reads: a setting's box
     // and its label are enabled alike, and its group is shown.
     void everyKindReachesTheSettingsItReads()
@@ -1689,7 +1724,7 @@ private slots:
             SelectType(type);
             const legend::LegendKind& kind = *legend::KindOf(type);
             for (const SettingsGroup* group : form->SettingsGroups()) {
-                if (group == form->KeyGroup && !kind.HasKey()) {
+                if (group == form->KeyGroup && !kind.Reads(legend::Field::Palette)) {
                     QVERIFY(group->isHidden());
                     continue;
                 }
