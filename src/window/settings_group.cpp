@@ -161,9 +161,9 @@ const std::array<SettingsGroup::Setting, 15> SettingsGroup::kKeySettings = {{
                        "The values at the cells' boundaries along the y axis, one more than the cells a side, rising"),
      7, 0},
     {Field::XTitle, QT_TRANSLATE_NOOP("SettingsGroup", "X title"), "EditXTitle",
-     QT_TRANSLATE_NOOP("SettingsGroup", "Title of the x axis, at its arrow's head; empty: none"), 8, 0},
+     QT_TRANSLATE_NOOP("SettingsGroup", "Title of the x axis, at its arrow's head; empty: none"), 6, 1},
     {Field::YTitle, QT_TRANSLATE_NOOP("SettingsGroup", "Y title"), "EditYTitle",
-     QT_TRANSLATE_NOOP("SettingsGroup", "Title of the y axis, at its arrow's head; empty: none"), 8, 1},
+     QT_TRANSLATE_NOOP("SettingsGroup", "Title of the y axis, at its arrow's head; empty: none"), 7, 1},
 }};
 
 // The machine's font families are listed when the list is first opened:
@@ -304,8 +304,7 @@ SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::
             // room up to the next setting.
             const bool wholeRow =
                 setting.field == Field::Values || setting.field == Field::ValueLabels || setting.field == Field::Font ||
-                setting.field == Field::Direction || setting.field == Field::Breaks ||
-                setting.field == Field::XBreaks || setting.field == Field::YBreaks;
+                setting.field == Field::Direction || setting.field == Field::Breaks;
             grid->addWidget(label, setting.row, setting.column * 2);
             grid->addWidget(box, setting.row, setting.column * 2 + 1, 1, wholeRow ? 3 : 1);
             control = box;
