@@ -29,8 +29,14 @@ export function track(promise) {
   return promise;
 }
 
-// The category count as the engine reads it: a whole number, or none.
+// The category count as the engine reads it: a whole number, or none. A
+// kind that reads the grid's size has a row per cell of its grid.
 export function categoryCount() {
+  const grid = state.list.find((setting) => setting.key === "grid");
+  if (grid?.kinds?.includes(state.settings.type)) {
+    const side = Number(String(state.settings.grid ?? "").trim());
+    if (Number.isInteger(side) && side >= grid.least && side <= grid.most) return side * side;
+  }
   const text = String(state.settings.categories ?? "").trim();
   const count = /^\d+$/.test(text) ? Number(text) : 0;
   return Number.isSafeInteger(count) ? count : 0;
