@@ -6,12 +6,14 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <string>
 
+#include "legend/palettes/palettes.h"
 #include "window/editable_box.h"
 #include "window/palette_swatch.h"
 #include "window/qt_text.h"
@@ -266,6 +268,19 @@ void AddSwatches(QComboBox& box)
         box.setItemIcon(i, PaletteSwatch(box.itemData(i).toString().toStdString()));
 }
 
+// The palettes the kind takes are listed: a grid's bivariate ones, or the
+// others (the empty choice always).
+void ListPalettesFor(QComboBox& box, const legend::LegendKind& kind)
+{
+    auto* list = qobject_cast<QListView*>(box.view());
+    if (!list)
+        return;
+    for (int i = 0; i < box.count(); ++i) {
+        const legend::PaletteRow* palette = legend::FindPalette(box.itemData(i).toString().toStdString());
+        list->setRowHidden(i, palette && (palette->kind == legend::PaletteKind::kBivariate) != kind.gridCells);
+    }
+}
+
 }  // namespace
 
 SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::span<const Setting> settings,
@@ -341,6 +356,8 @@ void SettingsGroup::EnableFor(const legend::LegendKind& kind)
     for (size_t i = 0; i < settings_.size(); ++i) {
         const bool read = ReadBy(kind, settings_[i].field);
         controls_[i]->setEnabled(read);
+        if (settings_[i].field == Field::Palette)
+            ListPalettesFor(*static_cast<QComboBox*>(controls_[i]), kind);
         if (labels_[i])
             labels_[i]->setEnabled(read);
     }

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QListView>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -1701,8 +1702,17 @@ private slots:
                                  "EditPalette"})
             QVERIFY2(form->KeyGroup->findChild<QWidget*>(name)->isEnabled(), name);
         QVERIFY(!form->KeyGroup->findChild<QWidget*>("EditColumns")->isEnabled());
+        // The list offers the bivariate palettes to a grid, the others to a key.
         auto* palette = form->KeyGroup->findChild<QComboBox*>("EditPalette");
-        QVERIFY(palette->findData(QStringLiteral("StevensGreenBlue")) >= 0);
+        auto* list = qobject_cast<QListView*>(palette->view());
+        QVERIFY(list);
+        QVERIFY(!list->isRowHidden(palette->findData(QStringLiteral("StevensGreenBlue"))));
+        QVERIFY(list->isRowHidden(palette->findData(QStringLiteral("Blues"))));
+        QVERIFY(!list->isRowHidden(palette->findData(QString())));
+        SelectType(legend::kClasses);
+        QVERIFY(list->isRowHidden(palette->findData(QStringLiteral("StevensGreenBlue"))));
+        QVERIFY(!list->isRowHidden(palette->findData(QStringLiteral("Blues"))));
+        SelectType(legend::kBivariate);
         form->KeyGroup->SetText(legend::Field::Grid, "4");
         QCOMPARE(shownRows(), 16);
         form->KeyGroup->SetText(legend::Field::Grid, "2");
