@@ -245,6 +245,21 @@ TEST(BivariateGrid, ACellsOwnColourWinsCountedFromTheBottomLeft)
     EXPECT_EQ(D(parts.cells[1][0].y), D(parts.cells[0][0].y));
 }
 
+// A colour given for a cell the grid does not have is said, as a row
+// beyond the categories is.
+TEST(BivariateGrid, SaysACellBeyondTheGrid)
+{
+    BuildOptions options;
+    options.givenRows = {{"--color", 9, "9"}, {"--color", 10, "10"}};
+    const BuildReport report = Built({{Field::Grid, "3"}}, options);
+    ASSERT_TRUE(report.Built());
+    std::vector<std::string> said;
+    for (const Message& warning : report.warnings)
+        if (warning.Id() == MessageId::kRowBeyondCategories)
+            said.push_back(warning.English());
+    EXPECT_EQ(said, std::vector<std::string>{"--color 10 lies beyond the 9 categories and is not drawn"});
+}
+
 // Each bad setting refused by a message that names it; nothing drawn.
 TEST(BivariateGrid, RefusesBadSettingsNamingThem)
 {
