@@ -40,6 +40,7 @@ constexpr std::array<LayerName, 9> kLayerNames = {{
 // The number text of the last few numbers written: a key's boxes share
 // their width and height, its labels their x, and each slice starts where
 // the one before ended, so most numbers of a long legend repeat.
+template <size_t kKept = 8>
 class RecentNumbers {
 public:
     // The reference holds until the next call.
@@ -60,7 +61,7 @@ private:
         std::string text;
         bool used = false;
     };
-    std::array<Entry, 8> entries_;
+    std::array<Entry, kKept> entries_;
     size_t next_ = 0;
 };
 
@@ -236,9 +237,9 @@ public:
         std::string list;
         for (const PlanPoint& corner : polygon.corners) {
             list += list.empty() ? "" : " ";
-            list += numbers_.Text(corner.x);
+            list += corners_.Text(corner.x);
             list += ',';
-            list += numbers_.Text(corner.y);
+            list += corners_.Text(corner.y);
         }
         Line(kInGroup, "<polygon points=\"", list, rectStroke_, "fill: ", XmlEscaped(polygon.fill), keyOpacity_,
              "\"/>");
@@ -325,7 +326,9 @@ private:
     const std::string frameStroke_;  // empty: the frame keeps SVG's width of 1
     const Real frameInset_;          // 0: the frame on the picture's edge
     std::string sliceEnd_, circleStroke_, circleOpacity_, rectStroke_, keyOpacity_, outlineOfAKey_;
-    RecentNumbers numbers_;
+    RecentNumbers<> numbers_;
+    // A turned grid's corners: every cell shares them with its neighbours.
+    RecentNumbers<24> corners_;
     LineBuffer line_;
     std::string pieRadius_;  // as typed, escaped
 };

@@ -194,13 +194,15 @@ GridDrawing DiamondGrid(const Build& b, const Axes& axes)
     const Real r = Real(1) / Sqrt(Real(2));
     const Real side = (Real(2) * Real(b.p.Straal)) * r, cell = side / Real(grid.side);
     const auto at = [&](Real u, Real v) { return PlanPoint{(u - v) * r, Real(0) - (u + v) * r}; };
+    // The grid's own points, whole multiples of one step each way: cells
+    // that share a corner share its numbers exactly.
+    const Real step = cell * r;
+    const auto point = [&](int i, int j) { return PlanPoint{Real(i - j) * step, Real(0) - Real(i + j) * step}; };
     GridDrawing drawing;
     for (int row = 0; row < grid.side; ++row)
-        for (int column = 0; column < grid.side; ++column) {
-            const Real u0 = cell * Real(column), u1 = cell * Real(column + 1);
-            const Real v0 = cell * Real(row), v1 = cell * Real(row + 1);
-            drawing.cells.push_back({{at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)}});
-        }
+        for (int column = 0; column < grid.side; ++column)
+            drawing.cells.push_back({{point(column, row), point(column + 1, row), point(column + 1, row + 1),
+                                      point(column, row + 1)}});
     // Outside an edge by `by`: down to the right of the x edge, down to the left of the y edge.
     const auto outsideX = [&](PlanPoint p, Real by) { return PlanPoint{p.x + by * r, p.y + by * r}; };
     const auto outsideY = [&](PlanPoint p, Real by) { return PlanPoint{p.x - by * r, p.y + by * r}; };
@@ -209,11 +211,11 @@ GridDrawing DiamondGrid(const Build& b, const Axes& axes)
     const Arrow yArrow{outsideY(at(0, 0), gap), outsideY(at(0, side + head), gap)};
     drawing.arrows = {xArrow, yArrow};
     for (size_t i = 0; i < axes.x.size(); ++i) {
-        const PlanPoint p = outsideX(at(cell * Real(static_cast<int>(i)), 0), gap);
+        const PlanPoint p = outsideX(point(static_cast<int>(i), 0), gap);
         drawing.labels.push_back({{p.x + gap, p.y + L * (kLabelGap + kCentred)}, axes.x[i]});
     }
     for (size_t i = 0; i < axes.y.size(); ++i) {
-        const PlanPoint p = outsideY(at(0, cell * Real(static_cast<int>(i))), gap);
+        const PlanPoint p = outsideY(point(0, static_cast<int>(i)), gap);
         drawing.labels.push_back({{p.x - gap, p.y + L * (kLabelGap + kCentred)}, axes.y[i], TextAnchor::End});
     }
     if (!grid.xTitle.empty())
