@@ -29,13 +29,15 @@ function inputFor(setting, row, id) {
   if (setting.choices.length) {
     const list = document.createElement("datalist");
     list.id = id + "-choices";
-    for (const choice of setting.choices.filter((choice) => choice !== "")) {
-      list.append(new Option(choiceName(choice), choiceName(choice)));
-    }
+    offerChoices(list, setting.choices);
     row.append(list);
     input.setAttribute("list", list.id);
   }
   return input;
+}
+
+function offerChoices(list, choices) {
+  list.replaceChildren(...choices.filter((choice) => choice !== "").map((choice) => new Option(choiceName(choice), choiceName(choice))));
 }
 
 // What the control holds, as the legend keeps it.
@@ -127,6 +129,11 @@ export function enableForKind() {
   for (const setting of state.list) {
     const input = controlOf(setting.key);
     if (input) input.disabled = Array.isArray(setting.kinds) && !setting.kinds.includes(kind);
+  }
+  // A list whose choices depend on the kind offers the kind's.
+  for (const setting of state.list) {
+    const list = $("setting-" + setting.key + "-choices");
+    if (list && setting.kindChoices) offerChoices(list, setting.kindChoices[kind] ?? setting.choices);
   }
   // A fitted legend's width is not typed.
   controlOf("width").disabled = state.settings.fit === "yes";

@@ -293,9 +293,19 @@ async function testBrowser(browser, name) {
   await settled(page);
   const paletteSvg = await svgText(page);
   check(`${name}: a palette chosen from the offered list colours the key`,
-    offered.includes("Blues") && offered.includes("viridis") &&
+    offered.includes("Blues") && offered.includes("viridis") && !offered.includes("StevensPinkBlue") &&
       ["#deebf7", "#9ecae1", "#3182bd"].every((colour) => paletteSvg.includes(colour)),
     `${offered.length} offered`);
+  // A bivariate grid is offered its bivariate schemes alone, and shows a row per cell.
+  await page.select("#setting-type", "bivariate");
+  await enter(page, "palette", "");
+  await enter(page, "grid", "2");
+  await settled(page);
+  const offeredToAGrid = await page.$$eval("#setting-palette-choices option", (options) => options.map((o) => o.value));
+  const gridRows = await page.$$eval("#grid tbody tr", (rows) => rows.length);
+  check(`${name}: a bivariate grid is offered its own palettes and shows a row per cell`,
+    offeredToAGrid.join() === "StevensPinkBlue,StevensBlueRed,StevensGreenBlue,StevensPurpleGold" && gridRows === 4,
+    `${offeredToAGrid.join()} ${gridRows} rows`);
 
   // A kind's own settings can be changed once it is chosen, the others not.
   await fresh(page);

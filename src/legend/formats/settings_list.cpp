@@ -9,6 +9,7 @@
 
 #include "legend/kinds/legend_kinds.h"
 #include "legend/legend_form.h"
+#include "legend/palettes/palettes.h"
 #include "legend/settings.h"
 
 namespace legend {
@@ -52,6 +53,18 @@ Json KindsThat(auto reads)
         if (reads(kind))
             kinds.push_back(std::string(kind.name));
     return kinds;
+}
+
+// The palettes each kind that reads them takes: a bivariate grid its
+// bivariate schemes, a key the others; for a list to offer only those.
+Json PaletteChoicesByKind(Field field)
+{
+    Json byKind = Json::object();
+    for (const LegendKind& kind : kLegendKinds)
+        if (kind.Reads(field))
+            byKind[std::string(kind.name)] =
+                Names(PaletteChoicesFor(kind.gridCells ? PaletteUse::kGridCells : PaletteUse::kCategories));
+    return byKind;
 }
 
 // How the reader takes each type of setting, by SettingType.
@@ -100,6 +113,8 @@ std::string SettingsListJson()
             entry["closed"] = true;
         if (std::find(kKindSettings.begin(), kKindSettings.end(), setting.field) != kKindSettings.end())
             entry["kinds"] = KindsThat([&](const LegendKind& kind) { return kind.Reads(setting.field); });
+        if (setting.type == SettingType::Palette)
+            entry["kindChoices"] = PaletteChoicesByKind(setting.field);
         list.push_back(std::move(entry));
     }
     return list.dump(2) + "\n";

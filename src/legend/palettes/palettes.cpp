@@ -121,6 +121,13 @@ std::vector<std::string> PaletteColours(const PaletteRow& palette, int classes, 
     return colours;
 }
 
+std::vector<std::string_view> PaletteChoicesFor(PaletteUse use)
+{
+    std::vector<std::string_view> choices = NamesFor(use);
+    choices.insert(choices.begin(), std::string_view());
+    return choices;
+}
+
 std::vector<std::string_view> NearPaletteNames(std::string_view name)
 {
     return NearNames(name, kPaletteNames, kNearDistance, kNearCount);

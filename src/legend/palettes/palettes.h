@@ -61,6 +61,10 @@ std::vector<std::string_view> NearPaletteNames(std::string_view name);
 // the bottom left, row by row).
 enum class PaletteUse { kCategories, kGridCells };
 
+// The names a list of the palette setting offers for a use: none first
+// (""), then the palettes of that use in the table's order.
+std::vector<std::string_view> PaletteChoicesFor(PaletteUse use);
+
 // The palette setting read in one step: the colours, or the message that
 // refuses it, naming the setting: an unknown name (with the near names), a
 // scheme of the other use (a grid takes only the bivariate ones, which it
