@@ -98,6 +98,26 @@ void BM_RampBuild(benchmark::State& state)
     Build(state, form);
 }
 BENCHMARK(BM_RampBuild)->Arg(0)->Arg(1)->ArgName("style")->Unit(benchmark::kMicrosecond);
+// A 5 x 5 bivariate grid with breaks and titles on both axes, square
+// (layout 0) or turned (1), beside the default pie: it builds within the
+// pie's time.
+void BM_BivariateGrid(benchmark::State& state)
+{
+    legend::LegendForm form = legend::StartForm();
+    form.diagramType = legend::kBivariate;
+    form.Text(Field::Style) = StyleOf(state, 1);
+    form.Text(Field::Grid) = "5";
+    form.Text(Field::XBreaks) = "0 1000 2000 3000 4000 5000";
+    form.Text(Field::YBreaks) = "0 0.5 1 1.5 2 2.5";
+    form.Text(Field::XTitle) = "Jobs";
+    form.Text(Field::YTitle) = "Growth";
+    form.Text(Field::Diamond) = state.range(0) == 1 ? "yes" : "no";
+    Build(state, form);
+}
+BENCHMARK(BM_BivariateGrid)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"diamond", "style"})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_LargeBuild(benchmark::State& state)
 {

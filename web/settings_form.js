@@ -30,13 +30,17 @@ function inputFor(setting, row, id) {
   if (setting.choices.length) {
     const list = document.createElement("datalist");
     list.id = id + "-choices";
-    for (const choice of setting.choices.filter((choice) => choice !== "")) {
-      list.append(new Option(choiceName(setting, choice), choiceName(setting, choice)));
-    }
+    offerChoices(list, setting, setting.choices);
     row.append(list);
     input.setAttribute("list", list.id);
   }
   return input;
+}
+
+function offerChoices(list, setting, choices) {
+  list.replaceChildren(
+    ...choices.filter((choice) => choice !== "").map((choice) => new Option(choiceName(setting, choice), choiceName(setting, choice))),
+  );
 }
 
 // What the control holds, as the legend keeps it.
@@ -242,6 +246,11 @@ export function enableForKind() {
     if (!input) continue;
     input.disabled = !reads(setting);
     for (const control of shownBeside.get(setting.key)?.controls ?? []) control.disabled = input.disabled;
+  }
+  // A list whose choices depend on the kind offers the kind's.
+  for (const setting of state.list) {
+    const list = $("setting-" + setting.key + "-choices");
+    if (list && setting.kindChoices) offerChoices(list, setting, setting.kindChoices[kind] ?? setting.choices);
   }
   // A fitted legend's width is not typed.
   controlOf("width").disabled = state.settings.fit === "yes";

@@ -37,6 +37,12 @@ export function track(promise) {
 // that the grid keeps its rows while the count is typed.
 export const counted = { text: null, count: 0 };
 export function categoryCount() {
+  // A kind that reads the grid's size has a row per cell of its grid.
+  const grid = state.list.find((setting) => setting.key === "grid");
+  if (grid?.kinds?.includes(state.settings.type)) {
+    const side = Number(String(state.settings.grid ?? "").trim());
+    if (Number.isInteger(side) && side >= grid.least && side <= grid.most) return side * side;
+  }
   return Math.max(counted.count, 0);
 }
 

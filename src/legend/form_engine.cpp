@@ -21,7 +21,7 @@ void WarnOfRowsNotDrawn(const TypedLegend& legend, int categories, const BuildOp
                         std::vector<Message>& warnings)
 {
     const auto kind = KindOf(legend);
-    if (kind && !kind->HasKey())
+    if (kind && !kind->HasKey() && !kind->gridCells)
         return;
     for (const GivenRow& given : options.givenRows)
         if (given.row > static_cast<unsigned long long>(std::max(categories, 0)))

@@ -20,7 +20,9 @@ enum DiagramType : int {
     kCircleChart = 2,
     kBarChart = 3,
     kClasses = 4,
-    kSquares = 5
+    kSquares = 5,
+    // The kinds beyond: proportional lines (6), a colour ramp (7).
+    kBivariate = 8
 };
 enum CirclePositions : int { kNoPosition = -1, kOverlapping = 0, kSeparate = 1 };
 

@@ -415,6 +415,21 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
     {MessageId::kRowSymbolNumber, ENGINE_TEXT("legend", "row %1: %2 %3 is not a number from %4 to %5")},
     {MessageId::kRowPattern,
      ENGINE_TEXT("legend", "row %1: pattern %2 is none of %3, nor \"lines ANGLE SPACING WIDTH\"")},
+    {MessageId::kBadGrid, ENGINE_TEXT("legend", "Grid: a whole number of cells a side from %1 to %2")},
+    {MessageId::kGridBreakNotANumber, ENGINE_TEXT("legend", "'%1' is not a number")},
+    {MessageId::kGridBreaksNotRising,
+     ENGINE_TEXT("legend", "%1: each value must be above the one before it, and %2 is not above %3")},
+    {MessageId::kGridBreaksCount,
+     ENGINE_TEXT("legend", "%1: a grid of %2 cells a side needs %3 break values, not %4")},
+    {MessageId::kXBreaksName, ENGINE_TEXT("legend", "X breaks")},
+    {MessageId::kYBreaksName, ENGINE_TEXT("legend", "Y breaks")},
+    {MessageId::kPaletteNotBivariate,
+     ENGINE_TEXT("legend", "Palette: %1 is no bivariate scheme; a bivariate grid takes %2")},
+    {MessageId::kPaletteOnlyForGrids,
+     ENGINE_TEXT("legend", "Palette: %1 is a bivariate scheme, for a bivariate grid; the categories take the other "
+                           "palettes")},
+    {MessageId::kPaletteGridSize,
+     ENGINE_TEXT("legend", "Palette: %1 has grids of %2 to %3 cells a side, not %4")},
 }};
 
 static_assert([] {

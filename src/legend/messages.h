@@ -309,6 +309,16 @@ enum class MessageId : std::uint16_t {
     // A row's own symbol (its outline, line width or pattern) that does not read.
     kRowSymbolNumber,
     kRowPattern,
+    // A bivariate grid and its palettes.
+    kBadGrid,
+    kGridBreakNotANumber,
+    kGridBreaksNotRising,
+    kGridBreaksCount,
+    kXBreaksName,
+    kYBreaksName,
+    kPaletteNotBivariate,
+    kPaletteOnlyForGrids,
+    kPaletteGridSize,
 
     kCount
 };

@@ -77,6 +77,14 @@ enum class Field {
     // A continuous colour ramp's colours and length.
     Ramp,        // colours spread evenly, or V=C pairs at values, separated by ';'; empty: the palette's
     RampLength,  // in points
+    // A bivariate grid: its size, the break values along each axis, the
+    // axes' titles, and the grid turned to stand on a corner.
+    Grid,     // cells a side, 2 to 5
+    XBreaks,  // the N + 1 rising values at the cells' boundaries along the x axis
+    YBreaks,  // the same along the y axis
+    XTitle,   // the x axis's title
+    YTitle,   // the y axis's title
+    Diamond,  // flag: the grid turned 45 degrees, its lowest cell at the bottom
 };
 
 // The texts of a flag: a setting that is on or off.
@@ -157,6 +165,8 @@ inline constexpr double kMaxLeaderWidth = 10;
 inline constexpr int kMinColumns = 1, kMaxColumns = 100;
 // A colour ramp is above 0 and at most this long, in points.
 inline constexpr double kMaxRampLength = 2000;
+// Cells a side of a bivariate grid.
+inline constexpr int kMinGridSide = 2, kMaxGridSide = 5;
 
 // What the help says of a line width left empty: the style gives it.
 inline constexpr std::string_view kStyleLineWidth = "the style's: 1 in classic, 0.5 in atlas";
@@ -352,6 +362,31 @@ inline constexpr std::array kSettings = {
                "length of the colour ramp in points ({least} < PT <= {most})", "", "80|120|160|200", 0,
                kMaxRampLength, "pt", false, true},
        MessageId::kBadRampLength, RangeBounds::Most),
+    // A bivariate grid.
+    As(SettingType::Whole,
+       Setting{Field::Grid, "grid", "3", "N", "a bivariate grid of N x N cells, {least} to {most}", "", "2|3|4|5",
+               kMinGridSide, kMaxGridSide, {}, true},
+       MessageId::kBadGrid, RangeBounds::LeastAndMost),
+    As(SettingType::List,
+       Setting{Field::XBreaks, "x-breaks", "", "LIST",
+               "the bivariate grid's N + 1 rising values at the cells' boundaries along the x axis, separated by ; "
+               "or blanks",
+               "none"}),
+    As(SettingType::List,
+       Setting{Field::YBreaks, "y-breaks", "", "LIST",
+               "the bivariate grid's N + 1 rising values at the cells' boundaries along the y axis, separated by ; "
+               "or blanks",
+               "none"}),
+    As(SettingType::Text,
+       Setting{Field::XTitle, "x-title", "", "TEXT", "title of the bivariate grid's x axis, beside its arrow",
+               "none"}),
+    As(SettingType::Text,
+       Setting{Field::YTitle, "y-title", "", "TEXT", "title of the bivariate grid's y axis, beside its arrow",
+               "none"}),
+    As(SettingType::Flag,
+       Setting{Field::Diamond, "diamond", kNo, "",
+               "the bivariate grid turned 45 degrees, standing on its lowest cell, the x axis rising to the right "
+               "and the y axis to the left"}),
 };
 
 inline constexpr int kFieldCount = static_cast<int>(kSettings.size());
@@ -366,7 +401,7 @@ static_assert([] {
     for (std::size_t i = 0; i < kSettings.size(); ++i)
         if (static_cast<std::size_t>(kSettings[i].field) != i)
             return false;
-    return static_cast<std::size_t>(Field::RampLength) + 1 == kSettings.size();
+    return static_cast<std::size_t>(Field::Diamond) + 1 == kSettings.size();
 }());
 
 // The reader's column agrees with the others: a whole number is of type

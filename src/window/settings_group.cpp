@@ -6,12 +6,14 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <string>
 
+#include "legend/palettes/palettes.h"
 #include "window/editable_box.h"
 #include "window/palette_swatch.h"
 #include "window/qt_text.h"
@@ -116,7 +118,7 @@ const std::array<SettingsGroup::Setting, 15> SettingsGroup::kTextSettings = {{
 // The key's layout: its labels (rows or break values) with the breaks, the
 // no-data box, the orientation and columns, and the symbols' shape; then the
 // palette the categories' colours come from, each listed with its swatch.
-const std::array<SettingsGroup::Setting, 12> SettingsGroup::kKeySettings = {{
+const std::array<SettingsGroup::Setting, 18> SettingsGroup::kKeySettings = {{
     {Field::ClassLabels, QT_TRANSLATE_NOOP("SettingsGroup", "Labels"), "EditClassLabels",
      QT_TRANSLATE_NOOP("SettingsGroup",
                        "rows: a label beside each box; breaks: the break values at the boundaries between boxes "
@@ -161,6 +163,23 @@ const std::array<SettingsGroup::Setting, 12> SettingsGroup::kKeySettings = {{
      6, 0},
     {Field::RampLength, QT_TRANSLATE_NOOP("SettingsGroup", "Length"), "EditRampLength",
      QT_TRANSLATE_NOOP("SettingsGroup", "Length of the colour ramp in points (above %1, at most %2)"), 7, 0},
+    // A bivariate grid's size, breaks and axes' titles.
+    {Field::Grid, QT_TRANSLATE_NOOP("SettingsGroup", "Grid"), "EditGrid",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Cells a side of the bivariate grid (%1 to %2)"), 8, 0},
+    {Field::Diamond, QT_TRANSLATE_NOOP("SettingsGroup", "Diamond"), "CheckDiamond",
+     QT_TRANSLATE_NOOP("SettingsGroup", "The grid turned 45 degrees, standing on its lowest cell"), 8, 1, Kind::Check},
+    {Field::XBreaks, QT_TRANSLATE_NOOP("SettingsGroup", "X breaks"), "EditXBreaks",
+     QT_TRANSLATE_NOOP("SettingsGroup",
+                       "The values at the cells' boundaries along the x axis, one more than the cells a side, rising"),
+     9, 0},
+    {Field::YBreaks, QT_TRANSLATE_NOOP("SettingsGroup", "Y breaks"), "EditYBreaks",
+     QT_TRANSLATE_NOOP("SettingsGroup",
+                       "The values at the cells' boundaries along the y axis, one more than the cells a side, rising"),
+     10, 0},
+    {Field::XTitle, QT_TRANSLATE_NOOP("SettingsGroup", "X title"), "EditXTitle",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Title of the x axis, at its arrow's head; empty: none"), 9, 1},
+    {Field::YTitle, QT_TRANSLATE_NOOP("SettingsGroup", "Y title"), "EditYTitle",
+     QT_TRANSLATE_NOOP("SettingsGroup", "Title of the y axis, at its arrow's head; empty: none"), 10, 1},
 }};
 
 // The machine's font families are listed when the list is first opened:
@@ -265,6 +284,19 @@ void AddSwatches(QComboBox& box)
         box.setItemIcon(i, PaletteSwatch(box.itemData(i).toString().toStdString()));
 }
 
+// The palettes the kind takes are listed: a grid's bivariate ones, or the
+// others (the empty choice always).
+void ListPalettesFor(QComboBox& box, const legend::LegendKind& kind)
+{
+    auto* list = qobject_cast<QListView*>(box.view());
+    if (!list)
+        return;
+    for (int i = 0; i < box.count(); ++i) {
+        const legend::PaletteRow* palette = legend::FindPalette(box.itemData(i).toString().toStdString());
+        list->setRowHidden(i, palette && (palette->kind == legend::PaletteKind::kBivariate) != kind.gridCells);
+    }
+}
+
 }  // namespace
 
 SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::span<const Setting> settings,
@@ -340,6 +372,8 @@ void SettingsGroup::EnableFor(const legend::LegendKind& kind)
     for (size_t i = 0; i < settings_.size(); ++i) {
         const bool read = ReadBy(kind, settings_[i].field);
         controls_[i]->setEnabled(read);
+        if (settings_[i].field == Field::Palette)
+            ListPalettesFor(*static_cast<QComboBox*>(controls_[i]), kind);
         if (labels_[i])
             labels_[i]->setEnabled(read);
     }

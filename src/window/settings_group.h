@@ -31,7 +31,7 @@ public:
     };
     static const std::array<Setting, 10> kSettings;     // "Values and labels"
     static const std::array<Setting, 15> kTextSettings;  // "Text"
-    static const std::array<Setting, 12> kKeySettings;   // "Key"
+    static const std::array<Setting, 18> kKeySettings;   // "Key", a bivariate grid's settings last
 
     SettingsGroup(const QString& title, const char* objectName, std::span<const Setting> settings,
                     QWidget* parent = nullptr);

@@ -235,10 +235,15 @@ void TMainForm::CreateControls()
 
     CreateSwatches();
     // The grid's rows follow the category count as the user changes it.
-    connect(EditParten, &QComboBox::currentTextChanged, this, [this](const QString& count) {
+    connect(EditParten, &QComboBox::currentTextChanged, this, [this] {
         if (!applyingForm_)
-            StringGrid1->FollowCount(count);
+            StringGrid1->FollowCount(RowCountText());
         ShowPaletteInGrid();
+    });
+    // A grid's cells are its rows: they follow its size.
+    connect(KeyGroup, &SettingsGroup::changed, this, [this] {
+        if (!applyingForm_)
+            StringGrid1->FollowCount(RowCountText());
     });
     connect(KeyGroup, &SettingsGroup::changed, this, &TMainForm::ShowPaletteInGrid);
     // Break values are typed in their field or in the grid, beside their classes.

@@ -183,6 +183,9 @@ private:
     void UpdateCircleSwatch();
     // The grid's rows without a colour of their own show the palette's.
     void ShowPaletteInGrid();
+    // The rows the category grid shows: the category count, or the cells of
+    // a kind whose categories are its grid's cells.
+    QString RowCountText() const;
     void ShowCircleColourMenu(const QPoint& position);
     void RebuildForNewSettings();
     // Every setting and the grid redraw a built legend as they change.

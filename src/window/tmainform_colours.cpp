@@ -1,6 +1,7 @@
 // The circle colour's swatch and "Choose color...", and colour problems in the status bar.
 #include "window/tmainform.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -8,8 +9,10 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <memory>
+#include <optional>
 
 #include "legend/legend_form.h"
+#include "legend/numbers/number_reading.h"
 #include "legend/palettes/palettes.h"
 #include "legend/reading/legend_reader.h"
 #include "window/settings_group.h"
@@ -64,13 +67,44 @@ void TMainForm::ShowCircleColourMenu(const QPoint& position)
     menu->exec(EditCirkelKleur->mapToGlobal(position));
 }
 
+namespace {
+
+// The cells a side of the grid typed, for a kind whose categories are its cells.
+std::optional<int> GridSideOf(const legend::LegendKind* kind, const QString& text)
+{
+    if (!kind || !kind->gridCells)
+        return std::nullopt;
+    const auto side = legend::ParseInteger(text.trimmed().toStdString());
+    if (!side || *side < legend::kMinGridSide || *side > legend::kMaxGridSide)
+        return std::nullopt;
+    return *side;
+}
+
+}  // namespace
+
+QString TMainForm::RowCountText() const
+{
+    const legend::LegendKind* kind = legend::KindOf(RadioGroupDiagramTypeItems->checkedId());
+    if (const auto side = GridSideOf(kind, KeyGroup->Text(legend::Field::Grid)))
+        return QString::number(*side * *side);
+    return EditParten->currentText();
+}
+
 void TMainForm::ShowPaletteInGrid()
 {
     // A palette that does not fit the count shows nothing: the build says why.
     std::vector<std::string> colours;
-    const std::string name = KeyGroup->Text(legend::Field::Palette).trimmed().toStdString();
+    const legend::LegendKind* kind = legend::KindOf(RadioGroupDiagramTypeItems->checkedId());
+    std::string name = KeyGroup->Text(legend::Field::Palette).trimmed().toStdString();
+    if (name.empty() && kind)
+        name = std::string(kind->startPalette);
+    const auto side = GridSideOf(kind, KeyGroup->Text(legend::Field::Grid));
     const auto count = legend::ReadCategoryCount(EditParten->currentText().toStdString());
-    if (!name.empty() && std::holds_alternative<int>(count)) {
+    if (!name.empty() && side) {
+        auto chosen = legend::ChoosePalette(name, *side, false, legend::PaletteUse::kGridCells);
+        if (auto* found = std::get_if<std::vector<std::string>>(&chosen))
+            colours = std::move(*found);
+    } else if (!name.empty() && std::holds_alternative<int>(count)) {
         const bool reverse = legend::FlagIsOn(KeyGroup->Text(legend::Field::PaletteReverse).toStdString());
         auto chosen = legend::ChoosePalette(name, std::get<int>(count), reverse);
         if (auto* found = std::get_if<std::vector<std::string>>(&chosen))

@@ -258,6 +258,9 @@ void TMainForm::ApplyFieldSet(int diagramType)
     for (int i = 0; i < kInputCount; ++i)
         if (QWidget* label = labels_[static_cast<size_t>(i)])
             label->setVisible(shown(i));
+    // A kind whose categories are a grid's cells shows as many rows.
+    StringGrid1->FollowCount(RowCountText());
+    ShowPaletteInGrid();
     ShowBreakColumns();
 }
 

@@ -88,7 +88,7 @@ inline constexpr std::array<WindowInput, kInputCount> kWindowInputs = {{
      QT_TRANSLATE_NOOP("TMainForm", "Fill color for circle diagram"), "", legend::Field::EditCirkelKleur},
     {Input::StringGrid1, InputKind::Grid, std::nullopt, "StringGrid1",
      QT_TRANSLATE_NOOP("TMainForm", "Label and color for each category"), "LabelStringGrid1", {360, 8, 161, 13},
-     {352, 27, 325, 150}, QT_TRANSLATE_NOOP("TMainForm", "Label and color for each category"), "", legend::Field::EditParten},
+     {352, 27, 325, 150}, QT_TRANSLATE_NOOP("TMainForm", "Label and color for each category"), "", legend::Field::Palette},
     {Input::EditStaafBreedte, InputKind::LineEdit, legend::Field::EditStaafBreedte, "EditStaafBreedte",
      QT_TRANSLATE_NOOP("TMainForm", "Bar width"), "LabelStaafBreedte", {201, 123, 45, 13}, {288, 123, 50, 21}, "",
      QT_TRANSLATE_NOOP("TMainForm", "Bar width in points"), legend::Field::EditStaafBreedte},
@@ -99,8 +99,8 @@ inline constexpr std::array<WindowInput, kInputCount> kWindowInputs = {{
     {Input::ValuesAndLabels, InputKind::SettingsGroup, std::nullopt, "ValuesAndLabels", nullptr, nullptr, {}, {}, "",
      "", std::nullopt},
     {Input::TextSettings, InputKind::SettingsGroup, std::nullopt, "TextSettings", nullptr, nullptr, {}, {}, "", "", std::nullopt},
-    // The key's group, for every kind whose colours it sets: a key of
-    // categories, or a colour ramp.
+    // The key's group and the grid of categories: for every kind with
+    // colours of its own, a key, a colour ramp or a bivariate grid's cells.
     {Input::KeySettings, InputKind::SettingsGroup, std::nullopt, "KeySettings", nullptr, nullptr, {}, {}, "", "",
      legend::Field::Palette},
 }};
@@ -120,6 +120,10 @@ inline constexpr bool IsShown(Input input, const legend::LegendKind& kind)
     // The key's group also holds the setting that adds a key beside size symbols.
     if (input == Input::KeySettings && kind.Reads(legend::Field::Key))
         return true;
+    // The grid holds the categories' rows: a key's, or a bivariate grid's cells
+    // (a colour ramp reads a palette but has no rows).
+    if (input == Input::StringGrid1)
+        return kind.HasKey() || kind.gridCells;
     return !shown.shownWith || kind.Reads(*shown.shownWith);
 }
 

@@ -476,7 +476,7 @@ TEST(CommandLine, RefusesAWrongCommandLine)
         {{"--title"}, "option '--title' needs a value"},
         {{"--measures=1"}, "option '--measures' takes no value but =yes or =no"},
         {{"--help=no"}, "option '--help' takes no value"},
-        {{"--type", "donut"}, "option '--type': unknown diagram type 'donut' (pie, pie-circles, circles, bar, classes, squares, lines or ramp)"},
+        {{"--type", "donut"}, "option '--type': unknown diagram type 'donut' (pie, pie-circles, circles, bar, classes, squares, lines, ramp or bivariate)"},
         {{"--circles", "stacked"}, "option '--circles': unknown circle position 'stacked' (overlapping or separate)"},
         {{"--label", "0=x"}, "option '--label': row '0' is not a whole number of at least 1"},
         {{"--label", "-1=x"}, "option '--label': row '-1' is not a whole number of at least 1"},

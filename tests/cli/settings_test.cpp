@@ -57,7 +57,7 @@ TEST(Settings, EveryKeyTravelsThroughTheCommandLineTheLegendFileAndTheList)
         EXPECT_EQ((*listed)["flag"], setting.IsFlag());
     }
     EXPECT_EQ(list.size(), kSettings.size() + 2);  // with "type" and "circles"
-    EXPECT_EQ(list[0]["choices"], nlohmann::json({"pie", "pie-circles", "circles", "bar", "classes", "squares", "lines", "ramp"}));
+    EXPECT_EQ(list[0]["choices"], nlohmann::json({"pie", "pie-circles", "circles", "bar", "classes", "squares", "lines", "ramp", "bivariate"}));
     // Each says how the build reads it.
     const auto typeOf = [&](std::string_view key) {
         return (*std::find_if(list.begin(), list.end(), [&](const auto& e) { return e["key"] == key; }))["type"];
@@ -77,6 +77,12 @@ TEST(Settings, EveryKeyTravelsThroughTheCommandLineTheLegendFileAndTheList)
     EXPECT_EQ(palettes.front(), "");
     for (size_t i = 0; i < legend::AllPalettes().size(); ++i)
         EXPECT_EQ(palettes[i + 1], legend::AllPalettes()[i].name);
+    // Each kind that reads a palette is offered the ones it takes: a bivariate grid its own.
+    const nlohmann::json byKind = (*palette)["kindChoices"];
+    EXPECT_EQ(byKind["bivariate"], nlohmann::json({"", "StevensPinkBlue", "StevensBlueRed", "StevensGreenBlue",
+                                                   "StevensPurpleGold"}));
+    EXPECT_EQ(byKind["classes"].size(), legend::AllPalettes().size() + 1 - 4);
+    EXPECT_FALSE(byKind.contains("circles"));
     std::filesystem::remove(file);
 }
 

@@ -204,7 +204,7 @@ TEST(LegendFile, SaysWhyAFileDoesNotOpen)
         {"{\"tobrimeer-legend\": 1, \"title\": \"a\\nb\\u0007\"}",
          "Legend file \"f\": \"title\" must be text without control characters"},
         {"{\"tobrimeer-legend\": 1, \"type\": \"donut\"}",
-         "Legend file \"f\": \"type\" must be pie, pie-circles, circles, bar, classes, squares, lines or ramp"},
+         "Legend file \"f\": \"type\" must be pie, pie-circles, circles, bar, classes, squares, lines, ramp or bivariate"},
         {"{\"tobrimeer-legend\": 1, \"circles\": 1}", "Legend file \"f\": \"circles\" must be overlapping or separate"},
         {"{\"tobrimeer-legend\": 1, \"rows\": {}}",
          "Legend file \"f\": \"rows\" must be a list of objects with \"label\" and \"color\""},

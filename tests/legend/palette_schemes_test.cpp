@@ -138,7 +138,7 @@ TEST(PaletteSchemes, ContinuousMapsSampleTheirPublishedTablesEvenly)
 
 TEST(PaletteSchemes, TheTableHoldsEveryColorBrewerSchemeOnceAndTheFiveMaps)
 {
-    int kinds[4] = {};
+    int kinds[5] = {};
     for (const PaletteRow& palette : AllPalettes()) {
         ++kinds[static_cast<int>(palette.kind)];
         for (const PaletteRow& other : AllPalettes())
@@ -148,6 +148,7 @@ TEST(PaletteSchemes, TheTableHoldsEveryColorBrewerSchemeOnceAndTheFiveMaps)
     EXPECT_EQ(kinds[static_cast<int>(PaletteKind::kDiverging)], 9);
     EXPECT_EQ(kinds[static_cast<int>(PaletteKind::kQualitative)], 8);
     EXPECT_EQ(kinds[static_cast<int>(PaletteKind::kContinuous)], 5);
+    EXPECT_EQ(kinds[static_cast<int>(PaletteKind::kBivariate)], 4);
     EXPECT_EQ(Palette("YlOrRd").kind, PaletteKind::kSequential);
     EXPECT_EQ(Palette("Greys").kind, PaletteKind::kSequential);
     EXPECT_EQ(Palette("Spectral").kind, PaletteKind::kDiverging);
@@ -218,9 +219,12 @@ TEST(PaletteSchemes, CountsBeyondThoseOfferedAreRefusedNamingTheSetting)
         const ClassCounts counts = OfferedClassCounts(palette);
         for (const int n : {counts.fewest - 1, counts.most + 1, 0, -1, INT_MIN, INT_MAX}) {
             EXPECT_TRUE(PaletteColours(palette, n, false).empty()) << palette.name << " " << n;
-            const auto chosen = ChoosePalette(palette.name, n, false);
+            const bool grid = palette.kind == PaletteKind::kBivariate;
+            const auto chosen =
+                ChoosePalette(palette.name, n, false, grid ? PaletteUse::kGridCells : PaletteUse::kCategories);
             ASSERT_TRUE(std::holds_alternative<Message>(chosen)) << palette.name << " " << n;
-            EXPECT_EQ(std::get<Message>(chosen).Id(), MessageId::kPaletteClassCount);
+            EXPECT_EQ(std::get<Message>(chosen).Id(),
+                      grid ? MessageId::kPaletteGridSize : MessageId::kPaletteClassCount);
         }
     }
     EXPECT_EQ(std::get<Message>(ChoosePalette("set1", 12, false)).English(), "Palette: Set1 has 3 to 9 classes, not 12");
@@ -276,6 +280,62 @@ TEST(PaletteSchemes, EditDistanceCountsInsertionsDeletionsAndSubstitutionsInAnyC
     const std::string_view names[] = {"abcd", "abc", "abx", "zzz"};
     EXPECT_EQ(NearNames("abc", names, 1, 5), (std::vector<std::string_view>{"abc", "abcd", "abx"}));
     EXPECT_EQ(NearNames("abc", names, 1, 2), (std::vector<std::string_view>{"abc", "abcd"}));
+}
+
+}  // namespace
+}  // namespace legend
+
+namespace legend {
+namespace {
+
+// Joshua Stevens's 3 x 3 schemes as his guide gives them, from the bottom
+// left row by row; every other grid keeps their corners, and the 5 x 5
+// grid holds the nine at its odd rows and columns.
+TEST(BivariateSchemes, KeepThePublishedCellsAtEveryGridSize)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> published;
+    } kPublished[] = {
+        {"StevensPinkBlue",
+         {"#e8e8e8", "#ace4e4", "#5ac8c8", "#dfb0d6", "#a5add3", "#5698b9", "#be64ac", "#8c62aa", "#3b4994"}},
+        {"StevensBlueRed",
+         {"#e8e8e8", "#e4acac", "#c85a5a", "#b0d5df", "#ad9ea5", "#985356", "#64acbe", "#627f8c", "#574249"}},
+        {"StevensGreenBlue",
+         {"#e8e8e8", "#b5c0da", "#6c83b5", "#b8d6be", "#90b2b3", "#567994", "#73ae80", "#5a9178", "#2a5a5b"}},
+        {"StevensPurpleGold",
+         {"#e8e8e8", "#e4d9ac", "#c8b35a", "#cbb8d7", "#c8ada0", "#af8e53", "#9972af", "#976b82", "#804d36"}},
+    };
+    for (const auto& scheme : kPublished) {
+        const PaletteRow& palette = Palette(scheme.name);
+        EXPECT_EQ(palette.kind, PaletteKind::kBivariate);
+        EXPECT_EQ(PaletteColours(palette, 3, false), scheme.published) << scheme.name;
+        for (const int side : CountsToCheck(palette)) {
+            const std::vector<std::string> cells = PaletteColours(palette, side, false);
+            ASSERT_EQ(cells.size(), static_cast<size_t>(side * side)) << scheme.name;
+            const size_t last = static_cast<size_t>(side - 1);
+            EXPECT_EQ(cells.front(), scheme.published[0]) << scheme.name << " " << side;
+            EXPECT_EQ(cells[last], scheme.published[2]) << scheme.name << " " << side;
+            EXPECT_EQ(cells[last * static_cast<size_t>(side)], scheme.published[6]) << scheme.name << " " << side;
+            EXPECT_EQ(cells.back(), scheme.published[8]) << scheme.name << " " << side;
+            // Each class higher on either variable is darker: along the rows and up the columns.
+            for (int row = 0; row < side; ++row)
+                for (int column = 0; column < side; ++column) {
+                    const auto at = [&](int r, int c) { return cells[static_cast<size_t>(r * side + c)]; };
+                    if (column + 1 < side) {
+                        EXPECT_GT(Lightness(at(row, column)), Lightness(at(row, column + 1)))
+                            << scheme.name << " " << side << " row " << row << " column " << column;
+                    }
+                    if (row + 1 < side) {
+                        EXPECT_GT(Lightness(at(row, column)), Lightness(at(row + 1, column)))
+                            << scheme.name << " " << side << " row " << row << " column " << column;
+                    }
+                }
+        }
+        const std::vector<std::string> five = PaletteColours(palette, 5, false);
+        for (size_t k = 0; k < 9; ++k)
+            EXPECT_EQ(five[(k / 3) * 10 + (k % 3) * 2], scheme.published[k]) << scheme.name << " cell " << k + 1;
+    }
 }
 
 }  // namespace

@@ -28,7 +28,10 @@ namespace {
 constexpr double kPixelsPerPoint = 2;
 constexpr int kNear = 1;              // pixels a shape's edge may move
 constexpr int kColourTolerance = 32;  // per channel, after the blur
-constexpr int kStrayPixels = 8;       // isolated differences let pass
+// Isolated differences let pass: a turned grid's many diagonal seams
+// antialias differently in each reader (a circle half a point larger
+// differs in some 60 pixels).
+constexpr int kStrayPixels = 16;
 constexpr double kTextEdge = 1.5;     // pixels a text box's edge may move
 constexpr double kTextWidthShare = 0.04;  // and its far end, of its width
 constexpr int kInkChroma = 60;        // a text pixel's least colourfulness

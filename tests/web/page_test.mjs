@@ -48,6 +48,9 @@ const classicLegends = [
   { golden: "pie_with_circles.svg", steps: [["type", "pie-circles"]] },
   { golden: "circles_separate.svg", steps: [["type", "circles"], ["circles", "separate"]] },
   { golden: "bar.svg", steps: [["type", "bar"]] },
+  { golden: "bivariate_3x3.svg",
+    steps: [["type", "bivariate"], ["x-title", "Income"], ["y-title", "Density"], ["x-breaks", "0 20 40 60"],
+      ["y-breaks", "0; 2.5; 5; 7.5"]] },
   { golden: "key_columns.svg",
     steps: [["type", "classes"], ["categories", "12"], ["columns", "3"], ["fit", true], ["row-label-12", "Last of twelve"]] },
   { golden: "texts_in_lines.svg",
@@ -299,9 +302,19 @@ async function testBrowser(browser, name) {
   await settled(page);
   const paletteSvg = await svgText(page);
   check(`${name}: a palette chosen from the offered list colours the key`,
-    offered.includes("Blues") && offered.includes("viridis") &&
+    offered.includes("Blues") && offered.includes("viridis") && !offered.includes("StevensPinkBlue") &&
       ["#deebf7", "#9ecae1", "#3182bd"].every((colour) => paletteSvg.includes(colour)),
     `${offered.length} offered`);
+  // A bivariate grid is offered its bivariate schemes alone, and shows a row per cell.
+  await page.select("#setting-type", "bivariate");
+  await enter(page, "palette", "");
+  await enter(page, "grid", "2");
+  await settled(page);
+  const offeredToAGrid = await page.$$eval("#setting-palette-choices option", (options) => options.map((o) => o.value));
+  const gridRows = await page.$$eval("#grid tbody tr", (rows) => rows.length);
+  check(`${name}: a bivariate grid is offered its own palettes and shows a row per cell`,
+    offeredToAGrid.join() === "StevensPinkBlue,StevensBlueRed,StevensGreenBlue,StevensPurpleGold" && gridRows === 4,
+    `${offeredToAGrid.join()} ${gridRows} rows`);
 
   // A kind's own settings can be changed once it is chosen, the others not.
   await fresh(page);

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QListView>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -1711,6 +1712,50 @@ private slots:
         QVERIFY(!ReadAll(*platform->saveFileName).contains(">Other<"));
     }
 
+    // A bivariate grid: its settings can be changed, the grid shows a row
+    // per cell as the grid's size asks, its palettes are offered and the
+    // cells show their colours; the legend it builds has its cells.
+    void aBivariateGridShowsItsCellsAndSettings()
+    {
+        SelectType(legend::kBivariate);
+        const auto shownRows = [this] {
+            int shown = 0;
+            for (int r = 1; r < form->StringGrid1->rowCount(); ++r)
+                shown += form->StringGrid1->isRowHidden(r) ? 0 : 1;
+            return shown;
+        };
+        QVERIFY(!form->KeyGroup->isHidden());
+        QVERIFY(!form->StringGrid1->isHidden());
+        QVERIFY(!form->EditParten->isVisibleTo(form));
+        QCOMPARE(shownRows(), 9);
+        for (const char* name : {"EditGrid", "CheckDiamond", "EditXBreaks", "EditYBreaks", "EditXTitle", "EditYTitle",
+                                 "EditPalette"})
+            QVERIFY2(form->KeyGroup->findChild<QWidget*>(name)->isEnabled(), name);
+        QVERIFY(!form->KeyGroup->findChild<QWidget*>("EditColumns")->isEnabled());
+        // The list offers the bivariate palettes to a grid, the others to a key.
+        auto* palette = form->KeyGroup->findChild<QComboBox*>("EditPalette");
+        auto* list = qobject_cast<QListView*>(palette->view());
+        QVERIFY(list);
+        QVERIFY(!list->isRowHidden(palette->findData(QStringLiteral("StevensGreenBlue"))));
+        QVERIFY(list->isRowHidden(palette->findData(QStringLiteral("Blues"))));
+        QVERIFY(!list->isRowHidden(palette->findData(QString())));
+        SelectType(legend::kClasses);
+        QVERIFY(list->isRowHidden(palette->findData(QStringLiteral("StevensGreenBlue"))));
+        QVERIFY(!list->isRowHidden(palette->findData(QStringLiteral("Blues"))));
+        SelectType(legend::kBivariate);
+        form->KeyGroup->SetText(legend::Field::Grid, "4");
+        QCOMPARE(shownRows(), 16);
+        form->KeyGroup->SetText(legend::Field::Grid, "2");
+        QCOMPARE(shownRows(), 4);
+        form->KeyGroup->SetText(legend::Field::Palette, "StevensGreenBlue");
+        form->KeyGroup->SetText(legend::Field::XBreaks, "0 10 20");
+        form->KeyGroup->SetText(legend::Field::YBreaks, "0 1 2");
+        form->BtnMaakSVG->click();
+        const QString svg = form->Memo1->toPlainText();
+        QVERIFY2(svg.contains("fill: #e8e8e8") && svg.contains("fill: #2a5a5b"), qPrintable(svg));
+        QCOMPARE(form->CurrentForm().diagramType, int(legend::kBivariate));
+    }
+
     // Every kind can change exactly the settings it reads: a setting's box
     // and its label are enabled alike, and its group is shown. A kind with
     // size symbols takes a key beside them, and with it the key's settings
@@ -1718,7 +1763,7 @@ private slots:
     void everyKindReachesTheSettingsItReads()
     {
         const auto reached = [&](const legend::LegendKind& kind) {
-            QCOMPARE(form->StringGrid1->isHidden(), !kind.HasKey());
+            QCOMPARE(form->StringGrid1->isHidden(), !kind.HasKey() && !kind.gridCells);
             for (const SettingsGroup* group : form->SettingsGroups()) {
                 if (group == form->KeyGroup && !kind.HasKey() && !kind.Reads(legend::Field::Key) &&
                     !kind.Reads(legend::Field::Palette)) {

@@ -72,7 +72,8 @@ public:
     {
         const double width =
             DrawsNothing(text.text) ? 0 : measure_.Width(text.text, family_, text.size, text.bold);
-        const double left = X(text.at.x), baseline = Y(text.at.y);
+        const double before = text.anchor == TextAnchor::End ? width : text.anchor == TextAnchor::Middle ? width / 2 : 0;
+        const double left = X(text.at.x) - before, baseline = Y(text.at.y);
         Consider(left + width, MessageId::kTheText, text.text);
         if (width > 0)
             texts_.push_back({left, left + width, baseline - kCapHeight * text.size, baseline, text.text});
@@ -94,6 +95,11 @@ public:
     }
     void operator()(const PlanGradient&) {}  // drawn only by the rect it fills
     void operator()(const PlanPattern&) {}  // inside its box, which counts
+    void operator()(const PlanPolygon& polygon)
+    {
+        for (const PlanPoint& corner : polygon.corners)
+            Consider(X(corner.x) + kHalfStroke, MessageId::kABoxOrBar);
+    }
     void operator()(const PlanPie& pie) { pieRadius_ = Value(pie.radius); }
     void operator()(const PlanSlice& slice)
     {

@@ -69,7 +69,7 @@ bool HasOutlinedShapes(const LegendPlan& plan)
     return std::any_of(plan.elements.begin(), plan.elements.end(), [](const PlanElement& element) {
         const PlanRect* rect = std::get_if<PlanRect>(&element);
         return std::holds_alternative<PlanSlice>(element) || std::holds_alternative<PlanCircle>(element) ||
-               (rect && rect->kind != RectKind::KeyOutline);
+               std::holds_alternative<PlanPolygon>(element) || (rect && rect->kind != RectKind::KeyOutline);
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+
 #include "legend/drawing/legend_plan.h"
 #include "legend/drawing/size_legend.h"
 #include "legend/drawing/text_blocks.h"
@@ -26,6 +28,9 @@ struct Build {
     // How wide a text is, for the layouts that place labels by their width
     // (a key in columns or in a row); none: an estimate.
     TextMeasure* measure = nullptr;
+    // What a kind planned while it gave the legend's height, for its body
+    // to draw without planning again; empty: nothing.
+    mutable std::any kindPlan = {};
 
     const SizeLegendSettings& Settings() const { return legend.sizes; }
     // Category k's label and colour, k from 1.

@@ -51,14 +51,19 @@ enum class TextKind {
     KeyLabel,    // the colour key's labels
 };
 
+// Where a text stands against its point: it starts there (SVG's default),
+// is centred on it, or ends there.
+enum class TextAnchor { Start, Middle, End };
+
 // A text starts at `at`, on its baseline (SVG's default anchor), in the
-// legend's font family.
+// legend's font family; or is centred on it, or ends there, as its anchor says.
 struct PlanText {
     TextKind kind;
     PlanPoint at;
     std::string text;  // not yet escaped
     double size;
     bool bold = false;
+    TextAnchor anchor = TextAnchor::Start;
 };
 
 // A size symbol that must stay visible where the shapes have no outline
@@ -137,8 +142,16 @@ struct PlanGradient {
     std::vector<PlanStop> stops;
 };
 
+// A filled shape of straight sides from corner to corner, outlined as the
+// key's boxes are: a cell of a grid turned on its corner.
+struct PlanPolygon {
+    std::vector<PlanPoint> corners;
+    std::string fill;  // not yet escaped
+};
+
 using PlanElement = std::variant<PlanFrame, PlanComment, PlanGroup, PlanGroupEnd, PlanDocumentEnd, PlanText,
-                                 PlanCircle, PlanLine, PlanRect, PlanPie, PlanSlice, PlanGradient, PlanPattern>;
+                                 PlanCircle, PlanLine, PlanRect, PlanPie, PlanSlice, PlanGradient, PlanPattern,
+                                 PlanPolygon>;
 
 // How the shapes are drawn where the legend's settings change it: a text
 // left empty keeps each element's own spelling of the start value.

@@ -75,6 +75,8 @@ ReaderText ReaderTextOf(const TypedLegend& legend, const LegendKind& kind, int c
     const std::string sized = sizes ? SizesShown(kind, *sizes) : std::string();
     if (kind.keyed)  // the size symbols first, as they stand first
         shows += ": " + (sized.empty() ? "" : sized + "; ") + ClassesShown(legend, categories);
+    else if (kind.shows)
+        shows += ": " + kind.shows(legend);
     else if (kind.HasKey())
         shows += ": " + CategoriesShown(legend, categories) + (sized.empty() ? "" : " and " + sized);
     else if (!sized.empty())

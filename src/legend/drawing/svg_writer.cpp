@@ -26,7 +26,7 @@ struct LayerName {
     std::string_view id;
     std::string_view label;
 };
-constexpr std::array<LayerName, 9> kLayerNames = {{
+constexpr std::array kLayerNames = std::to_array<LayerName>({
     {"Legend frame", "frame", "Frame"},
     {"Title and description", "title", "Title"},
     {"Colored pies", "symbols", "Symbols"},
@@ -36,12 +36,15 @@ constexpr std::array<LayerName, 9> kLayerNames = {{
     {"Colour ramp", "symbols", "Symbols"},
     {"Colored boxes with category names", "key", "Key"},
     {"Proportional lines with labels", "symbols", "Symbols"},
-}};
+    {"Bivariate grid", "key", "Key"},
+    {"Axes of the bivariate grid", "labels", "Labels"},
+});
 constexpr LayerName kLabelsLayer = {"", "labels", "Labels"};
 
 // The number text of the last few numbers written: a key's boxes share
 // their width and height, its labels their x, and each slice starts where
 // the one before ended, so most numbers of a long legend repeat.
+template <size_t kKept = 8>
 class RecentNumbers {
 public:
     // The reference holds until the next call.
@@ -62,7 +65,7 @@ private:
         std::string text;
         bool used = false;
     };
-    std::array<Entry, 8> entries_;
+    std::array<Entry, kKept> entries_;
     size_t next_ = 0;
 };
 
@@ -193,8 +196,8 @@ public:
                  ";font-size:", size, ";\">", content, "</text>");
             break;
         case TextKind::KeyLabel:
-            Line(kInGroup, "<text x=\"", text.at.x, "\" y=\"", text.at.y, "\" style=\"font-family:", family_,
-                 ";font-size:", size, ";\">", content, "</text>");
+            Line(kInGroup, "<text x=\"", text.at.x, "\" y=\"", text.at.y, AnchorText(text.anchor),
+                 "\" style=\"font-family:", family_, ";font-size:", size, ";\">", content, "</text>");
             break;
         }
     }
@@ -282,6 +285,19 @@ public:
         }
     }
 
+    void operator()(const PlanPolygon& polygon)
+    {
+        std::string list;
+        for (const PlanPoint& corner : polygon.corners) {
+            list += list.empty() ? "" : " ";
+            list += corners_.Text(corner.x);
+            list += ',';
+            list += corners_.Text(corner.y);
+        }
+        Line(kInGroup, "<polygon points=\"", list, rectStroke_, "fill: ", XmlEscaped(polygon.fill), keyOpacity_,
+             "\"/>");
+    }
+
     void operator()(const PlanPie& pie) { pieRadius_ = XmlEscaped(pie.radiusText); }
 
     void operator()(const PlanSlice& slice)
@@ -311,6 +327,17 @@ private:
     static std::string OwnColour(const std::string& colour, std::string_view start)
     {
         return colour.empty() ? std::string(start) : XmlEscaped(colour);
+    }
+
+    // A text that does not start at its point says where it stands.
+    static std::string_view AnchorText(TextAnchor anchor)
+    {
+        switch (anchor) {
+        case TextAnchor::Start: break;
+        case TextAnchor::Middle: return "\" text-anchor=\"middle";
+        case TextAnchor::End: return "\" text-anchor=\"end";
+        }
+        return {};
     }
 
     std::string OwnStroke(double width, const std::string& colour)
@@ -404,7 +431,9 @@ private:
     const std::string frameStroke_;  // empty: the frame keeps SVG's width of 1
     const Real frameInset_;          // 0: the frame on the picture's edge
     std::string sliceEnd_, circleStroke_, circleOpacity_, rectStroke_, keyOpacity_, outlineOfAKey_, patternOpacity_, lineOpacity_;
-    RecentNumbers numbers_;
+    RecentNumbers<> numbers_;
+    // A turned grid's corners: every cell shares them with its neighbours.
+    RecentNumbers<24> corners_;
     LineBuffer line_;
     std::string pieRadius_;  // as typed, escaped
 };

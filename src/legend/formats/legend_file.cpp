@@ -218,7 +218,9 @@ LegendFileError FileError(const std::string& fileName, const Problem& problem)
 // Settings newer than the files saved before them are written only when
 // they hold more than their start, so a legend without a palette keeps the
 // file it always had; a file without them reads as their start.
-constexpr std::array kWrittenWhenSet = {Field::Palette, Field::PaletteReverse, Field::Key, Field::Ramp, Field::RampLength};
+constexpr std::array kWrittenWhenSet = {Field::Palette, Field::PaletteReverse, Field::Key,     Field::Ramp,
+                                        Field::RampLength, Field::Grid,         Field::XBreaks, Field::YBreaks,
+                                        Field::XTitle,  Field::YTitle,         Field::Diamond};
 
 bool Written(const Setting& setting, const LegendForm& form)
 {

@@ -56,6 +56,18 @@ Json KindsThat(auto reads)
     return kinds;
 }
 
+// The palettes each kind that reads them takes: a bivariate grid its
+// bivariate schemes, a key the others; for a list to offer only those.
+Json PaletteChoicesByKind(Field field)
+{
+    Json byKind = Json::object();
+    for (const LegendKind& kind : kLegendKinds)
+        if (kind.Reads(field))
+            byKind[std::string(kind.name)] =
+                Names(PaletteChoicesFor(kind.gridCells ? PaletteUse::kGridCells : PaletteUse::kCategories));
+    return byKind;
+}
+
 // How the reader takes each type of setting, by SettingType.
 constexpr std::string_view kTypeNames[] = {"real", "whole", "choice", "list", "colour", "text", "flag", "palette"};
 static_assert(std::size(kTypeNames) == static_cast<size_t>(SettingType::Palette) + 1);
@@ -124,6 +136,8 @@ std::string SettingsListJson()
             [&](const LegendKind& kind) { return !kind.Reads(setting.field) && kind.WithKey(true).Reads(setting.field); });
         if (!withKey.empty())
             entry["kindsWithKey"] = withKey;
+        if (setting.type == SettingType::Palette)
+            entry["kindChoices"] = PaletteChoicesByKind(setting.field);
         list.push_back(std::move(entry));
     }
     return list.dump(2) + "\n";

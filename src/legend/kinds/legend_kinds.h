@@ -56,7 +56,11 @@ inline constexpr std::array kKindSettings = {
     // A key beside the size symbols: read only by the kinds that take one.
     Field::Key,
     // A colour ramp's.
-    Field::Ramp,             Field::RampLength};
+    Field::Ramp,             Field::RampLength,
+
+    // A bivariate grid's.
+    Field::Grid,             Field::XBreaks,    Field::YBreaks,       Field::XTitle,
+    Field::YTitle,           Field::Diamond};
 
 // Everything that depends on the kind: the code outside this folder asks
 // a row, never which kind it is.
@@ -93,6 +97,16 @@ struct LegendKind {
     SymbolsBlock (*symbolsBlock)(const Build&) = nullptr;
     // This row as a legend with that key draws it (WithKey); never set in the table.
     bool keyed = false;
+    // Its categories are the cells of a grid of --grid cells a side, counted
+    // from the bottom left row by row, whatever the category count says;
+    // its palette is a bivariate one.
+    bool gridCells = false;
+    // What the reader's description says it shows, after its noun; none:
+    // its key and size symbols.
+    std::string (*shows)(const TypedLegend&) = nullptr;
+    // The palette its colours come from when none is chosen; empty: the
+    // categories' start colours.
+    std::string_view startPalette = {};
 
     constexpr bool Reads(Field field) const;
     constexpr bool HasKey() const { return key || keyed; }
@@ -132,6 +146,9 @@ void RampBody(Build& b);
 // A ramp end whose colour fades into the frame's white fill, where no
 // outline shows the bar's edge: said, as a key box of that colour is.
 void CheckRampEnds(const TypedLegend& legend, const LegendParameters& p, std::vector<Message>& warnings);
+Real BivariateHeight(const Build& b);
+void BivariateBody(Build& b);
+std::string BivariateShows(const TypedLegend& legend);
 // Square boxes of the label size.
 double LabelSizedBoxes(const TypedLegend& legend, const LegendParameters& p);
 // A circle's radius and diameter, and each size circle drawn.
@@ -193,6 +210,8 @@ inline constexpr std::array kRamp = {Field::EditMaxWaarde, Field::MinValue,     
                                      Field::Values,        Field::NoData,         Field::NoDataColour,
                                      Field::Orientation,   Field::Palette,        Field::PaletteReverse,
                                      Field::Ramp,          Field::RampLength};
+inline constexpr std::array kBivariate = {Field::EditStraal, Field::Palette, Field::Grid,   Field::XBreaks,
+                                          Field::YBreaks,    Field::XTitle,  Field::YTitle, Field::Diamond};
 }  // namespace kind_reads
 
 constexpr bool LegendKind::Reads(Field field) const
@@ -246,6 +265,11 @@ inline constexpr std::array kLegendKinds = {
                .reads = kind_reads::kRamp, .positions = false, .key = false, .sizeSymbols = "colours",
                .planSizes = PlanRampTicks, .height = RampHeight, .planBody = RampBody,
                .keyBoxWidth = LabelSizedBoxes, .checks = kind_checks::kRamp, .measures = nullptr},
+    LegendKind{.name = "bivariate", .windowName = ENGINE_TEXT("TMainForm", "Bivariate grid"),
+               .noun = "a bivariate grid", .reads = kind_reads::kBivariate, .positions = false, .key = false,
+               .sizeSymbols = "", .planSizes = nullptr, .height = BivariateHeight, .planBody = BivariateBody,
+               .keyBoxWidth = LabelSizedBoxes, .checks = {}, .measures = nullptr, .gridCells = true,
+               .shows = BivariateShows, .startPalette = "StevensPinkBlue"},
 };
 
 // A kind draws a key exactly when it reads the category count.

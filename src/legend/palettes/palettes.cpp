@@ -22,9 +22,12 @@ constexpr auto kPaletteNames = [] {
     return names;
 }();
 
+// The same ASCII letters, case aside (no edit apart, compared as cheaply as that).
 bool SameLetters(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && EditDistance(a, b) == 0;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 // Colour i of a list of colours joined by blanks.
@@ -56,6 +59,32 @@ std::vector<std::string> Names(std::span<const std::string_view> names)
     return {names.begin(), names.end()};
 }
 
+// The names of the palettes of a use: a grid's bivariate ones, or all the others.
+std::vector<std::string_view> NamesFor(PaletteUse use)
+{
+    std::vector<std::string_view> names;
+    for (const PaletteRow& row : kPaletteRows)
+        if ((row.kind == PaletteKind::kBivariate) == (use == PaletteUse::kGridCells))
+            names.push_back(row.name);
+    return names;
+}
+
+std::vector<std::string> BivariateNames()
+{
+    return Names(NamesFor(PaletteUse::kGridCells));
+}
+
+// A bivariate scheme colours a grid, and a grid takes nothing else.
+std::optional<Message> WrongUse(const PaletteRow& palette, PaletteUse use)
+{
+    const bool bivariate = palette.kind == PaletteKind::kBivariate;
+    if (use == PaletteUse::kGridCells && !bivariate)
+        return Message(MessageId::kPaletteNotBivariate, {std::string(palette.name), OrList(BivariateNames())});
+    if (use == PaletteUse::kCategories && bivariate)
+        return Message(MessageId::kPaletteOnlyForGrids, {std::string(palette.name)});
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::span<const PaletteRow> AllPalettes()
@@ -82,13 +111,21 @@ std::vector<std::string> PaletteColours(const PaletteRow& palette, int classes, 
     if (!OfferedClassCounts(palette).Offers(classes))
         return {};
     const std::string_view list = ListOfCount(palette, classes);
+    const int count = ColoursOfClasses(palette.kind, classes);
     std::vector<std::string> colours;
-    colours.reserve(static_cast<size_t>(classes));
-    for (int i = 0; i < classes; ++i)
+    colours.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
         colours.push_back(ColourOfList(list, EntryOfClass(palette, classes, i)));
     if (reverse)
         std::reverse(colours.begin(), colours.end());
     return colours;
+}
+
+std::vector<std::string_view> PaletteChoicesFor(PaletteUse use)
+{
+    std::vector<std::string_view> choices = NamesFor(use);
+    choices.insert(choices.begin(), std::string_view());
+    return choices;
 }
 
 std::vector<std::string_view> NearPaletteNames(std::string_view name)
@@ -96,18 +133,22 @@ std::vector<std::string_view> NearPaletteNames(std::string_view name)
     return NearNames(name, kPaletteNames, kNearDistance, kNearCount);
 }
 
-std::variant<std::vector<std::string>, Message> ChoosePalette(std::string_view name, int classes, bool reverse)
+std::variant<std::vector<std::string>, Message> ChoosePalette(std::string_view name, int classes, bool reverse,
+                                                              PaletteUse use)
 {
     const PaletteRow* palette = FindPalette(name);
     if (palette == nullptr) {
-        const std::vector<std::string_view> near = NearPaletteNames(name);
+        const std::vector<std::string_view> offered = NamesFor(use);
+        const std::vector<std::string_view> near = NearNames(name, offered, kNearDistance, kNearCount);
         if (near.empty())
-            return Message(MessageId::kPaletteUnknown, {std::string(name), OrList(Names(kPaletteNames))});
+            return Message(MessageId::kPaletteUnknown, {std::string(name), OrList(Names(offered))});
         return Message(MessageId::kPaletteUnknownNear, {std::string(name), OrList(Names(near))});
     }
+    if (auto wrong = WrongUse(*palette, use))
+        return std::move(*wrong);
     const ClassCounts counts = OfferedClassCounts(*palette);
     if (!counts.Offers(classes))
-        return Message(MessageId::kPaletteClassCount,
+        return Message(use == PaletteUse::kGridCells ? MessageId::kPaletteGridSize : MessageId::kPaletteClassCount,
                        {std::string(palette->name), std::to_string(counts.fewest), std::to_string(counts.most),
                         std::to_string(classes)});
     return PaletteColours(*palette, classes, reverse);

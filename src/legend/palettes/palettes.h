@@ -3,7 +3,8 @@
 // The palettes a legend's colours can come from: ColorBrewer's sequential,
 // diverging and qualitative schemes, each at the class counts ColorBrewer
 // defines for it, and the continuous maps viridis, magma, inferno, plasma
-// and cividis at any count from 2 to 256.
+// and cividis at any count from 2 to 256; and Joshua Stevens's bivariate
+// schemes for grids of 2 to 5 cells a side.
 //   FindPalette("blues")             -> the row of Blues (names in any case)
 //   PaletteColours(blues, 5, false)  -> "#eff3ff", ..., "#08519c"
 //   ChoosePalette("Blus", 5, false)  -> a refusal: did you mean Blues?
@@ -55,9 +56,21 @@ std::vector<std::string> PaletteColours(const PaletteRow& palette, int classes, 
 // the table's order; at most five.
 std::vector<std::string_view> NearPaletteNames(std::string_view name);
 
+// What the palette colours: a key's categories, or a bivariate grid's cells
+// (classes are then cells a side, and the colours the grid's cells from
+// the bottom left, row by row).
+enum class PaletteUse { kCategories, kGridCells };
+
+// The names a list of the palette setting offers for a use: none first
+// (""), then the palettes of that use in the table's order.
+std::vector<std::string_view> PaletteChoicesFor(PaletteUse use);
+
 // The palette setting read in one step: the colours, or the message that
-// refuses it, naming the setting: an unknown name (with the near names), or
-// a class count the palette does not offer (with the counts it does).
-std::variant<std::vector<std::string>, Message> ChoosePalette(std::string_view name, int classes, bool reverse);
+// refuses it, naming the setting: an unknown name (with the near names), a
+// scheme of the other use (a grid takes only the bivariate ones, which it
+// lists), or a class count the palette does not offer (with the counts it
+// does).
+std::variant<std::vector<std::string>, Message> ChoosePalette(std::string_view name, int classes, bool reverse,
+                                                              PaletteUse use = PaletteUse::kCategories);
 
 }  // namespace legend

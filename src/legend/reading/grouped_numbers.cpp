@@ -108,7 +108,10 @@ struct GroupedList {
 };
 constexpr GroupedList kGroupedLists[] = {
     {Field::Values, MessageId::kListedValueName, IsList},
-    {Field::Breaks, MessageId::kBreakValueName, [](std::string_view) { return true; }}};
+    {Field::Breaks, MessageId::kBreakValueName, [](std::string_view) { return true; }},
+    // A bivariate grid's breaks along its axes.
+    {Field::XBreaks, MessageId::kBreakValueName, [](std::string_view) { return true; }},
+    {Field::YBreaks, MessageId::kBreakValueName, [](std::string_view) { return true; }}};
 
 // Every number the form types that a thousands mark may group, with the
 // name its note gives it: the maximal and minimal values, each listed

@@ -148,6 +148,9 @@ struct NumberListRules {
 constexpr NumberListRules kNumberLists[] = {
     {Field::Values, MessageId::kNotANumberOrSeries, kMaxListedValues, true, false},
     {Field::Breaks, MessageId::kBadBreak, std::numeric_limits<size_t>::max(), false, true},
+    // A bivariate grid checks its breaks' count and order itself, naming its axis.
+    {Field::XBreaks, MessageId::kGridBreakNotANumber, std::numeric_limits<size_t>::max(), false, false},
+    {Field::YBreaks, MessageId::kGridBreakNotANumber, std::numeric_limits<size_t>::max(), false, false},
 };
 
 const NumberListRules& RulesOf(Field field)
@@ -263,14 +266,17 @@ SettingValue ReadList(const Setting& setting, const std::string& text, std::stri
 
 // A palette's name: its row's index in the table, nothing for an empty
 // text; a name that is none is refused with the names near it.
-SettingValue ReadPaletteName(const Setting& setting, const std::string& text)
+SettingValue ReadPaletteName(const Setting& setting, const std::string& text, int diagramType)
 {
     const std::string_view name = WithoutOuterBlanks(text);
     if (name.empty())
         return std::monostate();
     if (const PaletteRow* palette = FindPalette(name))
         return static_cast<size_t>(palette - AllPalettes().data());
-    Refuse(setting.field, std::get<Message>(ChoosePalette(name, 0, false)));
+    // The names offered are those of the kind's use.
+    const LegendKind* kind = KindOf(diagramType);
+    const PaletteUse use = kind && kind->gridCells ? PaletteUse::kGridCells : PaletteUse::kCategories;
+    Refuse(setting.field, std::get<Message>(ChoosePalette(name, 0, false, use)));
 }
 
 // One setting's text, read by its type.
@@ -306,7 +312,7 @@ SettingValue ReadSetting(const Setting& setting, const LegendForm& form)
             return FamilyOf(setting, text);
         return text;
     case SettingType::Colour: return text;
-    case SettingType::Palette: return ReadPaletteName(setting, text);
+    case SettingType::Palette: return ReadPaletteName(setting, text, form.diagramType);
     }
     return std::monostate();
 }
@@ -474,10 +480,14 @@ void ApplyPalette(const Read& read, TypedLegend& legend)
     const size_t* row = read.If<size_t>(Field::Palette);
     const auto kind = KindOf(legend);
     const int* count = legend.categoryCount.If();
-    if (!row || !kind || !kind->HasKey() || !count || *count < 1)
+    const PaletteRow* start = kind && !kind->startPalette.empty() ? FindPalette(kind->startPalette) : nullptr;
+    if (!(row || start) || !kind || !(kind->HasKey() || kind->gridCells) || !count || *count < 1)
         return;
-    const PaletteRow& palette = AllPalettes()[*row];
-    auto chosen = ChoosePalette(palette.name, *count, read.Flag(Field::PaletteReverse));
+    const PaletteRow& palette = row ? AllPalettes()[*row] : *start;
+    // A grid's palette is chosen by its cells a side, and is never reversed.
+    const bool grid = kind->gridCells;
+    auto chosen = grid ? ChoosePalette(palette.name, legend.grid.side, false, PaletteUse::kGridCells)
+                       : ChoosePalette(palette.name, *count, read.Flag(Field::PaletteReverse));
     if (Message* refusal = std::get_if<Message>(&chosen))
         Refuse(Field::Palette, std::move(*refusal));
     const std::vector<std::string>& colours = std::get<std::vector<std::string>>(chosen);
@@ -577,6 +587,22 @@ void ApplyAtlasStyle(const LegendForm& form, const Read& read, TypedLegend& lege
     legend.sizes.maxDecimals = TypedDecimals(WithoutOuterBlanks(form.Text(Field::EditMaxWaarde)));
 }
 
+GridSettings GridSettingsOf(const Read& read)
+{
+    return {read.Get<int>(Field::Grid), read.Get<std::vector<double>>(Field::XBreaks),
+            read.Get<std::vector<double>>(Field::YBreaks), read.Text(Field::XTitle), read.Text(Field::YTitle),
+            read.Flag(Field::Diamond)};
+}
+
+// A kind whose categories are a grid's cells counts them from the grid.
+Deferred<int> CategoryCountOf(const Read& read, const TypedLegend& legend)
+{
+    const LegendKind* kind = KindOf(legend.kind);
+    if (kind && kind->gridCells)
+        return legend.grid.side * legend.grid.side;
+    return read.Get<Deferred<int>>(Field::EditParten);
+}
+
 TypedLegend LegendOf(const LegendForm& form, const Read& read)
 {
     TypedLegend legend;
@@ -600,7 +626,8 @@ TypedLegend LegendOf(const LegendForm& form, const Read& read)
     legend.width = read.Get<Deferred<Real>>(Field::EditPaginaBreedte);
     legend.sizeText = form.Text(Field::EditStraal);
     legend.objectSize = read.Stored(Field::EditStraal);
-    legend.categoryCount = read.Get<Deferred<int>>(Field::EditParten);
+    legend.grid = GridSettingsOf(read);
+    legend.categoryCount = CategoryCountOf(read, legend);
     legend.categories = CategoriesOf(form, legend.categoryCount);
     ApplyPalette(read, legend);
     legend.maxValue = read.Stored(Field::EditMaxWaarde);

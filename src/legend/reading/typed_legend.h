@@ -144,6 +144,16 @@ struct RampSettings {
     double length = 120;                   // in points
 };
 
+// A bivariate grid: N x N cells, the break values along each axis as read
+// (their count and order are the grid's to check), the axes' titles, and
+// whether it stands on a corner.
+struct GridSettings {
+    int side = 3;
+    std::vector<double> xBreaks, yBreaks;
+    std::string xTitle, yTitle;  // not yet escaped
+    bool diamond = false;
+};
+
 struct TypedLegend {
     int kind = 0;             // index into the kinds table (the diagram type)
     int circlePositions = -1; // overlapping or separate; -1 while none is chosen
@@ -179,6 +189,7 @@ struct TypedLegend {
     // of their own); none without one.
     const PaletteRow* palette = nullptr;
     RampSettings ramp;
+    GridSettings grid;
 
     // Category k's label and colour, k from 1 (a row within the count).
     const Category& CategoryAt(int k) const { return categories[static_cast<size_t>(k - 1)]; }

@@ -1062,6 +1062,54 @@
         <source>Length of the colour ramp in points (above %1, at most %2)</source>
         <translation>Lengte van het kleurverloop in punten (boven %1, hoogstens %2)</translation>
     </message>
+    <message>
+        <source>Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Cells a side of the bivariate grid (%1 to %2)</source>
+        <translation>Cellen per zijde van het bivariate raster (%1 tot %2)</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Ruit</translation>
+    </message>
+    <message>
+        <source>The grid turned 45 degrees, standing on its lowest cell</source>
+        <translation>Het raster 45 graden gedraaid, staand op zijn laagste cel</translation>
+    </message>
+    <message>
+        <source>X breaks</source>
+        <translation>X-grenzen</translation>
+    </message>
+    <message>
+        <source>The values at the cells&apos; boundaries along the x axis, one more than the cells a side, rising</source>
+        <translation>De waarden op de celgrenzen langs de x-as, één meer dan de cellen per zijde, oplopend</translation>
+    </message>
+    <message>
+        <source>Y breaks</source>
+        <translation>Y-grenzen</translation>
+    </message>
+    <message>
+        <source>The values at the cells&apos; boundaries along the y axis, one more than the cells a side, rising</source>
+        <translation>De waarden op de celgrenzen langs de y-as, één meer dan de cellen per zijde, oplopend</translation>
+    </message>
+    <message>
+        <source>X title</source>
+        <translation>X-titel</translation>
+    </message>
+    <message>
+        <source>Title of the x axis, at its arrow&apos;s head; empty: none</source>
+        <translation>Titel van de x-as, bij de punt van zijn pijl; leeg: geen</translation>
+    </message>
+    <message>
+        <source>Y title</source>
+        <translation>Y-titel</translation>
+    </message>
+    <message>
+        <source>Title of the y axis, at its arrow&apos;s head; empty: none</source>
+        <translation>Titel van de y-as, bij de punt van zijn pijl; leeg: geen</translation>
+    </message>
 </context>
 <context>
     <name>SvgCodePane</name>
@@ -1369,6 +1417,10 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
     <message>
         <source>Squares</source>
         <translation>Vierkanten</translation>
+    </message>
+    <message>
+        <source>Bivariate grid</source>
+        <translation>Bivariaat raster</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -2452,6 +2504,42 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
     <message>
         <source>row %1: pattern %2 is none of %3, nor &quot;lines ANGLE SPACING WIDTH&quot;</source>
         <translation>rij %1: patroon %2 is geen van %3, noch &quot;lines HOEK AFSTAND BREEDTE&quot;</translation>
+    </message>
+    <message>
+        <source>Grid: a whole number of cells a side from %1 to %2</source>
+        <translation>Raster: een geheel aantal cellen per zijde van %1 tot %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>&apos;%1&apos; is geen getal</translation>
+    </message>
+    <message>
+        <source>%1: each value must be above the one before it, and %2 is not above %3</source>
+        <translation>%1: elke waarde moet boven de vorige liggen, en %2 ligt niet boven %3</translation>
+    </message>
+    <message>
+        <source>%1: a grid of %2 cells a side needs %3 break values, not %4</source>
+        <translation>%1: een raster van %2 cellen per zijde heeft %3 grenswaarden nodig, niet %4</translation>
+    </message>
+    <message>
+        <source>X breaks</source>
+        <translation>X-grenzen</translation>
+    </message>
+    <message>
+        <source>Y breaks</source>
+        <translation>Y-grenzen</translation>
+    </message>
+    <message>
+        <source>Palette: %1 is no bivariate scheme; a bivariate grid takes %2</source>
+        <translation>Palet: %1 is geen bivariaat schema; een bivariaat raster neemt %2</translation>
+    </message>
+    <message>
+        <source>Palette: %1 is a bivariate scheme, for a bivariate grid; the categories take the other palettes</source>
+        <translation>Palet: %1 is een bivariaat schema, voor een bivariaat raster; de categorieën nemen de andere paletten</translation>
+    </message>
+    <message>
+        <source>Palette: %1 has grids of %2 to %3 cells a side, not %4</source>
+        <translation>Palet: %1 heeft rasters van %2 tot %3 cellen per zijde, niet %4</translation>
     </message>
 </context>
 </TS>
