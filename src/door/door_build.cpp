@@ -1,5 +1,6 @@
 // The door's build: the request as the engine's form, built with the fonts
 // it names, the report as the door's answer.
+#include <algorithm>
 #include <memory>
 
 #include "door/door_form.h"
@@ -58,6 +59,25 @@ Answer AnswerOf(legend::BuildReport&& report)
     return answer;
 }
 
+// Whether the legend file of the request gave the setting, and no option
+// given over it.
+bool GivenByTheLegendFile(const Request& request, const std::string& key)
+{
+    const std::vector<std::string>& options = request.givenSettings;
+    return !request.legendFile.empty() && !key.empty() &&
+           std::find(options.begin(), options.end(), key) == options.end();
+}
+
+// A refused setting of the legend file is named in that file.
+void NameTheLegendFile(const Request& request, const legend::Message& error, Answer& answer)
+{
+    if (!GivenByTheLegendFile(request, answer.refusedSetting))
+        return;
+    const legend::Message says(legend::MessageId::kSettingSays, {legend::Quoted(answer.refusedSetting), error});
+    answer.errorInLegendFile =
+        door::DoorMessage({legend::MessageId::kLegendFileKey, {legend::Quoted(request.legendFile), says}});
+}
+
 }  // namespace
 
 const std::string* Request::Find(std::string_view key) const
@@ -105,10 +125,16 @@ Answer Build(const Request& request)
         Answer refused;
         refused.error = door::DoorMessage(*read.error);
         refused.refusedSetting = std::move(read.refusedSetting);
+        NameTheLegendFile(request, *read.error, refused);
         return refused;
     }
     const std::unique_ptr<legend::TextMeasure> measure = MeasureOf(request.fonts);
-    return AnswerOf(legend::BuildLegend(read.form, *measure, OptionsOf(request)));
+    legend::BuildReport report = legend::BuildLegend(read.form, *measure, OptionsOf(request));
+    const std::optional<legend::Message> error = report.error;
+    Answer answer = AnswerOf(std::move(report));
+    if (error)
+        NameTheLegendFile(request, *error, answer);
+    return answer;
 }
 
 }  // namespace tobrimeer

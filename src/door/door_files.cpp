@@ -17,6 +17,7 @@ std::optional<Message> ReadLegendFile(const std::string& path, Request& request)
     if (const auto* error = std::get_if<legend::LegendFileError>(&file))
         return door::DoorMessage(error->message);
     door::PutForm(std::get<legend::LegendForm>(file), request);
+    request.legendFile = path;
     return std::nullopt;
 }
 

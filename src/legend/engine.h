@@ -71,6 +71,9 @@ struct Request {
     bool colourCheck = true;
     // The legend's parts as named layers (Inkscape's) with stable ids.
     bool layers = false;
+    // The legend file the settings came from (ReadLegendFile names it): a
+    // setting it gave, and no option over it, is refused as the file's.
+    std::string legendFile;
 
     // The text of a setting, and its change (a key not there is added).
     const std::string* Find(std::string_view key) const;
@@ -87,6 +90,9 @@ struct Answer {
     std::optional<Message> error;
     // The key of the setting the error is about; empty when it is about none.
     std::string refusedSetting;
+    // The error as said of the legend file that gave the refused setting
+    // ("Legend file "f": "size": ..."); none when no legend file gave it.
+    std::optional<Message> errorInLegendFile;
 
     bool Built() const { return !error; }
 };
@@ -167,6 +173,27 @@ bool WrittenAfter(const std::string& path, const std::string& other);
 // legend file kept, and where the SVG went.
 Message NewerSvgKept(const std::string& path);
 Message WroteBeside(const std::string& path);
+
+// The files a legend is written as: its SVG text, or a picture drawn from
+// it, each by its name (as --format takes it) and its file's extension.
+struct PictureFormatEntry {
+    std::string_view name;
+    std::string_view extension;  // with its dot
+};
+const std::vector<PictureFormatEntry>& PictureFormats();
+// The format of that name; none for a name that is none.
+const PictureFormatEntry* PictureFormatNamed(std::string_view name);
+// The format a file name's extension asks for, in any case; SVG for any other.
+const PictureFormatEntry& PictureFormatOfPath(std::string_view path);
+// The dots per inch a PNG takes, and a new picture's.
+struct DpiRange {
+    int least;
+    int most;
+    int start;
+};
+DpiRange PictureDpi();
+// A dpi as typed: a whole number within the range; none otherwise.
+std::optional<int> ReadDpi(std::string_view text);
 
 // A legend's file drawn from its SVG text: the text itself for "svg", a PNG
 // at dpi or a PDF at the legend's own size for "png" and "pdf", by the

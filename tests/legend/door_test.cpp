@@ -115,5 +115,41 @@ TEST(Door, KeepsEverySettingAndRowInALegendFile)
     EXPECT_EQ(missing->id, "Cannot read file %1. %2");
 }
 
+TEST(Door, NamesTheLegendFileOfARefusedSettingItGave)
+{
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("tobrimeer-door-file-" + std::to_string(::getpid()) + ".tobrimeer")).string();
+    Request given = StartRequest();
+    given.Set("size", "abc");
+    ASSERT_FALSE(SaveLegendFile(path, given));
+    Request read = StartRequest();
+    read.fonts = Fonts::kEstimated;
+    read.fieldCheck = true;  // as the command line reads its real numbers
+    ASSERT_FALSE(ReadLegendFile(path, read));
+    EXPECT_EQ(read.legendFile, path);
+
+    const Answer fromTheFile = Build(read);
+    ASSERT_TRUE(fromTheFile.errorInLegendFile);
+    EXPECT_EQ(fromTheFile.errorInLegendFile->english,
+              "Legend file \"" + path + "\": \"size\": Real number expected, with point as decimal sign!");
+    EXPECT_EQ(fromTheFile.errorInLegendFile->id, "Legend file %1: %2");
+    ASSERT_EQ(fromTheFile.errorInLegendFile->values.size(), 2u);
+    EXPECT_EQ(fromTheFile.errorInLegendFile->values[1].id, "%1: %2");
+    // The plain error and its key stay, for an answer that names the key.
+    EXPECT_EQ(fromTheFile.refusedSetting, "size");
+    EXPECT_EQ(fromTheFile.error->english, "Real number expected, with point as decimal sign!");
+
+    // Given again as an option, the setting is the option's, not the file's.
+    read.givenSettings = {"size"};
+    const Answer fromAnOption = Build(read);
+    ASSERT_FALSE(fromAnOption.Built());
+    EXPECT_FALSE(fromAnOption.errorInLegendFile);
+    // Without a legend file there is none to name.
+    read.givenSettings.clear();
+    read.legendFile.clear();
+    EXPECT_FALSE(Build(read).errorInLegendFile);
+    std::filesystem::remove(path);
+}
+
 }  // namespace
 }  // namespace tobrimeer
