@@ -32,6 +32,7 @@ legend::BuildOptions OptionsOf(const Request& request)
 {
     legend::BuildOptions options;
     options.fieldCheck = request.fieldCheck;
+    options.decimalCommas = request.decimalCommas;
     options.measures = request.measures;
     options.colourCheck = request.colourCheck;
     options.layers = request.layers;

@@ -22,10 +22,16 @@ struct Message {
     std::string english;
     std::string id;
     std::vector<Message> values;
+    // A measure's line: its last value is a figure written with a decimal
+    // point, which a translation writes with the mark of its language.
+    bool figure = false;
 };
 
 // The English text with the full stop an error display adds.
 std::string WithFullStop(const Message& message);
+// The message with every text it shortened whole again (a warning's
+// tooltip names each whole).
+Message Whole(const Message& message);
 
 // One row of the category grid: category k is rows[k - 1].
 struct Row {
@@ -71,6 +77,10 @@ struct Request {
     bool colourCheck = true;
     // The legend's parts as named layers (Inkscape's) with stable ids.
     bool layers = false;
+    // The real-number settings read a comma as the decimal point, after
+    // numbers grouped by the legend's own separator lost it ("1,500" with
+    // "." between groups is 1.5), as the window's fields are typed.
+    bool decimalCommas = false;
     // The legend file the settings came from (ReadLegendFile names it): a
     // setting it gave, and no option over it, is refused as the file's.
     std::string legendFile;
@@ -125,14 +135,87 @@ struct SettingEntry {
     // For a choice: its names, in order, and what messages call one item.
     std::vector<std::string_view> names;
     std::string_view itemNoun;
+    // The text a new legend starts with (a choice: its start item's name).
+    std::string_view start;
+    // The texts a list of it offers, in order (a count, a word, a size).
+    std::vector<std::string_view> offered;
+    // A number's range, when most > least.
+    double least = 0, most = 0;
+    // A real number a program's field checks as it is left.
+    bool real = false;
+
+    bool HasRange() const { return most > least; }
 };
 const std::vector<SettingEntry>& Settings();
+// The setting of that key; none for a key that is none.
+const SettingEntry* SettingNamed(std::string_view key);
+// Whether a flag's text is on.
+bool FlagIsOn(std::string_view text);
 // A setting's help, with its range and default filled in.
 std::string SettingHelp(std::string_view key);
 // The names separated by '|', as the help names a choice's value.
 std::string ChoiceValueName(const SettingEntry& choice);
 // Every setting as JSON, as --list-settings gives it.
 std::string SettingsListJson();
+
+// The kinds of legend, in the order of the "type" setting's names: what a
+// program shows of each. Nothing else asks which kind a legend is.
+struct KindEntry {
+    std::string_view name;        // the "type" setting's name of it
+    std::string_view windowName;  // the window's item, in English (translated there)
+    bool positions = false;       // the circle positions choose its layout
+    bool key = false;             // it draws the category key: a count, and a label and colour for each
+    // The keys of the settings whose use depends on the kind that this one
+    // does not read.
+    std::vector<std::string_view> unread;
+
+    bool Reads(std::string_view key) const;
+};
+const std::vector<KindEntry>& Kinds();
+
+// The palettes a legend's colours can come from, in the order a list shows them.
+struct PaletteEntry {
+    std::string_view name;
+    bool continuous = false;  // a colour map sampled at any count
+    int fewestClasses = 0, mostClasses = 0;
+};
+// The palette of that name, in any case; none for a name that is none.
+std::optional<PaletteEntry> PaletteNamed(std::string_view name);
+// Its colours ("#rrggbb") for that many classes, first class first (last
+// first with reverse); empty when it does not offer that count.
+std::vector<std::string> PaletteColours(const PaletteEntry& palette, int classes, bool reverse);
+// The palette setting's colours for a legend of that many classes: empty
+// when the name is none or the palette does not offer the count (the build
+// says why).
+std::vector<std::string> ChosenPaletteColours(std::string_view name, int classes, bool reverse);
+// Whether category k's colour text gives way to a palette: left as a new
+// row starts it, or emptied.
+bool GivesWayToPalette(std::string_view colour, int category);
+
+// The category count as a build reads it (0 for one below 1, at most
+// MaxCategories()); none for a text the build refuses.
+std::optional<int> ReadCategoryCount(std::string_view text);
+
+// A real-number field's check as the user leaves it, with the legend's
+// marks: the text the field then shows (commas become points, unless the
+// legend's thousands separator is the point and the value is the maximal
+// one), and the refusal. An overflow is the arithmetic's own error.
+struct FieldCheck {
+    std::string text;
+    std::optional<Message> refusal;
+    bool overflow = false;
+};
+FieldCheck CheckRealField(std::string_view key, std::string_view text, const Request& legend);
+// The first real-number setting whose text stops a build, by its key, and
+// the check's message; none when every one reads.
+struct FieldRefusal {
+    std::string key;
+    Message message;
+};
+std::optional<FieldRefusal> UnreadableRealField(const Request& legend);
+
+// Messages a program gives of its own: a command that needs a build first.
+Message BuildFirst();
 
 // The text of a flag that is on ("yes") or off ("no").
 std::string_view FlagText(bool on);
@@ -159,6 +242,9 @@ std::optional<Message> SaveLegendFile(const std::string& path, const Request& re
 struct Import {
     std::optional<Message> error;
     std::vector<Message> report;
+    // A project of several layers, none of them named: the error says so,
+    // and these are the layers to choose among.
+    std::vector<std::string> layers;
 };
 Import ImportQgisStyle(const std::string& path, const std::optional<std::string>& layer, double mapScale,
                        Request& request);

@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "legend/drawing/svg_text.h"
 #include "window/legend_preview.h"
 #include "window/memo_text.h"
 #include "window/qt_text.h"
@@ -91,15 +90,15 @@ std::string SvgCodePane::SvgTextCrLf() const
     return ToCrLf(text.toStdString());
 }
 
-void SvgCodePane::ShowSvgText(const legend::SvgText& text)
+void SvgCodePane::ShowSvgText(const std::string& crLfText)
 {
     ++loadGeneration_;  // a text still loading is out of date now
     pendingText_.reset();
     Memo1->setReadOnly(false);
-    if (text.Text().size() >= kBackgroundLoadBytes)
-        LoadInBackground(text.Text());
+    if (crLfText.size() >= kBackgroundLoadBytes)
+        LoadInBackground(crLfText);
     else  // one operation for the whole text
-        Memo1->setPlainText(FromUtf8(ToLineFeeds(text.Text())));
+        Memo1->setPlainText(FromUtf8(ToLineFeeds(crLfText)));
     UpdatePreview();
 }
 

@@ -12,9 +12,6 @@ class QPlainTextEdit;
 class QThread;
 class QTimer;
 class SettingsGroup;
-namespace legend {
-class SvgText;
-}
 
 // The SVG code beside its preview: the text area on the left; on the right
 // the value and label settings, the text settings and the legend drawn.
@@ -28,7 +25,7 @@ public:
     ~SvgCodePane() override;
 
     // Replaces the text and draws it.
-    void ShowSvgText(const legend::SvgText& text);
+    void ShowSvgText(const std::string& crLfText);
     // The SVG text as the text area holds it, lines separated by CR LF.
     std::string SvgTextCrLf() const;
     // Whether a long text is still being laid out for the text area.

@@ -19,9 +19,6 @@
 #include <QVBoxLayout>
 
 
-#include "legend/numbers/field_check.h"
-#include "legend/numbers/number_reading.h"
-#include "modules/module_sources.h"
 #include "window/category_grid_editor.h"
 #include "window/editable_box.h"
 #include "window/legend_preview.h"
@@ -90,8 +87,8 @@ void ApplyLocaleMarks(SettingsGroup& values)
     const QLocale locale;
     if (locale.decimalPoint() == QLatin1String("."))
         return;
-    values.SetText(legend::Field::DecimalMark, locale.decimalPoint());
-    values.SetText(legend::Field::Thousands, locale.groupSeparator());
+    values.SetText("decimal-mark", locale.decimalPoint());
+    values.SetText("thousands", locale.groupSeparator());
 }
 
 // A label ends this far before the control to its right.
@@ -135,7 +132,7 @@ static void InitIconResource()
 }
 
 TMainForm::TMainForm(Platform& platform, QWidget* parent)
-    : QMainWindow(parent), platform_(platform), measure_(modules::MakeTextMeasure())
+    : QMainWindow(parent), platform_(platform)
 {
     InitIconResource();
     UpdateCaption();
@@ -202,12 +199,12 @@ void TMainForm::CreateControls()
     ButtonToonMaten = button("ButtonToonMaten", tr("Show measures"), QString(), 700, 166);
     // One item per kind of legend, in the kinds' order.
     QStringList kinds;
-    for (const legend::LegendKind& kind : legend::kLegendKinds)
+    for (const tobrimeer::KindEntry& kind : tobrimeer::Kinds())
         kinds << tr(std::string(kind.windowName).c_str());
     RadioGroupDiagramType =
         Place(MakeRadioGroup(Client, tr("Diagram type"), kinds, RadioGroupDiagramTypeItems), 700, 8, 186, 121);
     RadioGroupDiagramType->setObjectName(QStringLiteral("RadioGroupDiagramType"));
-    RadioGroupDiagramTypeItems->button(legend::kPieChart)->setChecked(true);
+    RadioGroupDiagramTypeItems->button(ChoiceIndex("type", tobrimeer::SettingNamed("type")->start))->setChecked(true);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -244,10 +241,10 @@ void TMainForm::CreateControls()
     // Break values are typed in their field or in the grid, beside their classes.
     connect(KeyGroup, &SettingsGroup::changed, this, &TMainForm::ShowBreakColumns);
     connect(StringGrid1, &CategoryGridEditor::breaksEdited, this,
-            [this](const QString& breaks) { KeyGroup->SetText(legend::Field::Breaks, breaks); });
+            [this](const QString& breaks) { KeyGroup->SetText("breaks", breaks); });
     // A fitted width is not typed.
     connect(TextGroup, &SettingsGroup::changed, this, [this] {
-        EditPaginaBreedte->setEnabled(!legend::FlagIsOn(TextGroup->Text(legend::Field::FitWidth).toStdString()));
+        EditPaginaBreedte->setEnabled(!tobrimeer::FlagIsOn(TextGroup->Text("fit").toStdString()));
     });
 
     // A click that takes the focus from a real-number field runs the field's
@@ -259,8 +256,8 @@ void TMainForm::CreateControls()
     });
     // Another diagram type or circle position redraws a built legend, as a
     // changed setting does: the preview never shows a type not chosen.
-    for (QButtonGroup* choice : ChoiceButtons())
-        connect(choice, &QButtonGroup::idToggled, settingsTimer_, [this](int, bool checked) {
+    for (const ChoiceGroup& choice : ChoiceButtons())
+        connect(choice.items, &QButtonGroup::idToggled, settingsTimer_, [this](int, bool checked) {
             if (checked)
                 settingsTimer_->start();
         });
@@ -346,10 +343,11 @@ QWidget* TMainForm::CreateInput(const WindowInput& input)
 {
     switch (input.kind) {
     case InputKind::LineEdit: {
-        auto* edit = new QLineEdit(FromUtf8(std::string(legend::StartText(*input.field))), Client);
+        const tobrimeer::SettingEntry& setting = *tobrimeer::SettingNamed(input.key);
+        auto* edit = new QLineEdit(FromUtf8(std::string(setting.start)), Client);
         edit->setPlaceholderText(tr(input.placeholder));
         // An empty text of lines says how a line starts (the tooltips are the controls' own).
-        if (legend::SettingOf(*input.field).lines) {
+        if (setting.lines) {
             if (edit->placeholderText().isEmpty())
                 edit->setPlaceholderText(tr("Shift+Enter starts a new line"));
             ShowLineBreaksAsMarks(*edit);
@@ -364,9 +362,10 @@ QWidget* TMainForm::CreateInput(const WindowInput& input)
     case InputKind::CountBox: {
         auto* box = new QComboBox(Client);
         MakeEditable(*box);
-        for (const std::string_view count : legend::Choices(legend::SettingOf(*input.field)))
+        const tobrimeer::SettingEntry& setting = *tobrimeer::SettingNamed(input.key);
+        for (const std::string_view count : setting.offered)
             box->addItem(FromUtf8(std::string(count)));
-        box->setCurrentText(FromUtf8(std::string(legend::StartText(*input.field))));
+        box->setCurrentText(FromUtf8(std::string(setting.start)));
         return box;
     }
     case InputKind::Grid:
@@ -387,42 +386,42 @@ bool TMainForm::TakesLineBreaks(const QObject* watched) const
     const auto input = std::find(inputs_.begin(), inputs_.end(), watched);
     if (input == inputs_.end())
         return false;
-    const auto& field = kWindowInputs[static_cast<size_t>(input - inputs_.begin())].field;
-    return field && legend::SettingOf(*field).lines;
+    const std::string_view key = kWindowInputs[static_cast<size_t>(input - inputs_.begin())].key;
+    return !key.empty() && tobrimeer::SettingNamed(key)->lines;
 }
 
-void TMainForm::SetFieldText(legend::Field field, const QString& text)
+void TMainForm::SetFieldText(std::string_view key, const QString& text)
 {
     for (size_t i = 0; i < kWindowInputs.size(); ++i) {
-        if (kWindowInputs[i].field != field)
+        if (kWindowInputs[i].key != key)
             continue;
         if (auto* edit = qobject_cast<QLineEdit*>(inputs_[i]))
-            edit->setText(legend::SettingOf(field).lines ? ShownLines(text) : text);
+            edit->setText(tobrimeer::SettingNamed(key)->lines ? ShownLines(text) : text);
         else if (auto* box = qobject_cast<QComboBox*>(inputs_[i]))
             box->setCurrentText(text);
         return;
     }
-    GroupHolding(field)->SetText(field, text);
+    GroupHolding(key)->SetText(key, text);
 }
 
-SettingsGroup* TMainForm::GroupHolding(legend::Field field) const
+SettingsGroup* TMainForm::GroupHolding(std::string_view key) const
 {
     for (SettingsGroup* group : SettingsGroups())
-        if (group->Holds(field))
+        if (group->Holds(key))
             return group;
     return TextGroup;
 }
 
-QString TMainForm::FieldText(legend::Field field) const
+QString TMainForm::FieldText(std::string_view key) const
 {
     for (size_t i = 0; i < kWindowInputs.size(); ++i) {
-        if (kWindowInputs[i].field != field)
+        if (kWindowInputs[i].key != key)
             continue;
         if (auto* edit = qobject_cast<QLineEdit*>(inputs_[i]))
-            return legend::SettingOf(field).lines ? TypedLines(edit->text()) : edit->text();
+            return tobrimeer::SettingNamed(key)->lines ? TypedLines(edit->text()) : edit->text();
         return static_cast<QComboBox*>(inputs_[i])->currentText();
     }
-    return GroupHolding(field)->Text(field);
+    return GroupHolding(key)->Text(key);
 }
 
 void TMainForm::CreateCodeAndPreview()
@@ -476,9 +475,9 @@ void TMainForm::SetTabOrder()
 
 void TMainForm::FormCreate()
 {
-    parameters_ = legend::BuildResults{};
-    StringGrid1->ShowGrid(legend::StartForm().grid, EditParten->currentText());
-    RadioButton1Click();
+    codeBuilt_ = false;
+    StringGrid1->ShowGrid(tobrimeer::StartRequest().rows, EditParten->currentText());
+    RadioGroupDiagramTypeClick();
     ToonIntro();
 }
 
@@ -518,8 +517,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
                                       QApplication::focusWidget() != BtnAfsluiten;
         const auto input = std::find(inputs_.begin(), inputs_.end(), watched);
         if (toAnotherControl && input != inputs_.end()) {
-            const auto field = kWindowInputs[static_cast<size_t>(input - inputs_.begin())].field;
-            if (field && legend::IsRealField(*field))
+            const std::string_view key = kWindowInputs[static_cast<size_t>(input - inputs_.begin())].key;
+            if (!key.empty() && tobrimeer::SettingNamed(key)->real)
                 AfterFieldLeft(static_cast<QLineEdit*>(*input));
         }
     }

@@ -9,9 +9,7 @@
 #include <QStyle>
 #include <memory>
 
-#include "legend/legend_form.h"
-#include "legend/palettes/palettes.h"
-#include "legend/reading/legend_reader.h"
+#include "legend/engine.h"
 #include "window/settings_group.h"
 #include "window/category_grid_editor.h"
 #include "window/colour_text.h"
@@ -68,13 +66,11 @@ void TMainForm::ShowPaletteInGrid()
 {
     // A palette that does not fit the count shows nothing: the build says why.
     std::vector<std::string> colours;
-    const std::string name = KeyGroup->Text(legend::Field::Palette).trimmed().toStdString();
-    const auto count = legend::ReadCategoryCount(EditParten->currentText().toStdString());
-    if (!name.empty() && std::holds_alternative<int>(count)) {
-        const bool reverse = legend::FlagIsOn(KeyGroup->Text(legend::Field::PaletteReverse).toStdString());
-        auto chosen = legend::ChoosePalette(name, std::get<int>(count), reverse);
-        if (auto* found = std::get_if<std::vector<std::string>>(&chosen))
-            colours = std::move(*found);
+    const std::string name = KeyGroup->Text("palette").trimmed().toStdString();
+    const auto count = tobrimeer::ReadCategoryCount(EditParten->currentText().toStdString());
+    if (!name.empty() && count) {
+        const bool reverse = tobrimeer::FlagIsOn(KeyGroup->Text("palette-reverse").toStdString());
+        colours = tobrimeer::ChosenPaletteColours(name, *count, reverse);
     }
     StringGrid1->ShowPalette(std::move(colours));
 }

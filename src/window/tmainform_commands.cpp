@@ -16,12 +16,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
-#include <variant>
 
-#include "files/picture_format.h"
-#include "legend/form_engine.h"
-#include "legend/messages.h"
-#include "modules/picture_output.h"
+#include "legend/engine.h"
 #include "window/app_title.h"
 #include "window/category_grid_editor.h"
 #include "window/colour_text.h"
@@ -53,49 +49,49 @@ bool HasSelectedText(const QWidget* widget)
     return false;
 }
 
-bool SameGrid(const legend::CategoryGrid& a, const legend::CategoryGrid& b)
+bool SameRows(const std::vector<tobrimeer::Row>& a, const std::vector<tobrimeer::Row>& b)
 {
-    const int rows = std::max(a.RowCount(), b.RowCount());
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < legend::CategoryGrid::kColumns; ++c)
-            if (a.Cell(c, r) != b.Cell(c, r))
-                return false;
-    return true;
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const tobrimeer::Row& x, const tobrimeer::Row& y) {
+        return x.label == y.label && x.colour == y.colour;
+    });
 }
 
 // Whether a build of each would read the same.
-bool SameForm(const legend::LegendForm& a, const legend::LegendForm& b)
+bool SameForm(const tobrimeer::Request& a, const tobrimeer::Request& b)
 {
-    return a.fields == b.fields && a.diagramType == b.diagramType && a.circlePositions == b.circlePositions &&
-           SameGrid(a.grid, b.grid);
+    return a.settings == b.settings && SameRows(a.rows, b.rows);
 }
 
 }  // namespace
 
 void TMainForm::ToonIntro()
 {
-    legend::SvgText help;
-    WriteHelpText(help);
+    const std::string help = HelpText();
     // SVG code edited by hand, or built and not saved since, is not lost without a question.
     const std::string shown = SvgTextCrLf();
-    if (shown != help.Text() && shown != savedSvgText_ &&
+    if (shown != help && shown != savedSvgText_ &&
         !platform_.Confirm(tr("Confirm"),
                            tr("The SVG code has changes that are not saved. Replace it with the help text?"),
                            Platform::Answer::No))
         return;
     ShowSvgText(help);
-    parameters_.CodeGemaakt = false;
+    codeBuilt_ = false;
 }
 
-legend::LegendForm TMainForm::CurrentForm() const
+tobrimeer::Request TMainForm::CurrentForm() const
 {
-    using legend::Field;
-    legend::LegendForm form;
-    for (int field = 0; field < legend::kFieldCount; ++field)
-        form.fields[static_cast<size_t>(field)] = FieldText(static_cast<Field>(field)).toStdString();
-    form.grid = StringGrid1->Grid();
-    for (size_t i = 0; i < legend::kChoiceSettings.size(); ++i)
-        legend::kChoiceSettings[i].In(form) = ChoiceButtons()[i]->checkedId();
+    tobrimeer::Request form;
+    for (const tobrimeer::SettingEntry& setting : tobrimeer::Settings())
+        form.settings.emplace_back(std::string(setting.key), setting.names.empty() ? FieldText(setting.key).toStdString()
+                                                                                   : std::string());
+    // A choice is its checked item's name; none checked, the empty text.
+    for (const ChoiceGroup& choice : ChoiceButtons()) {
+        const std::vector<std::string_view>& names = tobrimeer::SettingNamed(choice.key)->names;
+        const int item = choice.items->checkedId();
+        if (item >= 0 && static_cast<size_t>(item) < names.size())
+            form.Set(choice.key, std::string(names[static_cast<size_t>(item)]));
+    }
+    form.rows = StringGrid1->Rows();
     return form;
 }
 
@@ -109,7 +105,7 @@ QString TMainForm::AboutText() const
         .arg(QStringLiteral(TOBRIMEER_VERSION));
 }
 
-void TMainForm::ShowDefaultError(const legend::Message& message)
+void TMainForm::ShowDefaultError(const tobrimeer::Message& message)
 {
     platform_.ShowError(kAppTitle, EngineMessage(message));
 }
@@ -126,7 +122,7 @@ void TMainForm::BuildQuietly()
 
 bool TMainForm::ShowsBuiltLegend()
 {
-    return parameters_.CodeGemaakt && !lastBuiltText_.empty() && SvgTextCrLf() == lastBuiltText_;
+    return codeBuilt_ && !lastBuiltText_.empty() && SvgTextCrLf() == lastBuiltText_;
 }
 
 void TMainForm::RebuildForNewSettings()
@@ -147,12 +143,12 @@ bool TMainForm::BuildIfStale()
 bool TMainForm::BuildAndShow(BuildAsked asked)
 {
     settingsTimer_->stop();  // this build reads every setting as it stands
-    legend::BuildOptions options;
-    options.previous = parameters_;
-    options.measures = false;  // "Show measures" asks for them when it is clicked
-    options.decimalCommas = true;  // a maximal value may keep its decimal comma
-    const legend::LegendForm form = CurrentForm();
-    const legend::BuildReport report = legend::BuildLegend(form, *measure_, options);
+    const tobrimeer::Request form = CurrentForm();
+    tobrimeer::Request request = form;
+    // "Show measures" reports the legend built last, which the code shows.
+    request.measures = true;
+    request.decimalCommas = true;  // a maximal value may keep its decimal comma
+    const tobrimeer::Answer report = tobrimeer::Build(request);
     const auto& error = report.error;
     if (error) {
         ShowWarnings({});
@@ -165,19 +161,20 @@ bool TMainForm::BuildAndShow(BuildAsked asked)
         // The build replaces the text before it writes anything, so a text
         // that is still empty afterwards means it stopped before: the text
         // area keeps what it shows.
-        parameters_ = report.results;
         if (report.svg)
-            ShowSvgText(legend::SvgText(*report.svg));
+            ShowSvgText(*report.svg);
         lastBuiltText_.clear();
         ShowDefaultError(*error);
         return false;
     }
-    parameters_ = report.results;
+    codeBuilt_ = true;
     StatusBar1->clearMessage();
-    ShowSvgText(legend::SvgText(*report.svg));
+    ShowSvgText(*report.svg);
     ShowWarnings(report.warnings);
     lastBuiltText_ = *report.svg;
     lastBuiltForm_ = form;
+    builtMeasures_ = report.measures;
+    builtMeasuresError_ = report.measuresError;
     ButtonToonMaten->setEnabled(true);
     return true;
 }
@@ -195,12 +192,12 @@ QString AsSentence(QString text)
 
 }  // namespace
 
-void TMainForm::ShowWarnings(const std::vector<legend::Message>& warnings)
+void TMainForm::ShowWarnings(const std::vector<tobrimeer::Message>& warnings)
 {
     QStringList shown, whole;
-    for (const legend::Message& warning : warnings) {
+    for (const tobrimeer::Message& warning : warnings) {
         shown << AsSentence(EngineMessage(warning));
-        whole << AsSentence(EngineMessage(warning.Whole()));
+        whole << AsSentence(EngineMessage(tobrimeer::Whole(warning)));
     }
     warnings_ = whole;
     WarningsButton->setText(tr("Warnings: %1").arg(whole.size()));
@@ -215,11 +212,11 @@ void TMainForm::ShowWarnings(const std::vector<legend::Message>& warnings)
 void TMainForm::RadioGroupDiagramTypeClick()
 {
     const int type = RadioGroupDiagramTypeItems->checkedId();
-    const legend::LegendKind* kind = legend::KindOf(type);
-    if (!kind)
+    const std::vector<tobrimeer::KindEntry>& kinds = tobrimeer::Kinds();
+    if (type < 0 || static_cast<size_t>(type) >= kinds.size())
         return;
     ApplyFieldSet(type);
-    if (kind->positions)
+    if (kinds[static_cast<size_t>(type)].positions)
         ChooseStartPositionIfNone();
 }
 
@@ -227,27 +224,17 @@ void TMainForm::ChooseStartPositionIfNone()
 {
     // A kind laid out by the circle positions always has one chosen; one the
     // user chose stays, through other kinds too.
-    if (RadioGroupCirkelsItems->checkedId() == legend::kNoPosition)
-        RadioGroupCirkelsItems->button(legend::kCirclePositionsSetting.start)->setChecked(true);
-}
-
-void TMainForm::RadioButton1Click() { ApplyFieldSet(legend::kPieChart); }
-
-void TMainForm::RadioButton2Click() { ApplyFieldSet(legend::kPieChartWithCircles); }
-
-void TMainForm::RadioButton4Click() { ApplyFieldSet(legend::kBarChart); }
-
-void TMainForm::RadioButton3Click()
-{
-    ApplyFieldSet(legend::kCircleChart);
-    ChooseStartPositionIfNone();
+    if (RadioGroupCirkelsItems->checkedId() < 0)
+        RadioGroupCirkelsItems->button(ChoiceIndex("circles", tobrimeer::SettingNamed("circles")->start))
+            ->setChecked(true);
 }
 
 void TMainForm::ApplyFieldSet(int diagramType)
 {
-    if (const legend::LegendKind* kind = legend::KindOf(diagramType))
+    const std::vector<tobrimeer::KindEntry>& kinds = tobrimeer::Kinds();
+    if (diagramType >= 0 && static_cast<size_t>(diagramType) < kinds.size())
         for (SettingsGroup* group : SettingsGroups())
-            group->EnableFor(*kind);
+            group->EnableFor(kinds[static_cast<size_t>(diagramType)]);
     for (int i = 0; i < kInputCount; ++i)
         inputs_[static_cast<size_t>(i)]->setVisible(IsShown(static_cast<Input>(i), diagramType));
     for (int i = 0; i < kInputCount; ++i)
@@ -258,29 +245,28 @@ void TMainForm::ApplyFieldSet(int diagramType)
 
 void TMainForm::ShowBreakColumns()
 {
-    const bool drawn = KeyGroup->Text(legend::Field::ClassLabels) == QLatin1String("breaks") &&
-                       KeyGroup->IsEnabled(legend::Field::Breaks);
-    StringGrid1->ShowBreaks(drawn, KeyGroup->Text(legend::Field::Breaks));
+    const bool drawn = KeyGroup->Text("class-labels") == QLatin1String("breaks") &&
+                       KeyGroup->IsEnabled("breaks");
+    StringGrid1->ShowBreaks(drawn, KeyGroup->Text("breaks"));
 }
 
 bool TMainForm::CodeIsBuilt()
 {
     // Saving and the measures need a build since start-up or the last Help.
-    if (!parameters_.CodeGemaakt)
-        platform_.ShowMessage(EngineMessage(legend::MessageId::kGenerateFirst));
-    return parameters_.CodeGemaakt;
+    if (!codeBuilt_)
+        platform_.ShowMessage(EngineMessage(tobrimeer::BuildFirst()));
+    return codeBuilt_;
 }
 
 void TMainForm::ButtonToonMatenClick()
 {
     if (!CodeIsBuilt() || !BuildIfStale())
         return;
-    const legend::MeasuresOutcome report = legend::Measures(CurrentForm(), parameters_);
-    if (report.error) {
-        ShowDefaultError(*report.error);
+    if (builtMeasuresError_) {
+        ShowDefaultError(*builtMeasuresError_);
         return;
     }
-    platform_.ShowMessage(EngineReport(report.lines));
+    platform_.ShowMessage(EngineReport(builtMeasures_));
 }
 
 void TMainForm::BtnOpslaanClick()
@@ -301,18 +287,18 @@ void TMainForm::BtnOpslaanClick()
                            Platform::Answer::Yes))
         return;
     // A .png or .pdf is drawn from the code, as the command line draws it.
-    const legend::PictureFormat format = legend::PictureFormatOfPath(QFile::encodeName(*path).toStdString());
-    auto picture = modules::PictureOf(bytes, format, legend::kStartDpi);
-    if (const auto* failure = std::get_if<modules::PictureFailure>(&picture)) {
-        ShowDefaultError(failure->message);
+    const tobrimeer::PictureFormatEntry& format = tobrimeer::PictureFormatOfPath(QFile::encodeName(*path).toStdString());
+    const tobrimeer::Picture picture = tobrimeer::DrawPicture(bytes, format.name, tobrimeer::PictureDpi().start);
+    if (picture.error) {
+        ShowDefaultError(*picture.error);
         return;
     }
-    const std::string& file = std::get<std::string>(picture);
+    const std::string& file = picture.bytes;
     if (const auto error = platform_.WriteFile(*path, QByteArray(file.data(), static_cast<qsizetype>(file.size())))) {
-        ShowDefaultError(error->toStdString());  // already in the user's language
+        ShowDefaultError({error->toStdString(), {}, {}});  // already in the user's language
         return;
     }
-    if (format == legend::PictureFormat::Svg)
+    if (format.name == "svg")
         savedSvgText_ = bytes;
     StatusBar1->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(*path)));
 }

@@ -35,6 +35,7 @@
 #include "legend/formats/qgis_values.h"
 #include "legend/legend_form.h"
 #include "legend/form_engine.h"
+#include "door/door_form.h"
 #include "legend/reading/legend_reader.h"
 #include "window/category_grid_editor.h"
 #include "window/engine_text.h"
@@ -61,12 +62,16 @@ QByteArray ReadAll(const QString& path)
     return file.readAll();
 }
 
-// The help text as the window shows it, lines separated by line feeds.
-QString HelpText()
+// The window's legend as the engine's form, to compare with the engine's own build.
+legend::LegendForm FormShown(const TMainForm& form)
 {
-    legend::SvgText text;
-    WriteHelpText(text);
-    return QString::fromStdString(text.Text()).replace("\r\n", "\n");
+    return door::FormOf(form.CurrentForm()).form;
+}
+
+// The help text as the window shows it, lines separated by line feeds.
+QString ShownHelpText()
+{
+    return QString::fromStdString(HelpText()).replace("\r\n", "\n");
 }
 
 }  // namespace
@@ -129,9 +134,9 @@ private slots:
         QCOMPARE(form->Client->size(), QSize(894, 611));
         QCOMPARE(form->size(), QSize(894, 630 + form->MenuBar->height()));
         QVERIFY(!form->windowIcon().pixmap(32, 32).isNull());
-        QCOMPARE(form->Memo1->toPlainText(), HelpText());
-        QVERIFY(HelpText().startsWith("PURPOSE\nCreate legends for maps with pie charts, circles or bar charts"));
-        QVERIFY(!form->Parameters().CodeGemaakt);
+        QCOMPARE(form->Memo1->toPlainText(), ShownHelpText());
+        QVERIFY(ShownHelpText().startsWith("PURPOSE\nCreate legends for maps with pie charts, circles or bar charts"));
+        QVERIFY(!form->CodeBuilt());
         QCOMPARE(form->EditLegendaTitel->text(), QStringLiteral("Legend"));
         QCOMPARE(form->EditLegendaTitel->toolTip(), QStringLiteral("Legend title "));
         QCOMPARE(form->EditPaginaBreedte->text(), QStringLiteral("160"));
@@ -214,7 +219,7 @@ private slots:
             QCOMPARE(form->RadioGroupCirkelsItems->checkedId(), int(legend::kSeparate));
         }
         form->BtnMaakSVG->click();
-        QCOMPARE(form->CurrentForm().circlePositions, int(legend::kSeparate));
+        QCOMPARE(FormShown(*form).circlePositions, int(legend::kSeparate));
     }
 
     void hiddenFieldsKeepTheirTextsAndFeedTheBuild()
@@ -297,15 +302,18 @@ private slots:
         QTest::mouseClick(form->BtnMaakSVG, Qt::LeftButton);
         QCOMPARE(platform->messages.size(), size_t(1));
         QCOMPARE(platform->messages[0].text, QStringLiteral("Real number expected, with point as decimal sign!"));
-        QCOMPARE(form->Memo1->toPlainText(), HelpText());  // the build did not run
+        QCOMPARE(form->Memo1->toPlainText(), ShownHelpText());  // the build did not run
         QCOMPARE(QApplication::focusWidget(), form->EditStraal);
         QCOMPARE(form->EditStraal->text(), QStringLiteral("4.2x"));
 
         form->EditStraal->setText("4,2");
         QTest::mouseClick(form->BtnMaakSVG, Qt::LeftButton);
         QCOMPARE(platform->messages.size(), size_t(1));
-        QVERIFY(form->Parameters().CodeGemaakt);
-        QCOMPARE(form->Parameters().Straal, 4.2);
+        QVERIFY(form->CodeBuilt());
+        // Built as the command line builds a size of 4.2.
+        tobrimeer::Request typed = form->CurrentForm();
+        typed.Set("size", "4.2");
+        QCOMPARE(form->SvgTextCrLf(), *tobrimeer::Build(typed).svg);
     }
 
     void tabsThroughTheControlsInTheirOrder()
@@ -339,14 +347,14 @@ private slots:
         QCOMPARE(forward.mid(0, expected.size()), expected);
         // Then the value and text settings the bar chart reads (the others
         // are disabled) and the buttons.
-        const legend::LegendKind& bar = *legend::KindOf(legend::kBarChart);
+        const tobrimeer::KindEntry& bar = tobrimeer::Kinds()[legend::kBarChart];
         qsizetype settings = 0;
         for (const SettingsGroup* group : form->SettingsGroups())
             for (const auto& setting : group->Settings()) {
                 auto* control = group->findChild<QWidget*>(setting.objectName);
-                QCOMPARE(forward.contains(control), bar.Reads(setting.field));
-                QCOMPARE(control->isEnabled(), bar.Reads(setting.field));
-                settings += bar.Reads(setting.field) ? 1 : 0;
+                QCOMPARE(forward.contains(control), bar.Reads(setting.key));
+                QCOMPARE(control->isEnabled(), bar.Reads(setting.key));
+                settings += bar.Reads(setting.key) ? 1 : 0;
             }
         QVERIFY(!form->TextGroup->findChild<QWidget*>("EditDirection")->isEnabled());
         QVERIFY(!form->ValuesGroup->findChild<QWidget*>("EditScaling")->isEnabled());
@@ -397,9 +405,8 @@ private slots:
         QTRY_VERIFY(form->SvgTextCrLf().find(">10,000 ha</text>") != std::string::npos);
         legend::LegendParameters parameters;
         legend::SvgText expected;
-        QCOMPARE(legend::MaakSVGCode(*legend::ReadLegend(form->CurrentForm()).legend, parameters, expected), std::nullopt);
+        QCOMPARE(legend::MaakSVGCode(*legend::ReadLegend(FormShown(*form)).legend, parameters, expected), std::nullopt);
         QCOMPARE(form->SvgTextCrLf(), expected.Text());
-        QCOMPARE(form->Parameters().LegendaHoogte, parameters.LegendaHoogte);
 
         // Another diagram type redraws too.
         SelectType(3);
@@ -474,29 +481,29 @@ private slots:
         SelectType(legend::kClasses);
         form->EditParten->setCurrentText("3");
         QVERIFY(grid->isColumnHidden(Grid::kFromColumn));
-        form->KeyGroup->SetText(legend::Field::ClassLabels, "breaks");
+        form->KeyGroup->SetText("class-labels", "breaks");
         QVERIFY(!grid->isColumnHidden(Grid::kFromColumn) && !grid->isColumnHidden(Grid::kToColumn));
         QCOMPARE(grid->item(0, Grid::kFromColumn)->text(), QStringLiteral("From"));
         grid->item(1, Grid::kFromColumn)->setText("0");
         grid->item(1, Grid::kToColumn)->setText("50");
         grid->item(3, Grid::kToColumn)->setText("1000");
-        QCOMPARE(form->KeyGroup->Text(legend::Field::Breaks), QStringLiteral("0; 50; ; 1000"));
+        QCOMPARE(form->KeyGroup->Text("breaks"), QStringLiteral("0; 50; ; 1000"));
         grid->item(3, Grid::kFromColumn)->setText("150");
         QCOMPARE(grid->item(2, Grid::kToColumn)->text(), QStringLiteral("150"));
-        QCOMPARE(form->KeyGroup->Text(legend::Field::Breaks), QStringLiteral("0; 50; 150; 1000"));
+        QCOMPARE(form->KeyGroup->Text("breaks"), QStringLiteral("0; 50; 150; 1000"));
         grid->item(3, Grid::kToColumn)->setText("");  // the list ends where its values do
-        QCOMPARE(form->KeyGroup->Text(legend::Field::Breaks), QStringLiteral("0; 50; 150"));
+        QCOMPARE(form->KeyGroup->Text("breaks"), QStringLiteral("0; 50; 150"));
         grid->item(3, Grid::kToColumn)->setText("1000");
         form->BtnMaakSVG->click();
         QVERIFY(form->SvgTextCrLf().find(">150<") != std::string::npos);
 
         // The field's list shows in the grid; the labels' columns do not draw them.
-        form->KeyGroup->SetText(legend::Field::Breaks, "1; 2; 3; 4");
+        form->KeyGroup->SetText("breaks", "1; 2; 3; 4");
         QCOMPARE(grid->item(2, Grid::kFromColumn)->text(), QStringLiteral("2"));
-        QCOMPARE(form->CurrentForm().grid.Cell(legend::CategoryGrid::kLabel, 2), std::string("Label 2"));
-        form->KeyGroup->SetText(legend::Field::ClassLabels, "rows");
+        QCOMPARE(FormShown(*form).grid.Cell(legend::CategoryGrid::kLabel, 2), std::string("Label 2"));
+        form->KeyGroup->SetText("class-labels", "rows");
         QVERIFY(grid->isColumnHidden(Grid::kFromColumn));
-        form->KeyGroup->SetText(legend::Field::ClassLabels, "breaks");
+        form->KeyGroup->SetText("class-labels", "breaks");
         SelectType(legend::kCircleChart);  // no key
         QVERIFY(grid->isColumnHidden(Grid::kFromColumn));
     }
@@ -533,24 +540,24 @@ private slots:
         QVERIFY(fit && form->EditPaginaBreedte->isEnabled());
         fit->setChecked(true);
         QVERIFY(!form->EditPaginaBreedte->isEnabled());  // a fitted width is not typed
-        form->TextGroup->SetText(legend::Field::LabelSize, "8");
+        form->TextGroup->SetText("label-size", "8");
         form->BtnMaakSVG->click();
         const std::string svg = form->SvgTextCrLf();
         QCOMPARE(svg.find("width=\"160pt\""), std::string::npos);
         QVERIFY(svg.find("font-size:8;\">Label 1<") != std::string::npos);
-        QCOMPARE(form->CurrentForm().Text(legend::Field::FitWidth), std::string("yes"));
+        QCOMPARE(*form->CurrentForm().Find("fit"), std::string("yes"));
     }
 
     void importsAQgisStyle()
     {
         const QString project = QStringLiteral(QGIS_FIXTURE_DIR "/landuse.qgz");
-        const legend::LegendForm before = form->CurrentForm();
+        const legend::LegendForm before = FormShown(*form);
         // A cancelled choice of layer, and a style that cannot go on paper, change nothing.
         QVERIFY(!form->ImportQgisStyle(project));
         QCOMPARE(platform->questions, QStringList{"Which layer's legend? density|land use|municipalities"});
         QVERIFY(!form->ImportQgisStyle(QStringLiteral(QGIS_FIXTURE_DIR "/hand/pie_pixels.qml")));
         QVERIFY(LastMessage().contains("the diagram sizes are in pixels, which cannot be put on paper"));
-        QCOMPARE(form->CurrentForm().fields, before.fields);
+        QCOMPARE(FormShown(*form).fields, before.fields);
 
         platform->chosenLayer = "municipalities";
         QVERIFY(form->ImportQgisStyle(project));
@@ -559,7 +566,7 @@ private slots:
         QCOMPARE(form->EditParten->currentText(), QStringLiteral("3"));
         QCOMPARE(form->StringGrid1->item(2, 1)->text(), QStringLiteral("grass"));
         QCOMPARE(form->StringGrid1->item(3, 2)->text(), QStringLiteral("#1b7837"));
-        QCOMPARE(form->ValuesGroup->Text(legend::Field::Scaling), QStringLiteral("area"));
+        QCOMPARE(form->ValuesGroup->Text("scaling"), QStringLiteral("area"));
         form->BtnMaakSVG->click();
         QVERIFY(form->SvgTextCrLf().find("r= \"28.3465\"") != std::string::npos);  // 20 mm across, as in QGIS
     }
@@ -581,7 +588,7 @@ private slots:
         platform->saveChangesAnswer = Platform::SaveChanges::Discard;
         QVERIFY(form->OpenLegend(path));
         QCOMPARE(form->RadioGroupDiagramTypeItems->checkedId(), int(legend::kClasses));
-        QCOMPARE(form->CurrentForm().diagramType, int(legend::kClasses));
+        QCOMPARE(FormShown(*form).diagramType, int(legend::kClasses));
     }
 
     void savesAndOpensLegendFiles()
@@ -593,8 +600,8 @@ private slots:
         form->EditLegendaTitel->setText(QString::fromUtf8("Légende <m²>"));
         form->EditStraal->setText("4,2");  // kept as typed
         form->StringGrid1->item(2, 1)->setText("Grassland");
-        form->ValuesGroup->SetText(legend::Field::Values, "nice");
-        const legend::LegendForm saved = form->CurrentForm();
+        form->ValuesGroup->SetText("values", "nice");
+        const legend::LegendForm saved = FormShown(*form);
         form->BtnMaakSVG->click();
         const std::string built = form->SvgTextCrLf();
 
@@ -610,9 +617,9 @@ private slots:
         form = new TMainForm(*platform);
         QVERIFY(form->OpenLegend(path));
         QCOMPARE(form->SvgTextCrLf(), built);  // built at once: the preview shows it
-        QCOMPARE(form->CurrentForm().fields, saved.fields);
-        QCOMPARE(form->CurrentForm().diagramType, 2);
-        QCOMPARE(form->CurrentForm().circlePositions, 1);
+        QCOMPARE(FormShown(*form).fields, saved.fields);
+        QCOMPARE(FormShown(*form).diagramType, 2);
+        QCOMPARE(FormShown(*form).circlePositions, 1);
         QCOMPARE(form->StringGrid1->item(2, 1)->text(), QStringLiteral("Grassland"));
         QVERIFY(!form->isWindowModified());
         form->BtnMaakSVG->click();
@@ -626,7 +633,7 @@ private slots:
         QVERIFY(!form->OpenLegend(broken.fileName()));
         QCOMPARE(LastMessage(), QStringLiteral("Legend file \"%1\": unknown key \"colour\"").arg(broken.fileName()));
         QCOMPARE(form->LegendPath(), QFileInfo(path).absoluteFilePath());
-        QCOMPARE(form->CurrentForm().fields, saved.fields);
+        QCOMPARE(FormShown(*form).fields, saved.fields);
 
         // A legend file dropped on the text area opens instead of landing in the text.
         const QString other = dir.filePath("other.tobrimeer");
@@ -732,7 +739,7 @@ private slots:
         form->ButtonToonIntro->click();
         QCOMPARE(platform->questions, QStringList{question});
         QCOMPARE(form->Memo1->toPlainText(), built);
-        QVERIFY(form->Parameters().CodeGemaakt);
+        QVERIFY(form->CodeBuilt());
 
         QTemporaryDir dir;
         platform->saveFileName = dir.filePath("legend.svg");
@@ -740,7 +747,7 @@ private slots:
         platform->questions.clear();
         form->ButtonToonIntro->click();
         QVERIFY(platform->questions.isEmpty());
-        QCOMPARE(form->Memo1->toPlainText(), HelpText());
+        QCOMPARE(form->Memo1->toPlainText(), ShownHelpText());
 
         form->BtnMaakSVG->click();
         form->BtnOpslaan->click();
@@ -749,8 +756,8 @@ private slots:
         platform->confirmAnswer = true;
         form->ButtonToonIntro->click();
         QCOMPARE(platform->questions, QStringList{question});
-        QCOMPARE(form->Memo1->toPlainText(), HelpText());
-        QVERIFY(!form->Parameters().CodeGemaakt);
+        QCOMPARE(form->Memo1->toPlainText(), ShownHelpText());
+        QVERIFY(!form->CodeBuilt());
     }
 
     void savesTheLegendAsWithCtrlShiftS()
@@ -768,7 +775,7 @@ private slots:
         form->BtnMaakSVG->click();
         QVERIFY(platform->messages.empty());
         QCOMPARE(QByteArray::fromStdString(form->SvgTextCrLf()), Golden("pie.svg"));
-        QVERIFY(form->Parameters().CodeGemaakt);
+        QVERIFY(form->CodeBuilt());
         QVERIFY(form->ButtonToonMaten->isEnabled());
 
         SelectType(2);
@@ -795,15 +802,15 @@ private slots:
         form->EditStaafBreedte->setText("x");
         form->BtnMaakSVG->click();
         QVERIFY(form->Memo1->toPlainText().endsWith("   <g transform=\"translate(5 62) scale(1)\">"));
-        QVERIFY(form->Parameters().CodeGemaakt);  // from the first build
+        QVERIFY(form->CodeBuilt());  // from the first build
     }
 
     void helpReplacesTheCodeAndForgetsIt()
     {
         form->BtnMaakSVG->click();
         form->ButtonToonIntro->click();
-        QCOMPARE(form->Memo1->toPlainText(), HelpText());
-        QVERIFY(!form->Parameters().CodeGemaakt);
+        QCOMPARE(form->Memo1->toPlainText(), ShownHelpText());
+        QVERIFY(!form->CodeBuilt());
         form->ButtonToonMaten->click();
         form->BtnOpslaan->click();
         QCOMPARE(platform->messages.size(), size_t(2));
@@ -820,15 +827,15 @@ private slots:
     void savesAndCopiesEveryCharacter()
     {
         SelectType(2);
-        form->ValuesGroup->SetText(legend::Field::Values, "nice");
-        form->ValuesGroup->SetText(legend::Field::Thousands, QString(QChar(0x00A0)));
-        form->ValuesGroup->SetText(legend::Field::Suffix, QString(QChar(0x202F)) + "ha");
+        form->ValuesGroup->SetText("values", "nice");
+        form->ValuesGroup->SetText("thousands", QString(QChar(0x00A0)));
+        form->ValuesGroup->SetText("suffix", QString(QChar(0x202F)) + "ha");
         form->EditLegendaTitel->setText(QString::fromUtf8("Land\u00ADuse \u200D\u200E\u200F\tin\u00A0ha"));
         form->EditMaxWaarde->setText("23417");
         form->BtnMaakSVG->click();
         legend::LegendParameters parameters;
         legend::SvgText expected;
-        QCOMPARE(legend::MaakSVGCode(*legend::ReadLegend(form->CurrentForm()).legend, parameters, expected), std::nullopt);
+        QCOMPARE(legend::MaakSVGCode(*legend::ReadLegend(FormShown(*form)).legend, parameters, expected), std::nullopt);
         QVERIFY(expected.Text().find("20\u00A0000\u202Fha") != std::string::npos);
         QCOMPARE(form->SvgTextCrLf(), expected.Text());
 
@@ -915,16 +922,16 @@ private slots:
         auto* values = form->findChild<QComboBox*>("EditValues");
         QCOMPARE(values->currentText(), valueChoices[0]);
         values->setCurrentText(valueChoices[1]);
-        QCOMPARE(form->CurrentForm().Text(legend::Field::Values), "nice");
+        QCOMPARE(*form->CurrentForm().Find("values"), "nice");
         values->setCurrentText("fixed");
-        QCOMPARE(form->CurrentForm().Text(legend::Field::Values), "fixed");
+        QCOMPARE(*form->CurrentForm().Find("values"), "fixed");
         QCOMPARE(values->currentText(), QStringLiteral("fixed"));  // a typed keyword stays as typed
         // So are the outline colours offered, SVG's names in the legend.
         auto* outline = form->findChild<QComboBox*>("EditOutlineColour");
         QCOMPARE(outline->currentText(), dutch ? QStringLiteral("zwart") : QStringLiteral("black"));
-        QCOMPARE(form->CurrentForm().Text(legend::Field::OutlineColour), "black");
+        QCOMPARE(*form->CurrentForm().Find("outline-color"), "black");
         outline->setCurrentText(dutch ? QStringLiteral("geen") : QStringLiteral("none"));
-        QCOMPARE(form->CurrentForm().Text(legend::Field::OutlineColour), "none");
+        QCOMPARE(*form->CurrentForm().Find("outline-color"), "none");
         outline->setCurrentText(QStringLiteral("black"));
 
         QTemporaryDir folder;
@@ -963,11 +970,11 @@ private slots:
     {
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form));
-        QCOMPARE(form->ValuesGroup->Text(legend::Field::Thousands), QString());  // the command line's start
-        QCOMPARE(form->ValuesGroup->Text(legend::Field::DecimalMark), QStringLiteral("."));
+        QCOMPARE(form->ValuesGroup->Text("thousands"), QString());  // the command line's start
+        QCOMPARE(form->ValuesGroup->Text("decimal-mark"), QStringLiteral("."));
         SelectType(2);
-        form->ValuesGroup->SetText(legend::Field::Values, QStringLiteral("nice"));
-        form->ValuesGroup->SetText(legend::Field::Thousands, QStringLiteral(","));
+        form->ValuesGroup->SetText("values", QStringLiteral("nice"));
+        form->ValuesGroup->SetText("thousands", QStringLiteral(","));
         LeaveField(form->EditMaxWaarde, QStringLiteral("23,417"), form->EditOmschrijving1);
         QCOMPARE(form->EditMaxWaarde->text(), QStringLiteral("23,417"));
         QVERIFY(platform->messages.empty());
@@ -984,11 +991,11 @@ private slots:
         form = new TMainForm(*platform);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form));
-        QCOMPARE(form->ValuesGroup->Text(legend::Field::Thousands), QStringLiteral("."));
-        QCOMPARE(form->ValuesGroup->Text(legend::Field::DecimalMark), QStringLiteral(","));
+        QCOMPARE(form->ValuesGroup->Text("thousands"), QStringLiteral("."));
+        QCOMPARE(form->ValuesGroup->Text("decimal-mark"), QStringLiteral(","));
         QVERIFY(!form->isWindowModified());
         SelectType(2);
-        form->ValuesGroup->SetText(legend::Field::Values, QStringLiteral("nice"));
+        form->ValuesGroup->SetText("values", QStringLiteral("nice"));
         LeaveField(form->EditMaxWaarde, QStringLiteral("23.417"), form->EditOmschrijving1);
         QCOMPARE(form->EditMaxWaarde->text(), QStringLiteral("23.417"));
         QVERIFY(platform->messages.empty());
@@ -997,7 +1004,7 @@ private slots:
                  qPrintable(form->Memo1->toPlainText()));
         QVERIFY(form->WarningsButton->isHidden());  // nothing to say: read as meant
         // A decimal comma stays a decimal.
-        form->ValuesGroup->SetText(legend::Field::Values, QStringLiteral("fixed"));
+        form->ValuesGroup->SetText("values", QStringLiteral("fixed"));
         LeaveField(form->EditMaxWaarde, QStringLiteral("2,5"), form->EditOmschrijving1);
         form->BtnMaakSVG->click();
         QVERIFY2(form->Memo1->toPlainText().contains(QStringLiteral(">1,25</text>")),
@@ -1012,8 +1019,8 @@ private slots:
         // The English file opens with its own marks.
         platform->saveChangesAnswer = Platform::SaveChanges::Discard;
         QVERIFY(form->OpenLegend(english));
-        QCOMPARE(form->ValuesGroup->Text(legend::Field::Thousands), QStringLiteral(","));
-        QCOMPARE(form->ValuesGroup->Text(legend::Field::DecimalMark), QStringLiteral("."));
+        QCOMPARE(form->ValuesGroup->Text("thousands"), QStringLiteral(","));
+        QCOMPARE(form->ValuesGroup->Text("decimal-mark"), QStringLiteral("."));
         QVERIFY(form->Memo1->toPlainText().contains(QStringLiteral(">20,000</text>")));
 
         // The status bar's hint gives way to a message, never under it.
@@ -1035,7 +1042,7 @@ private slots:
         LeaveField(form->EditStraal, QStringLiteral("abc"), form->EditOmschrijving1);
         QCOMPARE(platform->messages.at(0).text, QStringLiteral("Real number expected, with point as decimal sign!"));
         form->EditStraal->setText(QStringLiteral("42"));
-        form->ValuesGroup->SetText(legend::Field::DecimalMark, QStringLiteral(","));
+        form->ValuesGroup->SetText("decimal-mark", QStringLiteral(","));
         platform->messages.clear();
         LeaveField(form->EditPaginaBreedte, QStringLiteral("-3"), form->EditOmschrijving1);
         QCOMPARE(platform->messages.at(0).text, QStringLiteral("Legend width: a number above 0 expected, such as 12,5."));
@@ -1072,10 +1079,10 @@ private slots:
                 QVERIFY2(dutch.contains(places.next().captured()), english.c_str());
         }
         // QGIS's names of its units and renderers, as its Dutch dialogs show them.
-        const QString unit = EngineText({legend::MessageId::kDiagramUnit, {legend::UnitName("MapUnit")}});
+        const QString unit = EngineText(door::DoorMessage({legend::MessageId::kDiagramUnit, {legend::UnitName("MapUnit")}}));
         QVERIFY2(unit.contains(QStringLiteral("in kaarteenheden,")), qPrintable(unit));
         const QString renderer =
-            EngineText({legend::MessageId::kNothingWithRenderer, {legend::RendererName("pointCluster")}});
+            EngineText(door::DoorMessage({legend::MessageId::kNothingWithRenderer, {legend::RendererName("pointCluster")}}));
         QVERIFY2(renderer.contains(QStringLiteral("Cluster punten")), qPrintable(renderer));
     }
 
@@ -1221,7 +1228,7 @@ private slots:
         QCOMPARE(platform->messages[0].title, QStringLiteral("Tobrimeer"));
         QCOMPARE(platform->messages[0].text,
                  "Cannot create file \"" + missing + "\". No such file or directory.");
-        QVERIFY(form->Parameters().CodeGemaakt);
+        QVERIFY(form->CodeBuilt());
 
         const QString asFolder = folder.filePath("folder.svg");
         QDir().mkdir(asFolder);
@@ -1277,14 +1284,14 @@ private slots:
         QCOMPARE(platform->clipboard.has_value(), copied);
         if (selection && !copied)  // the box copied its selection itself
             QCOMPARE(QApplication::clipboard()->text(),
-                     qobject_cast<QLineEdit*>(focused) ? QStringLiteral("Le") : HelpText().mid(3, 7));
+                     qobject_cast<QLineEdit*>(focused) ? QStringLiteral("Le") : ShownHelpText().mid(3, 7));
         // The Edit menu's command copies wherever the focus is.
         platform->clipboard.reset();
         form->CopyAction->trigger();
         QVERIFY(platform->clipboard.has_value());
         if (copied) {
-            QCOMPARE(*platform->clipboard, HelpText().replace("\n", "\r\n"));
-            QCOMPARE(form->Memo1->textCursor().selectedText().size(), HelpText().size());
+            QCOMPARE(*platform->clipboard, ShownHelpText().replace("\n", "\r\n"));
+            QCOMPARE(form->Memo1->textCursor().selectedText().size(), ShownHelpText().size());
         }
     }
 
@@ -1330,13 +1337,13 @@ private slots:
         QTest::keyClicks(form->EditLegendaTitel, "2023");
         // The field shows its mark, where a line edit would draw a blank; the legend gets the line break.
         QCOMPARE(form->EditLegendaTitel->text(), QStringLiteral("Legend\u21B52023"));
-        QCOMPARE(form->FieldText(legend::Field::EditLegendaTitel), QStringLiteral("Legend\n2023"));
+        QCOMPARE(form->FieldText("title"), QStringLiteral("Legend\n2023"));
         // A pasted or opened line break shows alike.
         form->EditOmschrijving1->setText(QStringLiteral("a\nb"));
         QCOMPARE(form->EditOmschrijving1->text(), QStringLiteral("a\u21B5b"));
-        form->SetFieldText(legend::Field::EditOmschrijving2, QStringLiteral("c\nd"));
+        form->SetFieldText("description2", QStringLiteral("c\nd"));
         QCOMPARE(form->EditOmschrijving2->text(), QStringLiteral("c\u21B5d"));
-        QCOMPARE(form->CurrentForm().Text(legend::Field::EditOmschrijving2), std::string("c\nd"));
+        QCOMPARE(*form->CurrentForm().Find("description2"), std::string("c\nd"));
         QTest::keyClick(form->EditMaxWaarde, Qt::Key_Return, Qt::ShiftModifier);  // a number takes none
         QCOMPARE(form->EditMaxWaarde->text(), QStringLiteral("100"));
 
@@ -1444,11 +1451,13 @@ private slots:
         QTest::newRow("bar") << 3 << 3 << "160"
                              << head + "Legend width: 56.44mm\nLegend height: 69.5mm\n\n"
                                        "Bar height: 14.82mm\nBar width: 5mm";
+        // The report is of the legend the code holds: settings changed since,
+        // and not built, are not in it.
         QTest::newRow("bar after a pie build") << 0 << 3 << "160"
                                                << head + "Legend width: 56.44mm\nLegend height: 80.79mm\n\n"
-                                                         "Bar height: 14.82mm\nBar width: 5mm";
+                                                         "Circle radius: 14.82mm\nCircle diameter: 29.63mm";
         QTest::newRow("wide legend") << 0 << 0 << "30000"
-                                     << head + "Legend width: 1.058E04mm\nLegend height: 80.79mm\n\n"
+                                     << head + "Legend width: 56.44mm\nLegend height: 80.79mm\n\n"
                                                "Circle radius: 14.82mm\nCircle diameter: 29.63mm";
     }
     void reportsTheMeasures()
@@ -1489,7 +1498,7 @@ private slots:
         form->ButtonToonIntro->click();
         QVERIFY(!form->IsLoadingText());
         QTest::qWait(1500);
-        QCOMPARE(form->Memo1->toPlainText(), HelpText());
+        QCOMPARE(form->Memo1->toPlainText(), ShownHelpText());
     }
 
     void thePreviewDrawsEachBuildAndHandEdit()
@@ -1637,7 +1646,7 @@ private slots:
             form->BtnMaakSVG->click();
             const std::string before = form->SvgTextCrLf();
             changes[change]();
-            QCOMPARE(legend::MaakSVGCode(*legend::ReadLegend(form->CurrentForm()).legend, parameters, expected), std::nullopt);
+            QCOMPARE(legend::MaakSVGCode(*legend::ReadLegend(FormShown(*form)).legend, parameters, expected), std::nullopt);
             QVERIFY(expected.Text() != before);
         };
         changedJustBefore();
@@ -1649,12 +1658,12 @@ private slots:
         QCOMPARE(platform->clipboard->toStdString(), expected.Text());
         changedJustBefore();
         form->ButtonToonMaten->click();
-        QCOMPARE(LastMessage(), EngineReport(legend::Measures(form->CurrentForm(), parameters).lines));
+        QCOMPARE(LastMessage(), EngineReport(door::DoorMessages(legend::Measures(FormShown(*form), parameters).lines)));
         QCOMPARE(form->SvgTextCrLf(), expected.Text());
 
         // Changed again and left alone, it redraws by itself.
         form->EditLegendaTitel->setText("Harvest 2024");
-        QCOMPARE(legend::MaakSVGCode(*legend::ReadLegend(form->CurrentForm()).legend, parameters, expected), std::nullopt);
+        QCOMPARE(legend::MaakSVGCode(*legend::ReadLegend(FormShown(*form)).legend, parameters, expected), std::nullopt);
         QTRY_COMPARE(form->SvgTextCrLf(), expected.Text());
     }
 
@@ -1687,17 +1696,17 @@ private slots:
     {
         for (int type = 0; type < legend::kKindCount; ++type) {
             SelectType(type);
-            const legend::LegendKind& kind = *legend::KindOf(type);
+            const tobrimeer::KindEntry& kind = tobrimeer::Kinds()[static_cast<size_t>(type)];
             for (const SettingsGroup* group : form->SettingsGroups()) {
-                if (group == form->KeyGroup && !kind.HasKey()) {
+                if (group == form->KeyGroup && !kind.key) {
                     QVERIFY(group->isHidden());
                     continue;
                 }
                 QVERIFY2(!group->isHidden(), qPrintable(group->objectName()));
                 for (const auto& setting : group->Settings()) {
                     auto* control = group->findChild<QWidget*>(setting.objectName);
-                    const bool labelsValues = setting.field == legend::Field::ValueLabels;
-                    const bool read = kind.Reads(labelsValues ? legend::Field::Values : setting.field);
+                    const bool labelsValues = setting.key == "value-labels";
+                    const bool read = kind.Reads(labelsValues ? "values" : setting.key);
                     QVERIFY2(control->isEnabled() == read, setting.objectName);
                     for (const QLabel* label : group->findChildren<QLabel*>())
                         if (label->buddy() == control)
@@ -1717,10 +1726,10 @@ private slots:
             QVERIFY2(box->isVisibleTo(form) && box->isEnabled(), name);
         }
         form->EditParten->setCurrentText("3");
-        form->KeyGroup->SetText(legend::Field::ClassLabels, "breaks");
-        form->KeyGroup->SetText(legend::Field::Breaks, "0; 250; 1,000; 2,500.5");
-        form->ValuesGroup->SetText(legend::Field::Thousands, ",");
-        form->ValuesGroup->SetText(legend::Field::Decimals, "1");
+        form->KeyGroup->SetText("class-labels", "breaks");
+        form->KeyGroup->SetText("breaks", "0; 250; 1,000; 2,500.5");
+        form->ValuesGroup->SetText("thousands", ",");
+        form->ValuesGroup->SetText("decimals", "1");
         form->BtnMaakSVG->click();
         QVERIFY2(platform->messages.empty(), qPrintable(LastMessage()));
         const std::string svg = form->SvgTextCrLf();
@@ -1735,8 +1744,8 @@ private slots:
         const QString huge = QString::number(legend::kMaxCategories + 5000);
         form->EditParten->setCurrentText(huge);
         QCOMPARE(form->StringGrid1->rowCount(), legend::kMaxCategories + 1);
-        legend::LegendForm opened = legend::ChosenStartForm();
-        opened.Text(legend::Field::EditParten) = huge.toStdString();
+        tobrimeer::Request opened = tobrimeer::StartRequest();
+        opened.Set("categories", huge.toStdString());
         form->ApplyForm(opened);
         QCOMPARE(form->StringGrid1->rowCount(), legend::kMaxCategories + 1);
     }
@@ -1749,7 +1758,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form));
         CategoryGridEditor* grid = form->StringGrid1;
         SelectType(legend::kClasses);
-        form->KeyGroup->SetText(legend::Field::ClassLabels, "breaks");
+        form->KeyGroup->SetText("class-labels", "breaks");
         QVERIFY(!grid->isColumnHidden(CategoryGridEditor::kToColumn));
         for (int column = 0; column <= CategoryGridEditor::kToColumn; ++column)
             QVERIFY2(grid->columnViewportPosition(column) + grid->columnWidth(column) <= grid->viewport()->width(),
@@ -1758,7 +1767,7 @@ private slots:
                                     .arg(grid->columnViewportPosition(column) + grid->columnWidth(column))
                                     .arg(grid->viewport()->width())));
         // Without them the label has its room back.
-        form->KeyGroup->SetText(legend::Field::ClassLabels, "rows");
+        form->KeyGroup->SetText("class-labels", "rows");
         QVERIFY(grid->columnWidth(legend::CategoryGrid::kLabel) > grid->columnWidth(legend::CategoryGrid::kColour));
     }
 
@@ -1781,10 +1790,10 @@ private slots:
         form = new TMainForm(*platform);
         QVERIFY(offered("EditLabelSize").contains("7,5"));
         form->TextGroup->findChild<QComboBox*>("EditLabelSize")->setCurrentText("7,5");
-        QCOMPARE(form->CurrentForm().Text(legend::Field::LabelSize), std::string("7.5"));
-        form->TextGroup->SetText(legend::Field::LeaderWidth, "0.25");
+        QCOMPARE(*form->CurrentForm().Find("label-size"), std::string("7.5"));
+        form->TextGroup->SetText("leader-width", "0.25");
         QCOMPARE(form->TextGroup->findChild<QComboBox*>("EditLeaderWidth")->currentText(), QStringLiteral("0,25"));
-        QCOMPARE(form->CurrentForm().Text(legend::Field::LeaderWidth), std::string("0.25"));
+        QCOMPARE(*form->CurrentForm().Find("leader-width"), std::string("0.25"));
     }
 
     // The key's settings list every palette with its swatch, none first;
@@ -1813,9 +1822,9 @@ private slots:
         QCOMPARE(swatch(1), QColor(QStringLiteral("#deebf7")));
         QCOMPARE(swatch(2), QColor(QStringLiteral("#123456")));
         QCOMPARE(swatch(3), QColor(QStringLiteral("#3182bd")));
-        form->KeyGroup->SetText(legend::Field::PaletteReverse, QStringLiteral("yes"));
+        form->KeyGroup->SetText("palette-reverse", QStringLiteral("yes"));
         QCOMPARE(swatch(1), QColor(QStringLiteral("#3182bd")));
-        QCOMPARE(form->CurrentForm().Text(legend::Field::Palette), std::string("blues"));
+        QCOMPARE(*form->CurrentForm().Find("palette"), std::string("blues"));
         form->BtnMaakSVG->click();
         QVERIFY(form->Memo1->toPlainText().contains(QStringLiteral("#deebf7")));
         // Without the palette the rows show their own texts' colours again.
