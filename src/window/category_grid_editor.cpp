@@ -7,6 +7,7 @@
 
 #include "window/colour_text.h"
 #include "window/line_break_keys.h"
+#include "window/new_legend_texts.h"
 #include "window/platform.h"
 #include "window/qt_text.h"
 
@@ -105,7 +106,7 @@ void CategoryGridEditor::AddRows(int count, const std::vector<tobrimeer::Row>& r
     const QSignalBlocker quiet(this);  // each row is complete before anyone looks
     for (int r = before; r < count; ++r) {
         const size_t k = static_cast<size_t>(r);
-        const tobrimeer::Row row = r == 0 ? tobrimeer::Row{} : k <= rows.size() ? rows[k - 1] : tobrimeer::StartRow(r);
+        const tobrimeer::Row row = r == 0 ? tobrimeer::Row{} : k <= rows.size() ? rows[k - 1] : NewRow(r);
         for (int c = 0; c < columnCount(); ++c) {
             const QString text = c >= kFromColumn ? BreakCellText(r, c)
                                  : r == 0         ? tr(kHeadings[c])
@@ -132,12 +133,18 @@ void CategoryGridEditor::ShowGrid(const std::vector<tobrimeer::Row>& rows, const
     HideRowsBeyond(count ? *count : rowCount());
 }
 
+void CategoryGridEditor::ShowNewRows(const QString& countText)
+{
+    setRowCount(0);
+    FollowCount(countText);
+}
+
 void CategoryGridEditor::FollowCount(const QString& countText)
 {
     const auto count = CategoryCount(countText);
     if (!count)
         return;
-    // New rows get a label and a colour of their own.
+    // New rows get a label and a colour of their own, in the user's language.
     AddRows(*count + 1, {});
     HideRowsBeyond(*count);
 }

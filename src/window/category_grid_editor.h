@@ -30,6 +30,8 @@ public:
     // Shows the rows (category k is rows[k - 1]), and as many more as the
     // count text asks for.
     void ShowGrid(const std::vector<tobrimeer::Row>& rows, const QString& countText);
+    // A new legend's rows, as many as the count text asks for.
+    void ShowNewRows(const QString& countText);
     // Rows follow a count the user changes.
     void FollowCount(const QString& countText);
     // The label and colour of every category's row, hidden ones too.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -23,6 +24,7 @@
 #include "window/editable_box.h"
 #include "window/legend_preview.h"
 #include "window/line_break_keys.h"
+#include "window/new_legend_texts.h"
 #include "window/platform.h"
 #include "window/qt_text.h"
 #include "window/settings_group.h"
@@ -197,6 +199,12 @@ void TMainForm::CreateControls()
     BtnAfsluiten = button("BtnAfsluiten", tr("Exit"), QString(), 796, 197);
     ButtonToonIntro = button("ButtonToonIntro", tr("Help"), QString(), 700, 135);
     ButtonToonMaten = button("ButtonToonMaten", tr("Show measures"), QString(), 700, 166);
+    // Under the commands that use the legend: built, saved and copied alike.
+    LayersCheck = Place(new QCheckBox(tr("Layers"), Client), 700, 199, 90, 21);
+    LayersCheck->setObjectName(QStringLiteral("LayersCheck"));
+    LayersCheck->setToolTip(tr("The legend's parts as named layers (Inkscape's) with stable ids"));
+    ShrinkToFit(LayersCheck, LayersCheck->width());
+    connect(LayersCheck, &QCheckBox::toggled, settingsTimer_, qOverload<>(&QTimer::start));
     // One item per kind of legend, in the kinds' order.
     QStringList kinds;
     for (const tobrimeer::KindEntry& kind : tobrimeer::Kinds())
@@ -344,7 +352,7 @@ QWidget* TMainForm::CreateInput(const WindowInput& input)
     switch (input.kind) {
     case InputKind::LineEdit: {
         const tobrimeer::SettingEntry& setting = *tobrimeer::SettingNamed(input.key);
-        auto* edit = new QLineEdit(FromUtf8(std::string(setting.start)), Client);
+        auto* edit = new QLineEdit(NewLegendText(setting.start), Client);
         edit->setPlaceholderText(tr(input.placeholder));
         // An empty text of lines says how a line starts (the tooltips are the controls' own).
         if (setting.lines) {
@@ -468,7 +476,7 @@ void TMainForm::SetTabOrder()
     for (const SettingsGroup* group : SettingsGroups())
         for (const auto& setting : group->Settings())
             order.push_back(group->findChild<QWidget*>(QString::fromLatin1(setting.objectName)));
-    order.insert(order.end(), {ButtonToonIntro, BtnMaakSVG, ButtonToonMaten, BtnOpslaan, BtnAfsluiten});
+    order.insert(order.end(), {ButtonToonIntro, BtnMaakSVG, ButtonToonMaten, BtnOpslaan, LayersCheck, BtnAfsluiten});
     for (size_t i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
 }
@@ -476,7 +484,7 @@ void TMainForm::SetTabOrder()
 void TMainForm::FormCreate()
 {
     codeBuilt_ = false;
-    StringGrid1->ShowGrid(tobrimeer::StartRequest().rows, EditParten->currentText());
+    StringGrid1->ShowNewRows(EditParten->currentText());
     RadioGroupDiagramTypeClick();
     ToonIntro();
 }

@@ -13,6 +13,7 @@
 #include "window/window_inputs.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QMenu;
 class QMenuBar;
 class QComboBox;
@@ -108,6 +109,8 @@ public:
         *EditMaxWaarde, *EditCirkelKleur, *EditStaafBreedte;
     QPlainTextEdit* Memo1;
     QPushButton *BtnMaakSVG, *BtnOpslaan, *BtnAfsluiten, *ButtonToonIntro, *ButtonToonMaten;
+    // Whether the legend's parts are named layers (Inkscape's) with stable ids.
+    QCheckBox* LayersCheck;
     CategoryGridEditor* StringGrid1;
     QComboBox* EditParten;
     QStatusBar* StatusBar1;

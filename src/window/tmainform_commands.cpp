@@ -2,6 +2,7 @@
 #include "window/tmainform.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -59,7 +60,7 @@ bool SameRows(const std::vector<tobrimeer::Row>& a, const std::vector<tobrimeer:
 // Whether a build of each would read the same.
 bool SameForm(const tobrimeer::Request& a, const tobrimeer::Request& b)
 {
-    return a.settings == b.settings && SameRows(a.rows, b.rows);
+    return a.settings == b.settings && SameRows(a.rows, b.rows) && a.layers == b.layers;
 }
 
 }  // namespace
@@ -92,6 +93,7 @@ tobrimeer::Request TMainForm::CurrentForm() const
             form.Set(choice.key, std::string(names[static_cast<size_t>(item)]));
     }
     form.rows = StringGrid1->Rows();
+    form.layers = LayersCheck->isChecked();
     return form;
 }
 

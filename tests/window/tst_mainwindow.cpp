@@ -206,6 +206,28 @@ private slots:
         }
     }
 
+    // The layers box gives the command line's --layers legend: built, saved
+    // and redrawn as it changes; a legend file does not keep it.
+    void layersBoxDrawsTheLegendsPartsAsLayers()
+    {
+        QTemporaryDir folder;
+        platform->saveFileName = folder.filePath("layers.svg");
+        form->BtnMaakSVG->click();
+        QCOMPARE(form->SvgTextCrLf().find("inkscape:groupmode=\"layer\""), std::string::npos);
+        form->LayersCheck->click();
+        QTRY_VERIFY(form->SvgTextCrLf().find("inkscape:groupmode=\"layer\"") != std::string::npos);
+        tobrimeer::Request layered = form->CurrentForm();
+        QVERIFY(layered.layers);
+        layered.decimalCommas = true;
+        QCOMPARE(form->SvgTextCrLf(), *tobrimeer::Build(layered).svg);
+        form->BtnOpslaan->click();
+        QCOMPARE(ReadAll(*platform->saveFileName), QByteArray::fromStdString(*tobrimeer::Build(layered).svg));
+        // Unchecked again, the legend is drawn plain before it is saved.
+        form->LayersCheck->click();
+        form->BtnOpslaan->click();
+        QCOMPARE(ReadAll(*platform->saveFileName).indexOf("inkscape:groupmode"), -1);
+    }
+
     // The first kind laid out by the circle positions starts at Overlapping;
     // the user's choice stays through other kinds and back.
     void keepsTheChosenCirclePositionsThroughOtherKinds()
@@ -361,7 +383,8 @@ private slots:
         for (QWidget* button :
              {form->ButtonToonIntro, form->BtnMaakSVG, form->ButtonToonMaten, form->BtnOpslaan, form->BtnAfsluiten})
             QVERIFY(forward.contains(button));
-        QCOMPARE(forward.size(), expected.size() + settings + 5);
+        QVERIFY(forward.contains(form->LayersCheck));
+        QCOMPARE(forward.size(), expected.size() + settings + 6);
 
         QList<QWidget*> backward = walk(Qt::Key_Backtab);
         std::reverse(backward.begin(), backward.end());
@@ -916,6 +939,23 @@ private slots:
         delete form;
         form = new TMainForm(*platform);
         QCOMPARE(form->windowTitle(), caption + QStringLiteral("[*]"));
+
+        // A new legend's sample texts are the language's, rows added later
+        // too; the command line's texts give the command line's legend.
+        const auto label = [this](int k) { return form->StringGrid1->item(k, CategoryGridEditor::kLabelColumn); };
+        QCOMPARE(form->EditLegendaTitel->text(), dutch ? "Legenda" : "Legend");
+        QCOMPARE(form->EditOmschrijving1->text(), dutch ? "Omschrijving 1" : "Description 1");
+        QCOMPARE(form->EditOmschrijving2->text(), dutch ? "Omschrijving 2" : "Description 2");
+        QCOMPARE(label(1)->text(), dutch ? "Categorie 1" : "Label 1");
+        form->EditParten->setCurrentText("8");
+        QCOMPARE(label(8)->text(), dutch ? "Categorie 8" : "Label 8");
+        form->EditParten->setCurrentText("6");
+        const tobrimeer::Request start = tobrimeer::StartRequest();
+        for (const char* key : {"title", "description1", "description2"})
+            form->SetFieldText(key, QString::fromStdString(*start.Find(key)));
+        for (int k = 1; k <= 8; ++k)
+            label(k)->setText(QString::fromStdString(start.rows.size() >= size_t(k) ? start.rows[k - 1].label
+                                                                                   : tobrimeer::StartRow(k).label));
 
         // The choices that are words are shown in the language; the legend
         // and its file get the keywords.
