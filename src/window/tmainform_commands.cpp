@@ -162,9 +162,12 @@ bool TMainForm::BuildAndShow(BuildAsked asked)
         }
         // The build replaces the text before it writes anything, so a text
         // that is still empty afterwards means it stopped before: the text
-        // area keeps what it shows.
-        if (report.svg)
+        // area keeps what it shows. One that stopped inside the body was
+        // planned whole: what it wrote may be saved, after a question.
+        if (report.svg) {
             ShowSvgText(*report.svg);
+            codeBuilt_ = true;
+        }
         lastBuiltText_.clear();
         ShowDefaultError(*error);
         return false;
