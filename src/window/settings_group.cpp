@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <deque>
 #include <string>
 
 #include "window/editable_box.h"
@@ -146,6 +147,31 @@ const std::array<SettingsGroup::Setting, 9> SettingsGroup::kKeySettings = {{
     {"palette-reverse", QT_TRANSLATE_NOOP("SettingsGroup", "Reverse"), "CheckPaletteReverse",
      QT_TRANSLATE_NOOP("SettingsGroup", "The palette's colours from its last to its first"), 4, 1, Kind::Check},
 }};
+
+std::vector<SettingsGroup::Setting> SettingsGroup::OtherSettings(std::span<const std::string_view> shownElsewhere)
+{
+    const auto held = [&](std::string_view key) {
+        for (const auto& table : {std::span<const Setting>(kSettings), std::span<const Setting>(kTextSettings),
+                                  std::span<const Setting>(kKeySettings)})
+            for (const Setting& setting : table)
+                if (setting.key == key)
+                    return true;
+        return std::find(shownElsewhere.begin(), shownElsewhere.end(), key) != shownElsewhere.end();
+    };
+    // The texts the settings point at live as long as the program.
+    static std::deque<std::string> texts;
+    std::vector<Setting> others;
+    for (const tobrimeer::SettingEntry& entry : tobrimeer::Settings()) {
+        if (!entry.names.empty() || held(entry.key))
+            continue;
+        const char* key = texts.emplace_back(entry.key).c_str();
+        const char* name = texts.emplace_back("EditOther-" + std::string(entry.key)).c_str();
+        const char* help = texts.emplace_back(tobrimeer::SettingHelp(entry.key)).c_str();
+        const int place = static_cast<int>(others.size());
+        others.push_back({entry.key, key, name, help, place / 2, place % 2, entry.flag ? Kind::Check : Kind::Box});
+    }
+    return others;
+}
 
 // The machine's font families are listed when the list is first opened:
 // gathering them takes Qt's whole font database, which the window's first
@@ -293,7 +319,9 @@ SettingsGroup::SettingsGroup(const QString& title, const char* objectName, std::
         }
         control->setObjectName(QString::fromLatin1(setting.objectName));
         // A range in the tooltip is the one the settings' table gives.
-        control->setToolTip(row.HasRange() ? tr(setting.tooltip).arg(row.least).arg(row.most) : tr(setting.tooltip));
+        const QString tooltip = tr(setting.tooltip);
+        control->setToolTip(row.HasRange() && tooltip.contains(QLatin1String("%1")) ? tooltip.arg(row.least).arg(row.most)
+                                                                                   : tooltip);
         controls_.push_back(control);
         SetText(setting.key, start);
     }

@@ -32,6 +32,11 @@ public:
     static const std::array<Setting, 10> kSettings;     // "Values and labels"
     static const std::array<Setting, 15> kTextSettings;  // "Text"
     static const std::array<Setting, 9> kKeySettings;    // "Key"
+    // Every other setting of the engine's table, which no control of the
+    // window and none of the three groups holds: a box each, named by its
+    // key, with the table's help as its tooltip, so that the window reads
+    // and keeps every setting a legend has.
+    static std::vector<Setting> OtherSettings(std::span<const std::string_view> shownElsewhere);
 
     SettingsGroup(const QString& title, const char* objectName, std::span<const Setting> settings,
                     QWidget* parent = nullptr);

@@ -25,7 +25,8 @@ constexpr int kCodeWidth = 200, kSettingsWidth = 423, kPreviewWidth = 245;
 
 }  // namespace
 
-SvgCodePane::SvgCodePane(QWidget* parent) : QSplitter(Qt::Horizontal, parent)
+SvgCodePane::SvgCodePane(std::span<const std::string_view> shownElsewhere, QWidget* parent)
+    : QSplitter(Qt::Horizontal, parent), otherSettings_(SettingsGroup::OtherSettings(shownElsewhere))
 {
     setObjectName(QStringLiteral("CodeAndPreview"));
     Memo1 = new QPlainTextEdit(this);
@@ -51,7 +52,10 @@ SvgCodePane::SvgCodePane(QWidget* parent) : QSplitter(Qt::Horizontal, parent)
     KeyGroup = new SettingsGroup(tr("Key"), "KeySettings", SettingsGroup::kKeySettings, side);
     sideLayout->addWidget(ValuesGroup);
     sideLayout->addWidget(KeyGroup);
+    OtherGroup = new SettingsGroup(tr("Other settings"), "OtherSettings", otherSettings_, side);
+    OtherGroup->setVisible(!otherSettings_.empty());
     sideLayout->addWidget(TextGroup);
+    sideLayout->addWidget(OtherGroup);
     sideLayout->addStretch(1);
     Preview = new LegendPreview(this);
     Preview->setObjectName(QStringLiteral("Preview"));

@@ -4,8 +4,11 @@
 #include <QSplitter>
 #include <QTextDocument>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "window/settings_group.h"
 
 class LegendPreview;
 class QPlainTextEdit;
@@ -21,7 +24,9 @@ class SvgCodePane : public QSplitter {
     Q_OBJECT
 
 public:
-    explicit SvgCodePane(QWidget* parent);
+    // The settings shown elsewhere in the window, by key: the others of the
+    // engine's table that no group holds get a group of their own.
+    SvgCodePane(std::span<const std::string_view> shownElsewhere, QWidget* parent);
     ~SvgCodePane() override;
 
     // Replaces the text and draws it.
@@ -37,6 +42,8 @@ public:
     // The texts' font and sizes, fitting the width, wrapping.
     SettingsGroup* TextGroup;
     SettingsGroup* KeyGroup;
+    // Every other setting of the table (hidden while there is none).
+    SettingsGroup* OtherGroup;
     LegendPreview* Preview;
 
 private:
@@ -44,6 +51,7 @@ private:
     void AdoptDocument(QTextDocument* document);
     void UpdatePreview();
 
+    std::vector<SettingsGroup::Setting> otherSettings_;
     QTimer* previewTimer_ = nullptr;
     std::vector<QPointer<QThread>> loaders_;
     QPointer<QTextDocument> adoptedDocument_;

@@ -437,11 +437,16 @@ void TMainForm::CreateCodeAndPreview()
     // The preview, with the value and label settings above it, shares the
     // text area's place: the window keeps its size and every other control
     // its place.
-    CodeAndPreview = new SvgCodePane(Client);
+    std::vector<std::string_view> shownElsewhere;
+    for (const WindowInput& input : kWindowInputs)
+        if (!input.key.empty())
+            shownElsewhere.push_back(input.key);
+    CodeAndPreview = new SvgCodePane(shownElsewhere, Client);
     Memo1 = CodeAndPreview->Memo1;
     ValuesGroup = CodeAndPreview->ValuesGroup;
     TextGroup = CodeAndPreview->TextGroup;
     KeyGroup = CodeAndPreview->KeyGroup;
+    OtherGroup = CodeAndPreview->OtherGroup;
     Preview = CodeAndPreview->Preview;
 
     // A changed value or label setting redraws the legend when it is built

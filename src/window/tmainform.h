@@ -137,7 +137,8 @@ public:
     SettingsGroup* TextGroup;
     SettingsGroup* KeyGroup;
     // The groups of settings beside the preview, and the one that holds a field.
-    std::array<SettingsGroup*, 3> SettingsGroups() const { return {ValuesGroup, TextGroup, KeyGroup}; }
+    SettingsGroup* OtherGroup;
+    std::array<SettingsGroup*, 4> SettingsGroups() const { return {ValuesGroup, TextGroup, KeyGroup, OtherGroup}; }
     SettingsGroup* GroupHolding(std::string_view key) const;
 
 protected:

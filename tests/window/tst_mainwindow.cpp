@@ -206,6 +206,25 @@ private slots:
         }
     }
 
+    // A setting of the engine's table that no control holds gets a box of
+    // its own, so that the window reads and keeps it: here every setting the
+    // window shows above the code, as though none of them were placed.
+    void aSettingWithoutAControlGetsABoxOfItsOwn()
+    {
+        QCOMPARE(form->OtherGroup->Settings().size(), size_t(0));
+        QVERIFY(form->OtherGroup->isHidden());
+        const std::vector<SettingsGroup::Setting> others = SettingsGroup::OtherSettings({});
+        SettingsGroup group("Other", "Other", others);
+        for (const auto& input : kWindowInputs)
+            if (!input.key.empty())
+                QVERIFY2(group.Holds(input.key), input.objectName);
+        QCOMPARE(group.Text("title"), QStringLiteral("Legend"));
+        group.SetText("max", "23417");
+        QCOMPARE(group.Text("max"), QStringLiteral("23417"));
+        QCOMPARE(group.findChild<QComboBox*>("EditOther-size")->toolTip(),
+                 QString::fromStdString(tobrimeer::SettingHelp("size")));
+    }
+
     // The layers box gives the command line's --layers legend: built, saved
     // and redrawn as it changes; a legend file does not keep it.
     void layersBoxDrawsTheLegendsPartsAsLayers()
@@ -1738,7 +1757,7 @@ private slots:
             SelectType(type);
             const tobrimeer::KindEntry& kind = tobrimeer::Kinds()[static_cast<size_t>(type)];
             for (const SettingsGroup* group : form->SettingsGroups()) {
-                if (group == form->KeyGroup && !kind.key) {
+                if ((group == form->KeyGroup && !kind.key) || group->Settings().empty()) {
                     QVERIFY(group->isHidden());
                     continue;
                 }

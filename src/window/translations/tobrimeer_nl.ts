@@ -1016,6 +1016,10 @@
         <source>Key</source>
         <translation>Legenda-indeling</translation>
     </message>
+    <message>
+        <source>Other settings</source>
+        <translation>Overige instellingen</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
