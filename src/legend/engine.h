@@ -197,7 +197,8 @@ bool GivesWayToPalette(std::string_view colour, int category);
 std::optional<int> ReadCategoryCount(std::string_view text);
 
 // A real-number field's check as the user leaves it, with the legend's
-// marks: the text the field then shows (commas become points, unless the
+// marks (its "thousands" and "decimal-mark" settings, the only ones read
+// of `legend`): the text the field then shows (commas become points, unless the
 // legend's thousands separator is the point and the value is the maximal
 // one), and the refusal. An overflow is the arithmetic's own error.
 struct FieldCheck {

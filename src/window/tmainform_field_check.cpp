@@ -21,8 +21,10 @@ bool TMainForm::CheckReal(QLineEdit* field)
     // The check reads the legend's own marks: a maximal value grouped by its
     // thousands separator keeps its commas, and the message shows a number
     // with the decimal mark the legend writes.
-    const tobrimeer::FieldCheck check =
-        tobrimeer::CheckRealField(input->key, field->text().toStdString(), CurrentForm());
+    tobrimeer::Request marks;
+    for (const std::string_view key : {"thousands", "decimal-mark"})
+        marks.Set(key, FieldText(key).toStdString());
+    const tobrimeer::FieldCheck check = tobrimeer::CheckRealField(input->key, field->text().toStdString(), marks);
     if (const QString text = FromUtf8(check.text); text != field->text())
         field->setText(text);
     if (!check.refusal)

@@ -128,7 +128,7 @@ void TMainForm::ApplyForm(const tobrimeer::Request& form)
 {
     applyingForm_ = true;
     for (const auto& [key, text] : form.settings)
-        if (tobrimeer::SettingNamed(key)->names.empty())
+        if (const tobrimeer::SettingEntry* setting = tobrimeer::SettingNamed(key); setting && setting->names.empty())
             SetFieldText(key, FromUtf8(text));
 
     StringGrid1->ShowGrid(form.rows, EditParten->currentText());
