@@ -57,6 +57,10 @@ Answer AnswerOf(legend::BuildReport&& report)
     if (report.error)
         answer.error = door::DoorMessage(*report.error);
     answer.refusedSetting = KeyOf(report.errorSetting);
+    // A build that stopped inside the body was planned whole: what it
+    // stored is its legend's, as far as the text it wrote.
+    if (!report.error || answer.svg)
+        answer.stored = std::make_shared<const StoredBuild>(StoredBuild{std::move(report.results)});
     return answer;
 }
 
@@ -136,6 +140,18 @@ Answer Build(const Request& request)
     if (error)
         NameTheLegendFile(request, *error, answer);
     return answer;
+}
+
+MeasuresReport MeasuresNow(const Request& now, const StoredBuild& stored)
+{
+    door::FormOfRequest read = door::FormOf(now);
+    if (read.error)
+        return {{}, door::DoorMessage(*read.error)};
+    const legend::MeasuresOutcome report = legend::Measures(read.form, stored.results);
+    MeasuresReport out{door::DoorMessages(report.lines), std::nullopt};
+    if (report.error)
+        out.error = door::DoorMessage(*report.error);
+    return out;
 }
 
 }  // namespace tobrimeer

@@ -7,6 +7,7 @@
 // translate (an id and its values). Standard C++ only; nothing throws
 // across it but std::bad_alloc. The implementation is in src/door.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,6 +91,10 @@ struct Request {
     void Set(std::string_view key, std::string text);
 };
 
+// What a completed build stored of its legend (its height, its object's
+// size, the marks it drew), which a measures report asked for later reads.
+struct StoredBuild;
+
 struct Answer {
     // The SVG text; none when the build stopped before it wrote it, the
     // part written before when it stopped inside the body.
@@ -103,9 +108,21 @@ struct Answer {
     // The error as said of the legend file that gave the refused setting
     // ("Legend file "f": "size": ..."); none when no legend file gave it.
     std::optional<Message> errorInLegendFile;
+    // What the build stored; none when it stopped before it wrote anything.
+    std::shared_ptr<const StoredBuild> stored;
 
     bool Built() const { return !error; }
 };
+
+// The measures report as a program's "Show measures" gives it: the kind,
+// the legend width and the bar width as the settings stand now, the
+// height and the object's size as the last build stored them. The message
+// when a width does not read.
+struct MeasuresReport {
+    std::vector<Message> lines;
+    std::optional<Message> error;
+};
+MeasuresReport MeasuresNow(const Request& now, const StoredBuild& stored);
 
 // The answer as one JSON object, as programs read it:
 //   {"svg": "...", "warnings": ["..."], "warningMessages": [...], "measures": ["..."]}

@@ -232,9 +232,8 @@ private:
     std::string lastBuiltText_;
     // What that build read.
     tobrimeer::Request lastBuiltForm_;
-    // Its measures report, or why it cannot be given.
-    std::vector<tobrimeer::Message> builtMeasures_;
-    std::optional<tobrimeer::Message> builtMeasuresError_;
+    // What it stored, which "Show measures" reports with the settings now.
+    std::shared_ptr<const tobrimeer::StoredBuild> stored_;
     // The SVG text as last saved to a file.
     std::string savedSvgText_;
     QAction* circleSwatch_ = nullptr;

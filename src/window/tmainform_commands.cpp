@@ -147,8 +147,7 @@ bool TMainForm::BuildAndShow(BuildAsked asked)
     settingsTimer_->stop();  // this build reads every setting as it stands
     const tobrimeer::Request form = CurrentForm();
     tobrimeer::Request request = form;
-    // "Show measures" reports the legend built last, which the code shows.
-    request.measures = true;
+    request.measures = false;      // "Show measures" makes them when it is clicked
     request.decimalCommas = true;  // a maximal value may keep its decimal comma
     const tobrimeer::Answer report = tobrimeer::Build(request);
     const auto& error = report.error;
@@ -167,6 +166,7 @@ bool TMainForm::BuildAndShow(BuildAsked asked)
         if (report.svg) {
             ShowSvgText(*report.svg);
             codeBuilt_ = true;
+            stored_ = report.stored;
         }
         lastBuiltText_.clear();
         ShowDefaultError(*error);
@@ -178,8 +178,7 @@ bool TMainForm::BuildAndShow(BuildAsked asked)
     ShowWarnings(report.warnings);
     lastBuiltText_ = *report.svg;
     lastBuiltForm_ = form;
-    builtMeasures_ = report.measures;
-    builtMeasuresError_ = report.measuresError;
+    stored_ = report.stored;
     ButtonToonMaten->setEnabled(true);
     return true;
 }
@@ -265,13 +264,14 @@ bool TMainForm::CodeIsBuilt()
 
 void TMainForm::ButtonToonMatenClick()
 {
-    if (!CodeIsBuilt() || !BuildIfStale())
+    if (!CodeIsBuilt() || !BuildIfStale() || !stored_)
         return;
-    if (builtMeasuresError_) {
-        ShowDefaultError(*builtMeasuresError_);
+    const tobrimeer::MeasuresReport report = tobrimeer::MeasuresNow(CurrentForm(), *stored_);
+    if (report.error) {
+        ShowDefaultError(*report.error);
         return;
     }
-    platform_.ShowMessage(EngineReport(builtMeasures_));
+    platform_.ShowMessage(EngineReport(report.lines));
 }
 
 void TMainForm::BtnOpslaanClick()

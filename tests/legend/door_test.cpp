@@ -155,6 +155,30 @@ TEST(Door, NamesTheLegendFileOfARefusedSettingItGave)
 
 // What a program's controls show of the kinds is the kinds table's, for
 // every setting: a kind the window follows reads what its build reads.
+// "Show measures": the width and the kind as they stand now, the height and
+// the object's size as the build stored them.
+TEST(Door, ReportsTheMeasuresNowOverWhatTheBuildStored)
+{
+    Request request = StartRequest();
+    request.fonts = Fonts::kEstimated;
+    const Answer built = Build(request);
+    ASSERT_TRUE(built.stored);
+    request.Set("width", "30000");
+    request.Set("size", "10");
+    const MeasuresReport report = MeasuresNow(request, *built.stored);
+    ASSERT_FALSE(report.error);
+    ASSERT_GE(report.lines.size(), 7u);
+    EXPECT_EQ(report.lines[3].english, "Legend width: 1.058E04mm");
+    EXPECT_EQ(report.lines[4].english, "Legend height: 80.79mm");
+    EXPECT_EQ(report.lines[6].english, "Circle radius: 14.82mm");
+    EXPECT_TRUE(report.lines[6].figure);
+    request.Set("width", "wide");
+    EXPECT_TRUE(MeasuresNow(request, *built.stored).error);
+    // A build that stops before it writes stores nothing.
+    request.Set("size", "abc");
+    EXPECT_FALSE(Build(request).stored);
+}
+
 TEST(Door, TellsTheKindsAsTheirTableDoes)
 {
     ASSERT_EQ(Kinds().size(), legend::kLegendKinds.size());

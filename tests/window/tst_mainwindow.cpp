@@ -1510,13 +1510,11 @@ private slots:
         QTest::newRow("bar") << 3 << 3 << "160"
                              << head + "Legend width: 56.44mm\nLegend height: 69.5mm\n\n"
                                        "Bar height: 14.82mm\nBar width: 5mm";
-        // The report is of the legend the code holds: settings changed since,
-        // and not built, are not in it.
         QTest::newRow("bar after a pie build") << 0 << 3 << "160"
                                                << head + "Legend width: 56.44mm\nLegend height: 80.79mm\n\n"
-                                                         "Circle radius: 14.82mm\nCircle diameter: 29.63mm";
+                                                         "Bar height: 14.82mm\nBar width: 5mm";
         QTest::newRow("wide legend") << 0 << 0 << "30000"
-                                     << head + "Legend width: 56.44mm\nLegend height: 80.79mm\n\n"
+                                     << head + "Legend width: 1.058E04mm\nLegend height: 80.79mm\n\n"
                                                "Circle radius: 14.82mm\nCircle diameter: 29.63mm";
     }
     void reportsTheMeasures()
