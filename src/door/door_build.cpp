@@ -2,6 +2,7 @@
 // it names, the report as the door's answer.
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 #include "door/door_form.h"
 #include "legend/checks/width_bound.h"
@@ -133,8 +134,19 @@ Answer Build(const Request& request)
         NameTheLegendFile(request, *read.error, refused);
         return refused;
     }
-    const std::unique_ptr<legend::TextMeasure> measure = MeasureOf(request.fonts);
-    legend::BuildReport report = legend::BuildLegend(read.form, *measure, OptionsOf(request));
+    legend::BuildReport report;
+    if (request.fonts == Fonts::kMachine) {
+        // The machine's fonts are opened once for every build of the
+        // program (a window builds at every pause in typing), one build at
+        // a time.
+        static const std::unique_ptr<legend::TextMeasure> machine = MeasureOf(Fonts::kMachine);
+        static std::mutex machineInUse;
+        const std::lock_guard<std::mutex> building(machineInUse);
+        report = legend::BuildLegend(read.form, *machine, OptionsOf(request));
+    } else {
+        const std::unique_ptr<legend::TextMeasure> measure = MeasureOf(request.fonts);
+        report = legend::BuildLegend(read.form, *measure, OptionsOf(request));
+    }
     const std::optional<legend::Message> error = report.error;
     Answer answer = AnswerOf(std::move(report));
     if (error)
