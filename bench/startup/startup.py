@@ -56,12 +56,12 @@ def main():
     lines = []
     cli = median_ratio([os.path.join(BIN, "tobrimeer-cli")], [os.path.join(BIN, "startup-hello-world")],
                        arguments.pairs, environment)
-    lines.append("| `tobrimeer-cli > legend.svg` (default legend) vs a C++ hello world | %.2f× (%.2f ms vs %.2f ms) | 1.15× |"
+    lines.append("| `tobrimeer-cli > legend.svg` (default legend) vs a C++ hello world | %.2f× (%.2f ms vs %.2f ms) | 1.08× |"
                  % (cli[0], cli[1] * 1000, cli[2] * 1000))
     window_environment = dict(environment, TOBRIMEER_QUIT_WHEN_SHOWN="1")
     window = median_ratio([os.path.join(BIN, "tobrimeer")], [os.path.join(BIN, "startup-bare-window")],
                           arguments.window_pairs, window_environment)
-    lines.append("| the window, first painted, vs a bare Qt main window with a text area | %.2f× (%.0f ms vs %.0f ms) | 1.10× |"
+    lines.append("| the window, first painted, vs a bare Qt main window with a text area | %.2f× (%.0f ms vs %.0f ms) | 1.35× |"
                  % (window[0], window[1] * 1000, window[2] * 1000))
     platform = window_environment.get("QT_QPA_PLATFORM", "the display " + window_environment.get("DISPLAY", ""))
     table = ("| what | median of pairwise ratios (median times) | goal |\n|---|---|---|\n" + "\n".join(lines) +

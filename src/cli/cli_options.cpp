@@ -203,24 +203,25 @@ std::optional<std::string> SetJson(Request& request, const Option&, std::string_
 
 std::optional<std::string> SetFormat(Request& request, const Option&, std::string_view value)
 {
-    if (const auto format = legend::PictureFormatNamed(value)) {
-        request.format = std::string(legend::NameOf(*format).name);
+    if (const tobrimeer::PictureFormatEntry* format = tobrimeer::PictureFormatNamed(value)) {
+        request.format = std::string(format->name);
         return std::nullopt;
     }
-    std::vector<std::string> names;
-    for (const legend::PictureFormatName& entry : legend::kPictureFormats)
-        names.emplace_back(entry.name);
-    return "unknown format '" + std::string(value) + "' (" + legend::OrList(names).English() + ")";
+    std::vector<std::string_view> names;
+    for (const tobrimeer::PictureFormatEntry& entry : tobrimeer::PictureFormats())
+        names.push_back(entry.name);
+    return "unknown format '" + std::string(value) + "' (" + tobrimeer::EnglishOrList(names) + ")";
 }
 
 std::optional<std::string> SetDpi(Request& request, const Option&, std::string_view value)
 {
-    if (const auto dpi = legend::DpiOf(value)) {
+    if (const auto dpi = tobrimeer::ReadDpi(value)) {
         request.dpi = *dpi;
         return std::nullopt;
     }
-    return "'" + std::string(value) + "' is not a whole number of dots per inch from " +
-           std::to_string(legend::kMinDpi) + " to " + std::to_string(legend::kMaxDpi);
+    const tobrimeer::DpiRange range = tobrimeer::PictureDpi();
+    return "'" + std::string(value) + "' is not a whole number of dots per inch from " + std::to_string(range.least) +
+           " to " + std::to_string(range.most);
 }
 
 std::optional<std::string> SetLayers(Request& request, const Option&, std::string_view value)
@@ -463,7 +464,6 @@ ParseResult ParseArguments(const std::vector<std::string_view>& given)
     if (legendFile) {
         if ((result.fileError = tobrimeer::ReadLegendFile(std::string(*legendFile), request.build)))
             return result;
-        request.settingsFile = std::string(*legendFile);
     }
     if (qgisStyle) {
         const auto layer = qgisLayer ? std::optional<std::string>(*qgisLayer) : std::nullopt;
@@ -480,10 +480,10 @@ ParseResult ParseArguments(const std::vector<std::string_view>& given)
     request.build.measures = request.measures || request.json;
     // A legend file given alone: its picture goes beside it under the format's extension.
     if (request.besideLegendFile && request.outputPath && request.format != "svg") {
-        const auto format = legend::PictureFormatNamed(request.format);
+        const tobrimeer::PictureFormatEntry* format = tobrimeer::PictureFormatNamed(request.format);
         std::string& path = *request.outputPath;
-        path.replace(path.size() - legend::NameOf(legend::PictureFormat::Svg).extension.size(), std::string::npos,
-                     legend::NameOf(*format).extension);
+        path.replace(path.size() - tobrimeer::PictureFormatNamed("svg")->extension.size(), std::string::npos,
+                     format->extension);
     }
     return result;
 }

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "files/picture_format.h"
 #include "legend/engine.h"
 
 namespace cli {
@@ -36,15 +35,12 @@ struct Request {
     // The file written: the SVG text, or a picture drawn from it (by the
     // format's name), at dpi for a PNG.
     std::string format = "svg";
-    int dpi = legend::kStartDpi;
+    int dpi = tobrimeer::PictureDpi().start;
     // A legend file given alone (dropped on the program): its SVG goes
     // beside it, and is said; a newer SVG there is replaced only with force.
     bool besideLegendFile = false;
     bool force = false;
     std::string legendFile;  // the one given alone
-    // The legend file --legend read: a setting of it that does not read is
-    // named in it, unless an option gave that setting.
-    std::string settingsFile;
     // What the QGIS style gave, and whether to print that.
     std::vector<std::string> importReport;
     bool verbose = false;

@@ -56,27 +56,14 @@ bool IsNewerThanItsLegend(const std::string& svg, const Request& request)
     return tobrimeer::WrittenAfter(svg, request.legendFile);
 }
 
-// Whether the refused setting came from the legend file --legend read,
-// not from an option given on top of it.
-bool GivenByTheLegendFile(const Request& request, const std::string& key)
-{
-    const std::vector<std::string>& options = request.build.givenSettings;
-    return !request.settingsFile.empty() && !key.empty() &&
-           std::find(options.begin(), options.end(), key) == options.end();
-}
-
 // The failure of a build: a setting is named by its option (the window's
 // field check names its field the same way), or, when the legend file
 // gave it, by its key in that file.
-RunResult BuildFailure(const Request& request, const tobrimeer::Message& error, const std::string& key)
+RunResult BuildFailure(const Request& request, const tobrimeer::Answer& answer)
 {
-    if (!GivenByTheLegendFile(request, key) || request.json)
-        return Failure(request, error, key);
-    const auto quoted = [](std::string_view text) { return tobrimeer::Message{"\"" + std::string(text) + "\"", {}, {}}; };
-    const tobrimeer::Message says{quoted(key).english + ": " + error.english, "%1: %2", {quoted(key), error}};
-    const tobrimeer::Message inTheFile{"Legend file " + quoted(request.settingsFile).english + ": " + says.english,
-                                       "Legend file %1: %2", {quoted(request.settingsFile), says}};
-    return Failure(request, inTheFile);
+    if (answer.errorInLegendFile && !request.json)
+        return Failure(request, *answer.errorInLegendFile);
+    return Failure(request, *answer.error, answer.refusedSetting);
 }
 
 // The build and its output, for a request that asks for one.
@@ -84,7 +71,7 @@ RunResult Build(const Request& request)
 {
     tobrimeer::Answer answer = tobrimeer::Build(request.build);
     if (answer.error)
-        return BuildFailure(request, *answer.error, answer.refusedSetting);
+        return BuildFailure(request, answer);
     std::string warnings;
     for (const tobrimeer::Message& finding : answer.warnings)
         warnings += std::string(kProgram) + "warning: " + tobrimeer::WithFullStop(finding) + "\n";

@@ -1,6 +1,8 @@
 // The door's build: the request as the engine's form, built with the fonts
 // it names, the report as the door's answer.
+#include <algorithm>
 #include <memory>
+#include <mutex>
 
 #include "door/door_form.h"
 #include "legend/checks/width_bound.h"
@@ -31,6 +33,7 @@ legend::BuildOptions OptionsOf(const Request& request)
 {
     legend::BuildOptions options;
     options.fieldCheck = request.fieldCheck;
+    options.decimalCommas = request.decimalCommas;
     options.measures = request.measures;
     options.colourCheck = request.colourCheck;
     options.layers = request.layers;
@@ -55,7 +58,30 @@ Answer AnswerOf(legend::BuildReport&& report)
     if (report.error)
         answer.error = door::DoorMessage(*report.error);
     answer.refusedSetting = KeyOf(report.errorSetting);
+    // A build that stopped inside the body was planned whole: what it
+    // stored is its legend's, as far as the text it wrote.
+    if (!report.error || answer.svg)
+        answer.stored = std::make_shared<const StoredBuild>(StoredBuild{std::move(report.results)});
     return answer;
+}
+
+// Whether the legend file of the request gave the setting, and no option
+// given over it.
+bool GivenByTheLegendFile(const Request& request, const std::string& key)
+{
+    const std::vector<std::string>& options = request.givenSettings;
+    return !request.legendFile.empty() && !key.empty() &&
+           std::find(options.begin(), options.end(), key) == options.end();
+}
+
+// A refused setting of the legend file is named in that file.
+void NameTheLegendFile(const Request& request, const legend::Message& error, Answer& answer)
+{
+    if (!GivenByTheLegendFile(request, answer.refusedSetting))
+        return;
+    const legend::Message says(legend::MessageId::kSettingSays, {legend::Quoted(answer.refusedSetting), error});
+    answer.errorInLegendFile =
+        door::DoorMessage({legend::MessageId::kLegendFileKey, {legend::Quoted(request.legendFile), says}});
 }
 
 }  // namespace
@@ -105,10 +131,39 @@ Answer Build(const Request& request)
         Answer refused;
         refused.error = door::DoorMessage(*read.error);
         refused.refusedSetting = std::move(read.refusedSetting);
+        NameTheLegendFile(request, *read.error, refused);
         return refused;
     }
-    const std::unique_ptr<legend::TextMeasure> measure = MeasureOf(request.fonts);
-    return AnswerOf(legend::BuildLegend(read.form, *measure, OptionsOf(request)));
+    legend::BuildReport report;
+    if (request.fonts == Fonts::kMachine) {
+        // The machine's fonts are opened once for every build of the
+        // program (a window builds at every pause in typing), one build at
+        // a time.
+        static const std::unique_ptr<legend::TextMeasure> machine = MeasureOf(Fonts::kMachine);
+        static std::mutex machineInUse;
+        const std::lock_guard<std::mutex> building(machineInUse);
+        report = legend::BuildLegend(read.form, *machine, OptionsOf(request));
+    } else {
+        const std::unique_ptr<legend::TextMeasure> measure = MeasureOf(request.fonts);
+        report = legend::BuildLegend(read.form, *measure, OptionsOf(request));
+    }
+    const std::optional<legend::Message> error = report.error;
+    Answer answer = AnswerOf(std::move(report));
+    if (error)
+        NameTheLegendFile(request, *error, answer);
+    return answer;
+}
+
+MeasuresReport MeasuresNow(const Request& now, const StoredBuild& stored)
+{
+    door::FormOfRequest read = door::FormOf(now);
+    if (read.error)
+        return {{}, door::DoorMessage(*read.error)};
+    const legend::MeasuresOutcome report = legend::Measures(read.form, stored.results);
+    MeasuresReport out{door::DoorMessages(report.lines), std::nullopt};
+    if (report.error)
+        out.error = door::DoorMessage(*report.error);
+    return out;
 }
 
 }  // namespace tobrimeer

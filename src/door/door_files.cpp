@@ -17,6 +17,7 @@ std::optional<Message> ReadLegendFile(const std::string& path, Request& request)
     if (const auto* error = std::get_if<legend::LegendFileError>(&file))
         return door::DoorMessage(error->message);
     door::PutForm(std::get<legend::LegendForm>(file), request);
+    request.legendFile = path;
     return std::nullopt;
 }
 
@@ -35,15 +36,17 @@ Import ImportQgisStyle(const std::string& path, const std::optional<std::string>
 {
     door::FormOfRequest read = door::FormOf(request);
     if (read.error)
-        return {door::DoorMessage(*read.error), {}};
+        return {door::DoorMessage(*read.error), {}, {}};
     try {
         const legend::QgisLegend style =
             legend::ReadQgisStyle(path, layer, modules::QgisProjectUnpacker(), mapScale);
         legend::ApplyQgisLegend(style, read.form);
         door::PutForm(read.form, request);
-        return {std::nullopt, door::DoorMessages(style.report)};
+        return {std::nullopt, door::DoorMessages(style.report), {}};
+    } catch (const legend::QgisLayerChoice& choice) {
+        return {door::DoorMessage(choice.message()), {}, choice.Layers()};
     } catch (const legend::LegendError& error) {
-        return {door::DoorMessage(error.message()), {}};
+        return {door::DoorMessage(error.message()), {}, {}};
     }
 }
 

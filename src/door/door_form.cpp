@@ -42,6 +42,16 @@ legend::Message NotOneOf(const legend::ChoiceSetting& choice)
             {legend::Quoted(choice.key), legend::OrList({choice.names.begin(), choice.names.end()})}};
 }
 
+// The measures report's lines whose last value is a figure.
+bool IsMeasure(legend::MessageId id)
+{
+    using legend::MessageId;
+    constexpr MessageId kMeasures[] = {MessageId::kLegendWidth,  MessageId::kLegendHeight,   MessageId::kBarHeight,
+                                       MessageId::kBarWidth,     MessageId::kCircleRadius,   MessageId::kCircleDiameter,
+                                       MessageId::kDrawnCircle};
+    return std::find(std::begin(kMeasures), std::end(kMeasures), id) != std::end(kMeasures);
+}
+
 }  // namespace
 
 FormOfRequest FormOf(const tobrimeer::Request& request)
@@ -116,9 +126,34 @@ tobrimeer::Message DoorMessage(const legend::Message& message)
     if (message.Id() != legend::MessageId::kText) {
         out.id = std::string(legend::EnglishText(message.Id()));
         out.values = DoorMessages(message.Values());
+        out.figure = IsMeasure(message.Id());
     }
     return out;
 }
+
+}  // namespace door
+
+namespace tobrimeer {
+
+Message Whole(const Message& message)
+{
+    if (message.id == legend::EnglishText(legend::MessageId::kShortened) && message.values.size() == 2)
+        return message.values[1];
+    Message whole = message;
+    if (whole.id.empty())
+        return whole;
+    std::vector<std::string> values;
+    for (Message& value : whole.values) {
+        value = Whole(value);
+        values.push_back(value.english);
+    }
+    whole.english = legend::Filled(whole.id, values);
+    return whole;
+}
+
+}  // namespace tobrimeer
+
+namespace door {
 
 std::vector<tobrimeer::Message> DoorMessages(const std::vector<legend::Message>& messages)
 {

@@ -8,6 +8,15 @@
 #include "legend/engine.h"
 #include "legend/legend_form.h"
 #include "legend/messages.h"
+#include "legend/parameters.h"
+
+namespace tobrimeer {
+
+struct StoredBuild {
+    legend::BuildResults results;
+};
+
+}  // namespace tobrimeer
 
 namespace door {
 

@@ -6,6 +6,7 @@
 #include "legend/formats/settings_list.h"
 #include "legend/legend_form.h"
 #include "legend/messages.h"
+#include "legend/numbers/field_check.h"
 #include "legend/numbers/number_reading.h"
 #include "legend/parameters.h"
 #include "legend/settings.h"
@@ -21,6 +22,8 @@ std::vector<SettingEntry> MakeSettings()
         entry.key = choice.key;
         entry.names.assign(choice.names.begin(), choice.names.end());
         entry.itemNoun = choice.itemNoun;
+        entry.start = choice.names[static_cast<size_t>(choice.start)];
+        entry.offered = entry.names;
         entries.push_back(std::move(entry));
     }
     for (const legend::Setting& setting : legend::kSettings) {
@@ -31,6 +34,11 @@ std::vector<SettingEntry> MakeSettings()
         entry.lines = setting.lines;
         // The build's colour check says a colour in quotes.
         entry.quotesChecked = setting.field == legend::Field::EditCirkelKleur;
+        entry.start = setting.start;
+        entry.offered = legend::Choices(setting);
+        entry.least = setting.least;
+        entry.most = setting.most;
+        entry.real = legend::IsRealField(setting.field);
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -42,6 +50,19 @@ const std::vector<SettingEntry>& Settings()
 {
     static const std::vector<SettingEntry> entries = MakeSettings();
     return entries;
+}
+
+const SettingEntry* SettingNamed(std::string_view key)
+{
+    for (const SettingEntry& entry : Settings())
+        if (entry.key == key)
+            return &entry;
+    return nullptr;
+}
+
+bool FlagIsOn(std::string_view text)
+{
+    return legend::FlagIsOn(text);
 }
 
 std::string SettingHelp(std::string_view key)
@@ -97,6 +118,11 @@ int MaxCategories()
 std::string_view LegendFileExtension()
 {
     return legend::kLegendFileExtension;
+}
+
+Message BuildFirst()
+{
+    return door::DoorMessage(legend::MessageId::kGenerateFirst);
 }
 
 Message NewerSvgKept(const std::string& path)

@@ -5,10 +5,9 @@
 #include <array>
 #include <optional>
 
-#include "legend/numbers/number_reading.h"
-#include "legend/parameters.h"
 #include "window/colour_text.h"
 #include "window/line_break_keys.h"
+#include "window/new_legend_texts.h"
 #include "window/platform.h"
 #include "window/qt_text.h"
 
@@ -20,28 +19,33 @@ constexpr int kLabelWidthBesideBreaks = 166 - 2 * 48;
 // Short enough for the heading and eight categories in the grid's place.
 constexpr int kRowHeight = 16;
 // The headings of the grid's columns, which the window shows translated.
-[[maybe_unused]] constexpr const char* kHeadings[] = {QT_TRANSLATE_NOOP("CategoryGridEditor", "Category"),
+constexpr const char* kHeadings[] = {QT_TRANSLATE_NOOP("CategoryGridEditor", "Category"),
                                                       QT_TRANSLATE_NOOP("CategoryGridEditor", "Label"),
                                                       QT_TRANSLATE_NOOP("CategoryGridEditor", "Color")};
 constexpr const char* kBreakHeadings[] = {QT_TRANSLATE_NOOP("CategoryGridEditor", "From"),
                                           QT_TRANSLATE_NOOP("CategoryGridEditor", "To")};
 
-// The count as the build reads it (none below 1: the build draws no row);
-// nothing for a text the build does not read as a count.
+// The count as the build reads it (0 below 1: the build draws no row; a
+// build refuses one beyond the most and says so); nothing for a text the
+// build does not read as a count.
 std::optional<int> CategoryCount(const QString& text)
 {
-    const auto count = legend::ParseInteger(text.toStdString());
-    if (!count)
-        return std::nullopt;
-    if (*count < 1)
-        return 0;
-    // No legend draws more rows than this; a build still reads the count and says so.
-    return std::min(*count, legend::kMaxCategories);
+    return tobrimeer::ReadCategoryCount(text.toStdString());
+}
+
+// Cell c of category k's row: its number, label or colour.
+QString CellText(const tobrimeer::Row& row, int k, int column)
+{
+    switch (column) {
+    case CategoryGridEditor::kNumberColumn: return QString::number(k);
+    case CategoryGridEditor::kLabelColumn: return FromUtf8(row.label);
+    default: return FromUtf8(row.colour);
+    }
 }
 
 bool IsColourCell(const QTableWidgetItem* item)
 {
-    return item && item->row() >= 1 && item->column() == legend::CategoryGrid::kColour;
+    return item && item->row() >= 1 && item->column() == CategoryGridEditor::kColourColumn;
 }
 
 bool IsBreakCell(const QTableWidgetItem* item)
@@ -80,7 +84,7 @@ CategoryGridEditor::CategoryGridEditor(Platform& platform, QWidget* parent)
     horizontalHeader()->setStretchLastSection(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A label may hold line breaks: each is a line of its own in the key.
-    setItemDelegateForColumn(legend::CategoryGrid::kLabel, new LineBreakDelegate(this));
+    setItemDelegateForColumn(kLabelColumn, new LineBreakDelegate(this));
 
     // A colour outside the forms every SVG reader shares is marked on its
     // swatch, explained in its tooltip and reported; the build still writes
@@ -92,28 +96,31 @@ CategoryGridEditor::CategoryGridEditor(Platform& platform, QWidget* parent)
     connect(this, &QWidget::customContextMenuRequested, this, &CategoryGridEditor::ShowMenu);
 }
 
-void CategoryGridEditor::AddRows(int rows, const legend::CategoryGrid& grid)
+void CategoryGridEditor::AddRows(int count, const std::vector<tobrimeer::Row>& rows)
 {
     // Row 0 and column 0 are headings: drawn as such and never edited.
     const int before = rowCount();
-    if (rows <= before)
+    if (count <= before)
         return;
-    setRowCount(rows);
+    setRowCount(count);
     const QSignalBlocker quiet(this);  // each row is complete before anyone looks
-    for (int r = before; r < rows; ++r) {
+    for (int r = before; r < count; ++r) {
+        const size_t k = static_cast<size_t>(r);
+        const tobrimeer::Row row = r == 0 ? tobrimeer::Row{} : k <= rows.size() ? rows[k - 1] : NewRow(r);
         for (int c = 0; c < columnCount(); ++c) {
-            const QString text = c >= kFromColumn                    ? BreakCellText(r, c)
-                                 : r == 0                            ? tr(grid.Cell(c, r).c_str())
-                                 : c == legend::CategoryGrid::kNumber ? QString::number(r)
-                                                                      : FromUtf8(grid.Cell(c, r));
+            const QString text = c >= kFromColumn ? BreakCellText(r, c)
+                                 : r == 0         ? tr(kHeadings[c])
+                                                  : CellText(row, r, c);
             auto* item = new QTableWidgetItem(text);
             // A class's own symbol (its outline, line width, pattern) has no
             // column here: its row's number cell keeps it, so that nothing
             // a legend file or an import gave is lost on saving.
-            if (r > 0 && c == legend::CategoryGrid::kNumber)
-                for (int own = legend::CategoryGrid::kColumns; own < legend::CategoryGrid::kAllColumns; ++own)
-                    if (!grid.Cell(own, r).empty())
-                        item->setData(kOwnSymbolRole + own, FromUtf8(grid.Cell(own, r)));
+            if (r > 0 && c == kNumberColumn && !row.symbol.empty()) {
+                QStringList kept;
+                for (const auto& [key, value] : row.symbol)
+                    kept << QString::fromStdString(key) << QString::fromStdString(value);
+                item->setData(kOwnSymbolRole, kept);
+            }
             if (r == 0 || c == 0) {
                 item->setFlags(Qt::ItemIsEnabled);
                 item->setBackground(palette().color(QPalette::Button));
@@ -124,12 +131,21 @@ void CategoryGridEditor::AddRows(int rows, const legend::CategoryGrid& grid)
     }
 }
 
-void CategoryGridEditor::ShowGrid(const legend::CategoryGrid& grid, const QString& countText)
+void CategoryGridEditor::ShowGrid(const std::vector<tobrimeer::Row>& rows, const QString& countText)
 {
     setRowCount(0);
     const std::optional<int> count = CategoryCount(countText);
-    AddRows(std::max(grid.RowCount(), count.value_or(0) + 1), grid);
+    // Rows the count asks for and none gave are empty, as the legend reads them.
+    std::vector<tobrimeer::Row> shown = rows;
+    shown.resize(std::max(shown.size(), static_cast<size_t>(count.value_or(0))));
+    AddRows(static_cast<int>(shown.size()) + 1, shown);
     HideRowsBeyond(count ? *count : rowCount());
+}
+
+void CategoryGridEditor::ShowNewRows(const QString& countText)
+{
+    setRowCount(0);
+    FollowCount(countText);
 }
 
 void CategoryGridEditor::FollowCount(const QString& countText)
@@ -137,13 +153,8 @@ void CategoryGridEditor::FollowCount(const QString& countText)
     const auto count = CategoryCount(countText);
     if (!count)
         return;
-    const int before = rowCount();
-    if (*count >= before) {
-        legend::CategoryGrid fresh;
-        for (int k = before; k <= *count; ++k)
-            legend::FillStartRow(fresh, k);
-        AddRows(*count + 1, fresh);
-    }
+    // New rows get a label and a colour of their own, in the user's language.
+    AddRows(*count + 1, {});
     HideRowsBeyond(*count);
 }
 
@@ -154,26 +165,29 @@ void CategoryGridEditor::HideRowsBeyond(int count)
             setRowHidden(r, r > count);
 }
 
-legend::CategoryGrid CategoryGridEditor::Grid() const
+std::vector<tobrimeer::Row> CategoryGridEditor::Rows() const
 {
-    legend::CategoryGrid grid;
-    for (int r = 0; r < rowCount(); ++r) {
-        for (int c = 0; c < legend::CategoryGrid::kColumns; ++c)
-            if (const QTableWidgetItem* cell = item(r, c))
-                grid.SetCell(c, r, cell->text().toStdString());
-        if (const QTableWidgetItem* number = r > 0 ? item(r, legend::CategoryGrid::kNumber) : nullptr)
-            for (int own = legend::CategoryGrid::kColumns; own < legend::CategoryGrid::kAllColumns; ++own)
-                if (const QVariant kept = number->data(kOwnSymbolRole + own); kept.isValid())
-                    grid.SetCell(own, r, kept.toString().toStdString());
+    std::vector<tobrimeer::Row> rows;
+    for (int r = 1; r < rowCount(); ++r) {
+        const QTableWidgetItem* label = item(r, kLabelColumn);
+        const QTableWidgetItem* colour = item(r, kColourColumn);
+        tobrimeer::Row row{label ? label->text().toStdString() : std::string(),
+                           colour ? colour->text().toStdString() : std::string()};
+        if (const QTableWidgetItem* number = item(r, kNumberColumn)) {
+            const QStringList kept = number->data(kOwnSymbolRole).toStringList();
+            for (qsizetype i = 0; i + 1 < kept.size(); i += 2)
+                row.symbol.emplace_back(kept[i].toStdString(), kept[i + 1].toStdString());
+        }
+        rows.push_back(std::move(row));
     }
-    return grid;
+    return rows;
 }
 
 std::optional<QString> CategoryGridEditor::PaletteColourOf(const QTableWidgetItem* item) const
 {
     const int k = item->row();
     if (k < 1 || static_cast<size_t>(k) > paletteColours_.size() ||
-        !legend::GivesWayToPalette(item->text().toStdString(), k))
+        !tobrimeer::GivesWayToPalette(item->text().toStdString(), k))
         return std::nullopt;
     return QString::fromStdString(paletteColours_[static_cast<size_t>(k - 1)]);
 }
@@ -184,7 +198,7 @@ void CategoryGridEditor::ShowPalette(std::vector<std::string> colours)
         return;
     paletteColours_ = std::move(colours);
     for (int r = 1; r < rowCount(); ++r)
-        if (QTableWidgetItem* cell = item(r, legend::CategoryGrid::kColour))
+        if (QTableWidgetItem* cell = item(r, kColourColumn))
             UpdateCellSwatch(cell);
 }
 
@@ -222,7 +236,7 @@ void CategoryGridEditor::ReportCellColour(QTableWidgetItem* item)
 
 void CategoryGridEditor::ChooseCellColour(int row)
 {
-    QTableWidgetItem* cell = item(row, legend::CategoryGrid::kColour);
+    QTableWidgetItem* cell = item(row, kColourColumn);
     if (!IsColourCell(cell))
         return;
     if (const auto chosen = platform_.ChooseColour(NamedColour(cell->text()).value_or(Qt::white)))
@@ -262,8 +276,8 @@ void CategoryGridEditor::ShowBreaks(bool shown, const QString& breaks)
     breaks_ = BreakValues(breaks);
     setColumnHidden(kFromColumn, !shown);
     setColumnHidden(kToColumn, !shown);
-    setColumnWidth(legend::CategoryGrid::kLabel,
-                   shown ? kLabelWidthBesideBreaks : kColumnWidths[static_cast<size_t>(legend::CategoryGrid::kLabel)]);
+    setColumnWidth(kLabelColumn,
+                   shown ? kLabelWidthBesideBreaks : kColumnWidths[static_cast<size_t>(kLabelColumn)]);
     FillBreakCells();
 }
 

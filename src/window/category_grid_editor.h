@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "legend/legend_form.h"
+#include "legend/engine.h"
 
 class Platform;
 
@@ -22,18 +22,23 @@ class CategoryGridEditor : public QTableWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kFromColumn = legend::CategoryGrid::kColumns, kToColumn = kFromColumn + 1;
-    // The item data role of a row's own symbol cell `column`, kept in its number cell.
+    // Column 0 numbers the categories; row 0 heads the columns.
+    enum Column : int { kNumberColumn = 0, kLabelColumn = 1, kColourColumn = 2, kFromColumn = 3, kToColumn = 4 };
+    // The item data role of a row's own symbol (its keys and values, in
+    // turn), kept in its number cell.
     static constexpr int kOwnSymbolRole = Qt::UserRole + 100;
 
     CategoryGridEditor(Platform& platform, QWidget* parent);
 
-    // Shows the rows of grid, and as many more as the count text asks for.
-    void ShowGrid(const legend::CategoryGrid& grid, const QString& countText);
+    // Shows the rows (category k is rows[k - 1]), and as many more as the
+    // count text asks for.
+    void ShowGrid(const std::vector<tobrimeer::Row>& rows, const QString& countText);
+    // A new legend's rows, as many as the count text asks for.
+    void ShowNewRows(const QString& countText);
     // Rows follow a count the user changes.
     void FollowCount(const QString& countText);
-    // The texts of every row, hidden ones too.
-    legend::CategoryGrid Grid() const;
+    // The label and colour of every category's row, hidden ones too.
+    std::vector<tobrimeer::Row> Rows() const;
     // "Choose color..." on a colour cell.
     void ChooseCellColour(int row);
     // The break values' columns shown or not, with the values of the list.
@@ -49,8 +54,9 @@ signals:
     void breaksEdited(const QString& breaks);
 
 private:
-    // Adds rows up to rows - 1 with the texts of grid (numbered in any case).
-    void AddRows(int rows, const legend::CategoryGrid& grid);
+    // Adds rows up to count - 1, row k with the texts of rows[k - 1] or a
+    // new row's.
+    void AddRows(int count, const std::vector<tobrimeer::Row>& rows);
     void HideRowsBeyond(int count);
     void UpdateCellSwatch(QTableWidgetItem* item);
     void ReportCellColour(QTableWidgetItem* item);

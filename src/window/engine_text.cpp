@@ -8,52 +8,50 @@
 
 namespace {
 
-// The measures report's lines, whose figure (their last value, after a
-// drawn circle's label) is written with the decimal point of the language
-// the window speaks.
-bool IsMeasure(legend::MessageId id)
+// The id's text translated, with %1 to %9 replaced by the values in one
+// pass: a value that holds "%2" itself stays as it is.
+QString Translated(const tobrimeer::Message& message)
 {
-    using legend::MessageId;
-    for (const MessageId measure : {MessageId::kLegendWidth, MessageId::kLegendHeight, MessageId::kBarHeight,
-                                    MessageId::kBarWidth, MessageId::kCircleRadius, MessageId::kCircleDiameter,
-                                    MessageId::kDrawnCircle})
-        if (id == measure)
-            return true;
-    return false;
-}
-
-std::string Translated(const legend::Message& message)
-{
-    if (message.Id() == legend::MessageId::kText)
-        return message.Text();
-    const std::string english(legend::EnglishText(message.Id()));
-    const std::string text = QCoreApplication::translate("legend", english.c_str()).toStdString();
-    std::vector<std::string> values;
-    for (const legend::Message& value : message.Values())
-        values.push_back(Translated(value));
-    if (IsMeasure(message.Id()))
-        values.back() = QString::fromStdString(values.back())
-                            .replace(QLatin1Char('.'), QLocale().decimalPoint())
-                            .toStdString();
-    return legend::Filled(text, values);
+    if (message.id.empty())
+        return FromUtf8(message.english);
+    const QString text = QCoreApplication::translate("legend", message.id.c_str());
+    QStringList values;
+    for (const tobrimeer::Message& value : message.values)
+        values << Translated(value);
+    // A measure's figure is written with the decimal mark of the language
+    // the window speaks.
+    if (message.figure && !values.isEmpty())
+        values.back().replace(QLatin1Char('.'), QLocale().decimalPoint());
+    QString filled;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype value = i + 1 < text.size() && text[i] == QLatin1Char('%') ? text[i + 1].digitValue() : -1;
+        if (value >= 1 && value <= values.size()) {
+            filled += values[value - 1];
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
 }
 
 }  // namespace
 
-QString EngineText(const legend::Message& message)
+QString EngineText(const tobrimeer::Message& message)
 {
-    return FromUtf8(Translated(message));
+    return Translated(message);
 }
 
-QString EngineMessage(const legend::Message& message)
+QString EngineMessage(const tobrimeer::Message& message)
 {
-    return FromUtf8(legend::WithFullStop(Translated(message)));
+    const QString text = Translated(message);
+    return FromUtf8(tobrimeer::WithFullStop({text.toStdString(), {}, {}}));
 }
 
-QString EngineReport(const std::vector<legend::Message>& lines)
+QString EngineReport(const std::vector<tobrimeer::Message>& lines)
 {
     QStringList shown;
-    for (const legend::Message& line : lines)
+    for (const tobrimeer::Message& line : lines)
         shown << EngineText(line);
     return shown.join(QLatin1Char('\n'));
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -51,9 +52,14 @@ std::string HelpLine(const char* line)
 
 }  // namespace
 
-void WriteHelpText(legend::SvgText& text)
+std::string HelpText()
 {
-    text.Replace(HelpLine(kHelpLines[0]));
-    for (size_t i = 1; i < kHelpLines.size(); ++i)
-        text.AppendLine(HelpLine(kHelpLines[i]));
+    constexpr std::string_view kLineBreak = "\r\n";
+    std::string text = HelpLine(kHelpLines[0]);
+    for (size_t i = 1; i < kHelpLines.size(); ++i) {
+        const bool afterBreak = text.empty() || text.back() == '\n';
+        const std::string line = HelpLine(kHelpLines[i]);
+        text += afterBreak ? line + std::string(kLineBreak) : std::string(kLineBreak) + line;
+    }
+    return text;
 }

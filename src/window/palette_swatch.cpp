@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <algorithm>
 
-#include "legend/palettes/palettes.h"
+#include "legend/engine.h"
 
 namespace {
 
@@ -23,12 +23,11 @@ QSize PaletteSwatchSize()
 
 QIcon PaletteSwatch(std::string_view name)
 {
-    const legend::PaletteRow* palette = legend::FindPalette(name);
+    const std::optional<tobrimeer::PaletteEntry> palette = tobrimeer::PaletteNamed(name);
     if (!palette)
         return {};
-    const legend::ClassCounts counts = legend::OfferedClassCounts(*palette);
-    const int classes = palette->kind == legend::PaletteKind::kContinuous ? kContinuousSwatchClasses : counts.most;
-    const std::vector<std::string> colours = legend::PaletteColours(*palette, classes, false);
+    const int classes = palette->continuous ? kContinuousSwatchClasses : palette->mostClasses;
+    const std::vector<std::string> colours = tobrimeer::PaletteColours(*palette, classes, false);
     QPixmap strip(kSwatchWidth, kSwatchHeight);
     strip.fill(Qt::transparent);
     QPainter painter(&strip);

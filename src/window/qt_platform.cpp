@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <array>
 
-#include "files/saved_file.h"
+#include "legend/engine.h"
 #include "window/app_title.h"
 #include "window/engine_text.h"
 
@@ -76,8 +76,8 @@ bool QtPlatform::FileExists(const QString& path)
 
 std::optional<QString> QtPlatform::WriteFile(const QString& path, const QByteArray& bytes)
 {
-    const auto error = legend::SaveFileAtomically(QFile::encodeName(path).toStdString(),
-                                                  std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    const auto error = tobrimeer::SaveFile(QFile::encodeName(path).toStdString(),
+                                           std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     if (!error)
         return std::nullopt;
     return EngineText(*error);

@@ -4,10 +4,10 @@
 #include <QString>
 #include <array>
 #include <span>
+#include <string_view>
 #include <vector>
 
-#include "legend/kinds/legend_kinds.h"
-#include "legend/legend_form.h"
+#include "legend/engine.h"
 
 
 // A group of settings beside the preview, declared in one table: one
@@ -22,7 +22,7 @@ class SettingsGroup : public QGroupBox {
 public:
     enum class Kind { Box, FontFamily, Check };
     struct Setting {
-        legend::Field field;
+        std::string_view key;  // the setting's key
         const char* label;
         const char* objectName;
         const char* tooltip;
@@ -32,26 +32,31 @@ public:
     static const std::array<Setting, 10> kSettings;     // "Values and labels"
     static const std::array<Setting, 15> kTextSettings;  // "Text"
     static const std::array<Setting, 18> kKeySettings;   // "Key", a bivariate grid's settings last
+    // Every other setting of the engine's table, which no control of the
+    // window and none of the three groups holds: a box each, named by its
+    // key, with the table's help as its tooltip, so that the window reads
+    // and keeps every setting a legend has.
+    static std::vector<Setting> OtherSettings(std::span<const std::string_view> shownElsewhere);
 
     SettingsGroup(const QString& title, const char* objectName, std::span<const Setting> settings,
                     QWidget* parent = nullptr);
 
-    bool Holds(legend::Field field) const;
-    QString Text(legend::Field field) const;
-    void SetText(legend::Field field, const QString& text);
+    bool Holds(std::string_view key) const;
+    QString Text(std::string_view key) const;
+    void SetText(std::string_view key, const QString& text);
     // Whether the kind chosen reads the setting (its control can be changed).
-    bool IsEnabled(legend::Field field) const;
+    bool IsEnabled(std::string_view key) const;
     std::span<const Setting> Settings() const { return settings_; }
     // Only the settings the kind reads can be changed; the others keep
     // their texts.
-    void EnableFor(const legend::LegendKind& kind);
+    void EnableFor(const tobrimeer::KindEntry& kind);
 
 signals:
     // A setting's text changed.
     void changed();
 
 private:
-    QWidget* Control(legend::Field field) const;
+    QWidget* Control(std::string_view key) const;
 
     std::span<const Setting> settings_;
     std::vector<QWidget*> controls_;

@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "legend/drawing/svg_text.h"
 #include "window/legend_preview.h"
 #include "window/memo_text.h"
 #include "window/qt_text.h"
@@ -26,7 +25,8 @@ constexpr int kCodeWidth = 200, kSettingsWidth = 423, kPreviewWidth = 245;
 
 }  // namespace
 
-SvgCodePane::SvgCodePane(QWidget* parent) : QSplitter(Qt::Horizontal, parent)
+SvgCodePane::SvgCodePane(std::span<const std::string_view> shownElsewhere, QWidget* parent)
+    : QSplitter(Qt::Horizontal, parent), otherSettings_(SettingsGroup::OtherSettings(shownElsewhere))
 {
     setObjectName(QStringLiteral("CodeAndPreview"));
     Memo1 = new QPlainTextEdit(this);
@@ -52,7 +52,10 @@ SvgCodePane::SvgCodePane(QWidget* parent) : QSplitter(Qt::Horizontal, parent)
     KeyGroup = new SettingsGroup(tr("Key"), "KeySettings", SettingsGroup::kKeySettings, side);
     sideLayout->addWidget(ValuesGroup);
     sideLayout->addWidget(KeyGroup);
+    OtherGroup = new SettingsGroup(tr("Other settings"), "OtherSettings", otherSettings_, side);
+    OtherGroup->setVisible(!otherSettings_.empty());
     sideLayout->addWidget(TextGroup);
+    sideLayout->addWidget(OtherGroup);
     sideLayout->addStretch(1);
     Preview = new LegendPreview(this);
     Preview->setObjectName(QStringLiteral("Preview"));
@@ -91,15 +94,15 @@ std::string SvgCodePane::SvgTextCrLf() const
     return ToCrLf(text.toStdString());
 }
 
-void SvgCodePane::ShowSvgText(const legend::SvgText& text)
+void SvgCodePane::ShowSvgText(const std::string& crLfText)
 {
     ++loadGeneration_;  // a text still loading is out of date now
     pendingText_.reset();
     Memo1->setReadOnly(false);
-    if (text.Text().size() >= kBackgroundLoadBytes)
-        LoadInBackground(text.Text());
+    if (crLfText.size() >= kBackgroundLoadBytes)
+        LoadInBackground(crLfText);
     else  // one operation for the whole text
-        Memo1->setPlainText(FromUtf8(ToLineFeeds(text.Text())));
+        Memo1->setPlainText(FromUtf8(ToLineFeeds(crLfText)));
     UpdatePreview();
 }
 

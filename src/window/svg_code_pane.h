@@ -4,17 +4,17 @@
 #include <QSplitter>
 #include <QTextDocument>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "window/settings_group.h"
 
 class LegendPreview;
 class QPlainTextEdit;
 class QThread;
 class QTimer;
 class SettingsGroup;
-namespace legend {
-class SvgText;
-}
 
 // The SVG code beside its preview: the text area on the left; on the right
 // the value and label settings, the text settings and the legend drawn.
@@ -24,11 +24,13 @@ class SvgCodePane : public QSplitter {
     Q_OBJECT
 
 public:
-    explicit SvgCodePane(QWidget* parent);
+    // The settings shown elsewhere in the window, by key: the others of the
+    // engine's table that no group holds get a group of their own.
+    SvgCodePane(std::span<const std::string_view> shownElsewhere, QWidget* parent);
     ~SvgCodePane() override;
 
     // Replaces the text and draws it.
-    void ShowSvgText(const legend::SvgText& text);
+    void ShowSvgText(const std::string& crLfText);
     // The SVG text as the text area holds it, lines separated by CR LF.
     std::string SvgTextCrLf() const;
     // Whether a long text is still being laid out for the text area.
@@ -40,6 +42,8 @@ public:
     // The texts' font and sizes, fitting the width, wrapping.
     SettingsGroup* TextGroup;
     SettingsGroup* KeyGroup;
+    // Every other setting of the table (hidden while there is none).
+    SettingsGroup* OtherGroup;
     LegendPreview* Preview;
 
 private:
@@ -47,6 +51,7 @@ private:
     void AdoptDocument(QTextDocument* document);
     void UpdatePreview();
 
+    std::vector<SettingsGroup::Setting> otherSettings_;
     QTimer* previewTimer_ = nullptr;
     std::vector<QPointer<QThread>> loaders_;
     QPointer<QTextDocument> adoptedDocument_;

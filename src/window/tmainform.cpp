@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -19,13 +20,11 @@
 #include <QVBoxLayout>
 
 
-#include "legend/numbers/field_check.h"
-#include "legend/numbers/number_reading.h"
-#include "modules/module_sources.h"
 #include "window/category_grid_editor.h"
 #include "window/editable_box.h"
 #include "window/legend_preview.h"
 #include "window/line_break_keys.h"
+#include "window/new_legend_texts.h"
 #include "window/platform.h"
 #include "window/qt_text.h"
 #include "window/settings_group.h"
@@ -90,8 +89,8 @@ void ApplyLocaleMarks(SettingsGroup& values)
     const QLocale locale;
     if (locale.decimalPoint() == QLatin1String("."))
         return;
-    values.SetText(legend::Field::DecimalMark, locale.decimalPoint());
-    values.SetText(legend::Field::Thousands, locale.groupSeparator());
+    values.SetText("decimal-mark", locale.decimalPoint());
+    values.SetText("thousands", locale.groupSeparator());
 }
 
 // A label ends this far before the control to its right.
@@ -135,7 +134,7 @@ static void InitIconResource()
 }
 
 TMainForm::TMainForm(Platform& platform, QWidget* parent)
-    : QMainWindow(parent), platform_(platform), measure_(modules::MakeTextMeasure())
+    : QMainWindow(parent), platform_(platform)
 {
     InitIconResource();
     UpdateCaption();
@@ -200,14 +199,20 @@ void TMainForm::CreateControls()
     BtnAfsluiten = button("BtnAfsluiten", tr("Exit"), QString(), 796, 197);
     ButtonToonIntro = button("ButtonToonIntro", tr("Help"), QString(), 700, 135);
     ButtonToonMaten = button("ButtonToonMaten", tr("Show measures"), QString(), 700, 166);
+    // Under the commands that use the legend: built, saved and copied alike.
+    LayersCheck = Place(new QCheckBox(tr("Layers"), Client), 700, 199, 90, 21);
+    LayersCheck->setObjectName(QStringLiteral("LayersCheck"));
+    LayersCheck->setToolTip(tr("The legend's parts as named layers (Inkscape's) with stable ids"));
+    ShrinkToFit(LayersCheck, LayersCheck->width());
+    connect(LayersCheck, &QCheckBox::toggled, settingsTimer_, qOverload<>(&QTimer::start));
     // One item per kind of legend, in the kinds' order.
     QStringList kinds;
-    for (const legend::LegendKind& kind : legend::kLegendKinds)
+    for (const tobrimeer::KindEntry& kind : tobrimeer::Kinds())
         kinds << tr(std::string(kind.windowName).c_str());
     RadioGroupDiagramType =
         Place(MakeRadioGroup(Client, tr("Diagram type"), kinds, RadioGroupDiagramTypeItems), 700, 8, 186, 121);
     RadioGroupDiagramType->setObjectName(QStringLiteral("RadioGroupDiagramType"));
-    RadioGroupDiagramTypeItems->button(legend::kPieChart)->setChecked(true);
+    RadioGroupDiagramTypeItems->button(ChoiceIndex("type", tobrimeer::SettingNamed("type")->start))->setChecked(true);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -252,10 +257,10 @@ void TMainForm::CreateControls()
     connect(KeyGroup, &SettingsGroup::changed, this,
             [this] { ApplyFieldSet(RadioGroupDiagramTypeItems->checkedId()); });
     connect(StringGrid1, &CategoryGridEditor::breaksEdited, this,
-            [this](const QString& breaks) { KeyGroup->SetText(legend::Field::Breaks, breaks); });
+            [this](const QString& breaks) { KeyGroup->SetText("breaks", breaks); });
     // A fitted width is not typed.
     connect(TextGroup, &SettingsGroup::changed, this, [this] {
-        EditPaginaBreedte->setEnabled(!legend::FlagIsOn(TextGroup->Text(legend::Field::FitWidth).toStdString()));
+        EditPaginaBreedte->setEnabled(!tobrimeer::FlagIsOn(TextGroup->Text("fit").toStdString()));
     });
 
     // A click that takes the focus from a real-number field runs the field's
@@ -267,8 +272,8 @@ void TMainForm::CreateControls()
     });
     // Another diagram type or circle position redraws a built legend, as a
     // changed setting does: the preview never shows a type not chosen.
-    for (QButtonGroup* choice : ChoiceButtons())
-        connect(choice, &QButtonGroup::idToggled, settingsTimer_, [this](int, bool checked) {
+    for (const ChoiceGroup& choice : ChoiceButtons())
+        connect(choice.items, &QButtonGroup::idToggled, settingsTimer_, [this](int, bool checked) {
             if (checked)
                 settingsTimer_->start();
         });
@@ -354,10 +359,11 @@ QWidget* TMainForm::CreateInput(const WindowInput& input)
 {
     switch (input.kind) {
     case InputKind::LineEdit: {
-        auto* edit = new QLineEdit(FromUtf8(std::string(legend::StartText(*input.field))), Client);
+        const tobrimeer::SettingEntry& setting = *tobrimeer::SettingNamed(input.key);
+        auto* edit = new QLineEdit(NewLegendText(setting.start), Client);
         edit->setPlaceholderText(tr(input.placeholder));
         // An empty text of lines says how a line starts (the tooltips are the controls' own).
-        if (legend::SettingOf(*input.field).lines) {
+        if (setting.lines) {
             if (edit->placeholderText().isEmpty())
                 edit->setPlaceholderText(tr("Shift+Enter starts a new line"));
             ShowLineBreaksAsMarks(*edit);
@@ -372,9 +378,10 @@ QWidget* TMainForm::CreateInput(const WindowInput& input)
     case InputKind::CountBox: {
         auto* box = new QComboBox(Client);
         MakeEditable(*box);
-        for (const std::string_view count : legend::Choices(legend::SettingOf(*input.field)))
+        const tobrimeer::SettingEntry& setting = *tobrimeer::SettingNamed(input.key);
+        for (const std::string_view count : setting.offered)
             box->addItem(FromUtf8(std::string(count)));
-        box->setCurrentText(FromUtf8(std::string(legend::StartText(*input.field))));
+        box->setCurrentText(FromUtf8(std::string(setting.start)));
         return box;
     }
     case InputKind::Grid:
@@ -395,42 +402,42 @@ bool TMainForm::TakesLineBreaks(const QObject* watched) const
     const auto input = std::find(inputs_.begin(), inputs_.end(), watched);
     if (input == inputs_.end())
         return false;
-    const auto& field = kWindowInputs[static_cast<size_t>(input - inputs_.begin())].field;
-    return field && legend::SettingOf(*field).lines;
+    const std::string_view key = kWindowInputs[static_cast<size_t>(input - inputs_.begin())].key;
+    return !key.empty() && tobrimeer::SettingNamed(key)->lines;
 }
 
-void TMainForm::SetFieldText(legend::Field field, const QString& text)
+void TMainForm::SetFieldText(std::string_view key, const QString& text)
 {
     for (size_t i = 0; i < kWindowInputs.size(); ++i) {
-        if (kWindowInputs[i].field != field)
+        if (kWindowInputs[i].key != key)
             continue;
         if (auto* edit = qobject_cast<QLineEdit*>(inputs_[i]))
-            edit->setText(legend::SettingOf(field).lines ? ShownLines(text) : text);
+            edit->setText(tobrimeer::SettingNamed(key)->lines ? ShownLines(text) : text);
         else if (auto* box = qobject_cast<QComboBox*>(inputs_[i]))
             box->setCurrentText(text);
         return;
     }
-    GroupHolding(field)->SetText(field, text);
+    GroupHolding(key)->SetText(key, text);
 }
 
-SettingsGroup* TMainForm::GroupHolding(legend::Field field) const
+SettingsGroup* TMainForm::GroupHolding(std::string_view key) const
 {
     for (SettingsGroup* group : SettingsGroups())
-        if (group->Holds(field))
+        if (group->Holds(key))
             return group;
     return TextGroup;
 }
 
-QString TMainForm::FieldText(legend::Field field) const
+QString TMainForm::FieldText(std::string_view key) const
 {
     for (size_t i = 0; i < kWindowInputs.size(); ++i) {
-        if (kWindowInputs[i].field != field)
+        if (kWindowInputs[i].key != key)
             continue;
         if (auto* edit = qobject_cast<QLineEdit*>(inputs_[i]))
-            return legend::SettingOf(field).lines ? TypedLines(edit->text()) : edit->text();
+            return tobrimeer::SettingNamed(key)->lines ? TypedLines(edit->text()) : edit->text();
         return static_cast<QComboBox*>(inputs_[i])->currentText();
     }
-    return GroupHolding(field)->Text(field);
+    return GroupHolding(key)->Text(key);
 }
 
 void TMainForm::CreateCodeAndPreview()
@@ -438,11 +445,16 @@ void TMainForm::CreateCodeAndPreview()
     // The preview, with the value and label settings above it, shares the
     // text area's place: the window keeps its size and every other control
     // its place.
-    CodeAndPreview = new SvgCodePane(Client);
+    std::vector<std::string_view> shownElsewhere;
+    for (const WindowInput& input : kWindowInputs)
+        if (!input.key.empty())
+            shownElsewhere.push_back(input.key);
+    CodeAndPreview = new SvgCodePane(shownElsewhere, Client);
     Memo1 = CodeAndPreview->Memo1;
     ValuesGroup = CodeAndPreview->ValuesGroup;
     TextGroup = CodeAndPreview->TextGroup;
     KeyGroup = CodeAndPreview->KeyGroup;
+    OtherGroup = CodeAndPreview->OtherGroup;
     Preview = CodeAndPreview->Preview;
 
     // A changed value or label setting redraws the legend when it is built
@@ -477,16 +489,16 @@ void TMainForm::SetTabOrder()
     for (const SettingsGroup* group : SettingsGroups())
         for (const auto& setting : group->Settings())
             order.push_back(group->findChild<QWidget*>(QString::fromLatin1(setting.objectName)));
-    order.insert(order.end(), {ButtonToonIntro, BtnMaakSVG, ButtonToonMaten, BtnOpslaan, BtnAfsluiten});
+    order.insert(order.end(), {ButtonToonIntro, BtnMaakSVG, ButtonToonMaten, BtnOpslaan, LayersCheck, BtnAfsluiten});
     for (size_t i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
 }
 
 void TMainForm::FormCreate()
 {
-    parameters_ = legend::BuildResults{};
-    StringGrid1->ShowGrid(legend::StartForm().grid, EditParten->currentText());
-    RadioButton1Click();
+    codeBuilt_ = false;
+    StringGrid1->ShowNewRows(EditParten->currentText());
+    RadioGroupDiagramTypeClick();
     ToonIntro();
 }
 
@@ -526,8 +538,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
                                       QApplication::focusWidget() != BtnAfsluiten;
         const auto input = std::find(inputs_.begin(), inputs_.end(), watched);
         if (toAnotherControl && input != inputs_.end()) {
-            const auto field = kWindowInputs[static_cast<size_t>(input - inputs_.begin())].field;
-            if (field && legend::IsRealField(*field))
+            const std::string_view key = kWindowInputs[static_cast<size_t>(input - inputs_.begin())].key;
+            if (!key.empty() && tobrimeer::SettingNamed(key)->real)
                 AfterFieldLeft(static_cast<QLineEdit*>(*input));
         }
     }

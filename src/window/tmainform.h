@@ -9,13 +9,11 @@
 #include <vector>
 #include <string>
 
-#include "legend/legend_form.h"
-#include "legend/messages.h"
-#include "legend/numbers/field_check.h"
-#include "legend/parameters.h"
+#include "legend/engine.h"
 #include "window/window_inputs.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QMenu;
 class QMenuBar;
 class QComboBox;
@@ -32,10 +30,6 @@ class LegendPreview;
 class SettingsGroup;
 class SvgCodePane;
 class Platform;
-namespace legend {
-class SvgText;
-class TextMeasure;
-}
 
 // The program's one window: a menu bar, the controls' area with the legend's
 // inputs, the text area with the SVG text and the commands, and a status
@@ -56,13 +50,8 @@ public:
     QString AboutText() const;
     void BtnMaakSVGClick();
     void RadioGroupDiagramTypeClick();
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void RadioButton3Click();
-    void RadioButton4Click();
     // The check on leaving a real-number field; true when the text passes.
     bool CheckReal(QLineEdit* field);
-    legend::Message NamedRealCheckMessage(legend::RealCheck outcome, const QLineEdit* field) const;
     void ButtonToonMatenClick();
     void BtnOpslaanClick();
     void EditCopy1Execute();
@@ -70,9 +59,13 @@ public:
     // "Choose color..." on the circle colour field and on a colour cell.
     void ChooseCircleColour();
 
-    const legend::BuildResults& Parameters() const { return parameters_; }
-    // Everything of the window that a build reads, as it stands now.
-    legend::LegendForm CurrentForm() const;
+    // Whether a build completed since the window opened or last showed
+    // the help: what saving and the measures need.
+    bool CodeBuilt() const { return codeBuilt_; }
+    // Everything of the window that a build reads, as it stands now: every
+    // setting by its key (the circle positions empty while none is
+    // chosen), every category's row, hidden ones too.
+    tobrimeer::Request CurrentForm() const;
     // The SVG text as the text area holds it, lines separated by CR LF.
     std::string SvgTextCrLf() const;
     // Whether a long text is still being laid out for the text area.
@@ -92,11 +85,12 @@ public:
     bool SaveLegendAs();
     // The legend file shown, empty for a window that never had one.
     QString LegendPath() const { return legendPath_; }
-    // Shows a form's fields, grid, type and settings.
-    void ApplyForm(const legend::LegendForm& form);
-    // The text of a field's control, as the form reads it and a file sets it.
-    QString FieldText(legend::Field field) const;
-    void SetFieldText(legend::Field field, const QString& text);
+    // Shows a legend's settings, rows, type and circle positions.
+    void ApplyForm(const tobrimeer::Request& form);
+    // The text of a setting's control (by its key), as a build reads it and
+    // a file sets it.
+    QString FieldText(std::string_view key) const;
+    void SetFieldText(std::string_view key, const QString& text);
     // An input's control and its label (none for the two groups).
     QWidget* InputControl(Input input) const { return inputs_[static_cast<size_t>(input)]; }
     QWidget* InputLabel(Input input) const { return labels_[static_cast<size_t>(input)]; }
@@ -115,6 +109,8 @@ public:
         *EditMaxWaarde, *EditCirkelKleur, *EditStaafBreedte;
     QPlainTextEdit* Memo1;
     QPushButton *BtnMaakSVG, *BtnOpslaan, *BtnAfsluiten, *ButtonToonIntro, *ButtonToonMaten;
+    // Whether the legend's parts are named layers (Inkscape's) with stable ids.
+    QCheckBox* LayersCheck;
     CategoryGridEditor* StringGrid1;
     QComboBox* EditParten;
     QStatusBar* StatusBar1;
@@ -122,10 +118,15 @@ public:
     QToolButton* WarningsButton;
     QGroupBox *RadioGroupCirkels, *RadioGroupDiagramType;
     QButtonGroup *RadioGroupCirkelsItems, *RadioGroupDiagramTypeItems;
-    // The radio group of each choice setting, in the table's order.
-    std::array<QButtonGroup*, legend::kChoiceSettings.size()> ChoiceButtons() const
+    // The radio group of each choice setting, by its key: an item's id is
+    // its index among the setting's names.
+    struct ChoiceGroup {
+        std::string_view key;
+        QButtonGroup* items;
+    };
+    std::array<ChoiceGroup, 2> ChoiceButtons() const
     {
-        return {RadioGroupDiagramTypeItems, RadioGroupCirkelsItems};
+        return {{{"type", RadioGroupDiagramTypeItems}, {"circles", RadioGroupCirkelsItems}}};
     }
     // The area of the text area, shared by the code and its preview.
     SvgCodePane* CodeAndPreview;
@@ -136,8 +137,9 @@ public:
     SettingsGroup* TextGroup;
     SettingsGroup* KeyGroup;
     // The groups of settings beside the preview, and the one that holds a field.
-    std::array<SettingsGroup*, 3> SettingsGroups() const { return {ValuesGroup, TextGroup, KeyGroup}; }
-    SettingsGroup* GroupHolding(legend::Field field) const;
+    SettingsGroup* OtherGroup;
+    std::array<SettingsGroup*, 4> SettingsGroups() const { return {ValuesGroup, TextGroup, KeyGroup, OtherGroup}; }
+    SettingsGroup* GroupHolding(std::string_view key) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -164,11 +166,11 @@ private:
     void ChooseStartPositionIfNone();
     // The grid shows the break values where the key draws them.
     void ShowBreakColumns();
-    void ShowSvgText(const legend::SvgText& text);
-    void ShowDefaultError(const legend::Message& message);
+    void ShowSvgText(const std::string& crLfText);
+    void ShowDefaultError(const tobrimeer::Message& message);
     // A build's warnings, in the status bar and behind its warnings button;
     // none hides the button.
-    void ShowWarnings(const std::vector<legend::Message>& warnings);
+    void ShowWarnings(const std::vector<tobrimeer::Message>& warnings);
     bool CodeIsBuilt();
     // The name the SVG save dialog suggests.
     QString SvgFileName() const;
@@ -224,9 +226,7 @@ private:
     void FillRecentMenu();
 
     Platform& platform_;
-    // Measures the legend's texts, for fitting the width and warnings.
-    std::unique_ptr<legend::TextMeasure> measure_;
-    legend::BuildResults parameters_;
+    bool codeBuilt_ = false;
     std::array<QWidget*, kInputCount> inputs_{};
     std::array<QWidget*, kInputCount> labels_{};
     QPointer<QLineEdit> pendingField_;
@@ -234,7 +234,9 @@ private:
     // The text of the last completed build, as long as nobody edited it.
     std::string lastBuiltText_;
     // What that build read.
-    legend::LegendForm lastBuiltForm_;
+    tobrimeer::Request lastBuiltForm_;
+    // What it stored, which "Show measures" reports with the settings now.
+    std::shared_ptr<const tobrimeer::StoredBuild> stored_;
     // The SVG text as last saved to a file.
     std::string savedSvgText_;
     QAction* circleSwatch_ = nullptr;

@@ -11,10 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "legend/legend_form.h"
-#include "legend/numbers/number_reading.h"
-#include "legend/palettes/palettes.h"
-#include "legend/reading/legend_reader.h"
+#include "legend/engine.h"
 #include "window/settings_group.h"
 #include "window/category_grid_editor.h"
 #include "window/colour_text.h"
@@ -69,23 +66,28 @@ void TMainForm::ShowCircleColourMenu(const QPoint& position)
 
 namespace {
 
+// The kind of that diagram type; none beyond the table.
+const tobrimeer::KindEntry* KindAt(int diagramType)
+{
+    const std::vector<tobrimeer::KindEntry>& kinds = tobrimeer::Kinds();
+    return diagramType >= 0 && static_cast<size_t>(diagramType) < kinds.size() ? &kinds[static_cast<size_t>(diagramType)]
+                                                                               : nullptr;
+}
+
 // The cells a side of the grid typed, for a kind whose categories are its cells.
-std::optional<int> GridSideOf(const legend::LegendKind* kind, const QString& text)
+std::optional<int> GridSideOf(const tobrimeer::KindEntry* kind, const QString& text)
 {
     if (!kind || !kind->gridCells)
         return std::nullopt;
-    const auto side = legend::ParseInteger(text.trimmed().toStdString());
-    if (!side || *side < legend::kMinGridSide || *side > legend::kMaxGridSide)
-        return std::nullopt;
-    return *side;
+    return tobrimeer::ReadGridSide(text.toStdString());
 }
 
 }  // namespace
 
 QString TMainForm::RowCountText() const
 {
-    const legend::LegendKind* kind = legend::KindOf(RadioGroupDiagramTypeItems->checkedId());
-    if (const auto side = GridSideOf(kind, KeyGroup->Text(legend::Field::Grid)))
+    const tobrimeer::KindEntry* kind = KindAt(RadioGroupDiagramTypeItems->checkedId());
+    if (const auto side = GridSideOf(kind, KeyGroup->Text("grid")))
         return QString::number(*side * *side);
     return EditParten->currentText();
 }
@@ -94,21 +96,17 @@ void TMainForm::ShowPaletteInGrid()
 {
     // A palette that does not fit the count shows nothing: the build says why.
     std::vector<std::string> colours;
-    const legend::LegendKind* kind = legend::KindOf(RadioGroupDiagramTypeItems->checkedId());
-    std::string name = KeyGroup->Text(legend::Field::Palette).trimmed().toStdString();
+    const tobrimeer::KindEntry* kind = KindAt(RadioGroupDiagramTypeItems->checkedId());
+    std::string name = KeyGroup->Text("palette").trimmed().toStdString();
     if (name.empty() && kind)
         name = std::string(kind->startPalette);
-    const auto side = GridSideOf(kind, KeyGroup->Text(legend::Field::Grid));
-    const auto count = legend::ReadCategoryCount(EditParten->currentText().toStdString());
+    const auto side = GridSideOf(kind, KeyGroup->Text("grid"));
+    const auto count = tobrimeer::ReadCategoryCount(EditParten->currentText().toStdString());
     if (!name.empty() && side) {
-        auto chosen = legend::ChoosePalette(name, *side, false, legend::PaletteUse::kGridCells);
-        if (auto* found = std::get_if<std::vector<std::string>>(&chosen))
-            colours = std::move(*found);
-    } else if (!name.empty() && std::holds_alternative<int>(count)) {
-        const bool reverse = legend::FlagIsOn(KeyGroup->Text(legend::Field::PaletteReverse).toStdString());
-        auto chosen = legend::ChoosePalette(name, std::get<int>(count), reverse);
-        if (auto* found = std::get_if<std::vector<std::string>>(&chosen))
-            colours = std::move(*found);
+        colours = tobrimeer::GridPaletteColours(name, *side);
+    } else if (!name.empty() && count) {
+        const bool reverse = tobrimeer::FlagIsOn(KeyGroup->Text("palette-reverse").toStdString());
+        colours = tobrimeer::ChosenPaletteColours(name, *count, reverse);
     }
     StringGrid1->ShowPalette(std::move(colours));
 }

@@ -2,6 +2,7 @@
 #include "window/tmainform.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -16,12 +17,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
-#include <variant>
 
-#include "files/picture_format.h"
-#include "legend/form_engine.h"
-#include "legend/messages.h"
-#include "modules/picture_output.h"
+#include "legend/engine.h"
 #include "window/app_title.h"
 #include "window/category_grid_editor.h"
 #include "window/colour_text.h"
@@ -53,49 +50,50 @@ bool HasSelectedText(const QWidget* widget)
     return false;
 }
 
-bool SameGrid(const legend::CategoryGrid& a, const legend::CategoryGrid& b)
+bool SameRows(const std::vector<tobrimeer::Row>& a, const std::vector<tobrimeer::Row>& b)
 {
-    const int rows = std::max(a.RowCount(), b.RowCount());
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < legend::CategoryGrid::kColumns; ++c)
-            if (a.Cell(c, r) != b.Cell(c, r))
-                return false;
-    return true;
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const tobrimeer::Row& x, const tobrimeer::Row& y) {
+        return x.label == y.label && x.colour == y.colour;
+    });
 }
 
 // Whether a build of each would read the same.
-bool SameForm(const legend::LegendForm& a, const legend::LegendForm& b)
+bool SameForm(const tobrimeer::Request& a, const tobrimeer::Request& b)
 {
-    return a.fields == b.fields && a.diagramType == b.diagramType && a.circlePositions == b.circlePositions &&
-           SameGrid(a.grid, b.grid);
+    return a.settings == b.settings && SameRows(a.rows, b.rows) && a.layers == b.layers;
 }
 
 }  // namespace
 
 void TMainForm::ToonIntro()
 {
-    legend::SvgText help;
-    WriteHelpText(help);
+    const std::string help = HelpText();
     // SVG code edited by hand, or built and not saved since, is not lost without a question.
     const std::string shown = SvgTextCrLf();
-    if (shown != help.Text() && shown != savedSvgText_ &&
+    if (shown != help && shown != savedSvgText_ &&
         !platform_.Confirm(tr("Confirm"),
                            tr("The SVG code has changes that are not saved. Replace it with the help text?"),
                            Platform::Answer::No))
         return;
     ShowSvgText(help);
-    parameters_.CodeGemaakt = false;
+    codeBuilt_ = false;
 }
 
-legend::LegendForm TMainForm::CurrentForm() const
+tobrimeer::Request TMainForm::CurrentForm() const
 {
-    using legend::Field;
-    legend::LegendForm form;
-    for (int field = 0; field < legend::kFieldCount; ++field)
-        form.fields[static_cast<size_t>(field)] = FieldText(static_cast<Field>(field)).toStdString();
-    form.grid = StringGrid1->Grid();
-    for (size_t i = 0; i < legend::kChoiceSettings.size(); ++i)
-        legend::kChoiceSettings[i].In(form) = ChoiceButtons()[i]->checkedId();
+    tobrimeer::Request form;
+    for (const tobrimeer::SettingEntry& setting : tobrimeer::Settings())
+        form.settings.emplace_back(std::string(setting.key), setting.names.empty() ? FieldText(setting.key).toStdString()
+                                                                                   : std::string());
+    // A choice is its checked item's name; none checked, the empty text.
+    for (const ChoiceGroup& choice : ChoiceButtons()) {
+        const std::vector<std::string_view>& names = tobrimeer::SettingNamed(choice.key)->names;
+        const int item = choice.items->checkedId();
+        if (item >= 0 && static_cast<size_t>(item) < names.size())
+            form.Set(choice.key, std::string(names[static_cast<size_t>(item)]));
+    }
+    form.rows = StringGrid1->Rows();
+    form.layers = LayersCheck->isChecked();
     return form;
 }
 
@@ -109,7 +107,7 @@ QString TMainForm::AboutText() const
         .arg(QStringLiteral(TOBRIMEER_VERSION));
 }
 
-void TMainForm::ShowDefaultError(const legend::Message& message)
+void TMainForm::ShowDefaultError(const tobrimeer::Message& message)
 {
     platform_.ShowError(kAppTitle, EngineMessage(message));
 }
@@ -126,7 +124,7 @@ void TMainForm::BuildQuietly()
 
 bool TMainForm::ShowsBuiltLegend()
 {
-    return parameters_.CodeGemaakt && !lastBuiltText_.empty() && SvgTextCrLf() == lastBuiltText_;
+    return codeBuilt_ && !lastBuiltText_.empty() && SvgTextCrLf() == lastBuiltText_;
 }
 
 void TMainForm::RebuildForNewSettings()
@@ -147,12 +145,11 @@ bool TMainForm::BuildIfStale()
 bool TMainForm::BuildAndShow(BuildAsked asked)
 {
     settingsTimer_->stop();  // this build reads every setting as it stands
-    legend::BuildOptions options;
-    options.previous = parameters_;
-    options.measures = false;  // "Show measures" asks for them when it is clicked
-    options.decimalCommas = true;  // a maximal value may keep its decimal comma
-    const legend::LegendForm form = CurrentForm();
-    const legend::BuildReport report = legend::BuildLegend(form, *measure_, options);
+    const tobrimeer::Request form = CurrentForm();
+    tobrimeer::Request request = form;
+    request.measures = false;      // "Show measures" makes them when it is clicked
+    request.decimalCommas = true;  // a maximal value may keep its decimal comma
+    const tobrimeer::Answer report = tobrimeer::Build(request);
     const auto& error = report.error;
     if (error) {
         ShowWarnings({});
@@ -164,20 +161,24 @@ bool TMainForm::BuildAndShow(BuildAsked asked)
         }
         // The build replaces the text before it writes anything, so a text
         // that is still empty afterwards means it stopped before: the text
-        // area keeps what it shows.
-        parameters_ = report.results;
-        if (report.svg)
-            ShowSvgText(legend::SvgText(*report.svg));
+        // area keeps what it shows. One that stopped inside the body was
+        // planned whole: what it wrote may be saved, after a question.
+        if (report.svg) {
+            ShowSvgText(*report.svg);
+            codeBuilt_ = true;
+            stored_ = report.stored;
+        }
         lastBuiltText_.clear();
         ShowDefaultError(*error);
         return false;
     }
-    parameters_ = report.results;
+    codeBuilt_ = true;
     StatusBar1->clearMessage();
-    ShowSvgText(legend::SvgText(*report.svg));
+    ShowSvgText(*report.svg);
     ShowWarnings(report.warnings);
     lastBuiltText_ = *report.svg;
     lastBuiltForm_ = form;
+    stored_ = report.stored;
     ButtonToonMaten->setEnabled(true);
     return true;
 }
@@ -195,12 +196,12 @@ QString AsSentence(QString text)
 
 }  // namespace
 
-void TMainForm::ShowWarnings(const std::vector<legend::Message>& warnings)
+void TMainForm::ShowWarnings(const std::vector<tobrimeer::Message>& warnings)
 {
     QStringList shown, whole;
-    for (const legend::Message& warning : warnings) {
+    for (const tobrimeer::Message& warning : warnings) {
         shown << AsSentence(EngineMessage(warning));
-        whole << AsSentence(EngineMessage(warning.Whole()));
+        whole << AsSentence(EngineMessage(tobrimeer::Whole(warning)));
     }
     warnings_ = whole;
     WarningsButton->setText(tr("Warnings: %1").arg(whole.size()));
@@ -215,11 +216,11 @@ void TMainForm::ShowWarnings(const std::vector<legend::Message>& warnings)
 void TMainForm::RadioGroupDiagramTypeClick()
 {
     const int type = RadioGroupDiagramTypeItems->checkedId();
-    const legend::LegendKind* kind = legend::KindOf(type);
-    if (!kind)
+    const std::vector<tobrimeer::KindEntry>& kinds = tobrimeer::Kinds();
+    if (type < 0 || static_cast<size_t>(type) >= kinds.size())
         return;
     ApplyFieldSet(type);
-    if (kind->positions)
+    if (kinds[static_cast<size_t>(type)].positions)
         ChooseStartPositionIfNone();
 }
 
@@ -227,37 +228,32 @@ void TMainForm::ChooseStartPositionIfNone()
 {
     // A kind laid out by the circle positions always has one chosen; one the
     // user chose stays, through other kinds too.
-    if (RadioGroupCirkelsItems->checkedId() == legend::kNoPosition)
-        RadioGroupCirkelsItems->button(legend::kCirclePositionsSetting.start)->setChecked(true);
-}
-
-void TMainForm::RadioButton1Click() { ApplyFieldSet(legend::kPieChart); }
-
-void TMainForm::RadioButton2Click() { ApplyFieldSet(legend::kPieChartWithCircles); }
-
-void TMainForm::RadioButton4Click() { ApplyFieldSet(legend::kBarChart); }
-
-void TMainForm::RadioButton3Click()
-{
-    ApplyFieldSet(legend::kCircleChart);
-    ChooseStartPositionIfNone();
+    if (RadioGroupCirkelsItems->checkedId() < 0)
+        RadioGroupCirkelsItems->button(ChoiceIndex("circles", tobrimeer::SettingNamed("circles")->start))
+            ->setChecked(true);
 }
 
 void TMainForm::ApplyFieldSet(int diagramType)
 {
-    const legend::LegendKind* row = legend::KindOf(diagramType);
+    const std::vector<tobrimeer::KindEntry>& kinds = tobrimeer::Kinds();
+    if (diagramType < 0 || static_cast<size_t>(diagramType) >= kinds.size()) {
+        for (int i = 0; i < kInputCount; ++i)
+            inputs_[static_cast<size_t>(i)]->setVisible(false);
+        for (QWidget* label : labels_)
+            if (label)
+                label->setVisible(false);
+        return;
+    }
     // A key of classes beside the size symbols shows and enables the key's settings and the grid.
-    const bool keyBeside = KeyGroup->Text(legend::Field::Key) == QLatin1String("classes");
-    const std::optional<legend::LegendKind> kind = row ? std::optional(row->WithKey(keyBeside)) : std::nullopt;
-    if (kind)
-        for (SettingsGroup* group : SettingsGroups())
-            group->EnableFor(*kind);
-    const auto shown = [&](int i) { return kind && IsShown(static_cast<Input>(i), *kind); };
+    const bool keyBeside = KeyGroup->Text("key") == QLatin1String("classes");
+    const tobrimeer::KindEntry kind = kinds[static_cast<size_t>(diagramType)].WithKey(keyBeside);
+    for (SettingsGroup* group : SettingsGroups())
+        group->EnableFor(kind);
     for (int i = 0; i < kInputCount; ++i)
-        inputs_[static_cast<size_t>(i)]->setVisible(shown(i));
+        inputs_[static_cast<size_t>(i)]->setVisible(IsShown(static_cast<Input>(i), kind));
     for (int i = 0; i < kInputCount; ++i)
         if (QWidget* label = labels_[static_cast<size_t>(i)])
-            label->setVisible(shown(i));
+            label->setVisible(IsShown(static_cast<Input>(i), kind));
     // A kind whose categories are a grid's cells shows as many rows.
     StringGrid1->FollowCount(RowCountText());
     ShowPaletteInGrid();
@@ -266,24 +262,24 @@ void TMainForm::ApplyFieldSet(int diagramType)
 
 void TMainForm::ShowBreakColumns()
 {
-    const bool drawn = KeyGroup->Text(legend::Field::ClassLabels) == QLatin1String("breaks") &&
-                       KeyGroup->IsEnabled(legend::Field::Breaks);
-    StringGrid1->ShowBreaks(drawn, KeyGroup->Text(legend::Field::Breaks));
+    const bool drawn = KeyGroup->Text("class-labels") == QLatin1String("breaks") &&
+                       KeyGroup->IsEnabled("breaks");
+    StringGrid1->ShowBreaks(drawn, KeyGroup->Text("breaks"));
 }
 
 bool TMainForm::CodeIsBuilt()
 {
     // Saving and the measures need a build since start-up or the last Help.
-    if (!parameters_.CodeGemaakt)
-        platform_.ShowMessage(EngineMessage(legend::MessageId::kGenerateFirst));
-    return parameters_.CodeGemaakt;
+    if (!codeBuilt_)
+        platform_.ShowMessage(EngineMessage(tobrimeer::BuildFirst()));
+    return codeBuilt_;
 }
 
 void TMainForm::ButtonToonMatenClick()
 {
-    if (!CodeIsBuilt() || !BuildIfStale())
+    if (!CodeIsBuilt() || !BuildIfStale() || !stored_)
         return;
-    const legend::MeasuresOutcome report = legend::Measures(CurrentForm(), parameters_);
+    const tobrimeer::MeasuresReport report = tobrimeer::MeasuresNow(CurrentForm(), *stored_);
     if (report.error) {
         ShowDefaultError(*report.error);
         return;
@@ -309,18 +305,18 @@ void TMainForm::BtnOpslaanClick()
                            Platform::Answer::Yes))
         return;
     // A .png or .pdf is drawn from the code, as the command line draws it.
-    const legend::PictureFormat format = legend::PictureFormatOfPath(QFile::encodeName(*path).toStdString());
-    auto picture = modules::PictureOf(bytes, format, legend::kStartDpi);
-    if (const auto* failure = std::get_if<modules::PictureFailure>(&picture)) {
-        ShowDefaultError(failure->message);
+    const tobrimeer::PictureFormatEntry& format = tobrimeer::PictureFormatOfPath(QFile::encodeName(*path).toStdString());
+    const tobrimeer::Picture picture = tobrimeer::DrawPicture(bytes, format.name, tobrimeer::PictureDpi().start);
+    if (picture.error) {
+        ShowDefaultError(*picture.error);
         return;
     }
-    const std::string& file = std::get<std::string>(picture);
+    const std::string& file = picture.bytes;
     if (const auto error = platform_.WriteFile(*path, QByteArray(file.data(), static_cast<qsizetype>(file.size())))) {
-        ShowDefaultError(error->toStdString());  // already in the user's language
+        ShowDefaultError({error->toStdString(), {}, {}});  // already in the user's language
         return;
     }
-    if (format == legend::PictureFormat::Svg)
+    if (format.name == "svg")
         savedSvgText_ = bytes;
     StatusBar1->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(*path)));
 }

@@ -6,53 +6,36 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "legend/numbers/field_check.h"
-#include "legend/reading/grouped_numbers.h"
+#include "legend/engine.h"
 #include "window/colour_text.h"
 #include "window/engine_text.h"
 #include "window/platform.h"
 #include "window/qt_text.h"
 
-// The check's message. Where the legend writes its numbers with a decimal
-// comma (the Dutch window starts so), the message that asks for a point
-// would mislead, as the check takes commas: it names the field and shows a
-// number with the comma instead.
-legend::Message TMainForm::NamedRealCheckMessage(legend::RealCheck outcome, const QLineEdit* field) const
-{
-    const std::string mark = FieldText(legend::Field::DecimalMark).trimmed().toStdString();
-    const auto input = std::find_if(kWindowInputs.begin(), kWindowInputs.end(),
-                                    [&](const WindowInput& each) { return InputControl(each.input) == field; });
-    if (mark != "," || input == kWindowInputs.end() || !input->field)
-        return legend::RealCheckMessage(outcome);
-    return legend::RealCheckMessage(outcome, *input->field, mark);
-}
-
 bool TMainForm::CheckReal(QLineEdit* field)
 {
-    // A maximal value grouped by the legend's own thousands separator is
-    // read without it, as typed: its commas are no decimal marks.
-    const std::string thousands = FieldText(legend::Field::Thousands).toStdString();
-    if (field == EditMaxWaarde && legend::WithoutGroupMarks(field->text().toStdString(), thousands))
+    const auto input = std::find_if(kWindowInputs.begin(), kWindowInputs.end(),
+                                    [&](const WindowInput& each) { return InputControl(each.input) == field; });
+    if (input == kWindowInputs.end() || input->key.empty())
         return true;
-    // Commas become points, but where a point is the legend's thousands
-    // separator a maximal value keeps its decimal comma: "1,500" there is
-    // 1.5, and "1.500" would be 1500. The build reads the comma alike.
-    const QString text = FromUtf8(legend::WithPoints(field->text().toStdString()));
-    const bool pointWouldGroup = field == EditMaxWaarde && legend::WithoutGroupMarks(text.toStdString(), thousands);
-    if (text != field->text() && !pointWouldGroup)
+    // The check reads the legend's own marks: a maximal value grouped by its
+    // thousands separator keeps its commas, and the message shows a number
+    // with the decimal mark the legend writes.
+    tobrimeer::Request marks;
+    for (const std::string_view key : {"thousands", "decimal-mark"})
+        marks.Set(key, FieldText(key).toStdString());
+    const tobrimeer::FieldCheck check = tobrimeer::CheckRealField(input->key, field->text().toStdString(), marks);
+    if (const QString text = FromUtf8(check.text); text != field->text())
         field->setText(text);
-
-    const legend::RealCheck outcome = legend::CheckRealText(text.toStdString());
-    if (outcome == legend::RealCheck::Accepted)
+    if (!check.refusal)
         return true;
     // An overflow is the arithmetic's own error, shown as such; the field
     // keeps its text and the focus moves on.
-    const legend::Message message = NamedRealCheckMessage(outcome, field);
-    if (outcome == legend::RealCheck::Overflow) {
-        ShowDefaultError(message);
+    if (check.overflow) {
+        ShowDefaultError(*check.refusal);
         return false;
     }
-    platform_.ShowError(tr("Error"), EngineMessage(message));
+    platform_.ShowError(tr("Error"), EngineMessage(*check.refusal));
     field->setFocus(Qt::OtherFocusReason);
     return false;
 }
@@ -82,12 +65,11 @@ bool TMainForm::RunPendingFieldCheck()
 
 std::optional<QString> TMainForm::UnreadableField()
 {
-    legend::LegendForm form = CurrentForm();
-    const auto failure = legend::CheckRealFields(form);
+    const auto failure = tobrimeer::UnreadableRealField(CurrentForm());
     if (!failure)
         return std::nullopt;
     const auto input = std::find_if(kWindowInputs.begin(), kWindowInputs.end(),
-                                    [&](const WindowInput& each) { return each.field == failure->field; });
+                                    [&](const WindowInput& each) { return each.key == failure->key; });
     auto* edit = qobject_cast<QLineEdit*>(InputControl(input->input));
     const QString why = EngineMessage(failure->message);
     // Marked until it is changed.

@@ -17,13 +17,12 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "legend/formats/legend_file.h"
+#include "legend/engine.h"
 #include "window/category_grid_editor.h"
 #include "window/platform.h"
 #include "window/qt_text.h"
 #include "window/svg_code_pane.h"
 #include "window/settings_group.h"
-#include "files/legend_files.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ QString FileName(const QString& path)
 
 bool IsLegendFile(const QUrl& url)
 {
-    return url.isLocalFile() && url.toLocalFile().endsWith(QString::fromLatin1(legend::kLegendFileExtension.data()));
+    return url.isLocalFile() && url.toLocalFile().endsWith(FromUtf8(std::string(tobrimeer::LegendFileExtension())));
 }
 
 }  // namespace
@@ -84,8 +83,8 @@ void TMainForm::WatchForChanges()
     }
     connect(EditParten, &QComboBox::currentTextChanged, this, &TMainForm::MarkModified);
     connect(StringGrid1, &QTableWidget::itemChanged, this, &TMainForm::MarkModified);
-    for (QButtonGroup* choice : ChoiceButtons())
-        connect(choice, &QButtonGroup::idToggled, this, &TMainForm::MarkModified);
+    for (const ChoiceGroup& choice : ChoiceButtons())
+        connect(choice.items, &QButtonGroup::idToggled, this, &TMainForm::MarkModified);
     for (SettingsGroup* group : SettingsGroups())
         connect(group, &SettingsGroup::changed, this, &TMainForm::MarkModified);
 }
@@ -125,22 +124,25 @@ bool TMainForm::MayDiscardChanges()
     return false;
 }
 
-void TMainForm::ApplyForm(const legend::LegendForm& form)
+void TMainForm::ApplyForm(const tobrimeer::Request& form)
 {
     applyingForm_ = true;
-    for (int field = 0; field < legend::kFieldCount; ++field)
-        SetFieldText(static_cast<legend::Field>(field), FromUtf8(form.fields[static_cast<size_t>(field)]));
+    for (const auto& [key, text] : form.settings)
+        if (const tobrimeer::SettingEntry* setting = tobrimeer::SettingNamed(key); setting && setting->names.empty())
+            SetFieldText(key, FromUtf8(text));
 
-    StringGrid1->ShowGrid(form.grid, EditParten->currentText());
+    StringGrid1->ShowGrid(form.rows, EditParten->currentText());
 
     // The diagram type first: choosing the circle chart selects the start
     // position, which the form's own then replaces.
-    if (QAbstractButton* type = RadioGroupDiagramTypeItems->button(form.diagramType)) {
-        type->setChecked(true);
+    const std::string* type = form.Find("type");
+    if (QAbstractButton* kind = RadioGroupDiagramTypeItems->button(ChoiceIndex("type", type ? *type : ""))) {
+        kind->setChecked(true);
         RadioGroupDiagramTypeClick();
     }
-    if (QAbstractButton* circles = RadioGroupCirkelsItems->button(form.circlePositions))
-        circles->setChecked(true);
+    const std::string* circles = form.Find("circles");
+    if (QAbstractButton* position = RadioGroupCirkelsItems->button(ChoiceIndex("circles", circles ? *circles : "")))
+        position->setChecked(true);
     applyingForm_ = false;
 }
 
@@ -148,15 +150,15 @@ bool TMainForm::OpenLegend(const QString& path)
 {
     if (!MayDiscardChanges())
         return false;
-    const auto file = legend::ReadLegendFile(QFile::encodeName(path).toStdString());
-    if (const auto* error = std::get_if<legend::LegendFileError>(&file)) {
-        ShowDefaultError(error->message);
+    tobrimeer::Request file;
+    if (const auto error = tobrimeer::ReadLegendFile(QFile::encodeName(path).toStdString(), file)) {
+        ShowDefaultError(*error);
         // A recent file that is gone is not offered again, once said.
         if (!QFileInfo::exists(path))
             ForgetRecent(path);
         return false;
     }
-    ApplyForm(std::get<legend::LegendForm>(file));
+    ApplyForm(file);
     ShowsLegendFile(path);
     // The legend is built at once, so the preview shows it.
     BuildQuietly();
@@ -182,7 +184,7 @@ void TMainForm::OpenLegendClick()
 
 bool TMainForm::WriteLegend(const QString& path)
 {
-    if (const auto error = legend::SaveLegendFile(QFile::encodeName(path).toStdString(), CurrentForm())) {
+    if (const auto error = tobrimeer::SaveLegendFile(QFile::encodeName(path).toStdString(), CurrentForm())) {
         ShowDefaultError(*error);
         return false;
     }

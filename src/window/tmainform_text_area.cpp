@@ -13,7 +13,7 @@ bool TMainForm::IsLoadingText() const
     return CodeAndPreview->IsLoadingText();
 }
 
-void TMainForm::ShowSvgText(const legend::SvgText& text)
+void TMainForm::ShowSvgText(const std::string& crLfText)
 {
-    CodeAndPreview->ShowSvgText(text);
+    CodeAndPreview->ShowSvgText(crLfText);
 }

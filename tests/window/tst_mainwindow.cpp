@@ -36,6 +36,7 @@
 #include "legend/formats/qgis_values.h"
 #include "legend/legend_form.h"
 #include "legend/form_engine.h"
+#include "door/door_form.h"
 #include "legend/reading/legend_reader.h"
 #include "window/category_grid_editor.h"
 #include "window/engine_text.h"
@@ -62,12 +63,16 @@ QByteArray ReadAll(const QString& path)
     return file.readAll();
 }
 
-// The help text as the window shows it, lines separated by line feeds.
-QString HelpText()
+// The window's legend as the engine's form, to compare with the engine's own build.
+legend::LegendForm FormShown(const TMainForm& form)
 {
-    legend::SvgText text;
-    WriteHelpText(text);
-    return QString::fromStdString(text.Text()).replace("\r\n", "\n");
+    return door::FormOf(form.CurrentForm()).form;
+}
+
+// The help text as the window shows it, lines separated by line feeds.
+QString ShownHelpText()
+{
+    return QString::fromStdString(HelpText()).replace("\r\n", "\n");
 }
 
 }  // namespace
@@ -130,9 +135,9 @@ private slots:
         QCOMPARE(form->Client->size(), QSize(894, 611));
         QCOMPARE(form->size(), QSize(894, 630 + form->MenuBar->height()));
         QVERIFY(!form->windowIcon().pixmap(32, 32).isNull());
-        QCOMPARE(form->Memo1->toPlainText(), HelpText());
-        QVERIFY(HelpText().startsWith("PURPOSE\nCreate legends for maps with pie charts, circles or bar charts"));
-        QVERIFY(!form->Parameters().CodeGemaakt);
+        QCOMPARE(form->Memo1->toPlainText(), ShownHelpText());
+        QVERIFY(ShownHelpText().startsWith("PURPOSE\nCreate legends for maps with pie charts, circles or bar charts"));
+        QVERIFY(!form->CodeBuilt());
         QCOMPARE(form->EditLegendaTitel->text(), QStringLiteral("Legend"));
         QCOMPARE(form->EditLegendaTitel->toolTip(), QStringLiteral("Legend title "));
         QCOMPARE(form->EditPaginaBreedte->text(), QStringLiteral("160"));
@@ -206,6 +211,47 @@ private slots:
         }
     }
 
+    // A setting of the engine's table that no control holds gets a box of
+    // its own, so that the window reads and keeps it: here every setting the
+    // window shows above the code, as though none of them were placed.
+    void aSettingWithoutAControlGetsABoxOfItsOwn()
+    {
+        QCOMPARE(form->OtherGroup->Settings().size(), size_t(0));
+        QVERIFY(form->OtherGroup->isHidden());
+        const std::vector<SettingsGroup::Setting> others = SettingsGroup::OtherSettings({});
+        SettingsGroup group("Other", "Other", others);
+        for (const auto& input : kWindowInputs)
+            if (!input.key.empty())
+                QVERIFY2(group.Holds(input.key), input.objectName);
+        QCOMPARE(group.Text("title"), QStringLiteral("Legend"));
+        group.SetText("max", "23417");
+        QCOMPARE(group.Text("max"), QStringLiteral("23417"));
+        QCOMPARE(group.findChild<QComboBox*>("EditOther-size")->toolTip(),
+                 QString::fromStdString(tobrimeer::SettingHelp("size")));
+    }
+
+    // The layers box gives the command line's --layers legend: built, saved
+    // and redrawn as it changes; a legend file does not keep it.
+    void layersBoxDrawsTheLegendsPartsAsLayers()
+    {
+        QTemporaryDir folder;
+        platform->saveFileName = folder.filePath("layers.svg");
+        form->BtnMaakSVG->click();
+        QCOMPARE(form->SvgTextCrLf().find("inkscape:groupmode=\"layer\""), std::string::npos);
+        form->LayersCheck->click();
+        QTRY_VERIFY(form->SvgTextCrLf().find("inkscape:groupmode=\"layer\"") != std::string::npos);
+        tobrimeer::Request layered = form->CurrentForm();
+        QVERIFY(layered.layers);
+        layered.decimalCommas = true;
+        QCOMPARE(form->SvgTextCrLf(), *tobrimeer::Build(layered).svg);
+        form->BtnOpslaan->click();
+        QCOMPARE(ReadAll(*platform->saveFileName), QByteArray::fromStdString(*tobrimeer::Build(layered).svg));
+        // Unchecked again, the legend is drawn plain before it is saved.
+        form->LayersCheck->click();
+        form->BtnOpslaan->click();
+        QCOMPARE(ReadAll(*platform->saveFileName).indexOf("inkscape:groupmode"), -1);
+    }
+
     // The first kind laid out by the circle positions starts at Overlapping;
     // the user's choice stays through other kinds and back.
     void keepsTheChosenCirclePositionsThroughOtherKinds()
@@ -219,7 +265,7 @@ private slots:
             QCOMPARE(form->RadioGroupCirkelsItems->checkedId(), int(legend::kSeparate));
         }
         form->BtnMaakSVG->click();
-        QCOMPARE(form->CurrentForm().circlePositions, int(legend::kSeparate));
+        QCOMPARE(FormShown(*form).circlePositions, int(legend::kSeparate));
     }
 
     void hiddenFieldsKeepTheirTextsAndFeedTheBuild()
@@ -302,15 +348,18 @@ private slots:
         QTest::mouseClick(form->BtnMaakSVG, Qt::LeftButton);
         QCOMPARE(platform->messages.size(), size_t(1));
         QCOMPARE(platform->messages[0].text, QStringLiteral("Real number expected, with point as decimal sign!"));
-        QCOMPARE(form->Memo1->toPlainText(), HelpText());  // the build did not run
+        QCOMPARE(form->Memo1->toPlainText(), ShownHelpText());  // the build did not run
         QCOMPARE(QApplication::focusWidget(), form->EditStraal);
         QCOMPARE(form->EditStraal->text(), QStringLiteral("4.2x"));
 
         form->EditStraal->setText("4,2");
         QTest::mouseClick(form->BtnMaakSVG, Qt::LeftButton);
         QCOMPARE(platform->messages.size(), size_t(1));
-        QVERIFY(form->Parameters().CodeGemaakt);
-        QCOMPARE(form->Parameters().Straal, 4.2);
+        QVERIFY(form->CodeBuilt());
+        // Built as the command line builds a size of 4.2.
+        tobrimeer::Request typed = form->CurrentForm();
+        typed.Set("size", "4.2");
+        QCOMPARE(form->SvgTextCrLf(), *tobrimeer::Build(typed).svg);
     }
 
     void tabsThroughTheControlsInTheirOrder()
@@ -344,21 +393,22 @@ private slots:
         QCOMPARE(forward.mid(0, expected.size()), expected);
         // Then the value and text settings the bar chart reads (the others
         // are disabled) and the buttons.
-        const legend::LegendKind& bar = *legend::KindOf(legend::kBarChart);
+        const tobrimeer::KindEntry& bar = tobrimeer::Kinds()[legend::kBarChart];
         qsizetype settings = 0;
         for (const SettingsGroup* group : form->SettingsGroups())
             for (const auto& setting : group->Settings()) {
                 auto* control = group->findChild<QWidget*>(setting.objectName);
-                QCOMPARE(forward.contains(control), bar.Reads(setting.field));
-                QCOMPARE(control->isEnabled(), bar.Reads(setting.field));
-                settings += bar.Reads(setting.field) ? 1 : 0;
+                QCOMPARE(forward.contains(control), bar.Reads(setting.key));
+                QCOMPARE(control->isEnabled(), bar.Reads(setting.key));
+                settings += bar.Reads(setting.key) ? 1 : 0;
             }
         QVERIFY(!form->TextGroup->findChild<QWidget*>("EditDirection")->isEnabled());
         QVERIFY(!form->ValuesGroup->findChild<QWidget*>("EditScaling")->isEnabled());
         for (QWidget* button :
              {form->ButtonToonIntro, form->BtnMaakSVG, form->ButtonToonMaten, form->BtnOpslaan, form->BtnAfsluiten})
             QVERIFY(forward.contains(button));
-        QCOMPARE(forward.size(), expected.size() + settings + 5);
+        QVERIFY(forward.contains(form->LayersCheck));
+        QCOMPARE(forward.size(), expected.size() + settings + 6);
 
         QList<QWidget*> backward = walk(Qt::Key_Backtab);
         std::reverse(backward.begin(), backward.end());
@@ -402,9 +452,8 @@ private slots:
         QTRY_VERIFY(form->SvgTextCrLf().find(">10,000 ha</text>") != std::string::npos);
         legend::LegendParameters parameters;
         legend::SvgText expected;
-        QCOMPARE(legend::MaakSVGCode(*legend::ReadLegend(form->CurrentForm()).legend, parameters, expected), std::nullopt);
+        QCOMPARE(legend::MaakSVGCode(*legend::ReadLegend(FormShown(*form)).legend, parameters, expected), std::nullopt);
         QCOMPARE(form->SvgTextCrLf(), expected.Text());
-        QCOMPARE(form->Parameters().LegendaHoogte, parameters.LegendaHoogte);
 
         // Another diagram type redraws too.
         SelectType(3);
@@ -479,29 +528,29 @@ private slots:
         SelectType(legend::kClasses);
         form->EditParten->setCurrentText("3");
         QVERIFY(grid->isColumnHidden(Grid::kFromColumn));
-        form->KeyGroup->SetText(legend::Field::ClassLabels, "breaks");
+        form->KeyGroup->SetText("class-labels", "breaks");
         QVERIFY(!grid->isColumnHidden(Grid::kFromColumn) && !grid->isColumnHidden(Grid::kToColumn));
         QCOMPARE(grid->item(0, Grid::kFromColumn)->text(), QStringLiteral("From"));
         grid->item(1, Grid::kFromColumn)->setText("0");
         grid->item(1, Grid::kToColumn)->setText("50");
         grid->item(3, Grid::kToColumn)->setText("1000");
-        QCOMPARE(form->KeyGroup->Text(legend::Field::Breaks), QStringLiteral("0; 50; ; 1000"));
+        QCOMPARE(form->KeyGroup->Text("breaks"), QStringLiteral("0; 50; ; 1000"));
         grid->item(3, Grid::kFromColumn)->setText("150");
         QCOMPARE(grid->item(2, Grid::kToColumn)->text(), QStringLiteral("150"));
-        QCOMPARE(form->KeyGroup->Text(legend::Field::Breaks), QStringLiteral("0; 50; 150; 1000"));
+        QCOMPARE(form->KeyGroup->Text("breaks"), QStringLiteral("0; 50; 150; 1000"));
         grid->item(3, Grid::kToColumn)->setText("");  // the list ends where its values do
-        QCOMPARE(form->KeyGroup->Text(legend::Field::Breaks), QStringLiteral("0; 50; 150"));
+        QCOMPARE(form->KeyGroup->Text("breaks"), QStringLiteral("0; 50; 150"));
         grid->item(3, Grid::kToColumn)->setText("1000");
         form->BtnMaakSVG->click();
         QVERIFY(form->SvgTextCrLf().find(">150<") != std::string::npos);
 
         // The field's list shows in the grid; the labels' columns do not draw them.
-        form->KeyGroup->SetText(legend::Field::Breaks, "1; 2; 3; 4");
+        form->KeyGroup->SetText("breaks", "1; 2; 3; 4");
         QCOMPARE(grid->item(2, Grid::kFromColumn)->text(), QStringLiteral("2"));
-        QCOMPARE(form->CurrentForm().grid.Cell(legend::CategoryGrid::kLabel, 2), std::string("Label 2"));
-        form->KeyGroup->SetText(legend::Field::ClassLabels, "rows");
+        QCOMPARE(FormShown(*form).grid.Cell(legend::CategoryGrid::kLabel, 2), std::string("Label 2"));
+        form->KeyGroup->SetText("class-labels", "rows");
         QVERIFY(grid->isColumnHidden(Grid::kFromColumn));
-        form->KeyGroup->SetText(legend::Field::ClassLabels, "breaks");
+        form->KeyGroup->SetText("class-labels", "breaks");
         SelectType(legend::kCircleChart);  // no key
         QVERIFY(grid->isColumnHidden(Grid::kFromColumn));
     }
@@ -538,24 +587,24 @@ private slots:
         QVERIFY(fit && form->EditPaginaBreedte->isEnabled());
         fit->setChecked(true);
         QVERIFY(!form->EditPaginaBreedte->isEnabled());  // a fitted width is not typed
-        form->TextGroup->SetText(legend::Field::LabelSize, "8");
+        form->TextGroup->SetText("label-size", "8");
         form->BtnMaakSVG->click();
         const std::string svg = form->SvgTextCrLf();
         QCOMPARE(svg.find("width=\"160pt\""), std::string::npos);
         QVERIFY(svg.find("font-size:8;\">Label 1<") != std::string::npos);
-        QCOMPARE(form->CurrentForm().Text(legend::Field::FitWidth), std::string("yes"));
+        QCOMPARE(*form->CurrentForm().Find("fit"), std::string("yes"));
     }
 
     void importsAQgisStyle()
     {
         const QString project = QStringLiteral(QGIS_FIXTURE_DIR "/landuse.qgz");
-        const legend::LegendForm before = form->CurrentForm();
+        const legend::LegendForm before = FormShown(*form);
         // A cancelled choice of layer, and a style that cannot go on paper, change nothing.
         QVERIFY(!form->ImportQgisStyle(project));
         QCOMPARE(platform->questions, QStringList{"Which layer's legend? density|land use|municipalities"});
         QVERIFY(!form->ImportQgisStyle(QStringLiteral(QGIS_FIXTURE_DIR "/hand/pie_pixels.qml")));
         QVERIFY(LastMessage().contains("the diagram sizes are in pixels, which cannot be put on paper"));
-        QCOMPARE(form->CurrentForm().fields, before.fields);
+        QCOMPARE(FormShown(*form).fields, before.fields);
 
         platform->chosenLayer = "municipalities";
         QVERIFY(form->ImportQgisStyle(project));
@@ -564,7 +613,7 @@ private slots:
         QCOMPARE(form->EditParten->currentText(), QStringLiteral("3"));
         QCOMPARE(form->StringGrid1->item(2, 1)->text(), QStringLiteral("grass"));
         QCOMPARE(form->StringGrid1->item(3, 2)->text(), QStringLiteral("#1b7837"));
-        QCOMPARE(form->ValuesGroup->Text(legend::Field::Scaling), QStringLiteral("area"));
+        QCOMPARE(form->ValuesGroup->Text("scaling"), QStringLiteral("area"));
         form->BtnMaakSVG->click();
         QVERIFY(form->SvgTextCrLf().find("r= \"28.3465\"") != std::string::npos);  // 20 mm across, as in QGIS
     }
@@ -586,7 +635,7 @@ private slots:
         platform->saveChangesAnswer = Platform::SaveChanges::Discard;
         QVERIFY(form->OpenLegend(path));
         QCOMPARE(form->RadioGroupDiagramTypeItems->checkedId(), int(legend::kClasses));
-        QCOMPARE(form->CurrentForm().diagramType, int(legend::kClasses));
+        QCOMPARE(FormShown(*form).diagramType, int(legend::kClasses));
     }
 
     // A class's own symbol, which the grid has no column for, survives opening and saving.
@@ -624,8 +673,8 @@ private slots:
         form->EditLegendaTitel->setText(QString::fromUtf8("Légende <m²>"));
         form->EditStraal->setText("4,2");  // kept as typed
         form->StringGrid1->item(2, 1)->setText("Grassland");
-        form->ValuesGroup->SetText(legend::Field::Values, "nice");
-        const legend::LegendForm saved = form->CurrentForm();
+        form->ValuesGroup->SetText("values", "nice");
+        const legend::LegendForm saved = FormShown(*form);
         form->BtnMaakSVG->click();
         const std::string built = form->SvgTextCrLf();
 
@@ -641,9 +690,9 @@ private slots:
         form = new TMainForm(*platform);
         QVERIFY(form->OpenLegend(path));
         QCOMPARE(form->SvgTextCrLf(), built);  // built at once: the preview shows it
-        QCOMPARE(form->CurrentForm().fields, saved.fields);
-        QCOMPARE(form->CurrentForm().diagramType, 2);
-        QCOMPARE(form->CurrentForm().circlePositions, 1);
+        QCOMPARE(FormShown(*form).fields, saved.fields);
+        QCOMPARE(FormShown(*form).diagramType, 2);
+        QCOMPARE(FormShown(*form).circlePositions, 1);
         QCOMPARE(form->StringGrid1->item(2, 1)->text(), QStringLiteral("Grassland"));
         QVERIFY(!form->isWindowModified());
         form->BtnMaakSVG->click();
@@ -657,7 +706,7 @@ private slots:
         QVERIFY(!form->OpenLegend(broken.fileName()));
         QCOMPARE(LastMessage(), QStringLiteral("Legend file \"%1\": unknown key \"colour\"").arg(broken.fileName()));
         QCOMPARE(form->LegendPath(), QFileInfo(path).absoluteFilePath());
-        QCOMPARE(form->CurrentForm().fields, saved.fields);
+        QCOMPARE(FormShown(*form).fields, saved.fields);
 
         // A legend file dropped on the text area opens instead of landing in the text.
         const QString other = dir.filePath("other.tobrimeer");
@@ -763,7 +812,7 @@ private slots:
         form->ButtonToonIntro->click();
         QCOMPARE(platform->questions, QStringList{question});
         QCOMPARE(form->Memo1->toPlainText(), built);
-        QVERIFY(form->Parameters().CodeGemaakt);
+        QVERIFY(form->CodeBuilt());
 
         QTemporaryDir dir;
         platform->saveFileName = dir.filePath("legend.svg");
@@ -771,7 +820,7 @@ private slots:
         platform->questions.clear();
         form->ButtonToonIntro->click();
         QVERIFY(platform->questions.isEmpty());
-        QCOMPARE(form->Memo1->toPlainText(), HelpText());
+        QCOMPARE(form->Memo1->toPlainText(), ShownHelpText());
 
         form->BtnMaakSVG->click();
         form->BtnOpslaan->click();
@@ -780,8 +829,8 @@ private slots:
         platform->confirmAnswer = true;
         form->ButtonToonIntro->click();
         QCOMPARE(platform->questions, QStringList{question});
-        QCOMPARE(form->Memo1->toPlainText(), HelpText());
-        QVERIFY(!form->Parameters().CodeGemaakt);
+        QCOMPARE(form->Memo1->toPlainText(), ShownHelpText());
+        QVERIFY(!form->CodeBuilt());
     }
 
     void savesTheLegendAsWithCtrlShiftS()
@@ -799,7 +848,7 @@ private slots:
         form->BtnMaakSVG->click();
         QVERIFY(platform->messages.empty());
         QCOMPARE(QByteArray::fromStdString(form->SvgTextCrLf()), Golden("pie.svg"));
-        QVERIFY(form->Parameters().CodeGemaakt);
+        QVERIFY(form->CodeBuilt());
         QVERIFY(form->ButtonToonMaten->isEnabled());
 
         SelectType(2);
@@ -826,15 +875,15 @@ private slots:
         form->EditStaafBreedte->setText("x");
         form->BtnMaakSVG->click();
         QVERIFY(form->Memo1->toPlainText().endsWith("   <g transform=\"translate(5 62) scale(1)\">"));
-        QVERIFY(form->Parameters().CodeGemaakt);  // from the first build
+        QVERIFY(form->CodeBuilt());  // from the first build
     }
 
     void helpReplacesTheCodeAndForgetsIt()
     {
         form->BtnMaakSVG->click();
         form->ButtonToonIntro->click();
-        QCOMPARE(form->Memo1->toPlainText(), HelpText());
-        QVERIFY(!form->Parameters().CodeGemaakt);
+        QCOMPARE(form->Memo1->toPlainText(), ShownHelpText());
+        QVERIFY(!form->CodeBuilt());
         form->ButtonToonMaten->click();
         form->BtnOpslaan->click();
         QCOMPARE(platform->messages.size(), size_t(2));
@@ -851,15 +900,15 @@ private slots:
     void savesAndCopiesEveryCharacter()
     {
         SelectType(2);
-        form->ValuesGroup->SetText(legend::Field::Values, "nice");
-        form->ValuesGroup->SetText(legend::Field::Thousands, QString(QChar(0x00A0)));
-        form->ValuesGroup->SetText(legend::Field::Suffix, QString(QChar(0x202F)) + "ha");
+        form->ValuesGroup->SetText("values", "nice");
+        form->ValuesGroup->SetText("thousands", QString(QChar(0x00A0)));
+        form->ValuesGroup->SetText("suffix", QString(QChar(0x202F)) + "ha");
         form->EditLegendaTitel->setText(QString::fromUtf8("Land\u00ADuse \u200D\u200E\u200F\tin\u00A0ha"));
         form->EditMaxWaarde->setText("23417");
         form->BtnMaakSVG->click();
         legend::LegendParameters parameters;
         legend::SvgText expected;
-        QCOMPARE(legend::MaakSVGCode(*legend::ReadLegend(form->CurrentForm()).legend, parameters, expected), std::nullopt);
+        QCOMPARE(legend::MaakSVGCode(*legend::ReadLegend(FormShown(*form)).legend, parameters, expected), std::nullopt);
         QVERIFY(expected.Text().find("20\u00A0000\u202Fha") != std::string::npos);
         QCOMPARE(form->SvgTextCrLf(), expected.Text());
 
@@ -941,21 +990,38 @@ private slots:
         form = new TMainForm(*platform);
         QCOMPARE(form->windowTitle(), caption + QStringLiteral("[*]"));
 
+        // A new legend's sample texts are the language's, rows added later
+        // too; the command line's texts give the command line's legend.
+        const auto label = [this](int k) { return form->StringGrid1->item(k, CategoryGridEditor::kLabelColumn); };
+        QCOMPARE(form->EditLegendaTitel->text(), dutch ? "Legenda" : "Legend");
+        QCOMPARE(form->EditOmschrijving1->text(), dutch ? "Omschrijving 1" : "Description 1");
+        QCOMPARE(form->EditOmschrijving2->text(), dutch ? "Omschrijving 2" : "Description 2");
+        QCOMPARE(label(1)->text(), dutch ? "Categorie 1" : "Label 1");
+        form->EditParten->setCurrentText("8");
+        QCOMPARE(label(8)->text(), dutch ? "Categorie 8" : "Label 8");
+        form->EditParten->setCurrentText("6");
+        const tobrimeer::Request start = tobrimeer::StartRequest();
+        for (const char* key : {"title", "description1", "description2"})
+            form->SetFieldText(key, QString::fromStdString(*start.Find(key)));
+        for (int k = 1; k <= 8; ++k)
+            label(k)->setText(QString::fromStdString(start.rows.size() >= size_t(k) ? start.rows[k - 1].label
+                                                                                   : tobrimeer::StartRow(k).label));
+
         // The choices that are words are shown in the language; the legend
         // and its file get the keywords.
         auto* values = form->findChild<QComboBox*>("EditValues");
         QCOMPARE(values->currentText(), valueChoices[0]);
         values->setCurrentText(valueChoices[1]);
-        QCOMPARE(form->CurrentForm().Text(legend::Field::Values), "nice");
+        QCOMPARE(*form->CurrentForm().Find("values"), "nice");
         values->setCurrentText("fixed");
-        QCOMPARE(form->CurrentForm().Text(legend::Field::Values), "fixed");
+        QCOMPARE(*form->CurrentForm().Find("values"), "fixed");
         QCOMPARE(values->currentText(), QStringLiteral("fixed"));  // a typed keyword stays as typed
         // So are the outline colours offered, SVG's names in the legend.
         auto* outline = form->findChild<QComboBox*>("EditOutlineColour");
         QCOMPARE(outline->currentText(), dutch ? QStringLiteral("zwart") : QStringLiteral("black"));
-        QCOMPARE(form->CurrentForm().Text(legend::Field::OutlineColour), "black");
+        QCOMPARE(*form->CurrentForm().Find("outline-color"), "black");
         outline->setCurrentText(dutch ? QStringLiteral("geen") : QStringLiteral("none"));
-        QCOMPARE(form->CurrentForm().Text(legend::Field::OutlineColour), "none");
+        QCOMPARE(*form->CurrentForm().Find("outline-color"), "none");
         outline->setCurrentText(QStringLiteral("black"));
 
         QTemporaryDir folder;
@@ -994,11 +1060,11 @@ private slots:
     {
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form));
-        QCOMPARE(form->ValuesGroup->Text(legend::Field::Thousands), QString());  // the command line's start
-        QCOMPARE(form->ValuesGroup->Text(legend::Field::DecimalMark), QStringLiteral("."));
+        QCOMPARE(form->ValuesGroup->Text("thousands"), QString());  // the command line's start
+        QCOMPARE(form->ValuesGroup->Text("decimal-mark"), QStringLiteral("."));
         SelectType(2);
-        form->ValuesGroup->SetText(legend::Field::Values, QStringLiteral("nice"));
-        form->ValuesGroup->SetText(legend::Field::Thousands, QStringLiteral(","));
+        form->ValuesGroup->SetText("values", QStringLiteral("nice"));
+        form->ValuesGroup->SetText("thousands", QStringLiteral(","));
         LeaveField(form->EditMaxWaarde, QStringLiteral("23,417"), form->EditOmschrijving1);
         QCOMPARE(form->EditMaxWaarde->text(), QStringLiteral("23,417"));
         QVERIFY(platform->messages.empty());
@@ -1015,11 +1081,11 @@ private slots:
         form = new TMainForm(*platform);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form));
-        QCOMPARE(form->ValuesGroup->Text(legend::Field::Thousands), QStringLiteral("."));
-        QCOMPARE(form->ValuesGroup->Text(legend::Field::DecimalMark), QStringLiteral(","));
+        QCOMPARE(form->ValuesGroup->Text("thousands"), QStringLiteral("."));
+        QCOMPARE(form->ValuesGroup->Text("decimal-mark"), QStringLiteral(","));
         QVERIFY(!form->isWindowModified());
         SelectType(2);
-        form->ValuesGroup->SetText(legend::Field::Values, QStringLiteral("nice"));
+        form->ValuesGroup->SetText("values", QStringLiteral("nice"));
         LeaveField(form->EditMaxWaarde, QStringLiteral("23.417"), form->EditOmschrijving1);
         QCOMPARE(form->EditMaxWaarde->text(), QStringLiteral("23.417"));
         QVERIFY(platform->messages.empty());
@@ -1028,7 +1094,7 @@ private slots:
                  qPrintable(form->Memo1->toPlainText()));
         QVERIFY(form->WarningsButton->isHidden());  // nothing to say: read as meant
         // A decimal comma stays a decimal.
-        form->ValuesGroup->SetText(legend::Field::Values, QStringLiteral("fixed"));
+        form->ValuesGroup->SetText("values", QStringLiteral("fixed"));
         LeaveField(form->EditMaxWaarde, QStringLiteral("2,5"), form->EditOmschrijving1);
         form->BtnMaakSVG->click();
         QVERIFY2(form->Memo1->toPlainText().contains(QStringLiteral(">1,25</text>")),
@@ -1043,8 +1109,8 @@ private slots:
         // The English file opens with its own marks.
         platform->saveChangesAnswer = Platform::SaveChanges::Discard;
         QVERIFY(form->OpenLegend(english));
-        QCOMPARE(form->ValuesGroup->Text(legend::Field::Thousands), QStringLiteral(","));
-        QCOMPARE(form->ValuesGroup->Text(legend::Field::DecimalMark), QStringLiteral("."));
+        QCOMPARE(form->ValuesGroup->Text("thousands"), QStringLiteral(","));
+        QCOMPARE(form->ValuesGroup->Text("decimal-mark"), QStringLiteral("."));
         QVERIFY(form->Memo1->toPlainText().contains(QStringLiteral(">20,000</text>")));
 
         // The status bar's hint gives way to a message, never under it.
@@ -1066,7 +1132,7 @@ private slots:
         LeaveField(form->EditStraal, QStringLiteral("abc"), form->EditOmschrijving1);
         QCOMPARE(platform->messages.at(0).text, QStringLiteral("Real number expected, with point as decimal sign!"));
         form->EditStraal->setText(QStringLiteral("42"));
-        form->ValuesGroup->SetText(legend::Field::DecimalMark, QStringLiteral(","));
+        form->ValuesGroup->SetText("decimal-mark", QStringLiteral(","));
         platform->messages.clear();
         LeaveField(form->EditPaginaBreedte, QStringLiteral("-3"), form->EditOmschrijving1);
         QCOMPARE(platform->messages.at(0).text, QStringLiteral("Legend width: a number above 0 expected, such as 12,5."));
@@ -1103,10 +1169,10 @@ private slots:
                 QVERIFY2(dutch.contains(places.next().captured()), english.c_str());
         }
         // QGIS's names of its units and renderers, as its Dutch dialogs show them.
-        const QString unit = EngineText({legend::MessageId::kDiagramUnit, {legend::UnitName("MapUnit")}});
+        const QString unit = EngineText(door::DoorMessage({legend::MessageId::kDiagramUnit, {legend::UnitName("MapUnit")}}));
         QVERIFY2(unit.contains(QStringLiteral("in kaarteenheden,")), qPrintable(unit));
         const QString renderer =
-            EngineText({legend::MessageId::kNothingWithRenderer, {legend::RendererName("pointCluster")}});
+            EngineText(door::DoorMessage({legend::MessageId::kNothingWithRenderer, {legend::RendererName("pointCluster")}}));
         QVERIFY2(renderer.contains(QStringLiteral("Cluster punten")), qPrintable(renderer));
     }
 
@@ -1252,7 +1318,7 @@ private slots:
         QCOMPARE(platform->messages[0].title, QStringLiteral("Tobrimeer"));
         QCOMPARE(platform->messages[0].text,
                  "Cannot create file \"" + missing + "\". No such file or directory.");
-        QVERIFY(form->Parameters().CodeGemaakt);
+        QVERIFY(form->CodeBuilt());
 
         const QString asFolder = folder.filePath("folder.svg");
         QDir().mkdir(asFolder);
@@ -1308,14 +1374,14 @@ private slots:
         QCOMPARE(platform->clipboard.has_value(), copied);
         if (selection && !copied)  // the box copied its selection itself
             QCOMPARE(QApplication::clipboard()->text(),
-                     qobject_cast<QLineEdit*>(focused) ? QStringLiteral("Le") : HelpText().mid(3, 7));
+                     qobject_cast<QLineEdit*>(focused) ? QStringLiteral("Le") : ShownHelpText().mid(3, 7));
         // The Edit menu's command copies wherever the focus is.
         platform->clipboard.reset();
         form->CopyAction->trigger();
         QVERIFY(platform->clipboard.has_value());
         if (copied) {
-            QCOMPARE(*platform->clipboard, HelpText().replace("\n", "\r\n"));
-            QCOMPARE(form->Memo1->textCursor().selectedText().size(), HelpText().size());
+            QCOMPARE(*platform->clipboard, ShownHelpText().replace("\n", "\r\n"));
+            QCOMPARE(form->Memo1->textCursor().selectedText().size(), ShownHelpText().size());
         }
     }
 
@@ -1361,13 +1427,13 @@ private slots:
         QTest::keyClicks(form->EditLegendaTitel, "2023");
         // The field shows its mark, where a line edit would draw a blank; the legend gets the line break.
         QCOMPARE(form->EditLegendaTitel->text(), QStringLiteral("Legend\u21B52023"));
-        QCOMPARE(form->FieldText(legend::Field::EditLegendaTitel), QStringLiteral("Legend\n2023"));
+        QCOMPARE(form->FieldText("title"), QStringLiteral("Legend\n2023"));
         // A pasted or opened line break shows alike.
         form->EditOmschrijving1->setText(QStringLiteral("a\nb"));
         QCOMPARE(form->EditOmschrijving1->text(), QStringLiteral("a\u21B5b"));
-        form->SetFieldText(legend::Field::EditOmschrijving2, QStringLiteral("c\nd"));
+        form->SetFieldText("description2", QStringLiteral("c\nd"));
         QCOMPARE(form->EditOmschrijving2->text(), QStringLiteral("c\u21B5d"));
-        QCOMPARE(form->CurrentForm().Text(legend::Field::EditOmschrijving2), std::string("c\nd"));
+        QCOMPARE(*form->CurrentForm().Find("description2"), std::string("c\nd"));
         QTest::keyClick(form->EditMaxWaarde, Qt::Key_Return, Qt::ShiftModifier);  // a number takes none
         QCOMPARE(form->EditMaxWaarde->text(), QStringLiteral("100"));
 
@@ -1520,7 +1586,7 @@ private slots:
         form->ButtonToonIntro->click();
         QVERIFY(!form->IsLoadingText());
         QTest::qWait(1500);
-        QCOMPARE(form->Memo1->toPlainText(), HelpText());
+        QCOMPARE(form->Memo1->toPlainText(), ShownHelpText());
     }
 
     void thePreviewDrawsEachBuildAndHandEdit()
@@ -1668,7 +1734,7 @@ private slots:
             form->BtnMaakSVG->click();
             const std::string before = form->SvgTextCrLf();
             changes[change]();
-            QCOMPARE(legend::MaakSVGCode(*legend::ReadLegend(form->CurrentForm()).legend, parameters, expected), std::nullopt);
+            QCOMPARE(legend::MaakSVGCode(*legend::ReadLegend(FormShown(*form)).legend, parameters, expected), std::nullopt);
             QVERIFY(expected.Text() != before);
         };
         changedJustBefore();
@@ -1680,12 +1746,12 @@ private slots:
         QCOMPARE(platform->clipboard->toStdString(), expected.Text());
         changedJustBefore();
         form->ButtonToonMaten->click();
-        QCOMPARE(LastMessage(), EngineReport(legend::Measures(form->CurrentForm(), parameters).lines));
+        QCOMPARE(LastMessage(), EngineReport(door::DoorMessages(legend::Measures(FormShown(*form), parameters).lines)));
         QCOMPARE(form->SvgTextCrLf(), expected.Text());
 
         // Changed again and left alone, it redraws by itself.
         form->EditLegendaTitel->setText("Harvest 2024");
-        QCOMPARE(legend::MaakSVGCode(*legend::ReadLegend(form->CurrentForm()).legend, parameters, expected), std::nullopt);
+        QCOMPARE(legend::MaakSVGCode(*legend::ReadLegend(FormShown(*form)).legend, parameters, expected), std::nullopt);
         QTRY_COMPARE(form->SvgTextCrLf(), expected.Text());
     }
 
@@ -1743,17 +1809,17 @@ private slots:
         QVERIFY(list->isRowHidden(palette->findData(QStringLiteral("StevensGreenBlue"))));
         QVERIFY(!list->isRowHidden(palette->findData(QStringLiteral("Blues"))));
         SelectType(legend::kBivariate);
-        form->KeyGroup->SetText(legend::Field::Grid, "4");
+        form->KeyGroup->SetText("grid", "4");
         QCOMPARE(shownRows(), 16);
-        form->KeyGroup->SetText(legend::Field::Grid, "2");
+        form->KeyGroup->SetText("grid", "2");
         QCOMPARE(shownRows(), 4);
-        form->KeyGroup->SetText(legend::Field::Palette, "StevensGreenBlue");
-        form->KeyGroup->SetText(legend::Field::XBreaks, "0 10 20");
-        form->KeyGroup->SetText(legend::Field::YBreaks, "0 1 2");
+        form->KeyGroup->SetText("palette", "StevensGreenBlue");
+        form->KeyGroup->SetText("x-breaks", "0 10 20");
+        form->KeyGroup->SetText("y-breaks", "0 1 2");
         form->BtnMaakSVG->click();
         const QString svg = form->Memo1->toPlainText();
         QVERIFY2(svg.contains("fill: #e8e8e8") && svg.contains("fill: #2a5a5b"), qPrintable(svg));
-        QCOMPARE(form->CurrentForm().diagramType, int(legend::kBivariate));
+        QCOMPARE(FormShown(*form).diagramType, int(legend::kBivariate));
     }
 
     // Every kind can change exactly the settings it reads: a setting's box
@@ -1762,19 +1828,19 @@ private slots:
     // and the category grid.
     void everyKindReachesTheSettingsItReads()
     {
-        const auto reached = [&](const legend::LegendKind& kind) {
-            QCOMPARE(form->StringGrid1->isHidden(), !kind.HasKey() && !kind.gridCells);
+        const auto reached = [&](const tobrimeer::KindEntry& kind) {
+            QCOMPARE(form->StringGrid1->isHidden(), !kind.key && !kind.gridCells);
             for (const SettingsGroup* group : form->SettingsGroups()) {
-                if (group == form->KeyGroup && !kind.HasKey() && !kind.Reads(legend::Field::Key) &&
-                    !kind.Reads(legend::Field::Palette)) {
+                if ((group == form->KeyGroup && !kind.key && !kind.takesKey && !kind.Reads("palette")) ||
+                    group->Settings().empty()) {
                     QVERIFY(group->isHidden());
                     continue;
                 }
                 QVERIFY2(!group->isHidden(), qPrintable(group->objectName()));
                 for (const auto& setting : group->Settings()) {
                     auto* control = group->findChild<QWidget*>(setting.objectName);
-                    const bool labelsValues = setting.field == legend::Field::ValueLabels;
-                    const bool read = kind.Reads(labelsValues ? legend::Field::Values : setting.field);
+                    const bool labelsValues = setting.key == "value-labels";
+                    const bool read = kind.Reads(labelsValues ? "values" : setting.key);
                     QVERIFY2(control->isEnabled() == read, setting.objectName);
                     for (const QLabel* label : group->findChildren<QLabel*>())
                         if (label->buddy() == control)
@@ -1785,12 +1851,12 @@ private slots:
         for (int type = 0; type < legend::kKindCount; ++type)
             for (const bool keyBeside : {false, true}) {
                 SelectType(type);
-                form->KeyGroup->SetText(legend::Field::Key, keyBeside ? "classes" : "none");
-                reached(legend::KindOf(type)->WithKey(keyBeside));
+                form->KeyGroup->SetText("key", keyBeside ? "classes" : "none");
+                reached(tobrimeer::Kinds()[static_cast<size_t>(type)].WithKey(keyBeside));
                 if (QTest::currentTestFailed())
                     return;
             }
-        form->KeyGroup->SetText(legend::Field::Key, "none");
+        form->KeyGroup->SetText("key", "none");
     }
 
     // A colour ramp is drawn from the window: its colours and length, its
@@ -1804,8 +1870,8 @@ private slots:
         for (const char* name : {"EditRamp", "EditRampLength", "EditNoData", "EditOrientation", "EditPalette"})
             QVERIFY2(form->KeyGroup->findChild<QWidget*>(name)->isEnabled(), name);
         QVERIFY(!form->KeyGroup->findChild<QWidget*>("EditClassLabels")->isEnabled());
-        form->KeyGroup->SetText(legend::Field::Ramp, "0=#ffffcc; 100=#800026");
-        form->KeyGroup->SetText(legend::Field::RampLength, "80");
+        form->KeyGroup->SetText("ramp", "0=#ffffcc; 100=#800026");
+        form->KeyGroup->SetText("ramp-length", "80");
         form->BtnMaakSVG->click();
         QVERIFY2(platform->messages.empty(), qPrintable(LastMessage()));
         const std::string svg = form->SvgTextCrLf();
@@ -1823,10 +1889,10 @@ private slots:
             QVERIFY2(box->isVisibleTo(form) && box->isEnabled(), name);
         }
         form->EditParten->setCurrentText("3");
-        form->KeyGroup->SetText(legend::Field::ClassLabels, "breaks");
-        form->KeyGroup->SetText(legend::Field::Breaks, "0; 250; 1,000; 2,500.5");
-        form->ValuesGroup->SetText(legend::Field::Thousands, ",");
-        form->ValuesGroup->SetText(legend::Field::Decimals, "1");
+        form->KeyGroup->SetText("class-labels", "breaks");
+        form->KeyGroup->SetText("breaks", "0; 250; 1,000; 2,500.5");
+        form->ValuesGroup->SetText("thousands", ",");
+        form->ValuesGroup->SetText("decimals", "1");
         form->BtnMaakSVG->click();
         QVERIFY2(platform->messages.empty(), qPrintable(LastMessage()));
         const std::string svg = form->SvgTextCrLf();
@@ -1841,8 +1907,8 @@ private slots:
         const QString huge = QString::number(legend::kMaxCategories + 5000);
         form->EditParten->setCurrentText(huge);
         QCOMPARE(form->StringGrid1->rowCount(), legend::kMaxCategories + 1);
-        legend::LegendForm opened = legend::ChosenStartForm();
-        opened.Text(legend::Field::EditParten) = huge.toStdString();
+        tobrimeer::Request opened = tobrimeer::StartRequest();
+        opened.Set("categories", huge.toStdString());
         form->ApplyForm(opened);
         QCOMPARE(form->StringGrid1->rowCount(), legend::kMaxCategories + 1);
     }
@@ -1855,7 +1921,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form));
         CategoryGridEditor* grid = form->StringGrid1;
         SelectType(legend::kClasses);
-        form->KeyGroup->SetText(legend::Field::ClassLabels, "breaks");
+        form->KeyGroup->SetText("class-labels", "breaks");
         QVERIFY(!grid->isColumnHidden(CategoryGridEditor::kToColumn));
         for (int column = 0; column <= CategoryGridEditor::kToColumn; ++column)
             QVERIFY2(grid->columnViewportPosition(column) + grid->columnWidth(column) <= grid->viewport()->width(),
@@ -1864,7 +1930,7 @@ private slots:
                                     .arg(grid->columnViewportPosition(column) + grid->columnWidth(column))
                                     .arg(grid->viewport()->width())));
         // Without them the label has its room back.
-        form->KeyGroup->SetText(legend::Field::ClassLabels, "rows");
+        form->KeyGroup->SetText("class-labels", "rows");
         QVERIFY(grid->columnWidth(legend::CategoryGrid::kLabel) > grid->columnWidth(legend::CategoryGrid::kColour));
     }
 
@@ -1887,10 +1953,10 @@ private slots:
         form = new TMainForm(*platform);
         QVERIFY(offered("EditLabelSize").contains("7,5"));
         form->TextGroup->findChild<QComboBox*>("EditLabelSize")->setCurrentText("7,5");
-        QCOMPARE(form->CurrentForm().Text(legend::Field::LabelSize), std::string("7.5"));
-        form->TextGroup->SetText(legend::Field::LeaderWidth, "0.25");
+        QCOMPARE(*form->CurrentForm().Find("label-size"), std::string("7.5"));
+        form->TextGroup->SetText("leader-width", "0.25");
         QCOMPARE(form->TextGroup->findChild<QComboBox*>("EditLeaderWidth")->currentText(), QStringLiteral("0,25"));
-        QCOMPARE(form->CurrentForm().Text(legend::Field::LeaderWidth), std::string("0.25"));
+        QCOMPARE(*form->CurrentForm().Find("leader-width"), std::string("0.25"));
     }
 
     // The key's settings list every palette with its swatch, none first;
@@ -1919,9 +1985,9 @@ private slots:
         QCOMPARE(swatch(1), QColor(QStringLiteral("#deebf7")));
         QCOMPARE(swatch(2), QColor(QStringLiteral("#123456")));
         QCOMPARE(swatch(3), QColor(QStringLiteral("#3182bd")));
-        form->KeyGroup->SetText(legend::Field::PaletteReverse, QStringLiteral("yes"));
+        form->KeyGroup->SetText("palette-reverse", QStringLiteral("yes"));
         QCOMPARE(swatch(1), QColor(QStringLiteral("#3182bd")));
-        QCOMPARE(form->CurrentForm().Text(legend::Field::Palette), std::string("blues"));
+        QCOMPARE(*form->CurrentForm().Find("palette"), std::string("blues"));
         form->BtnMaakSVG->click();
         QVERIFY(form->Memo1->toPlainText().contains(QStringLiteral("#deebf7")));
         // Without the palette the rows show their own texts' colours again.

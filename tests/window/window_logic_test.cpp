@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "door/door_form.h"
 #include "window/colour_text.h"
 #include "window/engine_text.h"
 #include "window/help_text.h"
@@ -17,9 +18,7 @@ TEST(MemoText, ConvertsLineBreaksBothWays)
 
 TEST(HelpText, FollowsPurposeDirectlyAndEndsWithALineBreak)
 {
-    legend::SvgText text("previous");
-    WriteHelpText(text);
-    const std::string& help = text.Text();
+    const std::string help = HelpText();
     EXPECT_TRUE(help.starts_with("PURPOSE\r\nCreate legends for maps with pie charts, circles or bar charts, to be "
                                  "used in Quantum GIS (QGIS).\r\n\r\nPROCEDURE\r\n1) Select a diagram type.\r\n"));
     EXPECT_TRUE(help.ends_with("- RGB-numbers: rgb(0,128,0)\r\n\r\n(28 April 2012)\r\n"));
@@ -55,13 +54,14 @@ TEST(EngineMessage, FillsTheValuesInWithoutReadingThem)
     // The quoted title holds a placeholder of the translation's own form.
     const Message warning(MessageId::kBeyondTheWidth, {Message(MessageId::kTheText, {std::string("50%2 up")}),
                                                        std::string("229"), std::string("160"), std::string("234")});
-    EXPECT_EQ(EngineMessage(warning).toStdString(), "the text \"50%2 up\" reaches 229 pt, beyond the legend's width "
+    EXPECT_EQ(EngineMessage(door::DoorMessage(warning)).toStdString(), "the text \"50%2 up\" reaches 229 pt, beyond the legend's width "
                                                     "of 160 pt; widen it to 234 or fit the width.");
-    EXPECT_EQ(EngineMessage({MessageId::kNotAValidFloat, {std::string("4,2")}}).toStdString(),
+    EXPECT_EQ(EngineMessage(door::DoorMessage({MessageId::kNotAValidFloat, {std::string("4,2")}})).toStdString(),
               "'4,2' is not a valid floating point value.");
     // A line of a report gets no full stop; a plain text is shown as it stands.
-    EXPECT_EQ(EngineText({MessageId::kLegendWidth, {std::string("56.44")}}).toStdString(), "Legend width: 56.44mm");
-    EXPECT_EQ(EngineReport({std::string("--"), std::string()}).toStdString(), "--\n");
+    EXPECT_EQ(EngineText(door::DoorMessage({MessageId::kLegendWidth, {std::string("56.44")}})).toStdString(),
+              "Legend width: 56.44mm");
+    EXPECT_EQ(EngineReport(door::DoorMessages({std::string("--"), std::string()})).toStdString(), "--\n");
 }
 
 TEST(ColourProblem, SaysWhyAColourIsNotOneEveryReaderShares)

@@ -13,6 +13,7 @@
 #include "legend/formats/qgis_symbol.h"
 #include "legend/formats/qgis_values.h"
 #include "legend/drawing/size_rule.h"
+#include "legend/kinds/legend_kinds.h"
 #include "legend/messages.h"
 #include "legend/settings.h"
 
@@ -1140,7 +1141,9 @@ void ApplyQgisLegend(const QgisLegend& legend, LegendForm& form)
     }
     if (legend.diagramType) {
         form.diagramType = *legend.diagramType;
-        if (form.diagramType == kCircleChart && form.circlePositions == kNoPosition)
+        // A kind laid out by the circle positions always has one chosen.
+        const LegendKind* kind = KindOf(form.diagramType);
+        if (kind && kind->positions && form.circlePositions == kNoPosition)
             form.circlePositions = kCirclePositionsSetting.start;
     }
     if (legend.circlePositions)

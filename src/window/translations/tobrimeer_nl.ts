@@ -163,6 +163,25 @@
     </message>
 </context>
 <context>
+    <name>NewLegend</name>
+    <message>
+        <source>Legend</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>Description 1</source>
+        <translation>Omschrijving 1</translation>
+    </message>
+    <message>
+        <source>Description 2</source>
+        <translation>Omschrijving 2</translation>
+    </message>
+    <message>
+        <source>Label %1</source>
+        <translation>Categorie %1</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>Tobrimeer legend maker</source>
@@ -1129,6 +1148,10 @@
         <source>Key</source>
         <translation>Legenda-indeling</translation>
     </message>
+    <message>
+        <source>Other settings</source>
+        <translation>Overige instellingen</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -1453,6 +1476,14 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
     <message>
         <source>Colour ramp</source>
         <translation>Kleurverloop</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Lagen</translation>
+    </message>
+    <message>
+        <source>The legend&apos;s parts as named layers (Inkscape&apos;s) with stable ids</source>
+        <translation>De delen van de legenda als benoemde lagen (die van Inkscape) met vaste id&apos;s</translation>
     </message>
 </context>
 <context>
