@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every legend of tests/readers/cases.txt, written by the command line in the
-# atlas style, drawn by Chromium, Firefox ESR, librsvg, Inkscape and Qt Svg
-# and compared with librsvg's picture: the shapes pixel by pixel (antialiasing
+# atlas style, drawn by Chromium, Firefox ESR, librsvg, Inkscape, Qt Svg and
+# a QGIS layout (a picture item, exported to PNG), and compared with
+# librsvg's picture: the shapes pixel by pixel (antialiasing
 # let pass), the texts by their boxes (each text drawn alone in a colour of
 # its own, so the glyphs' rasterisation does not count). Then the legend's
 # layers as Inkscape lists them, and its PDF and PNG files: the PDF's page is
@@ -11,7 +12,7 @@
 # pictures. Ends with "readers: N passed, M failed".
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh chromium firefox-esr inkscape librsvg2-bin poppler-utils >/dev/null
+scripts/install-deps.sh chromium firefox-esr inkscape librsvg2-bin poppler-utils qgis python3-qgis >/dev/null
 cmake --build build --target tobrimeer-cli tobrimeer-render tobrimeer-reader-pictures >/dev/null
 
 cli=$PWD/build/bin/tobrimeer-cli
@@ -79,6 +80,7 @@ timeout 60 chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --fo
 timeout 60 firefox --headless --no-remote --profile "$work/firefox" --window-size=$sheetWidth,$top \
   --screenshot "$work/sheet.firefox.png" "file://$sheet" >/dev/null 2>&1 || true
 commands=()
+layout_files=()
 for name in "${names[@]}"; do
   read -r width height y <<<"${size[$name]}"
   for part in shapes texts; do
@@ -87,6 +89,7 @@ for name in "${names[@]}"; do
     rsvg-convert -w "$width" -h "$height" -b white "$stem.svg" -o "$stem.librsvg.png" 2>/dev/null || true
     "$tool" qt "$stem.svg" "$stem.qt.png" "$width" "$height" 2>/dev/null || true
     commands+=("file-open:$stem.svg; export-filename:$stem.inkscape.png; export-width:$width; export-height:$height; export-background:white; export-background-opacity:1; export-do; file-close")
+    layout_files+=("$stem.svg"$'\t'"$stem.qgis.png"$'\t'"$width"$'\t'"$height")
     left=0
     [ $part = texts ] && left=$column
     for browser in chromium firefox; do
@@ -95,9 +98,11 @@ for name in "${names[@]}"; do
   done
 done
 printf '%s\n' "${commands[@]}" | timeout 120 inkscape --shell >/dev/null 2>&1 || true
+# QGIS starts once and draws every file in a layout of its own.
+printf '%s\n' "${layout_files[@]}" | timeout 120 /usr/bin/python3 tests/readers/qgis_layout.py >/dev/null 2>&1 || true
 
 for name in "${names[@]}"; do
-  for reader in chromium firefox inkscape qt; do
+  for reader in chromium firefox inkscape qt qgis; do
     check "$name in $reader: shapes" "$tool" shapes "$work/$name.shapes.librsvg.png" "$work/$name.shapes.$reader.png"
     check "$name in $reader: texts" "$tool" texts "$work/$name.texts.librsvg.png" "$work/$name.texts.$reader.png" \
       "$work/$name.texts.txt"
