@@ -5,12 +5,12 @@ layout's picture item draws it, exported to PNG.
 Reads lines "SVG<tab>PNG<tab>WIDTH<tab>HEIGHT" from standard input (the
 picture's size in pixels, at the test's 2 pixels a point) and writes each
 PNG: a page of WIDTH × HEIGHT pixels at 144 dpi filled by one picture item
-of the file. That is the legend's own size in millimetres rounded to whole pixels, as
-every other reader of the test draws it; a page of the exact size would be
-fitted into the whole pixels by the export, keeping its proportions, and so
-be drawn up to half a pixel off at one side. QGIS starts once for all the
-files; a file it cannot draw is said on standard error and leaves no PNG,
-so that file's checks fail.
+of the file. That is the legend's own size in millimetres rounded to whole
+pixels, as every other reader of the test draws it; a page of the exact size
+would be fitted into the whole pixels by the export, keeping its
+proportions, and so be drawn up to half a pixel off at one side. QGIS starts
+once for all the files; a file it cannot draw is said on standard error and
+leaves no PNG, so that file's checks fail.
 """
 import sys
 
