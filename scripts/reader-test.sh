@@ -98,8 +98,9 @@ for name in "${names[@]}"; do
   done
 done
 printf '%s\n' "${commands[@]}" | timeout 120 inkscape --shell >/dev/null 2>&1 || true
-# QGIS starts once and draws every file in a layout of its own.
-printf '%s\n' "${layout_files[@]}" | timeout 120 /usr/bin/python3 tests/readers/qgis_layout.py >/dev/null 2>&1 || true
+# QGIS starts once and draws every file in a layout of its own (what it says
+# goes to qgis.log among the pictures).
+printf '%s\n' "${layout_files[@]}" | timeout 120 /usr/bin/python3 tests/readers/qgis_layout.py >"$work/qgis.log" 2>&1 || true
 
 for name in "${names[@]}"; do
   for reader in chromium firefox inkscape qt qgis; do
