@@ -320,7 +320,10 @@ def place(item, svg):
     """Shows the SVG in the item at its true size."""
     width, height = size_in_points(svg)
     item.setPicturePath(picture_path_of(svg), QgsLayoutItemPicture.FormatSVG)
-    item.setResizeMode(QgsLayoutItemPicture.Zoom)
+    # Stretched to the item, which takes the legend's own size: Zoom would
+    # keep the proportions of the viewBox rounded to whole units, and draw a
+    # legend whose size has a fraction up to a point and more narrower.
+    item.setResizeMode(QgsLayoutItemPicture.Stretch)
     item.attemptResize(QgsLayoutSize(width, height, QgsUnitTypes.LayoutPoints))
     item.refreshPicture()
 

@@ -71,6 +71,10 @@ class AddLegend(unittest.TestCase):
         size = self.layout.convertToLayoutUnits(item.sizeWithUnits())
         self.assertAlmostEqual(size.width(), width * 25.4 / 72, places=3)  # the layout works in mm
         self.assertAlmostEqual(size.height(), height * 25.4 / 72, places=3)
+        # Stretched to that size: Zoom would keep the viewBox's proportions
+        # rounded to whole points, and draw the legend narrower.
+        from qgis.core import QgsLayoutItemPicture
+        self.assertEqual(item.resizeMode(), QgsLayoutItemPicture.Stretch)
 
     def test_places_legends_beside_the_map_over_nothing_with_ids_of_their_own(self):
         from qgis.core import QgsLayoutItemMap, QgsLayoutPoint, QgsLayoutSize, QgsUnitTypes
