@@ -15,8 +15,6 @@ namespace {
 // The top label's middle stays this far (in label sizes) below the group's
 // top, as the fixed series' top label has always stood.
 constexpr double kFirstLabelMiddle = 0.25;
-// The part of a label below its baseline.
-constexpr double kDescent = 0.25;
 
 // The nice series shows at most four values and at least two, chosen from
 // this many members of the 1-2-5 series: two decades below the largest, so
@@ -116,7 +114,7 @@ void KeepLabelsApart(std::vector<SizeMark>& marks, double distance, double label
 
 Real LowestLabel(const std::vector<SizeMark>& marks, double labelSize)
 {
-    return marks.back().labelY + Real(labelSize) * kDescent;
+    return marks.back().labelY + Real(labelSize) * kLabelDescent;
 }
 
 // The height of four stacked circles of the fixed series as the legend has

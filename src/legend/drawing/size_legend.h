@@ -51,6 +51,8 @@ inline constexpr double kCentredOnLine = 0.35;
 // How far a label's digits reach above its baseline, in label sizes: a
 // label under a symbol or a box starts that far below the gap under it.
 inline constexpr double kLabelAscent = 0.75;
+// How far they reach below it (a label's size is its ascent and descent).
+inline constexpr double kLabelDescent = 0.25;
 
 // The least distance, in label sizes, between the baselines of two value
 // labels, between the tops of two circles of the nice series, and between

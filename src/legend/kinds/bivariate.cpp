@@ -36,11 +36,6 @@ namespace {
 constexpr double kLabelGap = 0.4;
 constexpr double kHeadLength = 0.5;
 constexpr double kHeadHalfWidth = 0.25;
-// The parts of a label's size above and below its baseline, and the
-// baseline that centres its digits on a line.
-constexpr double kAscent = 0.75;
-constexpr double kDescent = 0.25;
-constexpr double kCentred = 0.35;
 
 struct Label {
     PlanPoint at;  // on its baseline, where its anchor says
@@ -163,7 +158,7 @@ GridDrawing SquareGrid(const Build& b, const Axes& axes)
         }
     for (size_t i = 0; i < axes.y.size(); ++i) {
         const Real y = gridBottom - cell * Real(static_cast<int>(i));
-        drawing.labels.push_back({{gridLeft - gap, y + L * kCentred}, axes.y[i], TextAnchor::End});
+        drawing.labels.push_back({{gridLeft - gap, y + L * kCentredOnLine}, axes.y[i], TextAnchor::End});
     }
     // Neighbouring x labels wider than their cell stand on two lines, every
     // second one on the lower.
@@ -174,16 +169,16 @@ GridDrawing SquareGrid(const Build& b, const Axes& axes)
     for (size_t i = 0; i < axes.x.size(); ++i) {
         const Real x = gridLeft + cell * Real(static_cast<int>(i));
         const Real drop = staggered && i % 2 == 1 ? lineStep : Real(0);
-        drawing.labels.push_back({{x, ((gridBottom + gap) + L * kAscent) + drop}, axes.x[i], TextAnchor::Middle});
+        drawing.labels.push_back({{x, ((gridBottom + gap) + L * kLabelAscent) + drop}, axes.x[i], TextAnchor::Middle});
     }
     const Real xArrowY = xLabelsBottom + gap;
     drawing.arrows.push_back({{arrowX, gridBottom}, {arrowX, gridTop - L * kHeadLength}});
     drawing.arrows.push_back({{gridLeft, xArrowY}, {(gridLeft + side) + L * kHeadLength, xArrowY}});
     if (!grid.yTitle.empty())
-        drawing.labels.push_back({{arrowX - L * kHeadHalfWidth, L * kAscent}, grid.yTitle});
+        drawing.labels.push_back({{arrowX - L * kHeadHalfWidth, L * kLabelAscent}, grid.yTitle});
     if (!grid.xTitle.empty()) {
         const Real tip = (gridLeft + side) + L * kHeadLength;
-        drawing.labels.push_back({{tip, (xArrowY + gap) + L * kAscent}, grid.xTitle, TextAnchor::End});
+        drawing.labels.push_back({{tip, (xArrowY + gap) + L * kLabelAscent}, grid.xTitle, TextAnchor::End});
     }
     return drawing;
 }
@@ -217,11 +212,11 @@ GridDrawing DiamondGrid(const Build& b, const Axes& axes)
     drawing.arrows = {xArrow, yArrow};
     for (size_t i = 0; i < axes.x.size(); ++i) {
         const PlanPoint p = outsideX(point(static_cast<int>(i), 0), gap);
-        drawing.labels.push_back({{p.x + gap, p.y + L * (kLabelGap + kCentred)}, axes.x[i]});
+        drawing.labels.push_back({{p.x + gap, p.y + L * (kLabelGap + kCentredOnLine)}, axes.x[i]});
     }
     for (size_t i = 0; i < axes.y.size(); ++i) {
         const PlanPoint p = outsideY(point(0, static_cast<int>(i)), gap);
-        drawing.labels.push_back({{p.x - gap, p.y + L * (kLabelGap + kCentred)}, axes.y[i], TextAnchor::End});
+        drawing.labels.push_back({{p.x - gap, p.y + L * (kLabelGap + kCentredOnLine)}, axes.y[i], TextAnchor::End});
     }
     if (!grid.xTitle.empty())
         drawing.labels.push_back({{xArrow.tip.x + gap, xArrow.tip.y - gap}, grid.xTitle});
@@ -259,7 +254,7 @@ void Measure(const Build& b, GridDrawing& drawing)
     for (const Label& label : drawing.labels) {
         const double room = label.anchor == TextAnchor::Start ? 0 : Room(b, label.text);
         const double left = D(label.at.x) - (label.anchor == TextAnchor::End ? room : room / 2);
-        take(left, D(label.at.y) - kAscent * L, D(label.at.y) + kDescent * L);
+        take(left, D(label.at.y) - kLabelAscent * L, D(label.at.y) + kLabelDescent * L);
     }
     for (const Arrow& arrow : drawing.arrows)
         for (const PlanPoint& point : HeadOf(arrow, L * kHeadLength, L * kHeadHalfWidth))

@@ -16,8 +16,6 @@ constexpr double kStrokePerWidth = 1.5;
 // From a stroke's end to its label, and between two stairs, in label sizes.
 constexpr double kLabelGap = 0.5;
 constexpr double kStairsGap = 1;
-// The part of a label below its baseline, in label sizes.
-constexpr double kDescent = 0.25;
 // Round values: the four largest of the 1-2-5 series; in the atlas style the
 // maximal value and at most four round values below it, each visibly
 // thinner than the last one kept.
@@ -198,7 +196,7 @@ void LineLevels::Stack(const Build& b)
         level.labelY = middle + Real(L) * kCentredOnLine;
     }
     const LineLevel& last = levels_.back();
-    height_ = std::max((last.middle + last.width / 2).value(), (last.labelY + Real(L) * kDescent).value());
+    height_ = std::max((last.middle + last.width / 2).value(), (last.labelY + Real(L) * kLabelDescent).value());
 }
 
 // Side by side on one base, widest first, each as wide as its stroke or its
@@ -222,7 +220,7 @@ void LineLevels::StandAsStairs(const Build& b)
         width_ = left + cell;
         left = width_ + Real(L) * kStairsGap;
     }
-    height_ = labelY + Real(L) * kDescent;
+    height_ = labelY + Real(L) * kLabelDescent;
 }
 
 Real LineLevels::Width(const Build& b) const

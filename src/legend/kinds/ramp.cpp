@@ -32,8 +32,6 @@ constexpr long long kMostRoundTicks = 7;
 constexpr int kFixedIntervals = 4;
 // Labels of a lying ramp keep this many label sizes between them.
 constexpr double kLyingLabelGap = 0.5;
-// The part of a label below its baseline, in label sizes.
-constexpr double kDescent = 0.25;
 // Multiples of a round step beyond this are no longer counted exactly.
 constexpr long double kMostMultiple = 1e15;
 
@@ -258,7 +256,7 @@ PlanPoint NoDataCorner(const Build& b, const RampAxis& axis, const SizeLegendPla
 // From the group's top to the lowest point drawn.
 Real BodyBottom(const Build& b, const RampAxis& axis, const SizeLegendPlan& plan)
 {
-    const Real descent = Real(axis.labelSize) * kDescent;
+    const Real descent = Real(axis.labelSize) * kLabelDescent;
     if (axis.horizontal)
         return LyingBaseline(axis) + descent;
     Real bottom = (axis.length + Real(axis.labelSize) * kCentredOnLine) + descent;
