@@ -61,7 +61,9 @@ pdftoppm -png -r 60 "$out/layout-updated.pdf" "$out/layout-updated"
 pdftoppm -png -r 60 "$out/layout-followed.pdf" "$out/layout-followed"
 pdftoppm -png -r 60 "$out/layout-designer.pdf" "$out/layout-designer"
 pdftoppm -png -r 60 "$out/layout-removed.pdf" "$out/layout-removed"
-for pdf in checks narrow; do [ -e "$out/$pdf.pdf" ] && pdftoppm -png -r 60 "$out/$pdf.pdf" "$out/$pdf"; done
+for pdf in checks narrow thematic; do [ -e "$out/$pdf.pdf" ] && pdftoppm -png -r 60 "$out/$pdf.pdf" "$out/$pdf"; done
+# The thematic atlas page at print resolution, to look at (beside the pages the red check reads).
+[ -e "$out/thematic.pdf" ] && mkdir -p "$out/150dpi" && pdftoppm -png -r 150 "$out/thematic.pdf" "$out/150dpi/thematic"
 # No page of any exported PDF shows the stale mark's red (#d00000, which no
 # class of the checks' styles comes near: their reds have green and blue).
 /usr/bin/python3 - "$out" >>"$out/session.log" <<'PYTHON'
