@@ -38,6 +38,12 @@ def ramp_range(drawn):
     return low - (bar - (y_low - 3.5)) * per_pt, high + (y_high - 3.5) * per_pt
 
 
+def in_order(wanted, drawn):
+    """Whether the drawn colours hold the wanted ones in their order, low to high."""
+    rest = iter(drawn)
+    return all(colour in rest for colour in wanted)
+
+
 def stops(drawn):
     return re.findall(r'<stop offset="[0-9.]+" stop-color="(#[0-9a-f]{6})"/>', drawn)
 
@@ -81,7 +87,10 @@ class Thematic:
         # The communes in the map's frame, in their own coordinates whatever the project's.
         self.map.setCrs(density.crs())
         self.map.setKeepLayerSet(True)
-        self.map.setLayers([communes, roads, density, heights])
+        # The heights are another map's: this page's PDF holds no picture of its own but the ramps'.
+        self.map.setLayers([communes, roads, density])
+        # A map item zooms only from an extent it has: set first, then fitted to the frame's shape.
+        self.map.setExtent(density.extent())
         self.map.zoomToExtent(density.extent())
         self.ramps(density, heights)
         self.lines(roads)
@@ -103,7 +112,7 @@ class Thematic:
         self.check("the dialog offers a graduated layer's ramp and draws it as a colour ramp",
                    seen["offered"] and seen["ramp"] and not seen["error"] and "tobrimeer-ramp" in drawn)
         self.check("the ramp's colours are the renderer's ramp, its range the classes' range",
-                   set(ramp_colours) <= set(stops(drawn)) and set(classes) <= set(stops(drawn)) and
+                   in_order(ramp_colours, stops(drawn)) and in_order(classes, stops(drawn)) and
                    abs(low - bounds[0]) < 1 and abs(high - bounds[1]) < 1 and
                    texts(item)[0] == density.name())
         item, seen = self.added_through_the_dialog(heights, "ramp")
