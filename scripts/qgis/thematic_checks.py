@@ -72,7 +72,10 @@ class Thematic:
                 "error": dialog.error.text()}
         dialog.add()
         dialog.reject()
-        item = [each for each in legend_items() if id(each) not in before and each.layout() is self.layout][0]
+        added = [each for each in legend_items() if id(each) not in before and each.layout() is self.layout]
+        if not added:
+            raise AssertionError("no %s legend of %s was added: %s" % (kind, layer.name(), dialog.error.text()))
+        item = added[0]
         self.legends.append(item)
         return item, seen
 

@@ -9,8 +9,9 @@
 # opened by a double-click on it, the diagram grown (the legends stay on their
 # page), its pen made white (the size circles stay visible, black) and the
 # layer removed (said, marked on screen, never in the print); then the layers
-# and styles users meet (window_checks.py), each legend checked in the layout
-# and in the exported PDF.
+# and styles users meet (window_checks.py) and a thematic atlas page of ramps,
+# proportional lines and size with colour (thematic_checks.py), each legend
+# checked in the layout and in the exported PDF (the atlas page also at 150 dpi).
 # Leaves screenshots and PDF pages in OUT (default build/qgis-gui):
 #   scripts/qgis/verify-in-qgis.sh [OUT]
 set -euo pipefail
