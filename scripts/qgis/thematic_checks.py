@@ -38,6 +38,20 @@ def ramp_range(drawn):
     return low - (bar - (y_low - 3.5)) * per_pt, high + (y_high - 3.5) * per_pt
 
 
+def pdf_pictures(pdf):
+    """The width and height in points of each picture the PDF holds, as pdfimages lists them."""
+    rows = subprocess.run(["pdfimages", "-list", pdf], capture_output=True, text=True).stdout.splitlines()[2:]
+    return [(float(row[3]) * 72 / float(row[12]), float(row[4]) * 72 / float(row[13]))
+            for row in map(str.split, rows) if row[2] == "image"]
+
+
+def ramp_bar(drawn):
+    """The ramp bar's width and height in points."""
+    height, width = re.search(r'<rect x="0" y="0" height="([0-9.]+)" width="([0-9.]+)"[^>]*url\(#tobrimeer-ramp\)',
+                              drawn).groups()
+    return float(width), float(height)
+
+
 def in_order(wanted, drawn):
     """Whether the drawn colours hold the wanted ones in their order, low to high."""
     rest = iter(drawn)
@@ -169,17 +183,19 @@ class Thematic:
     def printed(self):
         pdf = os.path.join(self.out, "thematic.pdf")
         result = QgsLayoutExporter(self.layout).exportToPdf(pdf, QgsLayoutExporter.PdfExportSettings())
+        self.check("the thematic page: every legend on the map's page, inside the margin, over nothing",
+                   result == QgsLayoutExporter.Success and self.layout.pageCollection().pageCount() == 1 and
+                   all(inside_margin(item) for item in self.legends) and
+                   not any(a.sceneBoundingRect().intersects(b.sceneBoundingRect())
+                           for a in self.legends + [self.map] for b in self.legends if a is not b))
         # Qt's SVG renderer, which QGIS 3.22's picture item draws with, writes
         # SVG texts as outlines whatever the export's text setting: the texts
         # must at least stay vectors. The only pictures the page may hold are
         # the ramps' bars (Qt rasterizes a gradient of many stops), at their size.
-        listed = subprocess.run(["pdfimages", "-list", pdf], capture_output=True, text=True).stdout.splitlines()[2:]
-        pictures = [(float(row.split()[3]) * 72 / float(row.split()[12]), float(row.split()[4]) * 72 / float(row.split()[13]))
-                    for row in listed if row.split()[2] == "image"]
-        bars = [tuple(float(size) for size in re.search(r'<rect x="0" y="0" height="([0-9.]+)" width="([0-9.]+)"[^>]*'
-                                                          r'url\(#tobrimeer-ramp\)', svg(item)).groups()[::-1])
-                for item in self.legends if "tobrimeer-ramp" in svg(item)]
-        self.log("thematic PDF: %d legends, its pictures %s pt, the ramps' bars %s pt" % (len(self.legends), pictures, bars))
+        pictures = pdf_pictures(pdf)
+        bars = [ramp_bar(svg(item)) for item in self.legends if "tobrimeer-ramp" in svg(item)]
+        self.log("thematic PDF: %d legends, its pictures %s pt, the ramps' bars %s pt" %
+                 (len(self.legends), pictures, bars))
         self.check("the thematic PDF draws the legends as vectors (no picture but the ramps' bars) and no red mark",
                    len(pictures) == len(bars) and
                    all(abs(a - c) < 1 and abs(b - d) < 1 for (a, b), (c, d) in zip(sorted(pictures), sorted(bars))) and

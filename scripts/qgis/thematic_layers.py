@@ -25,7 +25,7 @@ DENSITY_CLASSES = 5
 def _commune_squares():
     for index, population in enumerate(POPULATIONS):
         x, y = (index % 5) * SIDE_M, (index // 5) * SIDE_M
-        ring = [QgsPointXY(x, y), QgsPointXY(x + SIDE_M, y), QgsPointXY(x + SIDE_M, y + SIDE_M), QgsPointXY(x, y + SIDE_M)]
+        ring = [QgsPointXY(x + dx, y + dy) for dx, dy in ((0, 0), (SIDE_M, 0), (SIDE_M, SIDE_M), (0, SIDE_M))]
         yield "Commune %d" % (index + 1), population, QgsGeometry.fromPolygonXY([ring])
 
 
