@@ -13,7 +13,8 @@ Add undone and redone first); saves the project and opens it again; raises
 the diagram's upper size (the legends grow and stay on the map's page);
 makes its pen white (the size circles stay visible, black on the frame);
 removes the layer (said at once, marked, never printed); then tries the
-layers and styles of window_checks.py; then QGIS quits.
+layers and styles of window_checks.py and the thematic atlas page of
+thematic_checks.py; then QGIS quits.
 Files go to the folder in TOBRIMEER_GUI_OUT.
 """
 import os
@@ -194,7 +195,9 @@ def white_pen(layout, grown_layer):
     export("layout-removed.pdf")
     # Then the layers and styles users meet, each legend checked in the layout and the PDF.
     import window_checks
-    window_checks.run(log, OUT, lambda: QTimer.singleShot(3000, lambda: open(os.path.join(OUT, "done"), "w").close()))
+    import thematic_checks
+    done = lambda: QTimer.singleShot(3000, lambda: open(os.path.join(OUT, "done"), "w").close())  # noqa: E731
+    window_checks.run(log, OUT, lambda: thematic_checks.run(log, OUT, done))
 
 
 def double_click_opens_the_legends_dialog(designer, legend):

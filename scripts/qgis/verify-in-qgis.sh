@@ -9,8 +9,9 @@
 # opened by a double-click on it, the diagram grown (the legends stay on their
 # page), its pen made white (the size circles stay visible, black) and the
 # layer removed (said, marked on screen, never in the print); then the layers
-# and styles users meet (window_checks.py), each legend checked in the layout
-# and in the exported PDF.
+# and styles users meet (window_checks.py) and a thematic atlas page of ramps,
+# proportional lines and size with colour (thematic_checks.py), each legend
+# checked in the layout and in the exported PDF (the atlas page also at 150 dpi).
 # Leaves screenshots and PDF pages in OUT (default build/qgis-gui):
 #   scripts/qgis/verify-in-qgis.sh [OUT]
 set -euo pipefail
@@ -61,7 +62,9 @@ pdftoppm -png -r 60 "$out/layout-updated.pdf" "$out/layout-updated"
 pdftoppm -png -r 60 "$out/layout-followed.pdf" "$out/layout-followed"
 pdftoppm -png -r 60 "$out/layout-designer.pdf" "$out/layout-designer"
 pdftoppm -png -r 60 "$out/layout-removed.pdf" "$out/layout-removed"
-for pdf in checks narrow; do [ -e "$out/$pdf.pdf" ] && pdftoppm -png -r 60 "$out/$pdf.pdf" "$out/$pdf"; done
+for pdf in checks narrow thematic; do [ -e "$out/$pdf.pdf" ] && pdftoppm -png -r 60 "$out/$pdf.pdf" "$out/$pdf"; done
+# The thematic atlas page at print resolution, to look at (beside the pages the red check reads).
+[ -e "$out/thematic.pdf" ] && mkdir -p "$out/150dpi" && pdftoppm -png -r 150 "$out/thematic.pdf" "$out/150dpi/thematic"
 # No page of any exported PDF shows the stale mark's red (#d00000, which no
 # class of the checks' styles comes near: their reds have green and blue).
 /usr/bin/python3 - "$out" >>"$out/session.log" <<'PYTHON'
