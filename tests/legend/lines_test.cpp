@@ -204,17 +204,26 @@ TEST(ProportionalLines, AreABlockThatMeasuresItself)
                         bottom = std::max(bottom, y + line->width / 2);
                     }
                     if (const auto* text = std::get_if<PlanText>(&element)) {
-                        const double x = static_cast<double>(text->at.x.value());
+                        const double width = measure.Width(text->text, "", L, false);
+                        // Stairs centre their labels on their strokes.
+                        const double x = static_cast<double>(text->at.x.value()) -
+                                         (text->anchor == TextAnchor::Middle ? width / 2 : 0);
                         const double y = static_cast<double>(text->at.y.value());
                         left = std::min(left, x);
-                        right = std::max(right, x + measure.Width(text->text, "", L, false));
+                        right = std::max(right, x + width);
                         top = std::min(top, y - kLabelAscent * L);
                         bottom = std::max(bottom, y + 0.25 * L);
                     }
                 }
                 EXPECT_GE(left, 0);
                 EXPECT_GE(top, -1e-9);
-                EXPECT_NEAR(right, static_cast<double>(levels.Width(b).value()), 1e-9);
+                // Stairs are as wide as their labels' bound (never below
+                // what they draw, and no font read); stacked lines as wide as
+                // what they draw.
+                if (std::string(orientation) == "horizontal")
+                    EXPECT_LE(right, static_cast<double>(levels.Width(b).value()) + 1e-9);
+                else
+                    EXPECT_NEAR(right, static_cast<double>(levels.Width(b).value()), 1e-9);
                 EXPECT_NEAR(bottom, static_cast<double>(levels.Height().value()), 1e-9);
             }
 }

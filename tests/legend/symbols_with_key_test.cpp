@@ -93,8 +93,11 @@ Parts PartsOf(const LegendPlan& plan, TextMeasure& measure)
             for (const PlanPoint& point : line->points)
                 part->Add(x + D(point.x), y + D(point.y), x + D(point.x), y + D(point.y));
         } else if (const auto* text = std::get_if<PlanText>(&element)) {
-            const double l = x + D(text->at.x), baseline = y + D(text->at.y);
             const double width = measure.Width(text->text, plan.family, text->size, text->bold);
+            const double before = text->anchor == TextAnchor::Middle ? width / 2
+                                  : text->anchor == TextAnchor::End  ? width
+                                                                     : 0;
+            const double l = (x + D(text->at.x)) - before, baseline = y + D(text->at.y);
             part->Add(l, baseline - 0.75 * text->size, l + width, baseline + 0.25 * text->size);
         }
     }

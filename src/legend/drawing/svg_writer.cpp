@@ -192,8 +192,8 @@ public:
             break;
         case TextKind::ValueLabel:
             DivertToLabels();
-            Line(kInGroup, "<text x=\"", text.at.x, "\" y= \"", text.at.y, "\" style=\"font-family: ", family_,
-                 ";font-size:", size, ";\">", content, "</text>");
+            Line(kInGroup, "<text x=\"", text.at.x, "\" y= \"", text.at.y, AnchorText(text.anchor),
+                 "\" style=\"font-family: ", family_, ";font-size:", size, ";\">", content, "</text>");
             break;
         case TextKind::KeyLabel:
             Line(kInGroup, "<text x=\"", text.at.x, "\" y=\"", text.at.y, AnchorText(text.anchor),

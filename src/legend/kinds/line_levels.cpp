@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "legend/checks/width_bound.h"
 #include "legend/drawing/shared_elements.h"
 #include "legend/legend_error.h"
 #include "legend/numbers/label_format.h"
@@ -202,6 +203,19 @@ void LineLevels::Stack(const Build& b)
 // Side by side on one base, widest first, each as wide as its stroke or its
 // label and a gap from the next: the strokes' bottoms on the base, the
 // labels centred under them.
+namespace {
+
+// The room a stair's label takes: its width's bound where the family has
+// one, so that standing the stairs loads no font; measured otherwise.
+double LabelRoom(const Build& b, const std::string& text)
+{
+    if (const auto bound = WidthBound(text, b.p.Lettertype, b.p.LabelGrootte, false))
+        return *bound;
+    return b.LabelWidth(text);
+}
+
+}  // namespace
+
 void LineLevels::StandAsStairs(const Build& b)
 {
     const LegendParameters& p = b.p;
@@ -210,13 +224,14 @@ void LineLevels::StandAsStairs(const Build& b)
     const Real labelY = (base + p.VakAfstand) + Real(L) * kLabelAscent;
     Real left = 0;
     for (LineLevel& level : levels_) {
-        const double labelWidth = b.LabelWidth(level.label);
+        const double labelWidth = LabelRoom(b, level.label);
         const Real cell = std::max(length_.value(), static_cast<long double>(labelWidth));
         const Real centre = left + cell / 2;
         level.left = centre - length_ / 2;
         level.middle = base - level.width / 2;
-        level.labelX = centre - labelWidth / 2;
+        level.labelX = centre;
         level.labelY = labelY;
+        level.labelAnchor = TextAnchor::Middle;
         width_ = left + cell;
         left = width_ + Real(L) * kStairsGap;
     }
@@ -239,8 +254,11 @@ void LineLevels::Append(Build& b, PlanPoint origin) const
     for (const LineLevel& level : levels_)
         b.out.Add(PlanLine{{{level.left, level.middle}, {level.left + length_, level.middle}},
                            StoreDouble(level.width), b.legend.circleColour});
-    for (const LineLevel& level : levels_)
-        b.out.Add(ValueLabel(b.p, level.labelX, level.labelY, level.label));
+    for (const LineLevel& level : levels_) {
+        PlanText label = ValueLabel(b.p, level.labelX, level.labelY, level.label);
+        label.anchor = level.labelAnchor;
+        b.out.Add(std::move(label));
+    }
     b.CloseGroup();
 }
 

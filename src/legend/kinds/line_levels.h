@@ -28,7 +28,10 @@ struct LineLevel {
     Real left;         // where the stroke starts, from the block's left
     Real middle;       // the stroke's centre line, from the block's top
     std::string label;  // not yet escaped
-    Real labelX, labelY;  // where the label starts, on its baseline
+    Real labelX, labelY;  // where the label stands, on its baseline
+    // Stairs centre their labels on their strokes: the writer, not a
+    // measure, puts them there.
+    TextAnchor labelAnchor = TextAnchor::Start;
 };
 
 class LineLevels {
