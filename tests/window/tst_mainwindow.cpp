@@ -1699,6 +1699,23 @@ private slots:
         QVERIFY(form->Preview->width() > 300);  // the window's growth goes to the preview
     }
 
+    // The settings hold more rows than the window's start height: each group
+    // keeps the height and width its rows need (the settings scroll), so that
+    // no row is drawn over the next and no field is cut at the right.
+    void everySettingsRowKeepsItsHeightAtTheStartSize()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        for (const SettingsGroup* group : form->SettingsGroups()) {
+            if (group->isHidden())
+                continue;
+            const QString shown = QString("%1 %2 < %3").arg(group->objectName()).arg(group->height());
+            QVERIFY2(group->height() >= group->sizeHint().height(),
+                     qPrintable(shown.arg(group->sizeHint().height())));
+            QVERIFY2(group->width() >= group->minimumSizeHint().width(), qPrintable(group->objectName()));
+        }
+    }
+
     // Save, Copy and Show measures take the legend of the settings as they
     // stand, also when a change comes just before them, before the redraw.
     void savesCopiesAndMeasuresTheLegendOfTheSettingsAsTheyStand_data()
