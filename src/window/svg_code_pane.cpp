@@ -71,8 +71,11 @@ SvgCodePane::SvgCodePane(std::span<const std::string_view> shownElsewhere, QWidg
     settingsScroll->setFocusPolicy(Qt::NoFocus);  // Tab goes to the rows
     settingsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     settingsScroll->setWidget(side);
-    // The scroll bar's room comes from the code, not from the settings' rows.
+    // The scroll bar's room comes from the code, not from the settings' rows,
+    // which are never narrower than their labels and fields need (longer
+    // in some languages).
     const int scrollBarWidth = settingsScroll->verticalScrollBar()->sizeHint().width();
+    settingsScroll->setMinimumWidth(side->minimumSizeHint().width() + scrollBarWidth);
     addWidget(Memo1);
     addWidget(settingsScroll);
     addWidget(Preview);

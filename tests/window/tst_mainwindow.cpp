@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QStatusBar>
@@ -1701,9 +1702,20 @@ private slots:
 
     // The settings hold more rows than the window's start height: each group
     // keeps the height and width its rows need (the settings scroll), so that
-    // no row is drawn over the next and no field is cut at the right.
+    // no row is drawn over the next and no field is cut at the right, in
+    // either language (the Dutch labels are longer).
+    void everySettingsRowKeepsItsHeightAtTheStartSize_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("English") << "en_GB";
+        QTest::newRow("Dutch") << "nl_NL";
+    }
     void everySettingsRowKeepsItsHeightAtTheStartSize()
     {
+        QFETCH(QString, locale);
+        const WindowTranslations translations{QLocale(locale)};
+        delete form;
+        form = new TMainForm(*platform);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
         for (const SettingsGroup* group : form->SettingsGroups()) {
@@ -1713,6 +1725,13 @@ private slots:
             QVERIFY2(group->height() >= group->sizeHint().height(),
                      qPrintable(shown.arg(group->sizeHint().height())));
             QVERIFY2(group->width() >= group->minimumSizeHint().width(), qPrintable(group->objectName()));
+            const QWidget* shownPart = form->findChild<QScrollArea*>("SettingsScroll")->viewport();
+            const int right = group->mapTo(shownPart, QPoint(group->width(), 0)).x();
+            QVERIFY2(right <= shownPart->width(),
+                     qPrintable(QString("%1 ends at %2 of %3")
+                                    .arg(group->objectName())
+                                    .arg(right)
+                                    .arg(shownPart->width())));
         }
     }
 
