@@ -1024,6 +1024,25 @@ private slots:
         outline->setCurrentText(dutch ? QStringLiteral("geen") : QStringLiteral("none"));
         QCOMPARE(*form->CurrentForm().Find("outline-color"), "none");
         outline->setCurrentText(QStringLiteral("black"));
+        // Every word a list offers is shown in the language (a word left in
+        // English would be typed as shown and not read): only the words
+        // Dutch shares with English stay, and the names of palettes.
+        const QStringList sameInDutch{"atlas", "flannery"};
+        for (const SettingsGroup* group : form->SettingsGroups())
+            for (const QComboBox* box : group->findChildren<QComboBox*>()) {
+                if (box->objectName() == QLatin1String("EditPalette"))
+                    continue;
+                for (int i = 0; i < box->count(); ++i) {
+                    const QString keyword = box->itemData(i).toString();
+                    if (!QRegularExpression("^[a-z]+$").match(keyword).hasMatch() || sameInDutch.contains(keyword))
+                        continue;
+                    QVERIFY2(dutch != (box->itemText(i) == keyword), qPrintable(box->objectName() + ": " + keyword));
+                }
+            }
+        auto* key = form->findChild<QComboBox*>("EditKey");
+        key->setCurrentText(dutch ? QStringLiteral("klassen") : QStringLiteral("classes"));
+        QCOMPARE(*form->CurrentForm().Find("key"), "classes");
+        key->setCurrentText(QStringLiteral("none"));
 
         QTemporaryDir folder;
         platform->saveFileName = folder.filePath("legend.svg");

@@ -1059,7 +1059,7 @@
     </message>
     <message>
         <source>classes: the key of classes beside the size symbols of circles or squares, as one legend; none: the symbols alone</source>
-        <translation>classes: de sleutel van de klassen naast de groottesymbolen van cirkels of vierkanten, als één legenda; geen: alleen de symbolen</translation>
+        <translation>klassen: de sleutel van de klassen naast de groottesymbolen van cirkels of vierkanten, als één legenda; geen: alleen de symbolen</translation>
     </message>
     <message>
         <source>classes</source>
