@@ -269,6 +269,28 @@ private slots:
         QCOMPARE(FormShown(*form).circlePositions, int(legend::kSeparate));
     }
 
+    // A key of classes chosen for circles stays for the kinds with size
+    // symbols, and stops no other kind from building (its field is greyed
+    // out there, so it could not be changed).
+    void aKeyChosenForCirclesStopsNoOtherKind()
+    {
+        SelectType(legend::kCircleChart);
+        form->KeyGroup->SetText("key", "classes");
+        for (int kind = legend::kPieChart; kind <= legend::kBivariate; ++kind) {
+            SelectType(kind);
+            form->BtnMaakSVG->click();
+            const QString said = platform->messages.empty() ? QString() : platform->messages.front().text;
+            QVERIFY2(platform->messages.empty(), qPrintable(QString::number(kind) + ": " + said));
+            QVERIFY2(!form->StatusBar1->currentMessage().startsWith(QStringLiteral("Key")),
+                     qPrintable(form->StatusBar1->currentMessage()));
+            QCOMPARE(form->KeyGroup->Text("key"), QStringLiteral("classes"));
+        }
+        SelectType(legend::kSquares);
+        form->BtnMaakSVG->click();
+        QCOMPARE(*form->CurrentForm().Find("key"), "classes");
+        QVERIFY(form->SvgTextCrLf().find(">Label 1<") != std::string::npos);  // the key beside the squares
+    }
+
     void hiddenFieldsKeepTheirTextsAndFeedTheBuild()
     {
         SelectType(3);

@@ -2465,10 +2465,6 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
         <translation>Sleutel: geen of klassen</translation>
     </message>
     <message>
-        <source>Key: a key of classes stands beside size symbols, and %1 has none; it is for %2</source>
-        <translation>Sleutel: een sleutel van klassen staat naast groottesymbolen, en %1 heeft er geen; hij is voor %2</translation>
-    </message>
-    <message>
         <source>The %1 classes stand beside the size symbols as their key, in one legend.</source>
         <translation>De %1 klassen staan als hun sleutel naast de groottesymbolen, in één legenda.</translation>
     </message>
