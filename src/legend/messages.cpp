@@ -377,8 +377,6 @@ constexpr std::array<MessageText, static_cast<size_t>(MessageId::kCount)> kMessa
                            "at their widths.")},
     // A key of classes beside the size symbols.
     {MessageId::kBadKey, ENGINE_TEXT("legend", "Key: none or classes")},
-    {MessageId::kKeyNeedsSizeSymbols,
-     ENGINE_TEXT("legend", "Key: a key of classes stands beside size symbols, and %1 has none; it is for %2")},
     {MessageId::kSizeWithClasses,
      ENGINE_TEXT("legend", "The %1 classes stand beside the size symbols as their key, in one legend.")},
     {MessageId::kSizeFromExpression,

@@ -289,7 +289,6 @@ enum class MessageId : std::uint16_t {
     kLineWidthClasses,
     // A key of classes beside the size symbols.
     kBadKey,
-    kKeyNeedsSizeSymbols,
     kSizeWithClasses,
     kSizeFromExpression,
     // A colour ramp's settings.

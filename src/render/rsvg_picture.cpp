@@ -134,6 +134,9 @@ legend::RenderedPicture Pdf(RsvgHandle* handle, double width, double height)
     legend::RenderedPicture picture;
     {
         const Surface surface(cairo_pdf_surface_create_for_stream(Append, &pdf, width, height));
+        // Without a creation date (an empty one is none) the same legend
+        // gives the same bytes whenever it is drawn.
+        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, "");
         picture = Drawn(handle, surface.get(), width, height, legend::PictureFormat::Pdf);
         cairo_surface_finish(surface.get());
         if (!picture.error && cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)

@@ -251,6 +251,8 @@ constexpr const char* kChoiceWords[] = {
     // The outline colours offered, SVG's own names.
     QT_TRANSLATE_NOOP("SettingsGroup", "black"),    QT_TRANSLATE_NOOP("SettingsGroup", "white"),
     QT_TRANSLATE_NOOP("SettingsGroup", "gray"),     QT_TRANSLATE_NOOP("SettingsGroup", "none"),
+    // Size and colour in one legend.
+    QT_TRANSLATE_NOOP("SettingsGroup", "classes"),
 };
 
 // A number among the choices is shown with the user's decimal mark

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QThread>
 #include <QTimer>
@@ -59,14 +61,29 @@ SvgCodePane::SvgCodePane(std::span<const std::string_view> shownElsewhere, QWidg
     sideLayout->addStretch(1);
     Preview = new LegendPreview(this);
     Preview->setObjectName(QStringLiteral("Preview"));
+    // The groups hold more rows than the window's start height: they keep
+    // the height their rows need, and the settings scroll instead of
+    // squeezing the rows onto each other.
+    auto* settingsScroll = new QScrollArea(this);
+    settingsScroll->setObjectName(QStringLiteral("SettingsScroll"));
+    settingsScroll->setFrameShape(QFrame::NoFrame);
+    settingsScroll->setWidgetResizable(true);
+    settingsScroll->setFocusPolicy(Qt::NoFocus);  // Tab goes to the rows
+    settingsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    settingsScroll->setWidget(side);
+    // The scroll bar's room comes from the code, not from the settings' rows,
+    // which are never narrower than their labels and fields need (longer
+    // in some languages).
+    const int scrollBarWidth = settingsScroll->verticalScrollBar()->sizeHint().width();
+    settingsScroll->setMinimumWidth(side->minimumSizeHint().width() + scrollBarWidth);
     addWidget(Memo1);
-    addWidget(side);
+    addWidget(settingsScroll);
     addWidget(Preview);
     setChildrenCollapsible(false);
     // The window's growth goes to the code and the preview alike.
     setStretchFactor(0, 1);
     setStretchFactor(2, 1);
-    setSizes({kCodeWidth, kSettingsWidth, kPreviewWidth});
+    setSizes({kCodeWidth - scrollBarWidth, kSettingsWidth + scrollBarWidth, kPreviewWidth});
 
     previewTimer_ = new QTimer(this);
     previewTimer_->setSingleShot(true);

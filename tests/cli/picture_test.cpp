@@ -80,6 +80,9 @@ TEST_F(PictureFile, APdfIsOnePageOfTheLegendsSizeWithItsTextsAsText)
     EXPECT_NE(bytes.find("/MediaBox [ 0 0 160 " + points + " ]"), std::string::npos) << points;
     EXPECT_NE(bytes.find("/FontFile2"), std::string::npos);
     EXPECT_NE(bytes.find("/ToUnicode"), std::string::npos);  // text a reader can search and copy
+    // No date of its drawing: the same legend is the same file whenever it
+    // is drawn, from the window or the command line.
+    EXPECT_EQ(bytes.find("/CreationDate"), std::string::npos);
 }
 
 // A legend file given alone gets its picture beside it, under its extension.

@@ -271,23 +271,32 @@ TEST(SymbolsWithKey, PutsTheSymbolsAndTheKeyInLayersOfTheirOwn)
         EXPECT_NE(report.svg->find(id), std::string::npos) << id;
 }
 
-// A key beside size symbols needs a kind that has them: the others refuse
-// it, naming the setting and the kinds it is for; a key word that does not
-// read, and break values that do not fit the classes, are refused as ever;
-// the key's settings without the key have no effect on circles, and are
-// read with it.
+// A key beside size symbols needs a kind that has them: the others do not
+// read it, as any setting they do not read (the legend is the one without
+// the key, and a key given is said), so that a key kept in the form for
+// circles does not stop a pie or a ramp; a key word that does not read, and
+// break values that do not fit the classes, are refused as ever; the key's
+// settings without the key have no effect on circles, and are read with it.
 TEST(SymbolsWithKey, RefusesWhatItCannotDrawNamingTheSetting)
 {
+    for (const int type : {kPieChart, kBarChart, kClasses, kPieChartWithCircles}) {
+        BuildOptions given;
+        given.givenSettings = {{"--key", Field::Key}};
+        FixedTextMeasure measure;
+        const BuildReport keyed = BuildLegend(KeyedForm(type, kOverlapping, {}), measure, given);
+        const BuildReport plain = BuildLegend(KeyedForm(type, kOverlapping, {{Field::Key, "none"}}), measure);
+        ASSERT_TRUE(keyed.Built()) << type << " " << keyed.error->English();
+        ASSERT_TRUE(plain.Built()) << type;
+        EXPECT_EQ(*keyed.svg, *plain.svg) << type;
+        EXPECT_TRUE(Said(keyed, MessageId::kNoEffectOnKind)) << type;
+        EXPECT_FALSE(Said(BuildLegend(KeyedForm(type, kOverlapping, {}), measure), MessageId::kNoEffectOnKind)) << type;
+    }
     const struct {
         int type;
         Texts texts;
         MessageId message;
         Field setting;
     } refused[] = {
-        {kPieChart, {}, MessageId::kKeyNeedsSizeSymbols, Field::Key},
-        {kBarChart, {}, MessageId::kKeyNeedsSizeSymbols, Field::Key},
-        {kClasses, {}, MessageId::kKeyNeedsSizeSymbols, Field::Key},
-        {kPieChartWithCircles, {}, MessageId::kKeyNeedsSizeSymbols, Field::Key},
         {kCircleChart, {{Field::Key, "class"}}, MessageId::kBadKey, Field::Key},
         {kSquares, {{Field::ClassLabels, "breaks"}, {Field::Breaks, "0 1 2"}}, MessageId::kBreaksCount, Field::Breaks},
     };
@@ -298,11 +307,6 @@ TEST(SymbolsWithKey, RefusesWhatItCannotDrawNamingTheSetting)
         EXPECT_EQ(report.error->Id(), c.message) << report.error->English();
         EXPECT_EQ(report.errorSetting, std::optional(c.setting)) << report.error->English();
     }
-    FixedTextMeasure measure;
-    const Message refusal = *BuildLegend(KeyedForm(kBarChart, kNoPosition, {}), measure).error;
-    EXPECT_EQ(refusal.English(),
-              "Key: a key of classes stands beside size symbols, and a bar chart has none; it is for circles, squares or "
-              "lines");
     for (const auto& [key, said] : {std::pair{"none", true}, {"classes", false}}) {
         BuildOptions given;
         given.givenSettings = {{"--no-data", Field::NoData}};

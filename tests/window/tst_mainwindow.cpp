@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QStatusBar>
@@ -266,6 +267,28 @@ private slots:
         }
         form->BtnMaakSVG->click();
         QCOMPARE(FormShown(*form).circlePositions, int(legend::kSeparate));
+    }
+
+    // A key of classes chosen for circles stays for the kinds with size
+    // symbols, and stops no other kind from building (its field is greyed
+    // out there, so it could not be changed).
+    void aKeyChosenForCirclesStopsNoOtherKind()
+    {
+        SelectType(legend::kCircleChart);
+        form->KeyGroup->SetText("key", "classes");
+        for (int kind = legend::kPieChart; kind <= legend::kBivariate; ++kind) {
+            SelectType(kind);
+            form->BtnMaakSVG->click();
+            const QString said = platform->messages.empty() ? QString() : platform->messages.front().text;
+            QVERIFY2(platform->messages.empty(), qPrintable(QString::number(kind) + ": " + said));
+            QVERIFY2(!form->StatusBar1->currentMessage().startsWith(QStringLiteral("Key")),
+                     qPrintable(form->StatusBar1->currentMessage()));
+            QCOMPARE(form->KeyGroup->Text("key"), QStringLiteral("classes"));
+        }
+        SelectType(legend::kSquares);
+        form->BtnMaakSVG->click();
+        QCOMPARE(*form->CurrentForm().Find("key"), "classes");
+        QVERIFY(form->SvgTextCrLf().find(">Label 1<") != std::string::npos);  // the key beside the squares
     }
 
     void hiddenFieldsKeepTheirTextsAndFeedTheBuild()
@@ -1023,6 +1046,25 @@ private slots:
         outline->setCurrentText(dutch ? QStringLiteral("geen") : QStringLiteral("none"));
         QCOMPARE(*form->CurrentForm().Find("outline-color"), "none");
         outline->setCurrentText(QStringLiteral("black"));
+        // Every word a list offers is shown in the language (a word left in
+        // English would be typed as shown and not read): only the words
+        // Dutch shares with English stay, and the names of palettes.
+        const QStringList sameInDutch{"atlas", "flannery"};
+        for (const SettingsGroup* group : form->SettingsGroups())
+            for (const QComboBox* box : group->findChildren<QComboBox*>()) {
+                if (box->objectName() == QLatin1String("EditPalette"))
+                    continue;
+                for (int i = 0; i < box->count(); ++i) {
+                    const QString keyword = box->itemData(i).toString();
+                    if (!QRegularExpression("^[a-z]+$").match(keyword).hasMatch() || sameInDutch.contains(keyword))
+                        continue;
+                    QVERIFY2(dutch != (box->itemText(i) == keyword), qPrintable(box->objectName() + ": " + keyword));
+                }
+            }
+        auto* key = form->findChild<QComboBox*>("EditKey");
+        key->setCurrentText(dutch ? QStringLiteral("klassen") : QStringLiteral("classes"));
+        QCOMPARE(*form->CurrentForm().Find("key"), "classes");
+        key->setCurrentText(QStringLiteral("none"));
 
         QTemporaryDir folder;
         platform->saveFileName = folder.filePath("legend.svg");
@@ -1697,6 +1739,41 @@ private slots:
                  qPrintable(QString("%1 %2").arg(grid->viewport()->height()).arg(grid->rowHeight(0))));
         form->resize(1200, 800);
         QVERIFY(form->Preview->width() > 300);  // the window's growth goes to the preview
+    }
+
+    // The settings hold more rows than the window's start height: each group
+    // keeps the height and width its rows need (the settings scroll), so that
+    // no row is drawn over the next and no field is cut at the right, in
+    // either language (the Dutch labels are longer).
+    void everySettingsRowKeepsItsHeightAtTheStartSize_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("English") << "en_GB";
+        QTest::newRow("Dutch") << "nl_NL";
+    }
+    void everySettingsRowKeepsItsHeightAtTheStartSize()
+    {
+        QFETCH(QString, locale);
+        const WindowTranslations translations{QLocale(locale)};
+        delete form;
+        form = new TMainForm(*platform);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        for (const SettingsGroup* group : form->SettingsGroups()) {
+            if (group->isHidden())
+                continue;
+            const QString shown = QString("%1 %2 < %3").arg(group->objectName()).arg(group->height());
+            QVERIFY2(group->height() >= group->sizeHint().height(),
+                     qPrintable(shown.arg(group->sizeHint().height())));
+            QVERIFY2(group->width() >= group->minimumSizeHint().width(), qPrintable(group->objectName()));
+            const QWidget* shownPart = form->findChild<QScrollArea*>("SettingsScroll")->viewport();
+            const int right = group->mapTo(shownPart, QPoint(group->width(), 0)).x();
+            QVERIFY2(right <= shownPart->width(),
+                     qPrintable(QString("%1 ends at %2 of %3")
+                                    .arg(group->objectName())
+                                    .arg(right)
+                                    .arg(shownPart->width())));
+        }
     }
 
     // Save, Copy and Show measures take the legend of the settings as they

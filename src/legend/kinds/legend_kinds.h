@@ -311,7 +311,4 @@ constexpr int KindNamed(std::string_view name)
 // the table.
 std::optional<LegendKind> KindOf(const TypedLegend& legend);
 
-// The kinds that take a key of classes beside their size symbols, by name.
-std::vector<std::string> KindsTakingAKey();
-
 }  // namespace legend

@@ -60,15 +60,6 @@ std::optional<LegendKind> KindOf(const TypedLegend& legend)
     return kind ? std::optional(kind->WithKey(legend.key.besideSizes)) : std::nullopt;
 }
 
-std::vector<std::string> KindsTakingAKey()
-{
-    std::vector<std::string> names;
-    for (const LegendKind& kind : kLegendKinds)
-        if (kind.Reads(Field::Key))
-            names.emplace_back(kind.name);
-    return names;
-}
-
 // Two margins below the lowest block, as below size symbols alone.
 Real SymbolsWithKeyHeight(const Build& b)
 {

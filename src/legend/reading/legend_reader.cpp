@@ -526,15 +526,20 @@ KeySettings KeySettingsOf(const Read& read)
     return key;
 }
 
-// A key of classes beside size symbols: refused for a kind without them,
-// naming the kinds that have them. Their fill is neutral unless typed.
+// A key of classes beside size symbols. A kind without them does not read
+// the key, as any setting it does not read: the key is kept in the form (the
+// window keeps it for the kinds that have symbols) and said when given, so
+// that a key chosen for circles does not stop the window building a ramp or
+// a pie. The symbols' fill is neutral unless typed.
 void ApplyKeyBeside(const LegendForm& form, TypedLegend& legend)
 {
     const LegendKind* kind = KindOf(legend.kind);
     if (!legend.key.besideSizes || !kind)
         return;
-    if (!kind->Reads(Field::Key))
-        Refuse(Field::Key, {MessageId::kKeyNeedsSizeSymbols, {std::string(kind->noun), OrList(KindsTakingAKey())}});
+    if (!kind->Reads(Field::Key)) {
+        legend.key.besideSizes = false;
+        return;
+    }
     if (WithoutOuterBlanks(form.Text(Field::EditCirkelKleur)) == StartText(Field::EditCirkelKleur))
         legend.circleColour = kNeutralSymbolFill;
 }

@@ -1059,7 +1059,7 @@
     </message>
     <message>
         <source>classes: the key of classes beside the size symbols of circles or squares, as one legend; none: the symbols alone</source>
-        <translation>classes: de sleutel van de klassen naast de groottesymbolen van cirkels of vierkanten, als één legenda; geen: alleen de symbolen</translation>
+        <translation>klassen: de sleutel van de klassen naast de groottesymbolen van cirkels of vierkanten, als één legenda; geen: alleen de symbolen</translation>
     </message>
     <message>
         <source>classes</source>
@@ -2463,10 +2463,6 @@ Categorieën na de zesde krijgen hun kleuren uit de kwalitatieve ColorBrewer-pal
     <message>
         <source>Key: none or classes</source>
         <translation>Sleutel: geen of klassen</translation>
-    </message>
-    <message>
-        <source>Key: a key of classes stands beside size symbols, and %1 has none; it is for %2</source>
-        <translation>Sleutel: een sleutel van klassen staat naast groottesymbolen, en %1 heeft er geen; hij is voor %2</translation>
     </message>
     <message>
         <source>The %1 classes stand beside the size symbols as their key, in one legend.</source>
