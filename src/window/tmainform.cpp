@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -64,6 +65,41 @@ QGroupBox* MakeRadioGroup(QWidget* parent, const QString& caption, const QString
         buttons->addButton(button, i);
         layout->addWidget(button);
     }
+    return box;
+}
+
+// A group of more items than its place holds: they scroll inside it, each
+// at the height its text and mark need, rather than being drawn over each
+// other.
+QGroupBox* MakeScrollingRadioGroup(QWidget* parent, const QString& caption, const QStringList& items,
+                                   QButtonGroup*& buttons)
+{
+    auto* box = new QGroupBox(caption, parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto* scroll = new QScrollArea(box);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);  // Tab goes to the buttons
+    auto* list = new QWidget(scroll);
+    auto* rows = new QVBoxLayout(list);
+    rows->setContentsMargins(6, 0, 0, 0);
+    rows->setSpacing(0);
+    buttons = new QButtonGroup(box);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], list);
+        buttons->addButton(button, i);
+        rows->addWidget(button);
+        // The chosen kind is always in view.
+        QObject::connect(button, &QRadioButton::toggled, scroll, [scroll, button](bool on) {
+            if (on)
+                scroll->ensureWidgetVisible(button, 0, 0);
+        });
+    }
+    rows->addStretch(1);
+    scroll->setWidget(list);
+    layout->addWidget(scroll);
     return box;
 }
 
@@ -210,7 +246,7 @@ void TMainForm::CreateControls()
     for (const tobrimeer::KindEntry& kind : tobrimeer::Kinds())
         kinds << tr(std::string(kind.windowName).c_str());
     RadioGroupDiagramType =
-        Place(MakeRadioGroup(Client, tr("Diagram type"), kinds, RadioGroupDiagramTypeItems), 700, 8, 186, 121);
+        Place(MakeScrollingRadioGroup(Client, tr("Diagram type"), kinds, RadioGroupDiagramTypeItems), 700, 8, 186, 121);
     RadioGroupDiagramType->setObjectName(QStringLiteral("RadioGroupDiagramType"));
     RadioGroupDiagramTypeItems->button(ChoiceIndex("type", tobrimeer::SettingNamed("type")->start))->setChecked(true);
 

@@ -1776,6 +1776,32 @@ private slots:
         }
     }
 
+    // Each kind's button is as high as its text and mark need, so that no
+    // two of them are drawn over each other, in either language.
+    void everyDiagramTypeHasRoomForItsButton_data() { everySettingsRowKeepsItsHeightAtTheStartSize_data(); }
+    void everyDiagramTypeHasRoomForItsButton()
+    {
+        QFETCH(QString, locale);
+        const WindowTranslations translations{QLocale(locale)};
+        delete form;
+        form = new TMainForm(*platform);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        for (const QAbstractButton* button : form->RadioGroupDiagramTypeItems->buttons()) {
+            QVERIFY2(button->height() >= button->sizeHint().height(),
+                     qPrintable(QString("%1: %2 < %3").arg(button->text()).arg(button->height()).arg(button->sizeHint().height())));
+            const QRect inGroup(button->mapTo(form->RadioGroupDiagramType, QPoint(0, 0)), button->size());
+            QVERIFY2(inGroup.right() <= form->RadioGroupDiagramType->contentsRect().right(), qPrintable(button->text()));
+        }
+        // The kinds scroll inside their place; the chosen one is in view.
+        QAbstractButton* last = form->RadioGroupDiagramTypeItems->buttons().back();
+        last->click();
+        QCoreApplication::processEvents();
+        const QRect shown(last->mapTo(form->RadioGroupDiagramType, QPoint(0, 0)), last->size());
+        QVERIFY2(form->RadioGroupDiagramType->contentsRect().contains(shown), qPrintable(last->text()));
+        QVERIFY(last->isChecked());
+    }
+
     // Save, Copy and Show measures take the legend of the settings as they
     // stand, also when a change comes just before them, before the redraw.
     void savesCopiesAndMeasuresTheLegendOfTheSettingsAsTheyStand_data()
