@@ -853,13 +853,19 @@ async function testSmallerPoints(browser, name) {
   const addedLabel = await dutch.$eval("#grid tbody tr:nth-child(7) td:nth-child(2) textarea", (box) => box.value);
   const kindShown = await dutch.$eval("#setting-type", (list) => list.selectedOptions[0].text);
   const positions = await dutch.$$eval("#setting-circles option", (options) => options.map((option) => option.text));
+  // A message that names its setting itself is not named twice.
+  await enter(dutch, "type", "ramp");
+  await enter(dutch, "ramp", "red; nonsense");
+  await settled(dutch);
+  const rampSaid = await dutch.$eval("#setting-ramp-error", (note) => note.textContent);
   check(`${name}: in Dutch, the tooltips, the choices and a new legend's texts`,
     /^Lettergrootte/.test(tip) && values === "vast" && title === "Legenda" && label === "Categorie 1" &&
       addedLabel === "Categorie 7" && gridLabel === "Raster" && /^Lengte van het kleurverloop/.test(rampTip) &&
+      /^Kleuren van het verloop: /.test(rampSaid) &&
       outline === "zwart" && kindShown === "Cirkeldiagram" && positions.join() === "Overlappend,Los van elkaar" &&
       (await dutch.evaluate(() => tobrimeerPage.settings().values)) === "fixed" &&
       (await dutch.evaluate(() => tobrimeerPage.settings()["outline-color"])) === "black",
-    `${tip} | ${values} | ${title} | ${label} | ${addedLabel} | ${gridLabel} | ${rampTip} | ${outline} | ${kindShown} | ${positions}`);
+    `${tip} | ${values} | ${title} | ${label} | ${addedLabel} | ${gridLabel} | ${rampTip} | ${rampSaid} | ${outline} | ${kindShown} | ${positions}`);
   await dutch.evaluate(() => tobrimeerPage.markSaved());
   await dutch.close();
 }
