@@ -236,6 +236,16 @@ export function showSettings() {
   enableForKind();
 }
 
+// The choices a kind takes of a setting whose choices depend on the kind. A
+// kind that takes palettes only with a key beside its size symbols takes a
+// key's: those of the kinds that read no grid's size.
+function kindChoices(setting, kind) {
+  if (setting.kindChoices[kind]) return setting.kindChoices[kind];
+  const gridKinds = state.list.find((other) => other.key === "grid")?.kinds ?? [];
+  const keyKind = Object.keys(setting.kindChoices).find((other) => !gridKinds.includes(other));
+  return setting.kindChoices[keyKind] ?? setting.choices;
+}
+
 // Only the settings the kind reads can be changed (with a key of classes
 // beside its size symbols, the key's too); the others keep their texts.
 export function enableForKind() {
@@ -254,7 +264,7 @@ export function enableForKind() {
   for (const setting of state.list) {
     const list = $("setting-" + setting.key + "-choices");
     if (!list || !setting.kindChoices) continue;
-    const choices = setting.kindChoices[kind] ?? setting.choices;
+    const choices = kindChoices(setting, kind);
     offerChoices(list, setting, choices);
     if (setting.type !== "palette") continue;
     const offered = new Set(choices);

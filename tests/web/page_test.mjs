@@ -348,8 +348,12 @@ async function testBrowser(browser, name) {
   await settled(page);
   const breaksOn = await page.$eval("#setting-breaks", (input) => !input.disabled);
   const keyedSvg = await svgText(page);
-  check(`${name}: circles with a key of classes beside them take the key's settings and draw the key`,
-    breaksOff && breaksOn && keyedSvg.includes("Colored boxes with category names"));
+  const keyPalettes = await page.$$eval("#palette-list [role=option]", (options) =>
+    options.filter((option) => !option.hidden).map((option) => option.dataset.name));
+  check(`${name}: circles with a key of classes beside them take the key's settings and palettes and draw the key`,
+    breaksOff && breaksOn && keyedSvg.includes("Colored boxes with category names") &&
+      keyPalettes.includes("Blues") && !keyPalettes.some((palette) => palette.startsWith("Stevens")),
+    keyPalettes.join());
 
   // A legend file opened and saved again gives its bytes; its settings show.
   await fresh(page);
@@ -933,6 +937,17 @@ async function testFilesOut(browser, name) {
   await settled(page);
   check(`${name}: In layers gives the command line's --layers bytes`,
     layered === commandLineSvg("--style", "atlas", "--layers") && !(await svgText(page)).includes("inkscape:groupmode"));
+
+  // A colour ramp chosen and set in the controls: the command line's bytes.
+  await page.select("#setting-type", "ramp");
+  for (const [key, value] of [["palette", "YlOrRd"], ["ramp-length", "200"], ["no-data", "No data"], ["orientation", "horizontal"]])
+    await enter(page, key, value);
+  await settled(page);
+  check(`${name}: a colour ramp through the controls gives the command line's bytes`,
+    (await svgText(page)) === commandLineSvg("--style", "atlas", "--type", "ramp", "--palette", "YlOrRd",
+      "--ramp-length", "200", "--no-data", "No data", "--orientation", "horizontal"));
+  await page.click("#new-legend");
+  await settled(page);
 
   // Every palette is offered with its swatch; one chosen by the keyboard colours the key.
   const palettes = await page.evaluate(() => PAGE_START.palettes);
