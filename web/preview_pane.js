@@ -33,7 +33,8 @@ export function errorText(answer) {
   // colours: ..."), is said as it is.
   const name = settingLabel(setting).toLowerCase();
   const head = text.includes(": ") ? text.slice(0, text.indexOf(": ")).toLowerCase() : "";
-  return text.toLowerCase().startsWith(name) || head.includes(name) ? sentence(text) : tr(PAGE_TEXTS.settingSaid, settingLabel(setting), text);
+  if (text.toLowerCase().startsWith(name) || head.includes(name)) return sentence(text);
+  return tr(PAGE_TEXTS.settingSaid, settingLabel(setting), text);
 }
 
 // Errors go to their setting's control; one of no setting's goes to the warnings.
