@@ -3,7 +3,7 @@
 import { $, MOST_GRID_ROWS, categoryCount, state } from "./state.js";
 import { pickerColour } from "./colours.js";
 import { isEnabled } from "./settings_form.js";
-import { tr } from "./texts.js";
+import { newRow, tr } from "./texts.js";
 
 let changed = () => {};
 let shownRows = -1;
@@ -13,11 +13,11 @@ export function wireGrid(changedRows) {
   changed = changedRows;
 }
 
-// Rows the grid did not have start as a new legend starts them.
+// Rows the grid did not have start as a new legend starts them, in the page's language.
 export async function fillRows() {
   const count = categoryCount(), have = state.settings.rows.length;
   if (have >= count) return;
-  const more = await state.engine.startRows(have + 1, count - have);
+  const more = (await state.engine.startRows(have + 1, count - have)).map((row, k) => newRow(row, have + 1 + k));
   if (state.settings.rows.length === have) state.settings.rows = state.settings.rows.concat(more);
 }
 

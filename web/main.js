@@ -15,7 +15,7 @@ import { makePreview, showAnswer, showKeptCode, showHandCode, wirePreview } from
 import { enableForKind, makeControls, showSettings } from "./settings_form.js";
 import { $, counted, isCounted, readCount, state, track } from "./state.js";
 import { clearError, say, sayError } from "./status.js";
-import { LANGUAGE, tr } from "./texts.js";
+import { LANGUAGE, newRow, tr } from "./texts.js";
 
 const history = new History();
 
@@ -153,9 +153,7 @@ async function pageNewLegend() {
     ["description2", PAGE_TEXTS.newDescription2]]) {
     if (settings[key] === marked.text) settings[key] = tr(marked);
   }
-  settings.rows.forEach((row, k) => {
-    if (row.label === `Label ${k + 1}`) row.label = tr(PAGE_TEXTS.newLabel, k + 1);
-  });
+  settings.rows.forEach((row, k) => newRow(row, k + 1));
   return settings;
 }
 

@@ -74,11 +74,12 @@ var PAGE_TEXTS = {
   notAZip: qsTranslate("Page", "%1 is not a QGIS project: a .qgz file is a zip archive, and this one is not."),
   notOpened: qsTranslate("Page",
     "%1 cannot be opened here: the page opens legend files (.tobrimeer) and QGIS styles and projects (.qml, .qgs, .qgz)."),
-  // A new legend's texts, as the engine starts them, in the page's language.
-  newTitle: qsTranslate("Page", "Legend"),
-  newDescription1: qsTranslate("Page", "Description 1"),
-  newDescription2: qsTranslate("Page", "Description 2"),
-  newLabel: qsTranslate("Page", "Label %1"),
+  // A new legend's texts, as the engine starts them, in the page's
+  // language: the window's words for them.
+  newTitle: qsTranslate("NewLegend", "Legend"),
+  newDescription1: qsTranslate("NewLegend", "Description 1"),
+  newDescription2: qsTranslate("NewLegend", "Description 2"),
+  newLabel: qsTranslate("NewLegend", "Label %1"),
   negativeCount: qsTranslate("Page", "a number of categories cannot be negative"),
   // The legend as a picture and as a PDF, and its parts in layers.
   downloadPng: qsTranslate("Page", "Download PNG"),
@@ -145,6 +146,19 @@ var SETTING_LABELS = {
   "orientation": qsTranslate("Page", "Orientation"),
   "columns": qsTranslate("Page", "Columns"),
   "key-shape": qsTranslate("Page", "Key shape"),
+  // The palettes, the key beside size symbols, the colour ramp and the
+  // bivariate grid: the window's words where they stand alone.
+  "palette": qsTranslate("SettingsGroup", "Palette"),
+  "palette-reverse": qsTranslate("Page", "Reverse palette"),
+  "key": qsTranslate("Page", "Key of classes"),
+  "ramp": qsTranslate("SettingsGroup", "Ramp"),
+  "ramp-length": qsTranslate("Page", "Ramp length (pt)"),
+  "grid": qsTranslate("SettingsGroup", "Grid"),
+  "diamond": qsTranslate("SettingsGroup", "Diamond"),
+  "x-breaks": qsTranslate("SettingsGroup", "X breaks"),
+  "y-breaks": qsTranslate("SettingsGroup", "Y breaks"),
+  "x-title": qsTranslate("SettingsGroup", "X title"),
+  "y-title": qsTranslate("SettingsGroup", "Y title"),
 };
 
 // Each setting's tooltip, the window's, by its key; where there is none the
@@ -190,4 +204,18 @@ var SETTING_TOOLTIPS = {
   "description2": qsTranslate("TMainForm", "Second line of description"),
   "max": qsTranslate("TMainForm", "Maximal value for object in legend"),
   "circle-color": qsTranslate("TMainForm", "Fill color for circle diagram"),
+  "type": qsTranslate("TMainForm", "Diagram type"),
+  "circles": qsTranslate("TMainForm", "Circle positions"),
+  "bar-width": qsTranslate("TMainForm", "Bar width in points"),
+  "palette": qsTranslate("SettingsGroup", "The categories' colours from a ColorBrewer scheme or a viridis map at the category count; a colour of a row's own (not the one a new row starts with) wins; empty: none"),
+  "palette-reverse": qsTranslate("SettingsGroup", "The palette's colours from its last to its first"),
+  "key": qsTranslate("SettingsGroup", "classes: the key of classes beside the size symbols of circles or squares, as one legend; none: the symbols alone"),
+  "ramp": qsTranslate("SettingsGroup", "The colour ramp's colours separated by ;, spread evenly from the minimal to the maximal value, or V=C pairs that place colour C at value V; empty: the palette's"),
+  "ramp-length": qsTranslate("SettingsGroup", "Length of the colour ramp in points (above %1, at most %2)"),
+  "grid": qsTranslate("SettingsGroup", "Cells a side of the bivariate grid (%1 to %2)"),
+  "diamond": qsTranslate("SettingsGroup", "The grid turned 45 degrees, standing on its lowest cell"),
+  "x-breaks": qsTranslate("SettingsGroup", "The values at the cells' boundaries along the x axis, one more than the cells a side, rising"),
+  "y-breaks": qsTranslate("SettingsGroup", "The values at the cells' boundaries along the y axis, one more than the cells a side, rising"),
+  "x-title": qsTranslate("SettingsGroup", "Title of the x axis, at its arrow's head; empty: none"),
+  "y-title": qsTranslate("SettingsGroup", "Title of the y axis, at its arrow's head; empty: none"),
 };

@@ -29,8 +29,12 @@ export function errorText(answer) {
   const text = said(answer, "errorMessage", "error");
   const setting = answer.setting && state.list.find((candidate) => candidate.key === answer.setting);
   if (!setting) return sentence(text);
-  const name = settingLabel(setting);
-  return text.toLowerCase().startsWith(name.toLowerCase()) ? sentence(text) : tr(PAGE_TEXTS.settingSaid, name, text);
+  // A text that names its setting, first or before its colon ("Ramp
+  // colours: ..."), is said as it is.
+  const name = settingLabel(setting).toLowerCase();
+  const head = text.includes(": ") ? text.slice(0, text.indexOf(": ")).toLowerCase() : "";
+  if (text.toLowerCase().startsWith(name) || head.includes(name)) return sentence(text);
+  return tr(PAGE_TEXTS.settingSaid, settingLabel(setting), text);
 }
 
 // Errors go to their setting's control; one of no setting's goes to the warnings.

@@ -146,7 +146,7 @@ function withPaletteList(input, row) {
     button.setAttribute("aria-expanded", String(shown));
     if (!shown) return;
     const chosen = paletteOf(input.value);
-    const options = [...list.children];
+    const options = [...list.children].filter((option) => !option.hidden);
     for (const option of options) option.setAttribute("aria-selected", String(Boolean(chosen) && option.dataset.name === chosen.name));
     (options.find((option) => option.getAttribute("aria-selected") === "true") || options[0]).focus();
   };
@@ -164,8 +164,10 @@ function withPaletteList(input, row) {
   list.addEventListener("keydown", (event) => {
     const option = event.target.closest("[role=option]");
     if (!option) return;
-    const moves = { ArrowDown: option.nextElementSibling, ArrowUp: option.previousElementSibling,
-      Home: list.firstElementChild, End: list.lastElementChild };
+    // The palettes the kind takes: the others are hidden.
+    const shown = [...list.children].filter((other) => !other.hidden);
+    const at = shown.indexOf(option);
+    const moves = { ArrowDown: shown[at + 1], ArrowUp: shown[at - 1], Home: shown[0], End: shown[shown.length - 1] };
     if (event.key in moves) {
       if (moves[event.key]) moves[event.key].focus();
     } else if (event.key === "Enter" || event.key === " ") choose(option);
@@ -234,6 +236,16 @@ export function showSettings() {
   enableForKind();
 }
 
+// The choices a kind takes of a setting whose choices depend on the kind. A
+// kind that takes palettes only with a key beside its size symbols takes a
+// key's: those of the kinds that read no grid's size.
+function kindChoices(setting, kind) {
+  if (setting.kindChoices[kind]) return setting.kindChoices[kind];
+  const gridKinds = state.list.find((other) => other.key === "grid")?.kinds ?? [];
+  const keyKind = Object.keys(setting.kindChoices).find((other) => !gridKinds.includes(other));
+  return setting.kindChoices[keyKind] ?? setting.choices;
+}
+
 // Only the settings the kind reads can be changed (with a key of classes
 // beside its size symbols, the key's too); the others keep their texts.
 export function enableForKind() {
@@ -247,14 +259,22 @@ export function enableForKind() {
     input.disabled = !reads(setting);
     for (const control of shownBeside.get(setting.key)?.controls ?? []) control.disabled = input.disabled;
   }
-  // A list whose choices depend on the kind offers the kind's.
+  // A list whose choices depend on the kind offers the kind's; the list of
+  // palettes with their swatches shows those alone.
   for (const setting of state.list) {
     const list = $("setting-" + setting.key + "-choices");
-    if (list && setting.kindChoices) offerChoices(list, setting, setting.kindChoices[kind] ?? setting.choices);
+    if (!list || !setting.kindChoices) continue;
+    const choices = kindChoices(setting, kind);
+    offerChoices(list, setting, choices);
+    if (setting.type !== "palette") continue;
+    const offered = new Set(choices);
+    for (const option of $("palette-list").children) option.hidden = !offered.has(option.dataset.name);
   }
   // A fitted legend's width is not typed.
   controlOf("width").disabled = state.settings.fit === "yes";
-  $("categories").disabled = controlOf("categories").disabled;
+  // The grid holds the categories' rows, or the cells of a kind that reads a grid's size.
+  const gridSize = state.list.find((setting) => setting.key === "grid");
+  $("categories").disabled = controlOf("categories").disabled && !(gridSize && reads(gridSize));
 }
 
 export const isEnabled = (key) => Boolean(controlOf(key)) && !controlOf(key).disabled;

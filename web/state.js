@@ -40,7 +40,8 @@ export function categoryCount() {
   // A kind that reads the grid's size has a row per cell of its grid.
   const grid = state.list.find((setting) => setting.key === "grid");
   if (grid?.kinds?.includes(state.settings.type)) {
-    const side = Number(String(state.settings.grid ?? "").trim());
+    // A legend that leaves the size at its default does not hold it.
+    const side = Number(String(state.settings.grid ?? grid.default).trim());
     if (Number.isInteger(side) && side >= grid.least && side <= grid.most) return side * side;
   }
   return Math.max(counted.count, 0);

@@ -46,6 +46,13 @@ export function said(answer, messageKey, englishKey) {
   return answer[messageKey] ? withFullStop(engineText(answer[messageKey])) : answer[englishKey];
 }
 
+// A row as the engine starts it, its label in the page's language as the
+// window shows a new row's; a label of the row's own stays.
+export function newRow(row, number) {
+  if (row.label === `Label ${number}`) row.label = tr(PAGE_TEXTS.newLabel, number);
+  return row;
+}
+
 export function settingLabel(setting) {
   if (SETTING_LABELS[setting.key]) return tr(SETTING_LABELS[setting.key]);
   const words = setting.key.replace(/-/g, " ");

@@ -112,9 +112,10 @@ async function fresh(page) {
 }
 
 async function enter(page, key, value) {
-  if (key.startsWith("row-label-")) {
-    const row = Number(key.slice("row-label-".length));
-    const selector = `#grid tbody tr:nth-child(${row}) td:nth-child(2) textarea`;
+  const cell = /^row-(label|colour)-(\d+)$/.exec(key);
+  if (cell) {
+    const selector = `#grid tbody tr:nth-child(${cell[2]}) ` +
+      (cell[1] === "label" ? "td:nth-child(2) textarea" : "td:nth-child(3) input[type=text]");
     // New rows show once the engine gave them, as a user sees them come.
     await page.waitForSelector(selector);
     await clear(page, selector);
@@ -305,9 +306,20 @@ async function testBrowser(browser, name) {
     offered.includes("Blues") && offered.includes("viridis") && !offered.includes("StevensPinkBlue") &&
       ["#deebf7", "#9ecae1", "#3182bd"].every((colour) => paletteSvg.includes(colour)),
     `${offered.length} offered`);
-  // A bivariate grid is offered its bivariate schemes alone, and shows a row per cell.
+  // A bivariate grid is offered its bivariate schemes alone, in the list
+  // with swatches too, and shows a row per cell, whose colour it takes.
   await page.select("#setting-type", "bivariate");
+  await settled(page);
+  const swatchesShown = await page.$$eval("#palette-list [role=option]", (options) =>
+    options.filter((option) => !option.hidden).map((option) => option.dataset.name));
+  const startRows = await page.$$eval("#grid tbody tr", (rows) => rows.length);
   await enter(page, "palette", "");
+  await enter(page, "row-colour-3", "#00ff00");
+  await settled(page);
+  check(`${name}: a new legend's bivariate grid has a row per cell, each cell's colour typed, its swatches its own`,
+    startRows === 9 && (await svgText(page)).includes("fill: #00ff00") &&
+      swatchesShown.join() === "StevensPinkBlue,StevensBlueRed,StevensGreenBlue,StevensPurpleGold",
+    `${startRows} rows; ${swatchesShown.join()}`);
   await enter(page, "grid", "2");
   await settled(page);
   const offeredToAGrid = await page.$$eval("#setting-palette-choices option", (options) => options.map((o) => o.value));
@@ -336,8 +348,12 @@ async function testBrowser(browser, name) {
   await settled(page);
   const breaksOn = await page.$eval("#setting-breaks", (input) => !input.disabled);
   const keyedSvg = await svgText(page);
-  check(`${name}: circles with a key of classes beside them take the key's settings and draw the key`,
-    breaksOff && breaksOn && keyedSvg.includes("Colored boxes with category names"));
+  const keyPalettes = await page.$$eval("#palette-list [role=option]", (options) =>
+    options.filter((option) => !option.hidden).map((option) => option.dataset.name));
+  check(`${name}: circles with a key of classes beside them take the key's settings and palettes and draw the key`,
+    breaksOff && breaksOn && keyedSvg.includes("Colored boxes with category names") &&
+      keyPalettes.includes("Blues") && !keyPalettes.some((palette) => palette.startsWith("Stevens")),
+    keyPalettes.join());
 
   // A legend file opened and saved again gives its bytes; its settings show.
   await fresh(page);
@@ -834,14 +850,26 @@ async function testSmallerPoints(browser, name) {
   const title = await valueOf(dutch, "#setting-title");
   const label = await dutch.$eval("#grid tbody tr:nth-child(1) td:nth-child(2) textarea", (box) => box.value);
   const outline = await valueOf(dutch, "#setting-outline-color");
+  const gridLabel = await dutch.$eval("label[for=setting-grid]", (label) => label.textContent);
+  const rampTip = await dutch.$eval("#setting-ramp-length", (input) => input.title);
+  await enter(dutch, "categories", "7");
+  await settled(dutch);
+  const addedLabel = await dutch.$eval("#grid tbody tr:nth-child(7) td:nth-child(2) textarea", (box) => box.value);
   const kindShown = await dutch.$eval("#setting-type", (list) => list.selectedOptions[0].text);
   const positions = await dutch.$$eval("#setting-circles option", (options) => options.map((option) => option.text));
+  // A message that names its setting itself is not named twice.
+  await enter(dutch, "type", "ramp");
+  await enter(dutch, "ramp", "red; nonsense");
+  await settled(dutch);
+  const rampSaid = await dutch.$eval("#setting-ramp-error", (note) => note.textContent);
   check(`${name}: in Dutch, the tooltips, the choices and a new legend's texts`,
-    /^Lettergrootte/.test(tip) && values === "vast" && title === "Legenda" && label === "Label 1" &&
+    /^Lettergrootte/.test(tip) && values === "vast" && title === "Legenda" && label === "Categorie 1" &&
+      addedLabel === "Categorie 7" && gridLabel === "Raster" && /^Lengte van het kleurverloop/.test(rampTip) &&
+      /^Kleuren van het verloop: /.test(rampSaid) &&
       outline === "zwart" && kindShown === "Cirkeldiagram" && positions.join() === "Overlappend,Los van elkaar" &&
       (await dutch.evaluate(() => tobrimeerPage.settings().values)) === "fixed" &&
       (await dutch.evaluate(() => tobrimeerPage.settings()["outline-color"])) === "black",
-    `${tip} | ${values} | ${title} | ${label} | ${outline} | ${kindShown} | ${positions}`);
+    `${tip} | ${values} | ${title} | ${label} | ${addedLabel} | ${gridLabel} | ${rampTip} | ${rampSaid} | ${outline} | ${kindShown} | ${positions}`);
   await dutch.evaluate(() => tobrimeerPage.markSaved());
   await dutch.close();
 }
@@ -909,6 +937,17 @@ async function testFilesOut(browser, name) {
   await settled(page);
   check(`${name}: In layers gives the command line's --layers bytes`,
     layered === commandLineSvg("--style", "atlas", "--layers") && !(await svgText(page)).includes("inkscape:groupmode"));
+
+  // A colour ramp chosen and set in the controls: the command line's bytes.
+  await page.select("#setting-type", "ramp");
+  for (const [key, value] of [["palette", "YlOrRd"], ["ramp-length", "200"], ["no-data", "No data"], ["orientation", "horizontal"]])
+    await enter(page, key, value);
+  await settled(page);
+  check(`${name}: a colour ramp through the controls gives the command line's bytes`,
+    (await svgText(page)) === commandLineSvg("--style", "atlas", "--type", "ramp", "--palette", "YlOrRd",
+      "--ramp-length", "200", "--no-data", "No data", "--orientation", "horizontal"));
+  await page.click("#new-legend");
+  await settled(page);
 
   // Every palette is offered with its swatch; one chosen by the keyboard colours the key.
   const palettes = await page.evaluate(() => PAGE_START.palettes);

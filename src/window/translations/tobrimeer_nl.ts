@@ -643,6 +643,18 @@
         <source>Choose the colour: %1</source>
         <translation>Kies de kleur: %1</translation>
     </message>
+    <message>
+        <source>Reverse palette</source>
+        <translation>Palet omkeren</translation>
+    </message>
+    <message>
+        <source>Key of classes</source>
+        <translation>Sleutel van klassen</translation>
+    </message>
+    <message>
+        <source>Ramp length (pt)</source>
+        <translation>Lengte verloop (pt)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
