@@ -53,18 +53,24 @@ W* Place(W* widget, int left, int top, int width, int height)
     return widget;
 }
 
+// One radio button per item in `rows`, their ids the items' indices.
+void AddRadioButtons(QWidget* holder, QVBoxLayout* rows, const QStringList& items, QButtonGroup* buttons)
+{
+    rows->setSpacing(0);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], holder);
+        buttons->addButton(button, i);
+        rows->addWidget(button);
+    }
+}
+
 QGroupBox* MakeRadioGroup(QWidget* parent, const QString& caption, const QStringList& items, QButtonGroup*& buttons)
 {
     auto* box = new QGroupBox(caption, parent);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(8, 2, 8, 2);
-    layout->setSpacing(0);
     buttons = new QButtonGroup(box);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items[i], box);
-        buttons->addButton(button, i);
-        layout->addWidget(button);
-    }
+    AddRadioButtons(box, layout, items, buttons);
     return box;
 }
 
@@ -85,19 +91,14 @@ QGroupBox* MakeScrollingRadioGroup(QWidget* parent, const QString& caption, cons
     auto* list = new QWidget(scroll);
     auto* rows = new QVBoxLayout(list);
     rows->setContentsMargins(6, 0, 0, 0);
-    rows->setSpacing(0);
     buttons = new QButtonGroup(box);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items[i], list);
-        buttons->addButton(button, i);
-        rows->addWidget(button);
-        // The chosen kind is always in view.
-        QObject::connect(button, &QRadioButton::toggled, scroll, [scroll, button](bool on) {
-            if (on)
-                scroll->ensureWidgetVisible(button, 0, 0);
-        });
-    }
+    AddRadioButtons(list, rows, items, buttons);
     rows->addStretch(1);
+    // The chosen item is always in view.
+    QObject::connect(buttons, &QButtonGroup::idToggled, scroll, [scroll, buttons](int id, bool on) {
+        if (on)
+            scroll->ensureWidgetVisible(buttons->button(id), 0, 0);
+    });
     scroll->setWidget(list);
     layout->addWidget(scroll);
     return box;
